@@ -10,12 +10,17 @@
 namespace Vek::Module::Horse {
 
 void HorseAwakeInfo::Initialization(std::shared_ptr<HorseItem> h) {
+    // A panel may be filled before it first shows: its parts are taken on the first fill.
+    if (!bound_) {
+        bound_ = true;
+        horseDisLabel = GetGameObject()->FindChild("DisLabel");
+        avatarPanel = GetGameObject()->GetComponentInParent<Engine::UIPanel>();
+    }
     horse_ = std::move(h);
     Engine::GameObject* self = GetGameObject();
     auto* holes = self->GetComponentAt<Engine::UILabel>("Holes");
     if (!defaultStr_) defaultStr_ = holes ? holes->text() : std::string();
     if (Engine::GameObject* empty = self->FindChild("Default")) empty->SetActive(horse_ == nullptr);
-    if (!avatarPanel) avatarPanel = self->GetComponentInParent<Engine::UIPanel>();
     ShowHorseLook(self, horse_.get(),
                   [alive = Engine::Ref<HorseAwakeInfo>(this)]() -> const HorseItem* {
                       const HorseAwakeInfo* panel = alive.Get();
@@ -34,7 +39,7 @@ void HorseAwakeInfo::Initialization(std::shared_ptr<HorseItem> h) {
         if (auto* label = self->GetComponentAt<Engine::UILabel>(line); label && shown)
             label->text(awakeProps[index]->Name() + " " + awakeProps[index]->ValueStr());
     }
-    if (Engine::GameObject* none = self->FindChild("DisLabel")) none->SetActive(horse_ && awakeProps.empty());
+    SetShown(horseDisLabel, horse_ && awakeProps.empty());
     const int holeCount = horse_ && horse_->horseAwakeConfig ? horse_->horseAwakeConfig->holeCount() : 0;
     if (holes) {
         holes->GetGameObject()->SetActive(holeCount > 0);

@@ -22,6 +22,9 @@ class HorseAwakeInfo : public Engine::CloneableComponent<HorseAwakeInfo, UI::MVi
 public:
     static constexpr int kPropLines = 4;
 
+    HorseAwakeInfo() = default;
+    // A copy takes its own parts and texts and shows no horse yet.
+    HorseAwakeInfo(const HorseAwakeInfo& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "HorseAwakeInfo"; }
 
     void Initialization(std::shared_ptr<HorseItem> h);
@@ -31,6 +34,8 @@ public:
     Engine::Ref<Engine::UIPanel> avatarPanel;
 
 private:
+    bool bound_ = false;
+    Engine::Ref<Engine::GameObject> horseDisLabel;
     std::shared_ptr<HorseItem> horse_;
     // The hole label's layout text, taken the first time.
     std::optional<std::string> defaultStr_;

@@ -267,7 +267,7 @@ void HorseAwakeView::OnTipsOpen() {
         if (const auto ridden = HeroHorse::HeroHasHorse(static_cast<int>(hero.uid)); ridden && ridden->horse)
             horses.push_back(ridden->horse.get());
     const int goal = TipGoal(next->horseAwakeConfig ? next->horseAwakeConfig->holeCount() : 0,
-                             services->Constant(kGoalConst));
+                             HorseWindowServices::KeptConstant(_horseAwakeHole, kGoalConst));
     const int count = tips->Initialization(*next, horses, goal);
     Core::Debugger::Log("HorseAwakeView: " + std::to_string(count) + " of " + std::to_string(goal) +
                         " horses towards the next form");

@@ -37,15 +37,17 @@ void HorseConcisePorperty::SetAlpha(float alpha) {
     if (auto* widget = GetGameObject()->GetComponentAt<Engine::UIWidget>("Info")) widget->alpha(alpha);
 }
 
-void HorseConcisePorperty::Awake() {
+void HorseConcisePorperty::Bind() {
+    if (bound_) return;
+    bound_ = true;
     Engine::GameObject* self = GetGameObject();
     defaultImage = self->FindChild("Default");
     tweenAlpha = self->GetComponentAt<Engine::UITweener>("Info");
     avatarPanel = self->GetComponentInParent<Engine::UIPanel>();
-    MView::Awake();
 }
 
 void HorseConcisePorperty::UpdateView() {
+    Bind();
     Engine::GameObject* self = GetGameObject();
     SetShown(defaultImage, horseItem == nullptr);
     if (Engine::GameObject* info = self->FindChild("Info")) info->SetActive(horseItem != nullptr);
@@ -55,6 +57,7 @@ void HorseConcisePorperty::UpdateView() {
 }
 
 void HorseConcisePorperty::ShowNameAvatarStar(const HorseItem& hi) {
+    Bind();
     Engine::GameObject* self = GetGameObject();
     if (auto* name = self->GetComponentAt<Engine::UILabel>("Info/Name"))
         name->text(InColour(Utils::ColorPalette::QualityText(hi.Color()), hi.Name()));
@@ -116,6 +119,7 @@ void HorseConcisePorperty::SetProp(const HorseItem& hi, bool showLeft) {
 }
 
 void HorseConcisePorperty::ShowUpAnime() {
+    Bind();
     if (horseItem) StartRoutine(Anime());
 }
 

@@ -24,6 +24,9 @@ public:
     static constexpr int kAttributeLines = 8;
     static constexpr float kRevealSeconds = 1.5f, kFadeSeconds = 0.5f;
 
+    HorseConcisePorperty() = default;
+    // A copy takes its own parts and shows no horse yet.
+    HorseConcisePorperty(const HorseConcisePorperty& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "HorseConcisePorperty"; }
 
     // The horse shown, or none.
@@ -37,13 +40,13 @@ public:
     void SetProp(const HorseItem& hi, bool showLeft);
     void ShowUpAnime();
 
-protected:
-    void Awake() override;
-
 private:
+    // A panel may be filled before it first shows: its parts are taken on the first fill.
+    void Bind();
     Engine::Routine Anime();
     void SetAlpha(float alpha);
 
+    bool bound_ = false;
     Engine::Ref<Engine::GameObject> defaultImage;
     // The fade of the information block on the candidate's reveal.
     Engine::Ref<Engine::UITweener> tweenAlpha;

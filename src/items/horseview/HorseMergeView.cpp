@@ -79,22 +79,11 @@ void HorseMergeView::OnDestroy() {
     Window::OnDestroy();
 }
 
-namespace {
-// A constant's integers, kept once the row was found: a window shown before the tables
-// arrived asks again.
-const std::vector<std::int32_t>& Kept(std::optional<std::vector<std::int32_t>>& kept, int id) {
-    static const std::vector<std::int32_t> none;
-    if (kept) return *kept;
-    const HorseWindowServices* services = HorseWindowServices::current;
-    std::vector<std::int32_t> values = services ? services->Constant(id) : std::vector<std::int32_t>{};
-    if (values.empty()) return none;
-    return kept.emplace(std::move(values));
+const std::vector<std::int32_t>& HorseMergeView::useHorses() {
+    return HorseWindowServices::KeptConstant(_useHorses, kUseHorsesConst);
 }
-} // namespace
-
-const std::vector<std::int32_t>& HorseMergeView::useHorses() { return Kept(_useHorses, kUseHorsesConst); }
 const std::vector<std::int32_t>& HorseMergeView::useMaterials() {
-    return Kept(_useMaterials, kUseMaterialsConst);
+    return HorseWindowServices::KeptConstant(_useMaterials, kUseMaterialsConst);
 }
 
 int HorseMergeView::At(const std::vector<std::int32_t>& values, int index) {
