@@ -41,7 +41,7 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     static Horse::HorseWindowServices services;
     services.items = binder.GetOrBindSingle<Module::Inventory::ItemModel>().get();
-    services.horses = binder.GetOrBindSingle<Horse::SubSysHorse>().get();
+    services.horseSys = binder.GetOrBindSingle<Horse::SubSysHorse>().get();
     services.souls = binder.GetOrBindSingle<Horse::SubSysHorseSoul>().get();
     services.itprop = binder.GetInstance<Module::Inventory::HeroItemProp>().get();
     services.identify = binder.GetOrBindSingle<Horse::HorseIdentify>().get();
@@ -125,22 +125,23 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     binder.BindValue<Horse::HorseSoulWatch>(
         std::make_shared<Horse::HorseSoulWatch>(services.souls, services.packChange.get()));
     // A refine candidate that arrives while the refine window is closed opens it.
-    services.farm->ports.openRefineWindow =
-        [](std::uint32_t horseUid, std::shared_ptr<Horse::HorseItem> candidate,
-           std::vector<std::uint32_t> attrs, std::function<void()> loaded) {
-            if (!services.menus) return;
-            services.menus->OpenMenu(
-                Horse::HorseConciseView::kMenuId,
-                [horseUid, candidate = std::move(candidate), attrs = std::move(attrs),
-                 loaded = std::move(loaded)](Module::UI::Window& window) {
-                    auto* view = dynamic_cast<Horse::HorseConciseView*>(&window);
-                    if (!view) return;
-                    view->SetArmedHorse(services.horses ? services.horses->GetHorseItem(horseUid) : nullptr);
-                    view->SetConcisedHorse(candidate, attrs);
-                    view->Refresh();
-                    if (loaded) loaded();
-                });
-        };
+    services.farm->ports.openRefineWindow = [](std::uint32_t horseUid,
+                                               std::shared_ptr<Horse::HorseItem> candidate,
+                                               std::vector<std::uint32_t> attrs,
+                                               std::function<void()> loaded) {
+        if (!services.menus) return;
+        services.menus->OpenMenu(
+            Horse::HorseConciseView::kMenuId,
+            [horseUid, candidate = std::move(candidate), attrs = std::move(attrs),
+             loaded = std::move(loaded)](Module::UI::Window& window) {
+                auto* view = dynamic_cast<Horse::HorseConciseView*>(&window);
+                if (!view) return;
+                view->SetArmedHorse(services.horseSys ? services.horseSys->GetHorseItem(horseUid) : nullptr);
+                view->SetConcisedHorse(candidate, attrs);
+                view->Refresh();
+                if (loaded) loaded();
+            });
+    };
 }
 
 } // namespace Vek::App

@@ -22,7 +22,7 @@ void PlugSeals(Core::ModuleContext& context, Module::ImperialCity::OptionFeature
     Engine::InjectionBinder& binder = context.injectionBinder();
     namespace Seal = Module::Seal;
     auto manager = binder.GetOrBindSingle<Seal::SealManager>();
-    Seal::SealViews::manager = manager.get();
+    Seal::SealViews::sealManager = manager.get();
     Seal::SealViews::itemModel = binder.GetOrBindSingle<Module::Inventory::ItemModel>().get();
     Seal::SealViews::seals = binder.GetOrBindSingle<Seal::SubSysSeal>().get();
     // The seal red point of the hero heads follows the worn seals through it.

@@ -66,22 +66,16 @@ void HorseIdentify::Tell(int id) const {
 void HorseIdentify::Initialize() {
     if (pm && horseFarmItem) {
         HorseFarmItem* farm = horseFarmItem;
-        pm->AddCallback<Core::PB::S_Horse_Summon_0x501>(this, [farm](const auto& m) {
-            farm->LoadHorse_Summon_0x501(m.result, m.summonCount(), m.wildHorseCount(), m.summonCountSilver);
-        });
+        pm->AddCallback<Core::PB::S_Horse_Summon_0x501>(this, [this](const auto& m) { SummonHorse(m); });
         pm->AddCallback<Core::PB::S_Horse_Identify_0x502>(this, [farm](const auto& m) {
             farm->Load_Horse_Identify_0x502(m.result, m.horseUids, static_cast<int>(m.dropFragment()));
         });
         pm->AddCallback<Core::PB::S_Horse_Info_0x500>(this, [this](const auto& m) { HorseFarmInfo(m); });
         pm->AddCallback<Core::PB::S_Horse_Soulwake_0x503>(this,
                                                           [this](const auto& m) { OnHorseSoulAwake(m); });
-        pm->AddCallback<Core::PB::S_Horse_Refine_0x504>(this, [farm](const auto& m) {
-            farm->HorseConcise(static_cast<int>(m.result), m.uid, m.refineHorse, m.refineAttr,
-                               static_cast<int>(m.refineSecSkill()));
-        });
-        pm->AddCallback<Core::PB::S_Horse_Refinesave_0x505>(this, [farm](const auto& m) {
-            farm->HorseConciseSave(static_cast<int>(m.type), static_cast<int>(m.result));
-        });
+        pm->AddCallback<Core::PB::S_Horse_Refine_0x504>(this, [this](const auto& m) { ConciseHorse(m); });
+        pm->AddCallback<Core::PB::S_Horse_Refinesave_0x505>(this,
+                                                            [this](const auto& m) { ConciseHorseSave(m); });
         pm->AddCallback<Core::PB::S_Horse_Merge_0x506>(this, [this](const auto& m) { OnHoserMerge(m); });
         pm->AddCallback<Core::PB::S_Horse_Wake_0x507>(this, [this](const auto& m) { OnHorseAwake(m); });
     } else {
@@ -90,8 +84,25 @@ void HorseIdentify::Initialize() {
     if (accountUserLevelChangeSignal)
         levelListener_ =
             accountUserLevelChangeSignal->AddListener([this](int, int) { InitializeShowMenuIcon(); });
-    if (userChange) userListener_ = userChange->AddListener([this] { InitializeShowMenuIcon(); });
+    if (userChange) userListener_ = userChange->AddListener([this] { onUserChange(); });
     status = Core::InitState::Inited;
+}
+
+void HorseIdentify::SummonHorse(const Core::PB::S_Horse_Summon_0x501& reply) {
+    if (horseFarmItem)
+        horseFarmItem->LoadHorse_Summon_0x501(reply.result, reply.summonCount(), reply.wildHorseCount(),
+                                              reply.summonCountSilver);
+}
+
+void HorseIdentify::ConciseHorse(const Core::PB::S_Horse_Refine_0x504& reply) {
+    if (horseFarmItem)
+        horseFarmItem->HorseConcise(static_cast<int>(reply.result), reply.uid, reply.refineHorse,
+                                    reply.refineAttr, static_cast<int>(reply.refineSecSkill()));
+}
+
+void HorseIdentify::ConciseHorseSave(const Core::PB::S_Horse_Refinesave_0x505& reply) {
+    if (horseFarmItem)
+        horseFarmItem->HorseConciseSave(static_cast<int>(reply.type), static_cast<int>(reply.result));
 }
 
 void HorseIdentify::Cleanup() {

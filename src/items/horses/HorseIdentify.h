@@ -20,6 +20,9 @@ class PacketManager;
 class UserLevelChangeSignal;
 namespace PB {
 class S_Horse_Info_0x500;
+class S_Horse_Summon_0x501;
+class S_Horse_Refine_0x504;
+class S_Horse_Refinesave_0x505;
 class S_Horse_Soulwake_0x503;
 class S_Horse_Merge_0x506;
 class S_Horse_Wake_0x507;
@@ -72,8 +75,12 @@ public:
     int holeCount();
     const std::vector<int>& limitLevel();
     void InitializeShowMenuIcon();
+    void onUserChange() { InitializeShowMenuIcon(); }
 
     void HorseFarmInfo(const Core::PB::S_Horse_Info_0x500& info);
+    void SummonHorse(const Core::PB::S_Horse_Summon_0x501& reply);
+    void ConciseHorse(const Core::PB::S_Horse_Refine_0x504& reply);
+    void ConciseHorseSave(const Core::PB::S_Horse_Refinesave_0x505& reply);
     void OnHorseSoulAwake(const Core::PB::S_Horse_Soulwake_0x503& reply);
     void OnHoserMerge(const Core::PB::S_Horse_Merge_0x506& reply);
     void OnHorseAwake(const Core::PB::S_Horse_Wake_0x507& reply);

@@ -51,7 +51,7 @@ void HorseLineageModel::Initialize() {
     if (accountUserLevelChangeSignal)
         levelListener_ =
             accountUserLevelChangeSignal->AddListener([this](int, int) { InitializeShowMenuIcon(); });
-    if (userChange) userListener_ = userChange->AddListener([this] { InitializeShowMenuIcon(); });
+    if (userChange) userListener_ = userChange->AddListener([this] { onUserChange(); });
     InitializeShowMenuIcon();
     status = Core::InitState::Inited;
 }

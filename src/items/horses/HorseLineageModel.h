@@ -68,6 +68,7 @@ public:
     // The material table from the constant's (item id, count) pairs.
     void InitializeConfig();
     void InitializeShowMenuIcon();
+    void onUserChange() { InitializeShowMenuIcon(); }
     void HorseFarmInfo(const Core::PB::S_Horse_Info_0x500& info);
     void OnHorseInfoChg(const Core::PB::S_Horse_InfoChg_0x509& change);
     void OnHorseInherit(const Core::PB::S_Horse_Inherit_0x508& reply);

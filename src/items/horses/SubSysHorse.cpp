@@ -155,13 +155,14 @@ std::vector<const HorseInfoConfig*> SubSysHorse::OrangeHorse() const {
 }
 
 const std::vector<const HorseAwakeConfig*>& SubSysHorse::horseAwakeList() {
+    static const std::vector<const HorseAwakeConfig*> none;
+    if (_horseAwakeList) return *_horseAwakeList;
     Core::ConfigManager* config = configManager ? configManager : Core::ConfigManager::instance;
-    if (awakeListRead_ || !config) return horseAwakeList_;
-    if (const auto table = config->GetConfig<std::int32_t, HorseAwakeConfig>()) {
-        for (const HorseAwakeConfig& row : table->Values()) horseAwakeList_.push_back(&row);
-        awakeListRead_ = true;
-    }
-    return horseAwakeList_;
+    const auto table = config ? config->GetConfig<std::int32_t, HorseAwakeConfig>() : nullptr;
+    if (!table) return none;
+    _horseAwakeList.emplace();
+    for (const HorseAwakeConfig& row : table->Values()) _horseAwakeList->push_back(&row);
+    return *_horseAwakeList;
 }
 
 } // namespace Vek::Module::Horse

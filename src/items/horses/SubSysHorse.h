@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Vek::Core {
@@ -81,8 +82,8 @@ private:
 
     std::map<std::uint32_t, Inventory::ItemPtr> horseItems;
     std::shared_ptr<Inventory::ShardItem> shardItem;
-    std::vector<const HorseAwakeConfig*> horseAwakeList_;
-    bool awakeListRead_ = false;
+    // Collected on the first request that finds the table; none before.
+    std::optional<std::vector<const HorseAwakeConfig*>> _horseAwakeList;
     Core::InitState status = Core::InitState::None;
 };
 

@@ -55,8 +55,8 @@ void HLSourceView::ShowList(std::vector<Inventory::ItemPtr> horses) {
 void HLSourceView::RefershData() {
     const HorseWindowServices* services = HorseWindowServices::current;
     std::vector<Inventory::ItemPtr> sources;
-    if (services && services->horses)
-        for (const auto& horse : services->horses->GetPackItem([](const HorseItem&) { return true; }))
+    if (services && services->horseSys)
+        for (const auto& horse : services->horseSys->GetPackItem([](const HorseItem&) { return true; }))
             if (horse && IsLineageSource(*horse)) sources.push_back(horse);
     ShowList(std::move(sources));
 }

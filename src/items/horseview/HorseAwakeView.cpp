@@ -117,8 +117,8 @@ void HorseAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
     if (boxObj) boxObj->SetActive(false);
     HandleOnEquipHorse(horse_);
     const HorseWindowServices* services = HorseWindowServices::current;
-    awakeConfig_ = horse_ && services && services->horses
-                       ? NextRow(services->horses->horseAwakeList(), horse_->ItemId())
+    awakeConfig_ = horse_ && services && services->horseSys
+                       ? NextRow(services->horseSys->horseAwakeList(), horse_->ItemId())
                        : nullptr;
     if (tipsBtn) tipsBtn->SetActive(horse_ && horse_->horseAwakeConfig);
     SetLabel();
@@ -129,8 +129,9 @@ void HorseAwakeView::HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse)
     if (!horse) return;
     ShowPanel(leftInfos.Get(), horse);
     const HorseWindowServices* services = HorseWindowServices::current;
-    const HorseAwakeConfig* next =
-        services && services->horses ? NextRow(services->horses->horseAwakeList(), horse->ItemId()) : nullptr;
+    const HorseAwakeConfig* next = services && services->horseSys
+                                       ? NextRow(services->horseSys->horseAwakeList(), horse->ItemId())
+                                       : nullptr;
     const auto form = next ? MakeHorse(static_cast<std::uint32_t>(next->awakeHorseId())) : nullptr;
     ShowPanel(rightInfos.Get(), form);
     if (form) awakeHorseId_ = form->ItemId();
@@ -163,8 +164,8 @@ void HorseAwakeView::SetLabel() {
 
 void HorseAwakeView::OnClickSelectHorse() {
     const HorseWindowServices* services = HorseWindowServices::current;
-    if (!services || !services->horses) return;
-    const auto pack = services->horses->GetPackItem([](const HorseItem&) { return true; });
+    if (!services || !services->horseSys) return;
+    const auto pack = services->horseSys->GetPackItem([](const HorseItem&) { return true; });
     if (std::none_of(pack.begin(), pack.end(), [](const auto& horse) {
             return horse && horse->Stars() == kMaterialStars && horse->Color() == kMaterialColour;
         }))
@@ -258,15 +259,15 @@ void HorseAwakeView::OnTipsOpen() {
     const HorseWindowServices* services = HorseWindowServices::current;
     const auto next = MakeHorse(awakeHorseId_);
     auto* tips = tipsObj ? tipsObj->GetComponent<HorseAwakeTips>() : nullptr;
-    if (!next || !tips || !services || !services->horses) return;
-    const auto pack = services->horses->GetPackItem([](const HorseItem&) { return true; });
+    if (!next || !tips || !services || !services->horseSys) return;
+    const auto pack = services->horseSys->GetPackItem([](const HorseItem&) { return true; });
     std::vector<const HorseItem*> horses;
     for (const auto& horse : pack) horses.push_back(horse.get());
     for (const HorseHero& hero : services->heroes ? services->heroes() : std::vector<HorseHero>{})
         if (const auto ridden = HeroHorse::HeroHasHorse(static_cast<int>(hero.uid)); ridden && ridden->horse)
             horses.push_back(ridden->horse.get());
     const int goal = TipGoal(next->horseAwakeConfig ? next->horseAwakeConfig->holeCount() : 0,
-                             services->Constant(kGoalConst));
+                             HorseWindowServices::KeptConstant(_horseAwakeHole, kGoalConst));
     const int count = tips->Initialization(*next, horses, goal);
     Core::Debugger::Log("HorseAwakeView: " + std::to_string(count) + " of " + std::to_string(goal) +
                         " horses towards the next form");

@@ -78,6 +78,8 @@ private:
     std::vector<Inventory::ItemPtr> materialHorseList_;
     // The two captions' layout texts, taken the first time they are needed.
     std::optional<std::string> defaultMaterialStr_, defaultHorseStr_;
+    // The tip's goals (constant 98), read once found.
+    std::optional<std::vector<std::int32_t>> _horseAwakeHole;
     Engine::Subscription awakeBack_;
     // Held weakly: children of the window, gone before it at teardown. `leftInfos` shows
     // the current horse, `rightInfos` its awakened form.

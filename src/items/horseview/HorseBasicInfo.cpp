@@ -18,10 +18,15 @@ std::string StarSprite(int color) {
     return "T_CommonUI_Star" + std::to_string(color);
 }
 
+void HorseBasicInfo::Awake() {
+    labelHorseName = GetGameObject()->GetComponentAt<Engine::UILabel>("Name");
+    MView::Awake();
+}
+
 void HorseBasicInfo::ShowBasic(const std::string& name, int color, int starCount) {
     MView::Show();
     Engine::GameObject* self = GetGameObject();
-    if (auto* label = self->GetComponentAt<Engine::UILabel>("Name"))
+    if (Engine::UILabel* label = labelHorseName.Get())
         label->text("[" + std::string(Utils::ColorPalette::QualityText(color)) + "]" + name + "[-]");
     const std::string sprite = StarSprite(color);
     for (int i = 0; i < kMaxStars; ++i) {

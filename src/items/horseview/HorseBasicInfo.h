@@ -2,9 +2,14 @@
 // The basic horse line of the horse screens: the name in its quality colour and one
 // star per star of the horse, in the star picture of its colour.
 
+#include "engine/scene/Object.h"
 #include "ui/framework/MView.h"
 
 #include <string>
+
+namespace Vek::Engine {
+class UILabel;
+}
 
 namespace Vek::Module::Horse {
 
@@ -16,6 +21,12 @@ public:
 
     // The name in its colour and the stars.
     void ShowBasic(const std::string& name, int color, int starCount);
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Ref<Engine::UILabel> labelHorseName;
 };
 
 // The star sprite of an item colour: "T_CommonUI_Star2" to "T_CommonUI_Star7"; none for

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UITweener.h"
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseTableRows.h"
@@ -36,9 +37,19 @@ void HorseConcisePorperty::SetAlpha(float alpha) {
     if (auto* widget = GetGameObject()->GetComponentAt<Engine::UIWidget>("Info")) widget->alpha(alpha);
 }
 
-void HorseConcisePorperty::UpdateView() {
+void HorseConcisePorperty::Bind() {
+    if (bound_) return;
+    bound_ = true;
     Engine::GameObject* self = GetGameObject();
-    if (Engine::GameObject* empty = self->FindChild("Default")) empty->SetActive(horseItem == nullptr);
+    defaultImage = self->FindChild("Default");
+    tweenAlpha = self->GetComponentAt<Engine::UITweener>("Info");
+    avatarPanel = self->GetComponentInParent<Engine::UIPanel>();
+}
+
+void HorseConcisePorperty::UpdateView() {
+    Bind();
+    Engine::GameObject* self = GetGameObject();
+    SetShown(defaultImage, horseItem == nullptr);
     if (Engine::GameObject* info = self->FindChild("Info")) info->SetActive(horseItem != nullptr);
     if (!horseItem) return SetAlpha(0.f);
     ShowNameAvatarStar(*horseItem);
@@ -46,6 +57,7 @@ void HorseConcisePorperty::UpdateView() {
 }
 
 void HorseConcisePorperty::ShowNameAvatarStar(const HorseItem& hi) {
+    Bind();
     Engine::GameObject* self = GetGameObject();
     if (auto* name = self->GetComponentAt<Engine::UILabel>("Info/Name"))
         name->text(InColour(Utils::ColorPalette::QualityText(hi.Color()), hi.Name()));
@@ -53,7 +65,8 @@ void HorseConcisePorperty::ShowNameAvatarStar(const HorseItem& hi) {
                    [alive = Engine::Ref<HorseConcisePorperty>(this)](const std::string& wanted) {
                        const HorseConcisePorperty* panel = alive.Get();
                        return panel && HorseAvatar(panel->horseItem.get()) == wanted;
-                   });
+                   },
+                   {.panel = avatarPanel.Get(), .gap = 1});
     ShowStarRow(self->FindChild("Info/Stars"), hi.Stars(), hi.Color());
 }
 
@@ -106,6 +119,7 @@ void HorseConcisePorperty::SetProp(const HorseItem& hi, bool showLeft) {
 }
 
 void HorseConcisePorperty::ShowUpAnime() {
+    Bind();
     if (horseItem) StartRoutine(Anime());
 }
 
@@ -113,11 +127,11 @@ Engine::Routine HorseConcisePorperty::Anime() {
     co_await Engine::WaitSeconds(kRevealSeconds);
     Engine::GameObject* self = GetGameObject();
     if (Engine::GameObject* info = self->FindChild("Info")) info->SetActive(true);
-    if (Engine::GameObject* empty = self->FindChild("Default")) empty->SetActive(false);
+    SetShown(defaultImage, false);
     if (horseItem) ShowNameAvatarStar(*horseItem);
     co_await Engine::WaitSeconds(kFadeSeconds);
     SetAlpha(1.f);
-    if (auto* fade = self->GetComponentAt<Engine::UITweener>("Info")) {
+    if (Engine::UITweener* fade = tweenAlpha.Get()) {
         fade->ResetToBeginning();
         fade->SetEnabled(true);
         fade->PlayForward();

@@ -4,10 +4,16 @@
 // alpha fades it), the empty-panel picture without a horse, and the candidate's reveal
 // (the block fading in once the model is up).
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "ui/framework/MView.h"
 
 #include <memory>
+
+namespace Vek::Engine {
+class UIPanel;
+class UITweener;
+} // namespace Vek::Engine
 
 namespace Vek::Module::Horse {
 
@@ -18,6 +24,9 @@ public:
     static constexpr int kAttributeLines = 8;
     static constexpr float kRevealSeconds = 1.5f, kFadeSeconds = 0.5f;
 
+    HorseConcisePorperty() = default;
+    // A copy takes its own parts and shows no horse yet.
+    HorseConcisePorperty(const HorseConcisePorperty& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "HorseConcisePorperty"; }
 
     // The horse shown, or none.
@@ -32,8 +41,17 @@ public:
     void ShowUpAnime();
 
 private:
+    // A panel may be filled before it first shows: its parts are taken on the first fill.
+    void Bind();
     Engine::Routine Anime();
     void SetAlpha(float alpha);
+
+    bool bound_ = false;
+    Engine::Ref<Engine::GameObject> defaultImage;
+    // The fade of the information block on the candidate's reveal.
+    Engine::Ref<Engine::UITweener> tweenAlpha;
+    // The panel the model's drawing order follows: the nearest one above the panel.
+    Engine::Ref<Engine::UIPanel> avatarPanel;
 };
 
 } // namespace Vek::Module::Horse

@@ -38,15 +38,6 @@ std::string Coloured(std::string_view colour, const std::string& text) {
     return "[" + std::string(colour) + "]" + text + "[-]";
 }
 
-// Where the keep and discard pair, the refine button and the body block sit without a
-// title and with one.
-struct TitleLayout {
-    Engine::Vector3 confirm, concise, body;
-};
-const TitleLayout kTitleLayouts[] = {
-    {{0.f, -225.f, 0.f}, {0.f, -225.f, 0.f}, {0.f, 0.f, 0.f}},
-    {{0.f, -236.2f, 0.f}, {0.f, -236.2f, 0.f}, {0.f, -18.6f, 0.f}},
-};
 } // namespace
 
 int HorseConciseView::MaterialPair(int stars, int secSkill) {
@@ -88,6 +79,14 @@ void HorseConciseView::Awake() {
         Unlisten();
         StopAllRoutines();
     });
+    conciseBtn = self->FindChild("BtnConcise");
+    selectHorseBtn = self->FindChild("BtnSelect");
+    selectGuideIcon = self->FindChild("CostSlot/Guide");
+    selectedHorseNameLabel = self->GetComponentAt<Engine::UILabel>("SelectedHorseName");
+    ConciseGuideLabel = self->GetComponentAt<Engine::UILabel>("ConciseGuide");
+    ArmedHorsePorperty = self->GetComponentAt<HorseConcisePorperty>("Body/Armed");
+    ConcisedHorsePorperty = self->GetComponentAt<HorseConcisePorperty>("Body/Concised");
+    guide = Utils::Localized::Instance().Replace(kGuideText);
     PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("CostSlot/Horse"),
                      self->GetComponentAt<Engine::UIWidget>("CostSlot"), kCostPictureInset);
     Window::Awake();
@@ -137,14 +136,25 @@ void HorseConciseView::SetTitle(const std::string& title) {
         label->text(titled ? title : Utils::Localized::Instance().Replace(kPlainTitleKey));
     }
     ShowPart("Tips", titled);
-    const TitleLayout& layout = kTitleLayouts[titled ? 1 : 0];
-    const std::pair<const char*, Engine::Vector3> placed[] = {
-        {"Confirm", layout.confirm}, {"BtnConcise", layout.concise}, {"Body", layout.body}};
-    for (const auto& [path, at] : placed)
-        if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetLocalPosition(at);
+    const std::size_t mode = titled ? 1 : 0;
+    const std::pair<Engine::GameObject*, Engine::Vector3> placed[] = {
+        {GetGameObject()->FindChild("Confirm"), towBtnVecArr[mode]},
+        {conciseBtn.Get(), oneBtnVecArr[mode]},
+        {GetGameObject()->FindChild("Body"), gameObjVecArr[mode]}};
+    for (const auto& [part, at] : placed)
+        if (part) part->SetLocalPosition(at);
 }
 
-void HorseConciseView::SetArmedHorse(std::shared_ptr<HorseItem> horse) { horseArmed_ = std::move(horse); }
+void HorseConciseView::SetArmedHorse(std::shared_ptr<HorseItem> horse) {
+    horseArmed_ = std::move(horse);
+    SetGuidText();
+}
+
+void HorseConciseView::SetGuidText() {
+    const auto& text = Utils::Localized::Instance();
+    const bool skillGuide = horseArmed_ && horseArmed_->SecSkill() > 0 && horseArmed_->horseSecSkillConfig;
+    guide = skillGuide ? text.Replace(kSkillGuideKey) : text.Replace(kGuideText);
+}
 
 void HorseConciseView::SetConcisedHorse(std::shared_ptr<HorseItem> horse,
                                         std::vector<std::uint32_t> attrList) {
@@ -172,21 +182,18 @@ int HorseConciseView::CostStarsOfArmed() const {
     return horseArmed_ ? CostStars(horseArmed_->SecSkill(), horseArmed_->horseSecSkillConfig != nullptr) : 4;
 }
 
-HorseConcisePorperty* HorseConciseView::Panel(const char* path) const {
-    return GetGameObject()->GetComponentAt<HorseConcisePorperty>(path);
-}
-
-void HorseConciseView::ShowPanel(const char* path, std::shared_ptr<HorseItem> horse) const {
-    if (HorseConcisePorperty* panel = Panel(path)) {
-        panel->horseItem = std::move(horse);
-        panel->UpdateView();
+void HorseConciseView::ShowPanel(const Engine::Ref<HorseConcisePorperty>& panel,
+                                 std::shared_ptr<HorseItem> horse) {
+    if (HorseConcisePorperty* shown = panel.Get()) {
+        shown->horseItem = std::move(horse);
+        shown->UpdateView();
     }
 }
 
 void HorseConciseView::ShowCostSlot() const {
     // The cost horse's picture while one is picked and no candidate is pending; the guide
     // mark while none is picked.
-    ShowPart("CostSlot/Guide", !horseSelected_);
+    SetShown(selectGuideIcon, !horseSelected_);
     const bool picture = horseSelected_ && !horseConcised_;
     ShowPart("CostSlot/Horse", picture);
     auto* image = GetGameObject()->GetComponentAt<CommonUI::UIImage>("CostSlot/Horse");
@@ -205,9 +212,7 @@ void HorseConciseView::Refresh() {
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Material"))
         label->text("x" + std::to_string(material.size() == 2 ? material[1] : 0) + text.Replace(kHeldText) +
                     std::to_string(held) + text.Replace(kCloseText));
-    const bool skillGuide = horseArmed_ && horseArmed_->SecSkill() > 0 && horseArmed_->horseSecSkillConfig;
-    const std::string guide = skillGuide ? text.Replace(kSkillGuideKey) : text.Replace(kGuideText);
-    auto* costName = GetGameObject()->GetComponentAt<Engine::UILabel>("SelectedHorseName");
+    Engine::UILabel* costName = selectedHorseNameLabel.Get();
     const std::string guideText = Coloured(Utils::ColorPalette::ColorTextById(kGuideColour), guide);
     if (costName)
         costName->text(horseSelected_ && !horseConcised_
@@ -216,24 +221,24 @@ void HorseConciseView::Refresh() {
                            : guideText);
     const bool pending = horseConcised_ != nullptr;
     ShowPart("Confirm", pending);
-    ShowPart("BtnConcise", !pending);
-    ShowPart("BtnSelect", !pending);
+    SetShown(conciseBtn, !pending);
+    SetShown(selectHorseBtn, !pending);
     ShowPart("BtnClose", !pending);
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("ConciseGuide"))
+    if (Engine::UILabel* label = ConciseGuideLabel.Get())
         label->text(
             pending ? ""
                     : text.Replace(horseArmed_ && horseArmed_->Stars() == 5 ? kFiveStarText : kFourStarText));
     ShowCostSlot();
-    ShowPanel("Body/Armed", horseArmed_);
-    ShowPanel("Body/Concised", horseConcised_);
+    ShowPanel(ArmedHorsePorperty, horseArmed_);
+    ShowPanel(ConcisedHorsePorperty, horseConcised_);
 }
 
 void HorseConciseView::OnShowHorsePacket() {
     const HorseWindowServices* services = HorseWindowServices::current;
-    if (!services || !services->horses) return;
+    if (!services || !services->horseSys) return;
     const int stars = CostStarsOfArmed();
     std::vector<std::shared_ptr<HorseItem>> candidates;
-    for (const auto& horse : services->horses->GetPackItem([](const HorseItem&) { return true; }))
+    for (const auto& horse : services->horseSys->GetPackItem([](const HorseItem&) { return true; }))
         if (horse && IsCostHorse(*horse, stars)) candidates.push_back(horse);
     if (candidates.empty()) {
         services->Message(horseArmed_ && horseArmed_->SecSkill() >= 1 ? kNoSkillCostMessage
@@ -265,7 +270,7 @@ void HorseConciseView::OnConcise() {
     if (!horseSelected_) return services->Message(kNoCostHorseMessage);
     if (!EnoughMaterialItem()) return services->Message(kMaterialShortMessage);
     ShowPart("BtnClose", false);
-    ShowPart("BtnSelect", false);
+    SetShown(selectHorseBtn, false);
     Core::PB::C_Horse_Refine_0x504 request;
     request.uid = horseArmed_->UniqueId();
     request.costUids = {horseSelected_->UniqueId()};
@@ -289,14 +294,14 @@ void HorseConciseView::ConciseSuccess(const std::shared_ptr<HorseItem>& horse, b
 
 Engine::Routine HorseConciseView::CompeleteAnimation() {
     // The candidate's attributes at once, its name, model and stars once revealed.
-    if (HorseConcisePorperty* panel = Panel("Body/Concised"); panel && horseConcised_) {
+    if (HorseConcisePorperty* panel = ConcisedHorsePorperty.Get(); panel && horseConcised_) {
         panel->horseItem = horseConcised_;
         panel->ShowUpAnime();
         panel->SetProp(*horseConcised_, true);
     }
     ShowPart("Locker", true);
     ShowPart("Body/Fx", true);
-    ShowPart("BtnConcise", false);
+    SetShown(conciseBtn, false);
     Core::Debugger::Log("HorseConciseView: the candidate " +
                         (horseConcised_ ? horseConcised_->Name() : std::string()) + " shows itself");
     co_await Engine::WaitSeconds(kRevealSeconds);

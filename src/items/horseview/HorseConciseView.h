@@ -6,12 +6,20 @@
 // pair still on offer.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/Vector.h"
 #include "ui/framework/Window.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+namespace Vek::Engine {
+class UILabel;
+}
 
 namespace Vek::Module::Horse {
 
@@ -31,6 +39,12 @@ public:
     static constexpr int kCostPictureInset = 4;
     static constexpr const char* kPlainTitleKey = "horseConcise";
     static constexpr int kPlainTitleSpacing = 25;
+    // Where the keep and discard pair, the refine button and the body block sit: entry 0
+    // without a title, entry 1 with one.
+    static constexpr std::array<Engine::Vector3, 2> towBtnVecArr{
+        {{-183.f, -239.f, 0.f}, {-183.f, -250.2f, 0.f}}};
+    static constexpr std::array<Engine::Vector3, 2> oneBtnVecArr{{{1.f, -239.f, 0.f}, {1.f, -250.2f, 0.f}}};
+    static constexpr std::array<Engine::Vector3, 2> gameObjVecArr{{{1.f, 30.f, 0.f}, {1.f, 11.4f, 0.f}}};
 
     // The material pair (of constant 701) an armed horse's refine takes: 0 for four stars
     // without a second skill, 1 for five stars without one, 2 for any other.
@@ -50,6 +64,9 @@ public:
     // its text and the tips, with the buttons and the body set lower.
     void SetTitle(const std::string& title);
     void SetArmedHorse(std::shared_ptr<HorseItem> horse);
+    // The empty cost slot's text: the gold refine's guide for an armed horse with a second
+    // skill, the plain one otherwise.
+    void SetGuidText();
     // The candidate and the attribute words keeping it applies.
     void SetConcisedHorse(std::shared_ptr<HorseItem> horse, std::vector<std::uint32_t> attrList);
     void Refresh();
@@ -80,13 +97,15 @@ private:
     void DiscardResult();
     Engine::Routine CompeleteAnimation();
     void ShowPart(const char* path, bool shown) const;
-    // The armed ("Body/Armed") or candidate ("Body/Concised") panel.
-    HorseConcisePorperty* Panel(const char* path) const;
-    void ShowPanel(const char* path, std::shared_ptr<HorseItem> horse) const;
+    static void ShowPanel(const Engine::Ref<HorseConcisePorperty>& panel, std::shared_ptr<HorseItem> horse);
     void ShowCostSlot() const;
     std::vector<std::int32_t> MaterialOf() const;
     int CostStarsOfArmed() const;
 
+    Engine::Ref<Engine::GameObject> conciseBtn, selectHorseBtn, selectGuideIcon;
+    Engine::Ref<Engine::UILabel> selectedHorseNameLabel, ConciseGuideLabel;
+    Engine::Ref<HorseConcisePorperty> ArmedHorsePorperty, ConcisedHorsePorperty;
+    std::string guide;
     std::shared_ptr<HorseItem> horseArmed_, horseSelected_, horseConcised_;
     std::vector<std::uint32_t> attrList_;
     std::vector<Engine::Subscription> subscriptions_;

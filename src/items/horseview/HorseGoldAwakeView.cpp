@@ -100,8 +100,8 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
     needMatCount_ = matId_ = 0;
     const HorseWindowServices* services = HorseWindowServices::current;
     const HorseAwakeConfig* row =
-        services && services->horses
-            ? HorseAwakeView::NextRow(services->horses->horseAwakeList(), horse_->ItemId())
+        services && services->horseSys
+            ? HorseAwakeView::NextRow(services->horseSys->horseAwakeList(), horse_->ItemId())
             : nullptr;
     if (HorseLineageInfo* panel = horseModel.Get()) {
         panel->GetGameObject()->SetActive(true);

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UITweener.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
@@ -37,17 +38,25 @@ void HorseGoldIcon::Awake() {
     Engine::GameObject* self = GetGameObject();
     Engine::UIEventListener::Get(self)->onClick = {[this](Engine::GameObject*) { OnClick(); }, this,
                                                    "OnClick"};
-    PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("Profab/Image"),
-                     self->GetComponent<Engine::UIWidget>(), kPictureInset);
+    defaultObj = self->FindChild("Default");
+    profab = self->FindChild("Profab");
+    horseImage = self->GetComponentAt<CommonUI::UIImage>("Profab/Image");
+    horseName = self->GetComponentAt<Engine::UILabel>("Name");
+    uiplayerTween = self->GetComponentAt<Engine::UIPlayTween>("Profab/Image");
+    PlacePictureOver(horseImage.Get(), self->GetComponent<Engine::UIWidget>(), kPictureInset);
     MView::Awake();
 }
 
+void HorseGoldIcon::SetPlayTween(bool enabled) const {
+    if (Engine::UIPlayTween* play = uiplayerTween.Get()) play->SetEnabled(enabled);
+}
+
 void HorseGoldIcon::ShowEmpty() {
-    Engine::GameObject* self = GetGameObject();
     horseItem.reset();
-    if (Engine::GameObject* empty = self->FindChild("Default")) empty->SetActive(true);
-    if (Engine::GameObject* filled = self->FindChild("Profab")) filled->SetActive(false);
-    if (auto* name = self->GetComponentAt<Engine::UILabel>("Name")) name->text("");
+    SetShown(defaultObj, true);
+    SetShown(profab, false);
+    if (Engine::UILabel* name = horseName.Get()) name->text("");
+    SetPlayTween(false);
 }
 
 void HorseGoldIcon::Initialization(int k) {
@@ -55,15 +64,16 @@ void HorseGoldIcon::Initialization(int k) {
     ShowEmpty();
     selectList.clear();
     if (k <= 0) return;
-    if (auto* name = GetGameObject()->GetComponentAt<Engine::UILabel>("Name")) name->text(KindName(k));
+    if (Engine::UILabel* name = horseName.Get()) name->text(KindName(k));
     const HorseWindowServices* services = HorseWindowServices::current;
-    if (!services || !services->horses) return;
-    for (const auto& horse : services->horses->GetPackItem([](const HorseItem&) { return true; }))
+    if (!services || !services->horseSys) return;
+    for (const auto& horse : services->horseSys->GetPackItem([](const HorseItem&) { return true; }))
         if (horse && HorseGoldAwakeView::IsCandidate(*horse, k)) selectList.push_back(horse);
 }
 
 void HorseGoldIcon::OnClick() {
-    if (Engine::GameObject* filled = GetGameObject()->FindChild("Profab")) filled->SetActive(false);
+    SetShown(profab, false);
+    SetPlayTween(false);
     const HorseWindowServices* services = HorseWindowServices::current;
     if (selectList.empty()) {
         if (services) services->Message(kNoCandidateMessage);
@@ -85,21 +95,23 @@ void HorseGoldIcon::HandleOnSource(const std::vector<Inventory::ItemPtr>& chosen
     auto horse = chosen.empty() ? nullptr : std::dynamic_pointer_cast<HorseItem>(chosen.front());
     if (!horse) return ShowEmpty();
     horseItem = std::move(horse);
-    Engine::GameObject* self = GetGameObject();
-    if (Engine::GameObject* empty = self->FindChild("Default")) empty->SetActive(false);
-    if (Engine::GameObject* filled = self->FindChild("Profab")) filled->SetActive(true);
-    if (auto* image = self->GetComponentAt<CommonUI::UIImage>("Profab/Image"))
-        image->AssetName(horseItem->AssetName());
-    if (auto* name = self->GetComponentAt<Engine::UILabel>("Name"))
+    SetShown(defaultObj, false);
+    SetShown(profab, true);
+    CommonUI::UIImage* image = horseImage.Get();
+    if (image) image->AssetName(horseItem->AssetName());
+    if (Engine::UILabel* name = horseName.Get())
         name->text(horseItem->horseInfoConfig ? horseItem->horseInfoConfig->type() : std::string());
-    if (ReplayTweenGroup(self->FindChild("Profab/Image")))
-        Core::Debugger::Log("HorseGoldIcon: " + self->Name() + " shows " + horseItem->Name());
+    SetPlayTween(true);
+    if (image && ReplayTweenGroup(image->GetGameObject()))
+        Core::Debugger::Log("HorseGoldIcon: " + GetGameObject()->Name() + " shows " + horseItem->Name());
 }
 
 void HorseGoldIcon::Run(Engine::GameObject* target, float delay) {
-    if (!target) return;
+    localPosObj = target;
+    if (!localPosObj) return;
     Engine::GameObject* self = GetGameObject();
-    Engine::TweenPosition* fly = Engine::TweenPosition::Begin(self, kFlySeconds, target->LocalPosition());
+    Engine::TweenPosition* fly =
+        Engine::TweenPosition::Begin(self, kFlySeconds, localPosObj->LocalPosition());
     if (!fly) return;
     fly->delay = delay;
     fly->onFinished.push_back({[self] { self->SetActive(false); }, this, "Run"});

@@ -4,6 +4,7 @@
 // the chosen horse's picture and name, and its flight to the horse once the awakening
 // went through.
 
+#include "engine/scene/Object.h"
 #include "items/core/IItemSubSys.h"
 #include "ui/framework/MView.h"
 
@@ -11,6 +12,13 @@
 #include <memory>
 #include <vector>
 
+namespace Vek::Engine {
+class UILabel;
+class UIPlayTween;
+} // namespace Vek::Engine
+namespace Vek::Module::CommonUI {
+class UIImage;
+}
 namespace Vek::Module::UI {
 class MenuManager;
 }
@@ -26,6 +34,8 @@ public:
     static constexpr std::uint32_t kindsIdArr[] = {17581, 17582, 17583, 17584, 17585, 17586};
     static constexpr float kFlySeconds = 0.5f;
 
+    HorseGoldIcon() = default;
+    HorseGoldIcon(const HorseGoldIcon& other) : CloneableComponent(other), kind(other.kind), mm(other.mm) {}
     std::string_view TypeName() const override { return "HorseGoldIcon"; }
 
     // The name of a kind: the horse info `type` of the last sample horse of that kind.
@@ -48,6 +58,13 @@ protected:
 
 private:
     void ShowEmpty();
+    void SetPlayTween(bool enabled) const;
+
+    Engine::Ref<Engine::GameObject> defaultObj, profab, localPosObj;
+    Engine::Ref<CommonUI::UIImage> horseImage;
+    Engine::Ref<Engine::UILabel> horseName;
+    // The chosen horse's picture pops in by its play-tween, off while the slot is empty.
+    Engine::Ref<Engine::UIPlayTween> uiplayerTween;
 };
 
 } // namespace Vek::Module::Horse

@@ -5,6 +5,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UISprite.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
@@ -37,10 +39,13 @@ constexpr int kPriceFontSize = 22, kTextFontSize = 20, kTextSpacing = -2;
 
 std::int64_t Now() { return static_cast<std::int64_t>(Engine::Time::RealtimeSinceStartup()); }
 
-std::string Formatted(int textId, int value) {
-    const std::string content = Utils::Localized::Instance().Replace(textId);
+std::string Formatted(const std::string& content, int value) {
     const Utils::FormatArg args[] = {Utils::FormatArg(value)};
     return Utils::FormatStandard(content, args).value_or(content);
+}
+
+void SetText(const Engine::Ref<Engine::UILabel>& label, std::string text) {
+    if (Engine::UILabel* found = label.Get()) found->text(std::move(text));
 }
 
 // Runs `step` once when the hook next fires.
@@ -81,6 +86,28 @@ void HorseIdentifyView::Awake() {
                                             {"BtnPacket", [this] { OpenHorsePacket(); }},
                                             {"BtnRide", [this] { OpenRideView(); }},
                                         });
+    const auto& text = Utils::Localized::Instance();
+    TokenString = text.Replace(kTokenText);
+    GainAdvancedHorse = text.Replace(kGainAdvancedText);
+    GainNormalHorse = text.Replace(kGainNormalText);
+    lableLevel = self->GetComponentAt<Engine::UILabel>("Level");
+    lableTime = self->GetComponentAt<Engine::UILabel>("Time");
+    labelTimeConst = self->GetComponentAt<Engine::UILabel>("TimeConst");
+    labelFullConst = self->GetComponentAt<Engine::UILabel>("FullConst");
+    lableIdentifyMoney = self->GetComponentAt<Engine::UILabel>("IdentifyMoney");
+    labelIdentifyTenTiemsMoney = self->GetComponentAt<Engine::UILabel>("IdentifyTenMoney");
+    lableNumber = self->GetComponentAt<Engine::UILabel>("Number");
+    lableToken = self->GetComponentAt<Engine::UILabel>("Token");
+    lableAvailableToken = self->GetComponentAt<Engine::UILabel>("TokenBox/AvailableToken");
+    labelSummonGold = self->GetComponentAt<Engine::UILabel>("SummonGold");
+    lableSummonSilver = self->GetComponentAt<Engine::UILabel>("SummonSilver");
+    spriteGold = self->GetComponentAt<Engine::UISprite>("SpriteGold");
+    spriteSilver = self->GetComponentAt<Engine::UISprite>("SpriteSilver");
+    advancedHorseModel = self->GetComponentAt<Engine::UIPlayTween>("AdvancedHorse");
+    normalHorseModel = self->GetComponentAt<Engine::UIPlayTween>("NormalHorse");
+    horseGlow = self->GetComponentAt<Engine::UIWidget>("HorseGlow");
+    identifySuccess = self->FindChild("IdentifySuccess");
+    horseMergeRedPoint = self->FindChild("BtnMerge/RedPoint");
     if (auto* hud = self->GetComponentAt<Inventory::UIHuDTween>("AdvancedHorse"); hud && !hud->label)
         hud->label = self->GetComponentAt<Engine::UILabel>("AdvancedHorse/HudLabel");
     if (HorseFarmItem* farm = Farm()) mediator_ = std::make_unique<HorseIdentifyMediator>(*this, *farm);
@@ -102,7 +129,7 @@ void HorseIdentifyView::Start() {
 }
 
 void HorseIdentifyView::OnDisable() {
-    ShowPart("HorseGlow", false);
+    SetShown(horseGlow, false);
     Window::OnDisable();
 }
 
@@ -112,14 +139,6 @@ void HorseIdentifyView::OnDestroy() {
     pauseFollow_.Remove();
     mediator_.reset();
     Window::OnDestroy();
-}
-
-void HorseIdentifyView::ShowPart(const std::string& path, bool shown) const {
-    if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
-}
-
-void HorseIdentifyView::SetText(const std::string& path, const std::string& text) const {
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(path)) label->text(text);
 }
 
 void HorseIdentifyView::Tell(int message) const {
@@ -149,11 +168,12 @@ void HorseIdentifyView::ShowPanel() {
     CountCheck();
     TimerControl();
     farm->RefreshTokenNum();
-    SetText("Level", std::to_string(farm->level));
+    SetText(lableLevel, std::to_string(farm->level));
     CountCheck();
-    SetText("IdentifyMoney", std::to_string(farm->identifyMoney));
-    SetText("IdentifyTenMoney", std::to_string(farm->identifyMoney * HorseFarmRules::kBatchIdentifyMost));
-    SetText("Token", Formatted(kTokenText, farm->leftIdentifyCount));
+    SetText(lableIdentifyMoney, std::to_string(farm->identifyMoney));
+    SetText(labelIdentifyTenTiemsMoney,
+            std::to_string(farm->identifyMoney * HorseFarmRules::kBatchIdentifyMost));
+    SetText(lableToken, Formatted(TokenString, farm->leftIdentifyCount));
     ShowAdvancedSummon();
     ShowNormalSummon();
     ShowHorseModel(false);
@@ -165,11 +185,12 @@ void HorseIdentifyView::CountCheck() {
     const int total = farm->wildHorseCount + farm->seniorWildHorseCount;
     isFilled_ = total >= farm->horseMaxCount;
     if (!isFilled_)
-        SetText("Time", HorseFarmRules::LabelTime(showTime_, Utils::Localized::Instance().Replace(kDayText)));
-    SetText("Number", std::to_string(total) + "/" + std::to_string(farm->horseMaxCount));
-    ShowPart("Time", !isFilled_);
-    ShowPart("TimeConst", !isFilled_);
-    ShowPart("FullConst", isFilled_);
+        SetText(lableTime,
+                HorseFarmRules::LabelTime(showTime_, Utils::Localized::Instance().Replace(kDayText)));
+    SetText(lableNumber, std::to_string(total) + "/" + std::to_string(farm->horseMaxCount));
+    SetShown(lableTime, !isFilled_);
+    SetShown(labelTimeConst, !isFilled_);
+    SetShown(labelFullConst, isFilled_);
 }
 
 void HorseIdentifyView::TimerControl() {
@@ -181,7 +202,9 @@ void HorseIdentifyView::TimerControl() {
     AddWildHorse(countdown.produced, false);
 }
 
-void HorseIdentifyView::Update() {
+void HorseIdentifyView::Update() { refreshHorseFarmTimer(); }
+
+void HorseIdentifyView::refreshHorseFarmTimer() {
     HorseFarmItem* farm = Farm();
     if (!farm || isFilled_) return;
     timer_ += Engine::Time::DeltaTime();
@@ -193,7 +216,7 @@ void HorseIdentifyView::Update() {
         }
         timer_ = 0.f;
     }
-    SetText("Time", HorseFarmRules::LabelTime(showTime_, Utils::Localized::Instance().Replace(kDayText)));
+    SetText(lableTime, HorseFarmRules::LabelTime(showTime_, Utils::Localized::Instance().Replace(kDayText)));
 }
 
 void HorseIdentifyView::AddWildHorse(int n, bool glow) {
@@ -210,25 +233,25 @@ void HorseIdentifyView::AddWildHorse(int n, bool glow) {
 
 void HorseIdentifyView::ShowAdvancedSummon() {
     HorseFarmItem* farm = Farm();
-    Engine::GameObject* price = GetGameObject()->FindChild("SummonGold");
-    auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("SummonGold");
-    if (!farm || !price || !label) return;
+    Engine::UILabel* label = labelSummonGold.Get();
+    if (!farm || !label) return;
     const bool noToken = farm->tokenNum < 1;
-    for (Engine::GameObject* child : price->Children()) child->SetActive(noToken);
-    ShowPart("TokenBox", !noToken);
+    for (Engine::GameObject* child : label->GetGameObject()->Children()) child->SetActive(noToken);
+    if (Engine::UILabel* tokens = lableAvailableToken.Get())
+        tokens->GetGameObject()->Parent()->SetActive(!noToken);
     const auto& text = Utils::Localized::Instance();
     if (noToken && farm->summoningTimes < 1) {
         label->text(text.Replace(kNoGoldSummonText));
         label->fontSize = kTextFontSize;
         label->spacingX = kTextSpacing;
-        ShowPart("SpriteGold", false);
+        SetShown(spriteGold, false);
     } else if (noToken) {
         label->text(std::to_string(farm->summonMoney));
         label->fontSize = kPriceFontSize;
         label->spacingX = 0;
-        ShowPart("SpriteGold", true);
+        SetShown(spriteGold, true);
     } else {
-        SetText("TokenBox/AvailableToken", std::to_string(farm->tokenNum));
+        SetText(lableAvailableToken, std::to_string(farm->tokenNum));
         label->text(text.Replace(kTokenSummonKey));
         label->fontSize = kTextFontSize;
         label->spacingX = kTextSpacing;
@@ -237,14 +260,14 @@ void HorseIdentifyView::ShowAdvancedSummon() {
 
 void HorseIdentifyView::ShowNormalSummon() {
     HorseFarmItem* farm = Farm();
-    auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("SummonSilver");
+    Engine::UILabel* label = lableSummonSilver.Get();
     if (!farm || !label) return;
     const bool left = farm->silverSummonCount < farm->commonmax();
     label->text(left ? std::to_string(farm->BatchSummon(1))
                      : Utils::Localized::Instance().Replace(kNoSilverSummonText));
     label->fontSize = left ? kPriceFontSize : kTextFontSize;
     label->spacingX = left ? 0 : kTextSpacing;
-    ShowPart("SpriteSilver", left);
+    SetShown(spriteSilver, left);
 }
 
 void HorseIdentifyView::ShowHorseModel(bool glow) {
@@ -252,32 +275,36 @@ void HorseIdentifyView::ShowHorseModel(bool glow) {
     if (!farm || isIdentifyEffect_) return;
     const bool senior = farm->seniorWildHorseCount > 0;
     const bool common = !senior && farm->wildHorseCount > 0;
-    ShowHorsePicture("AdvancedHorse", senior, glow);
-    ShowHorsePicture("NormalHorse", common, glow);
+    ShowHorsePicture(advancedHorseModel, senior, glow);
+    ShowHorsePicture(normalHorseModel, common, glow);
     if (!glow) return;
-    ShowPart("HorseGlow", true);
-    steps_.After(kGainTextDelay, [this] { ShowGainText(); });
+    SetShown(horseGlow, true);
+    steps_.After(gainTextDelay, [this] { ShowGainText(); });
 }
 
-void HorseIdentifyView::ShowHorsePicture(const std::string& path, bool shown, bool glow) const {
-    Engine::GameObject* picture = GetGameObject()->FindChild(path);
+void HorseIdentifyView::ShowHorseGlowing() { ShowHorseModel(isShowGlowing); }
+
+void HorseIdentifyView::ShowHorsePicture(const Engine::Ref<Engine::UIPlayTween>& tween, bool shown,
+                                         bool glow) const {
+    const Engine::UIPlayTween* found = tween.Get();
+    Engine::GameObject* picture = found ? found->GetGameObject() : nullptr;
     if (!picture) return;
     if (!shown || picture->ActiveSelf()) return picture->SetActive(shown);
     picture->SetActive(true);
     if (!glow) return SettleTweenGroup(picture);
     if (ReplayTweenGroup(picture))
-        Core::Debugger::Log("HorseIdentifyView: " + path + " comes back with its glow");
+        Core::Debugger::Log("HorseIdentifyView: " + picture->Name() + " comes back with its glow");
 }
 
 void HorseIdentifyView::ShowGainText() {
     HorseFarmItem* farm = Farm();
     auto* hud = GetGameObject()->GetComponentAt<Inventory::UIHuDTween>("AdvancedHorse");
+    const Engine::UIPlayTween* start = advancedHorseModel.Get();
     if (!farm) return;
     const bool advanced = farm->summonType == SummonType::Token || farm->summonType == SummonType::Gold;
-    const std::string text = advanced ? Utils::Localized::Instance().Replace(kGainAdvancedText)
-                                      : Formatted(kGainNormalText, farm->silvGet);
-    if (hud)
-        hud->HuD(GetGameObject()->FindChild("AdvancedHorse"), text, advanced ? kGainColour : -1)
+    const std::string text = advanced ? GainAdvancedHorse : Formatted(GainNormalHorse, farm->silvGet);
+    if (hud && start)
+        hud->HuD(start->GetGameObject(), text, advanced ? kGainColour : -1)
             .PositionOff({0, kGainRise, 0})
             .Play(kGainTextSeconds);
     Core::Debugger::Log("HorseIdentifyView: gained " + text);
@@ -291,7 +318,7 @@ void HorseIdentifyView::AdvancedSummon() {
     const HorseFarmRules::Decision decision = HorseFarmRules::AdvancedSummon(
         farm->tokenNum, services->gold ? services->gold() : 0, farm->summonMoney, farm->summoningTimes);
     if (!decision.Send()) return Tell(decision.message);
-    ShowPart("HorseGlow", false);
+    SetShown(horseGlow, false);
     farm->SendSummon(static_cast<std::uint32_t>(decision.value));
 }
 
@@ -303,7 +330,7 @@ void HorseIdentifyView::NormalSummon() {
         HorseFarmRules::NormalSummon(services->silver ? services->silver() : 0, farm->BatchSummon(1),
                                      farm->silverSummonCount, farm->commonmax());
     if (!decision.Send()) return Tell(decision.message);
-    ShowPart("HorseGlow", false);
+    SetShown(horseGlow, false);
     farm->SendSummon(static_cast<std::uint32_t>(decision.value));
 }
 
@@ -320,7 +347,7 @@ void HorseIdentifyView::IdentifyHorse() {
                                     farm->wildHorseCount, farm->seniorWildHorseCount);
     if (!decision.Send()) return Tell(decision.message);
     identifyTimes_ = decision.value;
-    ShowPart("HorseGlow", false);
+    SetShown(horseGlow, false);
     farm->isIdentifing = true;
     farm->IdentifyHorse();
 }
@@ -334,23 +361,23 @@ void HorseIdentifyView::IdentifyHorseMultipleTimes() {
                                       farm->wildHorseCount, farm->seniorWildHorseCount);
     if (!decision.Send()) return Tell(decision.message);
     identifyTimes_ = decision.value;
-    ShowPart("HorseGlow", false);
+    SetShown(horseGlow, false);
     farm->isIdentifing = true;
     farm->IdentifyHorseMultipleTimes();
 }
 
 void HorseIdentifyView::IdentifyHorseSuccess() {
-    ShowPart("IdentifySuccess", true);
+    SetShown(identifySuccess, true);
     isIdentifyEffect_ = true;
-    steps_.After(kIdentifySuccessDelay, [this] { AfterIdentifyEffect(); });
+    steps_.After(identifySuccessDelay, [this] { AfterIdentifyEffect(); });
 }
 
 void HorseIdentifyView::AfterIdentifyEffect() {
-    ShowPart("IdentifySuccess", false);
+    SetShown(identifySuccess, false);
     isIdentifyEffect_ = false;
     ShowHorseModel(false);
-    ShowPart("AdvancedHorse", false);
-    ShowPart("NormalHorse", false);
+    SetShown(advancedHorseModel, false);
+    SetShown(normalHorseModel, false);
     if (identifyTimes_ != 1 || !menuManager) return ShowItemGetPanel();
     menuManager->OpenMenu(kNewHorseMenu, [self = Engine::Ref<HorseIdentifyView>(this)](UI::Window& window) {
         auto* shown = dynamic_cast<NewHorseItemView*>(&window);
@@ -397,14 +424,15 @@ void HorseIdentifyView::ShowItemGetPanel() {
 }
 
 void HorseIdentifyView::HorseMerge() {
-    ShowPart("AdvancedHorse", false);
-    ShowPart("NormalHorse", false);
+    SetShown(advancedHorseModel, false);
+    SetShown(normalHorseModel, false);
     if (!menuManager) return;
     menuManager->OpenMenu(kHorseMergeMenu, [self = Engine::Ref<HorseIdentifyView>(this)](UI::Window& window) {
         if (auto* panel = dynamic_cast<HorseMergepanel*>(&window))
             panel->OnHorseMergeClicked = [](const Inventory::ItemPtr& shard) { OnHorseMerge(shard); };
+        if (HorseIdentifyView* view = self.Get()) view->isShowGlowing = false;
         Once(window.OnDeferHide, [self] {
-            if (HorseIdentifyView* view = self.Get()) view->ShowHorseModel(false);
+            if (HorseIdentifyView* view = self.Get()) view->ShowHorseGlowing();
         });
     });
 }
@@ -419,8 +447,8 @@ void HorseIdentifyView::OnHorseMerge(const Inventory::ItemPtr& shard) {
 
 void HorseIdentifyView::OpenHorsePacket() {
     const HorseWindowServices* services = Services();
-    if (!services || !services->horses || !menuManager) return;
-    if (services->horses->GetPackItem([](const HorseItem&) { return true; }).empty())
+    if (!services || !services->horseSys || !menuManager) return;
+    if (services->horseSys->GetPackItem([](const HorseItem&) { return true; }).empty())
         return Tell(kNoPackHorseMessage);
     menuManager->OpenMenu(kHorsePacketMenu, [](UI::Window& window) {
         if (auto* packet = dynamic_cast<HorsePacket*>(&window)) {
@@ -436,19 +464,19 @@ void HorseIdentifyView::OpenRideView() {
 
 void HorseIdentifyView::SetRedPoint() {
     const HorseWindowServices* services = Services();
-    if (!services || !services->horses) return;
+    if (!services || !services->horseSys) return;
     int have = 0, need = 0;
-    if (const auto shard = services->horses->GetHorseShard()) {
+    if (const auto shard = services->horseSys->GetHorseShard()) {
         have = static_cast<int>(shard->Count());
-        need = services->horses->GetHorseShardNeedNumber();
+        need = services->horseSys->GetHorseShardNeedNumber();
     } else {
-        need = services->horses->GetHorseShardNeedNumber();
+        need = services->horseSys->GetHorseShardNeedNumber();
     }
     if (need == -1) {
         Core::Debugger::LogWarning("Couldn't find the need number for horse shard merge!");
         return;
     }
-    ShowPart("BtnMerge/RedPoint", have >= need);
+    SetShown(horseMergeRedPoint, have >= need);
 }
 
 } // namespace Vek::Module::Horse

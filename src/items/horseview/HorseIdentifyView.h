@@ -7,6 +7,7 @@
 // overwrite them.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "items/core/IItemSubSys.h"
 #include "items/horseview/HorseModel.h"
 #include "ui/framework/Window.h"
@@ -14,6 +15,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace Vek::Engine {
+class UILabel;
+class UIPlayTween;
+class UISprite;
+class UIWidget;
+} // namespace Vek::Engine
 
 namespace Vek::Module::Horse {
 
@@ -31,7 +39,7 @@ public:
     static constexpr int kNewHorseMenu = 137, kItemGetMenu = 80;
     static constexpr int kNoPackHorseMessage = 380;
     static constexpr int kGainColour = 9, kGainRise = 180;
-    static constexpr float kIdentifySuccessDelay = 0.5f, kGainTextDelay = 1.f, kGainTextSeconds = 0.2f;
+    static constexpr float identifySuccessDelay = 0.5f, gainTextDelay = 1.f, kGainTextSeconds = 0.2f;
 
     HorseIdentifyView();
     HorseIdentifyView(const HorseIdentifyView& other);
@@ -58,6 +66,8 @@ public:
 
     void TimerControl();
     void SetRedPoint();
+    // The horse pictures again after the shard panel, with the glow it left them.
+    void ShowHorseGlowing();
 
 protected:
     void Awake() override;
@@ -68,19 +78,29 @@ protected:
 
 private:
     void DeferShow();
+    void refreshHorseFarmTimer();
     void CountCheck();
     void AddWildHorse(int n, bool glow);
     void ShowAdvancedSummon();
     void ShowNormalSummon();
     void ShowGainText();
     void ShowItemGetPanel();
-    void ShowPart(const std::string& path, bool shown) const;
-    void SetText(const std::string& path, const std::string& text) const;
     void Tell(int message) const;
     void AfterIdentifyEffect();
-    void ShowHorsePicture(const std::string& path, bool shown, bool glow) const;
+    void ShowHorsePicture(const Engine::Ref<Engine::UIPlayTween>& picture, bool shown, bool glow) const;
     HorseFarmItem* Farm() const;
     const HorseWindowServices* Services() const;
+
+    // Texts read when the window is built.
+    std::string TokenString, GainAdvancedHorse, GainNormalHorse;
+
+    Engine::Ref<Engine::UILabel> lableLevel, lableTime, labelTimeConst, labelFullConst, lableIdentifyMoney,
+        labelIdentifyTenTiemsMoney, lableNumber, lableToken, lableAvailableToken, labelSummonGold,
+        lableSummonSilver;
+    Engine::Ref<Engine::UISprite> spriteGold, spriteSilver;
+    Engine::Ref<Engine::UIPlayTween> advancedHorseModel, normalHorseModel;
+    Engine::Ref<Engine::UIWidget> horseGlow;
+    Engine::Ref<Engine::GameObject> identifySuccess, horseMergeRedPoint;
 
     int showTime_ = 0;
     float timer_ = 0.f;
@@ -88,6 +108,7 @@ private:
     bool isFilled_ = false;
     int identifyTimes_ = 0;
     bool isIdentifyEffect_ = false;
+    bool isShowGlowing = false;
     bool started_ = false;
     HorseTimedSteps steps_;
     Engine::Subscription packFollow_;

@@ -58,29 +58,37 @@ void HorseLineageView::Awake() {
                                                  if (menuManager) menuManager->CloseMenu(kMenuId);
                                              }},
                                             {"BtnLineage", [this] { OnLineageClick(); }},
-                                            {"BtnRule", [] { Rule::RuleManager::OpenRule(kRulePage); }},
+                                            {"BtnRule", [this] { OnRuleClick(); }},
                                             {"Left", [this] { OnLeftClick(); }},
                                             {"Right", [this] { OnRightClick(); }},
                                         });
+    leftInfo = self->GetComponentAt<HorseLineageInfo>("Left");
+    rightInfo = self->GetComponentAt<HorseLineageInfo>("Right");
+    buttonNum = self->FindChild("Badge");
+    buttonNumLable = self->GetComponentAt<Engine::UILabel>("Badge/Label");
+    effectObj = self->FindChild("Effect");
+    boxCollider = self->FindChild("Box");
+    showMaterialObj = self->FindChild("Material");
+    materialLabel = self->GetComponentAt<Engine::UILabel>("Material/Label");
+    materialImage = self->GetComponentAt<CommonUI::UIImage>("Material/Image");
+    horseAnimation = self->GetComponentAt<HorseAnimation>("Animation");
     OnDeferShow.Add([this] { Initialization(); });
     OnDeferHide.Add([this] { OnClosePanel(); });
     Window::Awake();
 }
+
+void HorseLineageView::OnRuleClick() { Rule::RuleManager::OpenRule(kRulePage); }
 
 void HorseLineageView::OnDestroy() {
     OnClosePanel();
     Window::OnDestroy();
 }
 
-void HorseLineageView::ShowPart(const std::string& path, bool shown) const {
-    if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
-}
-
 void HorseLineageView::Initialization() {
-    ShowPart("Effect", false);
+    SetShown(effectObj, false);
     isLineage_ = true;
-    ShowPart("Box", false);
-    ShowPart("Animation", false);
+    SetShown(boxCollider, false);
+    SetShown(horseAnimation, false);
     InitializLabel();
     InitializMaterial(nullptr);
     InitializInfo();
@@ -106,17 +114,16 @@ void HorseLineageView::OnClosePanel() {
 void HorseLineageView::InitializLabel() {
     const HorseLineageModel* model = Model();
     const int free = model ? model->hlFreeCount : 0;
-    ShowPart("Badge", free >= 1);
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Badge/Label"))
-        label->text(std::to_string(free));
+    SetShown(buttonNum, free >= 1);
+    if (Engine::UILabel* label = buttonNumLable.Get()) label->text(std::to_string(free));
 }
 
 void HorseLineageView::InitializMaterial(const HorseItem* horse) {
     needMaterial_ = 0;
     const HorseLineageModel* model = Model();
-    if (!horse || !model || model->hlFreeCount >= 1) return ShowPart("Material", false);
+    if (!horse || !model || model->hlFreeCount >= 1) return SetShown(showMaterialObj, false);
     const auto entry = model->GetMaterialItem(MaterialNumber(horse->hole, horse->Color()));
-    ShowPart("Material", entry.has_value());
+    SetShown(showMaterialObj, entry.has_value());
     if (!entry) return;
     needMaterial_ = entry->num;
     Core::Debugger::Log("HorseLineageView: material " + std::to_string(needMaterial_) + " for horse " +
@@ -127,23 +134,19 @@ void HorseLineageView::InitializMaterial(const HorseItem* horse) {
                          : 0;
     const std::string content = Utils::Localized::Instance().Replace(kMaterialKey);
     const Utils::FormatArg args[] = {Utils::FormatArg(entry->num), Utils::FormatArg(held)};
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Material/Label"))
+    if (Engine::UILabel* label = materialLabel.Get())
         label->text(Utils::FormatStandard(content, args).value_or(content));
-    ShowItemPicture(GetGameObject()->GetComponentAt<CommonUI::UIImage>("Material/Image"), entry->id);
+    ShowItemPicture(materialImage.Get(), entry->id);
 }
 
 void HorseLineageView::InitializInfo() {
-    for (const char* slot : {"Left", "Right"})
-        if (HorseLineageInfo* info = Info(slot)) info->Initialization(nullptr);
-    ShowPart("Material", false);
+    for (const Engine::Ref<HorseLineageInfo>* slot : {&leftInfo, &rightInfo})
+        if (HorseLineageInfo* info = slot->Get()) info->Initialization(nullptr);
+    SetShown(showMaterialObj, false);
 }
 
-HorseLineageInfo* HorseLineageView::Info(const char* slot) const {
-    return GetGameObject()->GetComponentAt<HorseLineageInfo>(slot);
-}
-
-std::shared_ptr<HorseItem> HorseLineageView::SlotHorse(const char* slot) const {
-    const HorseLineageInfo* info = Info(slot);
+std::shared_ptr<HorseItem> HorseLineageView::SlotHorse(const Engine::Ref<HorseLineageInfo>& slot) {
+    const HorseLineageInfo* info = slot.Get();
     return info ? info->horseItem : nullptr;
 }
 
@@ -151,11 +154,13 @@ void HorseLineageView::OnLeftClick() {
     if (!menuManager) return;
     menuManager->OpenMenu(kSourceMenu, [self = Engine::Ref<HorseLineageView>(this)](UI::Window& window) {
         auto* picker = dynamic_cast<HLSourceView*>(&window);
-        if (!picker) return;
-        picker->onHorseRide = [self](const std::vector<Inventory::ItemPtr>& chosen) {
+        HorseLineageView* opener = self.Get();
+        if (!picker || !opener) return;
+        opener->HLSView = picker;
+        opener->HLSView->onHorseRide = [self](const std::vector<Inventory::ItemPtr>& chosen) {
             if (HorseLineageView* view = self.Get()) view->HandleOnSource(chosen);
         };
-        picker->RefershData();
+        opener->HLSView->RefershData();
     });
 }
 
@@ -170,45 +175,48 @@ void HorseLineageView::HandleOnSource(const std::vector<Inventory::ItemPtr>& cho
                 std::dynamic_pointer_cast<HorseItem>(services->items->factory->Make(source->ItemId())))
             source->hole = fresh->hole;
     if (menuManager) menuManager->CloseMenu(kSourceMenu);
-    if (const auto target = SlotHorse("Right"); target && PairRefused(*source, *target)) {
+    HLSView = nullptr;
+    if (const auto target = SlotHorse(rightInfo); target && PairRefused(*source, *target)) {
         if (services) services->Message(kPairRefusedMessage);
         return;
     }
-    if (HorseLineageInfo* info = Info("Left")) info->Initialization(source);
+    if (HorseLineageInfo* info = leftInfo.Get()) info->Initialization(source);
     InitializMaterial(source.get());
 }
 
 void HorseLineageView::OnRightClick() {
     const HorseWindowServices* services = HorseWindowServices::current;
-    if (!services || !services->horses || !menuManager) return;
-    const auto pack = services->horses->GetPackItem([](const HorseItem&) { return true; });
+    if (!services || !services->horseSys || !menuManager) return;
+    const auto pack = services->horseSys->GetPackItem([](const HorseItem&) { return true; });
     if (std::none_of(pack.begin(), pack.end(),
                      [](const auto& horse) { return horse && HLTargetView::GetHorse(*horse); }))
         return services->Message(kNoCandidateMessage);
     menuManager->OpenMenu(kTargetMenu, [self = Engine::Ref<HorseLineageView>(this)](UI::Window& window) {
         auto* picker = dynamic_cast<HLTargetView*>(&window);
-        const HorseLineageView* opener = self.Get();
+        HorseLineageView* opener = self.Get();
         if (!picker || !opener) return;
-        picker->sourceItem = opener->SlotHorse("Left");
-        picker->onHorseRide = [self](const std::shared_ptr<HorseItem>& horse) {
+        opener->HLView = picker;
+        opener->HLView->sourceItem = SlotHorse(opener->leftInfo);
+        opener->HLView->onHorseRide = [self](const std::shared_ptr<HorseItem>& horse) {
             if (HorseLineageView* view = self.Get()) view->HandleOnTarget(horse);
         };
-        picker->UpdateHorsePacket();
+        opener->HLView->UpdateHorsePacket();
     });
 }
 
 void HorseLineageView::HandleOnTarget(const std::shared_ptr<HorseItem>& horse) {
     if (!horse) return;
-    if (const auto source = SlotHorse("Left"); !(source && PairRefused(*source, *horse)))
-        if (HorseLineageInfo* info = Info("Right")) info->Initialization(horse);
+    if (const auto source = SlotHorse(leftInfo); !(source && PairRefused(*source, *horse)))
+        if (HorseLineageInfo* info = rightInfo.Get()) info->Initialization(horse);
     if (menuManager) menuManager->CloseMenu(kTargetMenu);
+    HLView = nullptr;
 }
 
 void HorseLineageView::OnLineageClick() {
     const HorseWindowServices* services = HorseWindowServices::current;
     if (!isLineage_ || !services) return;
-    if (!SlotHorse("Left")) return services->Message(kNoSourceMessage);
-    if (!SlotHorse("Right")) return services->Message(kNoTargetMessage);
+    if (!SlotHorse(leftInfo)) return services->Message(kNoSourceMessage);
+    if (!SlotHorse(rightInfo)) return services->Message(kNoTargetMessage);
     const HorseLineageModel* model = Model();
     const bool free = model && model->hlFreeCount > 0;
     const auto send = [self = Engine::Ref<HorseLineageView>(this)] {
@@ -221,9 +229,9 @@ void HorseLineageView::OnLineageClick() {
 
 void HorseLineageView::SendLineage() {
     HorseLineageModel* model = Model();
-    const auto source = SlotHorse("Left"), target = SlotHorse("Right");
+    const auto source = SlotHorse(leftInfo), target = SlotHorse(rightInfo);
     if (!model || !source || !target) return;
-    ShowPart("Box", true);
+    SetShown(boxCollider, true);
     isLineage_ = false;
     model->SendLineage(source->UniqueId(), target->UniqueId());
 }
@@ -231,21 +239,21 @@ void HorseLineageView::SendLineage() {
 void HorseLineageView::OnLineageSuccess(const std::shared_ptr<HorseItem>& horse, std::uint32_t targetUid) {
     targetUId_ = targetUid;
     isLineage_ = true;
-    if (!horse) return ShowPart("Box", false);
+    if (!horse) return SetShown(boxCollider, false);
     StartRoutine(CompeleteAnimation(horse));
 }
 
 Engine::Routine HorseLineageView::CompeleteAnimation(std::shared_ptr<HorseItem> horse) {
-    ShowPart("Effect", true);
+    SetShown(effectObj, true);
     co_await Engine::WaitSeconds(kEffectSeconds);
     isLineage_ = true;
-    ShowPart("Effect", false);
-    ShowPart("Box", false);
-    ShowPart("Animation", true);
-    if (auto* presentation = GetGameObject()->GetComponentAt<HorseAnimation>("Animation"))
-        presentation->Initialization(horse);
+    SetShown(effectObj, false);
+    SetShown(boxCollider, false);
+    SetShown(horseAnimation, true);
+    if (HorseAnimation* presentation = horseAnimation.Get()) presentation->Initialization(horse);
     const HorseWindowServices* services = HorseWindowServices::current;
-    const auto target = services && services->horses ? services->horses->GetHorseItem(targetUId_) : nullptr;
+    const auto target =
+        services && services->horseSys ? services->horseSys->GetHorseItem(targetUId_) : nullptr;
     ShowProperty(target.get());
     Core::Debugger::Log("HorseLineageView: horse " + std::to_string(targetUId_) + " became " + horse->Name());
 }
@@ -260,7 +268,7 @@ void HorseLineageView::ShowProperty(const HorseItem* horse) {
 }
 
 void HorseLineageView::OnLineageAnimation() {
-    ShowPart("Animation", false);
+    SetShown(horseAnimation, false);
     InitializInfo();
     InitializLabel();
 }

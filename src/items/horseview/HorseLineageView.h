@@ -6,6 +6,7 @@
 // an effect and then presents the target's new kind with its attributes.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "items/core/IItemSubSys.h"
 #include "ui/framework/Window.h"
@@ -14,8 +15,18 @@
 #include <memory>
 #include <vector>
 
+namespace Vek::Engine {
+class UILabel;
+}
+namespace Vek::Module::CommonUI {
+class UIImage;
+}
+
 namespace Vek::Module::Horse {
 
+class HLSourceView;
+class HLTargetView;
+class HorseAnimation;
 class HorseItem;
 class HorseLineageInfo;
 class HorseLineageModel;
@@ -50,6 +61,7 @@ public:
     void OnLineageClick();
     void OnLineageSuccess(const std::shared_ptr<HorseItem>& horse, std::uint32_t targetUid);
     void OnLineageAnimation();
+    void OnRuleClick();
     void InitializLabel();
     int NeedMaterial() const { return needMaterial_; }
     bool Idle() const { return isLineage_; }
@@ -63,14 +75,19 @@ private:
     void OnClosePanel();
     void InitializMaterial(const HorseItem* horse);
     void InitializInfo();
-    // The source ("Left") or target ("Right") slot.
-    HorseLineageInfo* Info(const char* slot) const;
-    std::shared_ptr<HorseItem> SlotHorse(const char* slot) const;
+    static std::shared_ptr<HorseItem> SlotHorse(const Engine::Ref<HorseLineageInfo>& slot);
     void ShowProperty(const HorseItem* horse);
-    void ShowPart(const std::string& path, bool shown) const;
     void SendLineage();
     Engine::Routine CompeleteAnimation(std::shared_ptr<HorseItem> horse);
     HorseLineageModel* Model() const;
+
+    Engine::Ref<HorseLineageInfo> leftInfo, rightInfo;
+    Engine::Ref<Engine::GameObject> buttonNum, effectObj, boxCollider, showMaterialObj;
+    Engine::Ref<Engine::UILabel> buttonNumLable, materialLabel;
+    Engine::Ref<CommonUI::UIImage> materialImage;
+    Engine::Ref<HorseAnimation> horseAnimation;
+    Engine::Ref<HLSourceView> HLSView;
+    Engine::Ref<HLTargetView> HLView;
 
     bool isLineage_ = true;
     int needMaterial_ = 0;

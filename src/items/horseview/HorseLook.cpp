@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSignals.h"
 #include "items/horses/HorseTableRows.h"
@@ -16,8 +17,8 @@ std::string HorseAvatar(const HorseItem* horse) {
     return horse && horse->horseInfoConfig ? horse->horseInfoConfig->avatar() : std::string();
 }
 
-void ShowHorseLook(Engine::GameObject* root, const HorseItem* horse,
-                   std::function<const HorseItem*()> shown) {
+void ShowHorseLook(Engine::GameObject* root, const HorseItem* horse, std::function<const HorseItem*()> shown,
+                   ModelOrder order) {
     if (!root) return;
     if (auto* name = root->GetComponentAt<Engine::UILabel>("Name")) {
         name->GetGameObject()->SetActive(horse != nullptr);
@@ -27,10 +28,12 @@ void ShowHorseLook(Engine::GameObject* root, const HorseItem* horse,
     }
     // All five stars in the star of the horse's colour, whatever its attribute count.
     ShowStarRow(root->FindChild("Stars"), horse ? HorseBasicInfo::kMaxStars : 0, horse ? horse->Color() : 0);
-    ShowHorseModel(root->FindChild("Body"), HorseAvatar(horse),
-                   [shown = std::move(shown)](const std::string& avatar) {
-                       return shown && HorseAvatar(shown()) == avatar;
-                   });
+    ShowHorseModel(
+        root->FindChild("Body"), HorseAvatar(horse),
+        [shown = std::move(shown)](const std::string& avatar) {
+            return shown && HorseAvatar(shown()) == avatar;
+        },
+        order);
 }
 
 void HorseLineageInfo::Initialization(std::shared_ptr<HorseItem> hi) {
@@ -43,14 +46,17 @@ void HorseLineageInfo::Initialization(std::shared_ptr<HorseItem> hi) {
 
 void HorseLineageInfo::ClearInfo() {
     if (Engine::GameObject* empty = GetGameObject()->FindChild("Default")) empty->SetActive(true);
-    ShowHorseLook(GetGameObject(), nullptr, nullptr);
+    ShowHorseLook(GetGameObject(), nullptr, nullptr, {});
 }
 
 void HorseLineageInfo::RefershData(const HorseItem& hi) {
-    ShowHorseLook(GetGameObject(), &hi, [self = Engine::Ref<HorseLineageInfo>(this)]() -> const HorseItem* {
-        const HorseLineageInfo* slot = self.Get();
-        return slot ? slot->horseItem.get() : nullptr;
-    });
+    if (!avatarPanel) avatarPanel = GetGameObject()->GetComponentInParent<Engine::UIPanel>();
+    ShowHorseLook(GetGameObject(), &hi,
+                  [self = Engine::Ref<HorseLineageInfo>(this)]() -> const HorseItem* {
+                      const HorseLineageInfo* slot = self.Get();
+                      return slot ? slot->horseItem.get() : nullptr;
+                  },
+                  {.panel = avatarPanel.Get(), .gap = kModelGap, .raise = false});
 }
 
 void HorseAnimation::Awake() {
@@ -61,11 +67,13 @@ void HorseAnimation::Awake() {
 
 void HorseAnimation::Initialization(std::shared_ptr<HorseItem> h) {
     horse_ = std::move(h);
+    if (!avatarPanel) avatarPanel = GetGameObject()->GetComponentInParent<Engine::UIPanel>();
     ShowHorseLook(GetGameObject(), horse_.get(),
                   [self = Engine::Ref<HorseAnimation>(this)]() -> const HorseItem* {
                       const HorseAnimation* shown = self.Get();
                       return shown ? shown->horse_.get() : nullptr;
-                  });
+                  },
+                  {.panel = avatarPanel.Get(), .gap = 1});
 }
 
 void HorseAnimation::OnClick() { HorseAwakeSignal::horseLineageAnimationSignal.Dispatch(); }

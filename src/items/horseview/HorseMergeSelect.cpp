@@ -2,21 +2,24 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UISprite.h"
 #include "items/horses/HorseSignals.h"
 
 namespace Vek::Module::Horse {
 
-namespace {
-// A mode button: its selected ("Up") or plain ("Down") look, the star picture only when chosen.
-void ShowButton(Engine::GameObject* button, bool chosen) {
-    if (!button) return;
-    for (const auto& [part, shown] :
-         {std::pair{"Up", chosen}, std::pair{"Down", !chosen}, std::pair{"Star", chosen}})
-        if (Engine::GameObject* look = button->FindChild(part)) look->SetActive(shown);
+void ShowBtn::Show(bool chosen) const {
+    for (const auto& [look, shown] :
+         {std::pair{&upBtn, chosen}, std::pair{&downBtn, !chosen}, std::pair{&imageStar, chosen}})
+        if (Engine::UISprite* sprite = look->Get()) sprite->GetGameObject()->SetActive(shown);
 }
-} // namespace
 
 void HorseMergeSelect::Awake() {
+    for (auto& [button, path] : {std::pair{&fiveBtn, "Five/"}, std::pair{&fourBtn, "Four/"}}) {
+        const std::string at = path;
+        button->upBtn = GetGameObject()->GetComponentAt<Engine::UISprite>(at + "Up");
+        button->downBtn = GetGameObject()->GetComponentAt<Engine::UISprite>(at + "Down");
+        button->imageStar = GetGameObject()->GetComponentAt<Engine::UISprite>(at + "Star");
+    }
     Engine::UIEventListener::BindClicks(GetGameObject(), this,
                                         {
                                             {"Five", [this] { OnClickFive(); }},
@@ -35,8 +38,8 @@ void HorseMergeSelect::RefershData(MergeHorseState s) {
 
 void HorseMergeSelect::RefershBtn() {
     const bool five = state == MergeHorseState::five;
-    ShowButton(GetGameObject()->FindChild("Five"), five);
-    ShowButton(GetGameObject()->FindChild("Four"), !five);
+    fiveBtn.Show(five);
+    fourBtn.Show(!five);
     HorseAwakeSignal::horseMergeStateChangeSignal.Dispatch(static_cast<int>(state));
 }
 

@@ -59,10 +59,18 @@ void HorseMergeView::Awake() {
         subscriptions_.clear();
         StopAllRoutines();
     });
-    PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("Slot/HorseImage"),
-                     self->GetComponentAt<Engine::UIWidget>("Slot"), kPictureInset);
-    PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("MaterialImage"),
-                     self->GetComponentAt<Engine::UIWidget>("MaterialLabel"), 0);
+    horseLabel = self->GetComponentAt<Engine::UILabel>("HorseLabel");
+    materialLabel = self->GetComponentAt<Engine::UILabel>("MaterialLabel");
+    materialImage = self->GetComponentAt<CommonUI::UIImage>("MaterialImage");
+    horseImage = self->GetComponentAt<CommonUI::UIImage>("Slot/HorseImage");
+    horseMerge = self->GetComponentAt<HorseMergeSelect>("Mode");
+    defaultObj = self->FindChild("Slot/Default");
+    fiveStartImage = self->FindChild("FiveStar");
+    fourStartImage = self->FindChild("FourStar");
+    horseBody = self->FindChild("HorseBody");
+    identifySuccess = self->FindChild("IdentifySuccess");
+    PlacePictureOver(horseImage.Get(), self->GetComponentAt<Engine::UIWidget>("Slot"), kPictureInset);
+    PlacePictureOver(materialImage.Get(), materialLabel.Get(), 0);
     Window::Awake();
 }
 
@@ -71,22 +79,23 @@ void HorseMergeView::OnDestroy() {
     Window::OnDestroy();
 }
 
-void HorseMergeView::ShowPart(const char* path, bool shown) const {
-    if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
+const std::vector<std::int32_t>& HorseMergeView::useHorses() {
+    return HorseWindowServices::KeptConstant(_useHorses, kUseHorsesConst);
+}
+const std::vector<std::int32_t>& HorseMergeView::useMaterials() {
+    return HorseWindowServices::KeptConstant(_useMaterials, kUseMaterialsConst);
 }
 
-int HorseMergeView::Use(int index) const {
-    const HorseWindowServices* services = HorseWindowServices::current;
-    const std::vector<std::int32_t> values =
-        services ? services->Constant(kUseHorsesConst) : std::vector<std::int32_t>{};
+int HorseMergeView::At(const std::vector<std::int32_t>& values, int index) {
     return static_cast<std::size_t>(index) < values.size() ? values[static_cast<std::size_t>(index)] : 0;
 }
 
-int HorseMergeView::Material(int index) const {
+const HorseInfoConfig* HorseMergeView::GetHorseInfoConfig(int horseId) {
     const HorseWindowServices* services = HorseWindowServices::current;
-    const std::vector<std::int32_t> values =
-        services ? services->Constant(kUseMaterialsConst) : std::vector<std::int32_t>{};
-    return static_cast<std::size_t>(index) < values.size() ? values[static_cast<std::size_t>(index)] : 0;
+    const auto table = services && services->configs
+                           ? services->configs->GetConfig<std::int32_t, HorseInfoConfig>()
+                           : nullptr;
+    return table ? (*table)[horseId] : nullptr;
 }
 
 void HorseMergeView::Initialization() {
@@ -100,55 +109,52 @@ void HorseMergeView::Initialization() {
                                 HorseAwakeSignal::horseMergeStateChangeSignal.AddListener([this](int state) {
                                     OnMergeStateChange(static_cast<MergeHorseState>(state));
                                 }));
-    ShowPart("IdentifySuccess", false);
-    ShowPart("HorseBody", true);
+    SetShown(identifySuccess, false);
+    SetShown(horseBody, true);
     // The selector shows the kept mode and announces it: the labels and the preview follow.
-    if (auto* selector = GetGameObject()->GetComponentAt<HorseMergeSelect>("Mode"))
-        selector->RefershData(state_);
+    if (HorseMergeSelect* selector = horseMerge.Get())
+        selector->RefershData(state);
     else
-        OnMergeStateChange(state_);
+        OnMergeStateChange(state);
 }
 
 void HorseMergeView::ShowRandomHorseModel() {
-    const HorseWindowServices* services = HorseWindowServices::current;
-    const auto table = services && services->configs
-                           ? services->configs->GetConfig<std::int32_t, HorseInfoConfig>()
-                           : nullptr;
     const HorseInfoConfig* row =
-        table ? (*table)[state_ == MergeHorseState::five ? kFivePreviewRow : kFourPreviewRow] : nullptr;
+        GetHorseInfoConfig(state == MergeHorseState::five ? kFivePreviewRow : kFourPreviewRow);
     previewAvatar_ = row ? row->avatar() : std::string();
     if (!row) return;
-    ShowHorseModel(GetGameObject()->FindChild("HorseBody"), previewAvatar_,
+    ShowHorseModel(horseBody.Get(), previewAvatar_,
                    [self = Engine::Ref<HorseMergeView>(this)](const std::string& wanted) {
                        const HorseMergeView* view = self.Get();
                        return view && view->previewAvatar_ == wanted;
-                   });
+                   },
+                   {.panel = MPanel(), .gap = -1, .raise = false});
 }
 
 void HorseMergeView::InitLabel() {
-    const bool five = state_ == MergeHorseState::five;
+    const bool five = state == MergeHorseState::five;
     const HorseWindowServices* services = HorseWindowServices::current;
     const auto& text = Utils::Localized::Instance();
-    consumeCount_ = Use(five ? 1 : 0);
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("HorseLabel"))
-        label->text(Format(kHorsesKey, text.Replace(five ? kFourText : kThreeText), consumeCount_));
-    const int material = Material(five ? 2 : 0);
+    consumeCount = At(useHorses(), five ? 1 : 0);
+    if (Engine::UILabel* label = horseLabel.Get())
+        label->text(Format(kHorsesKey, text.Replace(five ? kFourText : kThreeText), consumeCount));
+    const int material = At(useMaterials(), five ? 2 : 0);
     const int held = services && services->items && services->items->pack
                          ? services->items->pack->GetItemCountByID(static_cast<std::uint32_t>(material), 0)
                          : 0;
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("MaterialLabel"))
-        label->text(
-            Format(kMaterialKey, text.Replace(kTimesText) + std::to_string(Material(five ? 3 : 1)), held));
-    ShowItemPicture(GetGameObject()->GetComponentAt<CommonUI::UIImage>("MaterialImage"), material);
-    ShowPart("FiveStar", five);
-    ShowPart("FourStar", !five);
+    if (Engine::UILabel* label = materialLabel.Get())
+        label->text(Format(
+            kMaterialKey, text.Replace(kTimesText) + std::to_string(At(useMaterials(), five ? 3 : 1)), held));
+    ShowItemPicture(materialImage.Get(), material);
+    SetShown(fiveStartImage, five);
+    SetShown(fourStartImage, !five);
 }
 
 void HorseMergeView::OnMergeStateChange(MergeHorseState state) {
-    state_ = state;
-    selectHorseList_.clear();
-    consumeCount_ = 0;
-    ShowPart("Default", true);
+    this->state = state;
+    selectHorseList.clear();
+    consumeCount = 0;
+    SetShown(defaultObj, true);
     ShowHorseImage();
     InitLabel();
     ShowRandomHorseModel();
@@ -156,65 +162,71 @@ void HorseMergeView::OnMergeStateChange(MergeHorseState state) {
 
 void HorseMergeView::OnClickAddHorse() {
     const HorseWindowServices* services = HorseWindowServices::current;
-    if (!services || !services->horses) return;
-    const auto pack = services->horses->GetPackItem([](const HorseItem&) { return true; });
-    const MergeHorseState state = state_;
+    if (!services || !services->horseSys) return;
+    const auto pack = services->horseSys->GetPackItem([](const HorseItem&) { return true; });
+    const MergeHorseState mode = state;
     if (std::none_of(pack.begin(), pack.end(),
-                     [state](const auto& horse) { return horse && HorseFilter(*horse, state); }))
-        return services->Message(state == MergeHorseState::five ? kNoFiveMessage : kNoFourMessage);
+                     [mode](const auto& horse) { return horse && HorseFilter(*horse, mode); }))
+        return services->Message(mode == MergeHorseState::five ? kNoFiveMessage : kNoFourMessage);
     if (!menuManager) return;
-    menuManager->OpenMenu(kSelectMenu, [count = consumeCount_, stars = state == MergeHorseState::five ? 4 : 3,
+    menuManager->OpenMenu(kSelectMenu, [count = consumeCount, stars = mode == MergeHorseState::five ? 4 : 3,
                                         self = Engine::Ref<HorseMergeView>(this)](UI::Window& window) {
         auto* picker = dynamic_cast<HorseSelectView*>(&window);
-        if (!picker) return;
+        HorseMergeView* view = self.Get();
+        if (!picker || !view) return;
         // The preview model makes room for the picker, and comes back when it goes.
-        if (HorseMergeView* view = self.Get()) view->ShowPart("HorseBody", false);
+        SetShown(view->horseBody, false);
+        view->horseView = picker;
         auto id = std::make_shared<int>(0);
         *id = picker->OnDeferHide.Add([picker, id, self] {
             picker->OnDeferHide.Remove(*id);
-            if (HorseMergeView* view = self.Get()) view->ShowPart("HorseBody", true);
+            HorseMergeView* merge = self.Get();
+            if (!merge) return;
+            merge->horseView = nullptr;
+            SetShown(merge->horseBody, true);
         });
         picker->onHorseRide = [self](const std::vector<Inventory::ItemPtr>& chosen) {
-            if (HorseMergeView* view = self.Get()) view->HandleSelsectHorse(chosen);
+            if (HorseMergeView* merge = self.Get()) merge->HandleSelsectHorse(chosen);
         };
         picker->RefershData(count, stars);
     });
 }
 
 void HorseMergeView::HandleSelsectHorse(const std::vector<Inventory::ItemPtr>& chosen) {
-    selectHorseList_.clear();
+    selectHorseList.clear();
     for (const auto& item : chosen)
-        if (std::dynamic_pointer_cast<HorseItem>(item)) selectHorseList_.push_back(item);
-    if (menuManager) menuManager->CloseMenu(kSelectMenu);
-    if (selectHorseList_.empty()) return;
-    ShowPart("Default", false);
+        if (std::dynamic_pointer_cast<HorseItem>(item)) selectHorseList.push_back(item);
+    if (HorseSelectView* picker = horseView.Get()) picker->CloseView();
+    if (selectHorseList.empty()) return;
+    SetShown(defaultObj, false);
     ShowHorseImage();
 }
 
 void HorseMergeView::ShowHorseImage() {
-    const bool chosen = !selectHorseList_.empty();
-    ShowPart("Slot/HorseImage", chosen);
-    auto* image = GetGameObject()->GetComponentAt<CommonUI::UIImage>("Slot/HorseImage");
+    const bool chosen = !selectHorseList.empty();
+    CommonUI::UIImage* image = horseImage.Get();
     if (!image) return;
+    image->GetGameObject()->SetActive(chosen);
     if (!chosen) return image->UnLoadImage();
-    image->AssetName(selectHorseList_.front()->AssetName());
+    image->AssetName(selectHorseList.front()->AssetName());
 }
 
 void HorseMergeView::OnClickMerge() {
     const HorseWindowServices* services = HorseWindowServices::current;
-    const bool five = state_ == MergeHorseState::five;
-    if (static_cast<int>(selectHorseList_.size()) < Use(five ? 1 : 0) || !services || !services->identify)
+    const bool five = state == MergeHorseState::five;
+    if (static_cast<int>(selectHorseList.size()) < At(useHorses(), five ? 1 : 0) || !services ||
+        !services->identify)
         return;
     std::vector<std::uint32_t> uids;
-    for (const auto& horse : selectHorseList_) uids.push_back(horse->UniqueId());
+    for (const auto& horse : selectHorseList) uids.push_back(horse->UniqueId());
     services->identify->SendHorseMerge(five ? 1u : 0u, uids);
 }
 
 void HorseMergeView::OnHorseMegeBack(std::uint32_t type, std::uint32_t newHorseUid) {
-    state_ = type == 0 ? MergeHorseState::four : MergeHorseState::five;
-    ShowPart("HorseBody", false);
-    ShowPart("IdentifySuccess", true);
-    openHeroUid_ = newHorseUid;
+    state = type == 0 ? MergeHorseState::four : MergeHorseState::five;
+    SetShown(horseBody, false);
+    SetShown(identifySuccess, true);
+    openHeroUid = newHorseUid;
     StartRoutine(OpenMenuResut());
 }
 
@@ -222,7 +234,7 @@ Engine::Routine HorseMergeView::OpenMenuResut() {
     co_await Engine::WaitSeconds(kResultDelay);
     if (!menuManager) co_return;
     menuManager->OpenMenu(kNewHorseMenu,
-                          [uid = openHeroUid_, self = Engine::Ref<HorseMergeView>(this)](UI::Window& window) {
+                          [uid = openHeroUid, self = Engine::Ref<HorseMergeView>(this)](UI::Window& window) {
                               auto* shown = dynamic_cast<NewHorseItemView*>(&window);
                               if (!shown) return;
                               shown->horseUid = uid;
@@ -235,10 +247,10 @@ Engine::Routine HorseMergeView::OpenMenuResut() {
 }
 
 void HorseMergeView::ReturnHorseMergePanel() {
-    selectHorseList_.clear();
-    ShowPart("Default", true);
-    ShowPart("HorseBody", true);
-    ShowPart("IdentifySuccess", false);
+    selectHorseList.clear();
+    SetShown(defaultObj, true);
+    SetShown(horseBody, true);
+    SetShown(identifySuccess, false);
     ShowHorseImage();
     InitLabel();
 }

@@ -5,17 +5,29 @@
 // type becomes the mode before the new horse is presented.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "items/core/IItemSubSys.h"
+#include "items/horses/HorseTableRows.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace Vek::Engine {
+class UILabel;
+}
+namespace Vek::Module::CommonUI {
+class UIImage;
+}
 
 namespace Vek::Module::Horse {
 
 class HorseItem;
+class HorseMergeSelect;
+class HorseSelectView;
 
 enum class MergeHorseState : int { four = 0, five = 1 };
 
@@ -44,7 +56,12 @@ public:
     void HandleSelsectHorse(const std::vector<Inventory::ItemPtr>& chosen);
     void OnClickMerge();
     void OnHorseMegeBack(std::uint32_t type, std::uint32_t newHorseUid);
-    MergeHorseState State() const { return state_; }
+    MergeHorseState State() const { return state; }
+    // Constants 77 and 78, read on first use and kept.
+    const std::vector<std::int32_t>& useHorses();
+    const std::vector<std::int32_t>& useMaterials();
+    // The horse row of `horseId`, none when the table has no such key.
+    static const HorseInfoConfig* GetHorseInfoConfig(int horseId);
 
 protected:
     void Awake() override;
@@ -56,17 +73,22 @@ private:
     void ShowHorseImage();
     void InitLabel();
     void ShowRandomHorseModel();
-    void ShowPart(const char* path, bool shown) const;
     void ReturnHorseMergePanel();
     Engine::Routine OpenMenuResut();
-    int Use(int index) const;
-    int Material(int index) const;
+    static int At(const std::vector<std::int32_t>& values, int index);
 
-    MergeHorseState state_ = MergeHorseState::five;
+    Engine::Ref<Engine::UILabel> horseLabel, materialLabel;
+    Engine::Ref<CommonUI::UIImage> materialImage, horseImage;
+    Engine::Ref<HorseMergeSelect> horseMerge;
+    Engine::Ref<Engine::GameObject> defaultObj, fiveStartImage, fourStartImage, horseBody, identifySuccess;
+    Engine::Ref<HorseSelectView> horseView;
+
+    MergeHorseState state = MergeHorseState::five;
+    std::optional<std::vector<std::int32_t>> _useHorses, _useMaterials;
     std::string previewAvatar_;
-    int consumeCount_ = 0;
-    std::vector<Inventory::ItemPtr> selectHorseList_;
-    std::uint32_t openHeroUid_ = 0;
+    int consumeCount = 0;
+    std::vector<Inventory::ItemPtr> selectHorseList;
+    std::uint32_t openHeroUid = 0;
     std::vector<Engine::Subscription> subscriptions_;
 };
 

@@ -14,6 +14,7 @@
 #include "items/horseview/NewHorseItemView.h"
 #include "proto/ItemAssembleConfig.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/text/CompositeFormat.h"
 
 #include <random>
 
@@ -33,6 +34,11 @@ void HorseMergepanel::Awake() {
                                              }},
                                             {"BtnMerge", [this] { OnMergeHorseClicked(); }},
                                         });
+    labelHaveCountSlash = self->GetComponentAt<Engine::UILabel>("HaveCount");
+    labelNeedCount = self->GetComponentAt<Engine::UILabel>("NeedCount");
+    labelMergeHorse = self->GetComponentAt<Engine::UILabel>("MergeHorse");
+    labelMergeHorseSp1 = self->GetComponentAt<Engine::UILabel>("MergeHorseSp1");
+    labelMergeHorseSp2 = self->GetComponentAt<Engine::UILabel>("MergeHorseSp2");
     OnDeferShow.Add([this] { DeferShow(); });
     // A hidden panel neither follows the pack nor waits for an assembly: a refused one
     // never reports, and a later assembly elsewhere must show its own reward.
@@ -64,19 +70,20 @@ void HorseMergepanel::DeferShow() {
 
 void HorseMergepanel::ShowRandomHorseModel() {
     const HorseWindowServices* services = HorseWindowServices::current;
-    if (!services || !services->horses) return;
-    const std::vector<const HorseInfoConfig*> orange = services->horses->OrangeHorse();
+    if (!services || !services->horseSys) return;
+    const std::vector<const HorseInfoConfig*> orange = services->horseSys->OrangeHorse();
     if (orange.empty()) return;
     std::mt19937 draw{std::random_device{}()};
     const HorseInfoConfig* row =
         orange[std::uniform_int_distribution<std::size_t>(0, orange.size() - 1)(draw)];
-    ShowHorseModel(GetGameObject()->FindChild("HorseBody"), row->avatar(), nullptr);
+    ShowHorseModel(GetGameObject()->FindChild("HorseBody"), row->avatar(), nullptr,
+                   {.panel = MPanel(), .gap = 1});
 }
 
 void HorseMergepanel::UpdateMergePanel() {
     const HorseWindowServices* services = HorseWindowServices::current;
-    if (!services || !services->horses || !services->items) return;
-    const std::shared_ptr<Inventory::ShardItem> shard = services->horses->GetHorseShard();
+    if (!services || !services->horseSys || !services->items) return;
+    const std::shared_ptr<Inventory::ShardItem> shard = services->horseSys->GetHorseShard();
     currentItem_ = shard;
     if (shard && shard->assembleConfig) {
         needCount_ = shard->assembleConfig->itemCount();
@@ -84,34 +91,40 @@ void HorseMergepanel::UpdateMergePanel() {
         totalCount_ = shard->assembleConfig->groupValue();
     } else {
         haveCount_ = 0;
-        needCount_ = services->horses->GetHorseShardNeedNumber();
+        needCount_ = services->horseSys->GetHorseShardNeedNumber();
         if (needCount_ == -1) {
             Core::Debugger::LogWarning("Couldn't find the need number for horse shard merge!");
             return;
         }
-        const auto* row = services->horses->GetHorseShardAssembleConfig();
+        const auto* row = services->horseSys->GetHorseShardAssembleConfig();
         totalCount_ = row ? row->groupValue() : 0;
     }
     OnMergeHorse();
-    Engine::GameObject* self = GetGameObject();
-    if (auto* have = self->GetComponentAt<Engine::UILabel>("HaveCount"))
-        have->text(std::to_string(haveCount_) + "/");
-    if (auto* need = self->GetComponentAt<Engine::UILabel>("NeedCount"))
+    Engine::UILabel* have = labelHaveCountSlash.Get();
+    if (have) {
+        const Utils::FormatArg args[] = {Utils::FormatArg(haveCount_)};
+        have->text(Utils::FormatStandard(horseShardString, args).value_or(horseShardString));
+    }
+    if (Engine::UILabel* need = labelNeedCount.Get()) {
         need->text(std::to_string(needCount_));
+        if (have) {
+            const Engine::Vector3 at = have->GetGameObject()->LocalPosition();
+            need->GetGameObject()->SetLocalPosition(
+                {at.x + static_cast<float>(have->width()) + kNeedGap, at.y, at.z});
+        }
+    }
 }
 
 void HorseMergepanel::OnMergeHorse() {
     const HorseWindowServices* services = HorseWindowServices::current;
     const int left = totalCount_ - (services && services->items ? services->items->ProtectValue(0) : 0);
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("MergeHorse"))
-        label->text(std::to_string(left));
+    if (Engine::UILabel* label = labelMergeHorse.Get()) label->text(std::to_string(left));
     SetMergeHorseLabe(left);
 }
 
 void HorseMergepanel::SetMergeHorseLabe(int count) {
-    Engine::GameObject* self = GetGameObject();
-    if (Engine::GameObject* some = self->FindChild("MergeHorseSp1")) some->SetActive(count >= 1);
-    if (Engine::GameObject* none = self->FindChild("MergeHorseSp2")) none->SetActive(count < 1);
+    if (Engine::UILabel* some = labelMergeHorseSp1.Get()) some->GetGameObject()->SetActive(count >= 1);
+    if (Engine::UILabel* none = labelMergeHorseSp2.Get()) none->GetGameObject()->SetActive(count < 1);
 }
 
 void HorseMergepanel::OnMergeHorseClicked() {

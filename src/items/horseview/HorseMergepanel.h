@@ -5,6 +5,7 @@
 // the new-horse window; the panel waits for it only while it is shown.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "items/core/IItemSubSys.h"
 #include "ui/framework/Window.h"
 
@@ -13,12 +14,19 @@
 #include <memory>
 #include <optional>
 
+namespace Vek::Engine {
+class UILabel;
+}
+
 namespace Vek::Module::Horse {
 
 class HorseMergepanel : public Engine::CloneableComponent<HorseMergepanel, UI::Window> {
 public:
     static constexpr int kMenuId = 138, kNewHorseMenu = 137;
     static constexpr int kTooFewShardsMessage = 371;
+    // The held count before the needed one, which stands just right of it.
+    static constexpr const char* horseShardString = "{0}/";
+    static constexpr float kNeedGap = 6.f;
 
     HorseMergepanel();
     HorseMergepanel(const HorseMergepanel& other);
@@ -45,6 +53,8 @@ private:
     void OnMergeHorse();
     void StopWaiting();
 
+    Engine::Ref<Engine::UILabel> labelHaveCountSlash, labelNeedCount, labelMergeHorse, labelMergeHorseSp1,
+        labelMergeHorseSp2;
     int needCount_ = 0, haveCount_ = 0, totalCount_ = 0;
     Inventory::ItemPtr currentItem_;
     Engine::Subscription packFollow_, protectFollow_;

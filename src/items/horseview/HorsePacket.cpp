@@ -70,8 +70,9 @@ void HorsePacket::UpdateHorsePacket() {
 
 std::vector<std::shared_ptr<HorseItem>> HorsePacket::PackHorses() {
     const HorseWindowServices* services = HorseWindowServices::current;
-    return services && services->horses ? services->horses->GetPackItem([](const HorseItem&) { return true; })
-                                        : std::vector<std::shared_ptr<HorseItem>>{};
+    return services && services->horseSys
+               ? services->horseSys->GetPackItem([](const HorseItem&) { return true; })
+               : std::vector<std::shared_ptr<HorseItem>>{};
 }
 
 void HorsePacket::FillGrid(std::vector<std::shared_ptr<HorseItem>> shown) {

@@ -26,12 +26,13 @@ void HorseSelectView::Awake() {
     Engine::GameObject* self = GetGameObject();
     grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
+    selectLabel = self->GetComponentAt<Engine::UILabel>("SelectLabel");
     Engine::UIEventListener::BindClicks(self, this,
                                         {
                                             {"BtnClose",
                                              [this] {
                                                  OnClickClose();
-                                                 if (menuManager) menuManager->CloseMenu(kMenuId);
+                                                 CloseView();
                                              }},
                                             {"BtnSelect", [this] { OnClickSelect(); }},
                                         });
@@ -51,8 +52,8 @@ void HorseSelectView::RefershData(int maxHorse, int starNum) {
     starCount_ = starNum;
     itemShow_.clear();
     const HorseWindowServices* services = HorseWindowServices::current;
-    if (services && services->horses)
-        for (const auto& horse : services->horses->GetPackItem([](const HorseItem&) { return true; }))
+    if (services && services->horseSys)
+        for (const auto& horse : services->horseSys->GetPackItem([](const HorseItem&) { return true; }))
             if (horse && Listed(*horse, starCount_)) itemShow_.push_back(horse);
     if (Inventory::ItemGrid* grid = grid_.Get()) {
         grid->UpdateGrid(itemShow_, nullptr);
@@ -79,7 +80,7 @@ void HorseSelectView::OnClickItem(CommonUI::ItemIcon* icon) {
 }
 
 void HorseSelectView::SetLabel() {
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("SelectLabel"))
+    if (Engine::UILabel* label = selectLabel.Get())
         label->text(std::to_string(selectItemList_.size()) + "/" + std::to_string(maxSelect_));
 }
 
@@ -90,6 +91,10 @@ void HorseSelectView::OnClickSelect() {
         return;
     }
     if (onHorseRide) onHorseRide(selectItemList_);
+}
+
+void HorseSelectView::CloseView() {
+    if (menuManager) menuManager->CloseMenu(kMenuId);
 }
 
 void HorseSelectView::OnClickClose() {

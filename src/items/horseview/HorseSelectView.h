@@ -9,6 +9,9 @@
 #include <functional>
 #include <vector>
 
+namespace Vek::Engine {
+class UILabel;
+}
 namespace Vek::Module::CommonUI {
 class ItemIcon;
 }
@@ -38,6 +41,7 @@ public:
     void OnClickItem(CommonUI::ItemIcon* icon);
     void OnClickSelect();
     void OnClickClose();
+    void CloseView();
     const std::vector<Inventory::ItemPtr>& Chosen() const { return selectItemList_; }
 
 protected:
@@ -47,6 +51,7 @@ private:
     void SetLabel();
 
     Engine::Ref<Inventory::ItemGrid> grid_;
+    Engine::Ref<Engine::UILabel> selectLabel;
     std::vector<Inventory::ItemPtr> selectItemList_, itemShow_;
     int maxSelect_ = 0, starCount_ = 0;
 };

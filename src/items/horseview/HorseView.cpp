@@ -434,8 +434,8 @@ void HorseView::HandleOnGoldAwake() {
                item.horseAwakeConfig->awakelevel() > 4;
     };
     int count = 0;
-    if (services->horses)
-        for (const auto& packed : services->horses->GetPackItem([](const HorseItem&) { return true; }))
+    if (services->horseSys)
+        for (const auto& packed : services->horseSys->GetPackItem([](const HorseItem&) { return true; }))
             count += packed && candidate(*packed) ? 1 : 0;
     for (const HorseHero& hero : heroes_)
         if (const auto ridden = HeroHorse::HeroHasHorse(static_cast<int>(hero.uid)); ridden && ridden->horse)
@@ -453,8 +453,8 @@ void HorseView::HandleOnDisarmHorse() {
 
 void HorseView::OnShowHorsePacket() {
     const HorseWindowServices* services = Services();
-    if (!services || !services->horses || !services->menus) return;
-    if (services->horses->GetPackItem([](const HorseItem&) { return true; }).empty()) {
+    if (!services || !services->horseSys || !services->menus) return;
+    if (services->horseSys->GetPackItem([](const HorseItem&) { return true; }).empty()) {
         services->Message(kNoPackHorseMessage);
         return;
     }

@@ -23,6 +23,16 @@ std::vector<std::int32_t> HorseWindowServices::Constant(int id) const {
     return row ? row->value : std::vector<std::int32_t>{};
 }
 
+const std::vector<std::int32_t>& HorseWindowServices::KeptConstant(
+    std::optional<std::vector<std::int32_t>>& kept, int id) {
+    static const std::vector<std::int32_t> none;
+    if (kept) return *kept;
+    const HorseWindowServices* services = current;
+    std::vector<std::int32_t> values = services ? services->Constant(id) : std::vector<std::int32_t>{};
+    if (values.empty()) return none;
+    return kept.emplace(std::move(values));
+}
+
 void HorseWindowServices::SendHorseEquip(std::uint32_t target, std::optional<std::uint32_t> position,
                                          bool soul) const {
     if (!packetManerger) return;

@@ -53,7 +53,7 @@ struct OtherHorses {
 
 struct HorseWindowServices {
     Core::Hook<Inventory::ItemModel*> items{"HorseWindowServices.items"};
-    Core::Hook<SubSysHorse*> horses{"HorseWindowServices.horses"};
+    Core::Hook<SubSysHorse*> horseSys{"HorseWindowServices.horseSys"};
     Core::Hook<SubSysHorseSoul*> souls{"HorseWindowServices.souls"};
     Core::Hook<Inventory::HeroItemProp*> itprop{"HorseWindowServices.itprop"};
     Core::Hook<HorseIdentify*> identify{"HorseWindowServices.identify"};
@@ -94,6 +94,10 @@ struct HorseWindowServices {
     int AccountLevel() const { return accountLevel ? accountLevel() : 0; }
     // A constant's integers; empty without the row.
     std::vector<std::int32_t> Constant(int id) const;
+    // A constant's integers kept in `kept` once the row was found (a window shown before
+    // the tables arrived asks again); empty until then.
+    static const std::vector<std::int32_t>& KeptConstant(std::optional<std::vector<std::int32_t>>& kept,
+                                                         int id);
     // C_Item_Equip_0x32 of a horse (type 1) or a soul (type 2); no position for a soul
     // taken off, position 0 for a horse taken off.
     void SendHorseEquip(std::uint32_t target, std::optional<std::uint32_t> position, bool soul) const;

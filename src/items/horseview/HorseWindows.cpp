@@ -1,5 +1,6 @@
 #include "items/horseview/HorseWindows.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 
 #include "items/equipwin/HSAEffectController.h"
@@ -38,6 +39,10 @@
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ObjectPopup.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
 #include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/SoulWatchers.h"
@@ -63,7 +68,24 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<SoulMergeItem>("Vek.Module.Horse.SoulMergeItem");
     UI::RegisterTemplateComponent<HorseSoulBuyView>("Vek.Module.Horse.HorseSoulBuyView");
     UI::RegisterTemplateComponent<HorseIdentifyView>("Vek.Module.Horse.HorseIdentifyView");
-    UI::RegisterTemplateComponent<NewHorseItemView>("Vek.Module.Horse.NewHorseItemView");
+    // The window's layout times its steps.
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.Horse.NewHorseItemView",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* view = node.AddComponent<NewHorseItemView>();
+            for (const auto& [key, seconds] : {std::pair{"properDelay", &view->properDelay},
+                                               std::pair{"starPlaySnap", &view->starPlaySnap}})
+                if (const auto text = texts.find(key); text != texts.end()) {
+                    char* end = nullptr;
+                    const float read = std::strtof(text->second.c_str(), &end);
+                    if (end != text->second.c_str() && read >= 0.f)
+                        *seconds = read;
+                    else
+                        Core::Debugger::LogWarning("NewHorseItemView: " + std::string(key) +
+                                                   " is no time: " + text->second);
+                }
+            return view;
+        });
     UI::RegisterSharedTemplateComponent<Inventory::HSAEffectController>(
         "Vek.Module.Inventory.HSAEffectController");
     UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");

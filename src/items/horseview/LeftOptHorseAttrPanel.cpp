@@ -31,6 +31,10 @@ void Shown(Engine::GameObject* part, bool shown) {
     if (part) part->SetActive(shown);
 }
 bool IsShown(const Engine::GameObject* part) { return part && part->ActiveSelf(); }
+Engine::GameObject* ObjectOf(const Engine::Ref<Engine::UILabel>& label) {
+    Engine::UILabel* found = label.Get();
+    return found ? found->GetGameObject() : nullptr;
+}
 void PlaceY(Engine::GameObject* part, const Engine::Vector3& saved, float y) {
     if (part) part->SetLocalPosition({saved.x, y, saved.z});
 }
@@ -88,16 +92,30 @@ Engine::UILabel* LeftOptHorseAttrPanel::Label(const std::string& path) const {
 
 void LeftOptHorseAttrPanel::SavePosition() {
     saved_ = true;
-    propSprite_ = At(Part("PropSprite"));
-    propContainer_ = At(Part("Props"));
-    soulSprite_ = At(Part("SoulSprite"));
-    labelSkill_ = At(Part("LabelSkill"));
-    labelSkillDes_ = At(Part("LabelSkillDes"));
-    soulContainer_ = At(Part("Souls"));
-    Engine::GameObject* drag = GetGameObject()->FindChild(kDrag);
-    dragContainer_ = At(drag);
-    if (const auto* clip = drag ? drag->GetComponent<Engine::UIPanel>() : nullptr)
-        scrollOffset_ = clip->clipOffset();
+    dragContainer = GetGameObject()->FindChild(kDrag);
+    propSprite = Part("PropSprite");
+    propContainer = Part("Props");
+    soulSprite = Part("SoulSprite");
+    soulContainer = Part("Souls");
+    awakeLabel = Part("AwakeLabel");
+    labelSkill = Label("LabelSkill");
+    labelSkillDes = Label("LabelSkillDes");
+    holelLabel = Label("HoleLabel");
+    awakePropContainer = Part("AwakeProps");
+    soulIcons.clear();
+    for (int i = 0; i < kSoulIcons; ++i)
+        if (Engine::GameObject* icon = Part("Souls/Soul" + std::to_string(i)))
+            if (auto* line = icon->GetComponent<HorseSoulShow>()) soulIcons.emplace_back(line);
+    _propSprite = At(propSprite.Get());
+    _propContainer = At(propContainer.Get());
+    _soulSprite = At(soulSprite.Get());
+    _labelSkill = At(ObjectOf(labelSkill));
+    _labelSkillDes = At(ObjectOf(labelSkillDes));
+    _soulContainer = At(soulContainer.Get());
+    Engine::GameObject* drag = dragContainer.Get();
+    _dragContainer = At(drag);
+    dragPanel = drag ? drag->GetComponent<Engine::UIPanel>() : nullptr;
+    if (const Engine::UIPanel* clip = dragPanel.Get()) _scrollPanelOffeset = clip->clipOffset();
 }
 
 void LeftOptHorseAttrPanel::Show(const HorseItem& horse) {
@@ -112,23 +130,22 @@ void LeftOptHorseAttrPanel::Show(const HorseItem& horse) {
     AdjustPosition();
     MView::Show();
     Core::Debugger::Log("LeftOptHorseAttrPanel: horse " + std::to_string(horse.UniqueId()) + " shows " +
-                        std::to_string(propCount_) + " attributes" + (isAwake_ ? " and its awakening" : ""));
+                        std::to_string(propCount) + " attributes" + (isAwake ? " and its awakening" : ""));
 }
 
 void LeftOptHorseAttrPanel::ResetDragContainer() {
-    if (Engine::GameObject* drag = GetGameObject()->FindChild(kDrag)) {
-        drag->SetLocalPosition(dragContainer_);
-        if (auto* clip = drag->GetComponent<Engine::UIPanel>()) clip->clipOffset(scrollOffset_);
-    }
-    if (Engine::GameObject* caption = Part("PropSprite")) caption->SetLocalPosition(propSprite_);
-    Engine::GameObject* description = Part("LabelSkillDes");
-    if (description && !Part("LabelSkillDes2")) {
+    if (Engine::GameObject* drag = dragContainer.Get()) drag->SetLocalPosition(_dragContainer);
+    if (Engine::UIPanel* clip = dragPanel.Get()) clip->clipOffset(_scrollPanelOffeset);
+    if (Engine::GameObject* caption = propSprite.Get()) caption->SetLocalPosition(_propSprite);
+    Engine::GameObject* description = ObjectOf(labelSkillDes);
+    if (description && !labelSkillDes2) {
         Engine::GameObject* copy = Engine::Object::Instantiate(*description, description->Parent());
         copy->SetName("LabelSkillDes2");
+        labelSkillDes2 = copy->GetComponent<Engine::UILabel>();
     }
-    if (Engine::GameObject* second = Part("LabelSkillDes2")) {
-        second->SetLocalPosition(At(description));
-        second->SetActive(false);
+    if (Engine::UILabel* second = labelSkillDes2.Get()) {
+        second->GetGameObject()->SetLocalPosition(At(description));
+        second->GetGameObject()->SetActive(false);
     }
 }
 
@@ -137,31 +154,31 @@ void LeftOptHorseAttrPanel::DisablePropLabel() {
 }
 
 void LeftOptHorseAttrPanel::DisableSoulIcon() {
-    Shown(Part("Souls"), false);
-    Shown(Part("SoulSprite"), false);
-    for (int i = 0; i < kSoulIcons; ++i)
-        if (Engine::GameObject* icon = Part("Souls/Soul" + std::to_string(i)))
-            if (auto* line = icon->GetComponent<HorseSoulShow>()) line->DisableSoul();
+    Shown(soulContainer.Get(), false);
+    Shown(soulSprite.Get(), false);
+    for (const Engine::Ref<HorseSoulShow>& icon : soulIcons)
+        if (HorseSoulShow* line = icon.Get()) line->DisableSoul();
 }
 
 void LeftOptHorseAttrPanel::DisableAwakeHorse() {
-    Engine::GameObject* parts[] = {Part("HoleLabel"), Part("AwakeProps"), Part("AwakeLabel")};
+    Engine::GameObject* parts[] = {holelLabel ? holelLabel->GetGameObject() : nullptr,
+                                   awakePropContainer.Get(), awakeLabel.Get()};
     if (!parts[0] || !parts[1] || !parts[2]) return;
     for (Engine::GameObject* part : parts) part->SetActive(false);
 }
 
 void LeftOptHorseAttrPanel::ShowPropLabels(const HorseItem& horse) {
-    propCount_ = static_cast<int>(horse.props.size());
-    for (int i = 0; i < std::min(propCount_, kPropLines); ++i)
+    propCount = static_cast<int>(horse.props.size());
+    for (int i = 0; i < std::min(propCount, kPropLines); ++i)
         if (Engine::UILabel* line = Label("Props/Line" + std::to_string(i));
             line && horse.props[static_cast<std::size_t>(i)]) {
             const auto& prop = horse.props[static_cast<std::size_t>(i)];
             line->text(prop->Name() + ":" + prop->ValueStr());
             line->GetGameObject()->SetActive(true);
         }
-    Engine::GameObject* skillCaption = Part("LabelSkill");
-    Engine::UILabel* description = Label("LabelSkillDes");
-    Engine::UILabel* second = Label("LabelSkillDes2");
+    Engine::GameObject* skillCaption = ObjectOf(labelSkill);
+    Engine::UILabel* description = labelSkillDes.Get();
+    Engine::UILabel* second = labelSkillDes2.Get();
     const HorseInfoConfig* row = horse.horseInfoConfig;
     if (!row || row->skillName().empty()) {
         // No skill of its own: no skill lines, a second skill neither.
@@ -170,7 +187,7 @@ void LeftOptHorseAttrPanel::ShowPropLabels(const HorseItem& horse) {
             Shown(part, false);
         return;
     }
-    if (auto* caption = Label("LabelSkill")) caption->text(Utils::Localized::Instance().Replace(skill));
+    if (auto* caption = labelSkill.Get()) caption->text(Utils::Localized::Instance().Replace(skill));
     Shown(skillCaption, true);
     if (!description) return;
     description->GetGameObject()->SetActive(true);
@@ -184,29 +201,28 @@ void LeftOptHorseAttrPanel::ShowPropLabels(const HorseItem& horse) {
 }
 
 void LeftOptHorseAttrPanel::ShowAwakeHorse(const HorseItem& horse) {
-    isAwake_ = false;
-    Engine::UILabel* hole = Label("HoleLabel");
-    if (!horse.horseAwakeConfig || !hole || !Part("AwakeProps") || !Part("AwakeLabel")) return;
-    isAwake_ = true;
-    if (holeStr_.empty()) holeStr_ = hole->text();
+    isAwake = false;
+    Engine::UILabel* hole = holelLabel.Get();
+    if (!horse.horseAwakeConfig || !hole || !awakePropContainer || !awakeLabel.Get()) return;
+    isAwake = true;
+    if (holeStr.empty()) holeStr = hole->text();
     for (std::size_t i = 0; i < horse.propsEx.size(); ++i)
         if (Engine::UILabel* line = Label("AwakeProps/Line" + std::to_string(i)); line && horse.propsEx[i]) {
             line->text(horse.propsEx[i]->Name() + ":" + horse.propsEx[i]->ValueStr());
             line->GetGameObject()->SetActive(true);
         }
-    hole->text(holeStr_ + std::to_string(horse.horseAwakeConfig->holeCount()));
+    hole->text(holeStr + std::to_string(horse.horseAwakeConfig->holeCount()));
 }
 
 void LeftOptHorseAttrPanel::ShowSoulIcon(const HorseItem& horse) {
     const auto relation = HeroHorse::HorseIfEquipOrNot(static_cast<int>(horse.UniqueId()));
     if (!relation || relation->heroId == 0) return;
     std::vector<HorseSoulShow*> icons;
-    for (int i = 0; i < kSoulIcons; ++i)
-        if (Engine::GameObject* icon = Part("Souls/Soul" + std::to_string(i)))
-            if (auto* line = icon->GetComponent<HorseSoulShow>()) icons.push_back(line);
+    for (const Engine::Ref<HorseSoulShow>& icon : soulIcons)
+        if (HorseSoulShow* line = icon.Get()) icons.push_back(line);
     if (static_cast<int>(icons.size()) < relation->efficientSlots) return;
-    Shown(Part("Souls"), true);
-    Shown(Part("SoulSprite"), true);
+    Shown(soulContainer.Get(), true);
+    Shown(soulSprite.Get(), true);
     std::size_t next = 0;
     for (int slot = 0; slot < std::min(relation->soulSlots, HeroHorse::EQ_SLOTS); ++slot)
         if (const auto soul = std::dynamic_pointer_cast<HorseSoulItem>(
@@ -219,34 +235,34 @@ void LeftOptHorseAttrPanel::AdjustPosition() {
     const auto heightIfShown = [](const Engine::GameObject* part) {
         return IsShown(part) ? std::optional<int>(Height(part)) : std::nullopt;
     };
-    Engine::GameObject* skillCaption = Part("LabelSkill");
-    Engine::GameObject* description = Part("LabelSkillDes");
-    Engine::GameObject* second = Part("LabelSkillDes2");
-    Engine::GameObject* hole = Part("HoleLabel");
-    Engine::GameObject* soulCaption = Part("SoulSprite");
-    Engine::GameObject* souls = Part("Souls");
+    Engine::GameObject* skillCaption = ObjectOf(labelSkill);
+    Engine::GameObject* description = ObjectOf(labelSkillDes);
+    Engine::GameObject* second = labelSkillDes2 ? labelSkillDes2->GetGameObject() : nullptr;
+    Engine::GameObject* hole = holelLabel ? holelLabel->GetGameObject() : nullptr;
+    Engine::GameObject* soulCaption = soulSprite.Get();
+    Engine::GameObject* souls = soulContainer.Get();
     ColumnParts parts;
-    parts.propTop = propContainer_.y;
-    parts.propCount = propCount_;
+    parts.propTop = _propContainer.y;
+    parts.propCount = propCount;
     parts.skill = heightIfShown(skillCaption);
     parts.skillDes = heightIfShown(description);
     if (parts.skillDes) parts.skillDes2 = heightIfShown(second);
-    if (isAwake_) parts.hole = Height(hole);
+    if (isAwake) parts.hole = Height(hole);
     parts.soulSprite = Height(soulCaption);
     parts.souls = heightIfShown(souls);
     const ColumnPlaces places = Stack(parts, marginH);
-    if (places.skill) PlaceY(skillCaption, labelSkill_, *places.skill);
-    if (places.skillDes) PlaceY(description, labelSkillDes_, *places.skillDes);
-    if (places.skillDes2) PlaceY(second, labelSkillDes_, *places.skillDes2);
+    if (places.skill) PlaceY(skillCaption, _labelSkill, *places.skill);
+    if (places.skillDes) PlaceY(description, _labelSkillDes, *places.skillDes);
+    if (places.skillDes2) PlaceY(second, _labelSkillDes, *places.skillDes2);
     if (places.awakeLabel)
         for (const auto& [part, y] :
-             {std::pair{Part("AwakeLabel"), *places.awakeLabel},
-              std::pair{Part("AwakeProps"), *places.awakeProps}, std::pair{hole, *places.hole}}) {
+             {std::pair{awakeLabel.Get(), *places.awakeLabel},
+              std::pair{awakePropContainer.Get(), *places.awakeProps}, std::pair{hole, *places.hole}}) {
             PlaceY(part, At(part), y);
             Shown(part, true);
         }
-    PlaceY(soulCaption, soulSprite_, places.soulSprite);
-    if (places.souls) PlaceY(souls, soulContainer_, *places.souls);
+    PlaceY(soulCaption, _soulSprite, places.soulSprite);
+    if (places.souls) PlaceY(souls, _soulContainer, *places.souls);
 }
 
 } // namespace Vek::Module::Horse

@@ -4,20 +4,25 @@
 // the hero who rides it, stacked from the top with the gaps the layout asks for. Every
 // part sits under the scrolled "Drag" block; every show rebuilds the column from the horse.
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 #include "ui/framework/MView.h"
 
 #include <optional>
 #include <string>
 
+#include <vector>
+
 namespace Vek::Engine {
 class GameObject;
 class UILabel;
+class UIPanel;
 } // namespace Vek::Engine
 
 namespace Vek::Module::Horse {
 
 class HorseItem;
+class HorseSoulShow;
 
 class LeftOptHorseAttrPanel : public Engine::CloneableComponent<LeftOptHorseAttrPanel, UI::MView> {
 public:
@@ -48,6 +53,11 @@ public:
 
     float marginH = 5.f;
 
+    LeftOptHorseAttrPanel() = default;
+    // A copy saves its own parts' places when it is first shown.
+    LeftOptHorseAttrPanel(const LeftOptHorseAttrPanel& other)
+        : CloneableComponent(other), marginH(other.marginH) {}
+
     std::string_view TypeName() const override { return "LeftOptHorseAttrPanel"; }
 
     // Records the parts' laid-out places; the horse pack window calls it once it wakes.
@@ -67,12 +77,18 @@ private:
     Engine::GameObject* Part(const std::string& path) const;
     Engine::UILabel* Label(const std::string& path) const;
 
-    bool saved_ = false, isAwake_ = false;
-    int propCount_ = 0;
-    std::string holeStr_;
-    Engine::Vector3 propSprite_, propContainer_, soulSprite_, labelSkill_, labelSkillDes_, soulContainer_,
-        dragContainer_;
-    Engine::Vector2 scrollOffset_{};
+    Engine::Ref<Engine::GameObject> dragContainer, propSprite, propContainer, soulSprite, soulContainer,
+        awakeLabel, awakePropContainer;
+    Engine::Ref<Engine::UILabel> labelSkill, labelSkillDes, labelSkillDes2, holelLabel;
+    std::vector<Engine::Ref<HorseSoulShow>> soulIcons;
+    Engine::Ref<Engine::UIPanel> dragPanel;
+
+    bool saved_ = false, isAwake = false;
+    int propCount = 0;
+    std::string holeStr;
+    Engine::Vector3 _propSprite, _propContainer, _soulSprite, _labelSkill, _labelSkillDes, _soulContainer,
+        _dragContainer;
+    Engine::Vector2 _scrollPanelOffeset{};
 };
 
 } // namespace Vek::Module::Horse

@@ -5,6 +5,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "items/horses/HorseFarmItem.h"
 #include "items/horses/HorseItem.h"
@@ -17,6 +18,7 @@
 #include "player/props/Prop.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/ColorPalette.h"
+#include "ui/text/CompositeFormat.h"
 #include "widgets/controls/ObjectPopup.h"
 
 #include <algorithm>
@@ -29,8 +31,10 @@ const std::string kNewHorsePropPath = "PropBg/PropGrid/prop_";
 } // namespace
 
 std::string NewHorseItemView::PropLine(const std::string& name, const std::string& value) {
-    // Value texts of bonus attributes already carry their sign.
-    return name + " " + Props::PlusValue(value);
+    // Value texts of bonus attributes already carry their sign; the format adds it to the others.
+    if (value.starts_with('+') || value.starts_with('-')) return name + " " + value;
+    const Utils::FormatArg args[] = {Utils::FormatArg(name), Utils::FormatArg(value)};
+    return Utils::FormatStandard(propFormat, args).value_or(name + " " + Props::PlusValue(value));
 }
 
 NewHorseItemView::StarLook NewHorseItemView::StarLookFor(int colour, int secSkill) {
@@ -41,7 +45,7 @@ NewHorseItemView::StarLook NewHorseItemView::StarLookFor(int colour, int secSkil
 }
 
 int NewHorseItemView::PropBgHeight(int n, int maxPerLine) {
-    return kPropBgHeight * (n / (maxPerLine + 1) + 1);
+    return propBgHeight * (n / (maxPerLine + 1) + 1);
 }
 
 NewHorseItemView::NewHorseItemView() = default;
@@ -49,7 +53,14 @@ NewHorseItemView::NewHorseItemView(const NewHorseItemView& other) : CloneableCom
 NewHorseItemView::~NewHorseItemView() = default;
 
 void NewHorseItemView::Awake() {
-    if (Engine::GameObject* button = GetGameObject()->FindChild("Btn"))
+    Engine::GameObject* self = GetGameObject();
+    horseName = self->GetComponentAt<Engine::UILabel>("HorseName");
+    semiTransparent = self->GetComponentAt<Engine::UISprite>("SemiTransparent");
+    if (Engine::UISprite* fade = semiTransparent.Get())
+        fadeTween = fade->GetGameObject()->GetComponent<Engine::UIPlayTween>();
+    propTween = self->GetComponentAt<Engine::UIPlayTween>("PropBg");
+    btnTween = self->GetComponentAt<Engine::UIPlayTween>("Btn");
+    if (Engine::GameObject* button = self->FindChild("Btn"))
         Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) {
                                                              if (menuManager) menuManager->CloseMenu(kMenuId);
                                                          },
@@ -72,7 +83,7 @@ void NewHorseItemView::SetTitle(const std::string& text) {
 
 void NewHorseItemView::Hide() {
     Window::Hide();
-    ReplayTweenGroup(GetGameObject()->FindChild("SemiTransparent"));
+    if (Engine::UIPlayTween* fade = fadeTween.Get()) ReplayTweenGroup(fade->GetGameObject());
     steps_.Cancel();
 }
 
@@ -88,7 +99,7 @@ void NewHorseItemView::DeferShow() {
     const HorseWindowServices* services = HorseWindowServices::current;
     if (horseUid == 0 && services && services->farm && !services->farm->identifyUIds.empty())
         horseUid = services->farm->identifyUIds.front();
-    horse_ = services && services->horses ? services->horses->GetHorseItem(horseUid) : nullptr;
+    horse_ = services && services->horseSys ? services->horseSys->GetHorseItem(horseUid) : nullptr;
     if (!horse_) {
         Core::Debugger::LogWarning("==================================the horse is null!");
         return;
@@ -99,13 +110,14 @@ void NewHorseItemView::DeferShow() {
                        const NewHorseItemView* view = self.Get();
                        return view && view->horse_ && view->horse_->horseInfoConfig &&
                               view->horse_->horseInfoConfig->avatar() == wanted;
-                   });
-    if (auto* name = self->GetComponentAt<Engine::UILabel>("HorseName"))
+                   },
+                   {.panel = MPanel(), .gap = 1});
+    if (Engine::UILabel* name = horseName.Get())
         name->text("[" + std::string(Utils::ColorPalette::QualityText(horse_->Color())) + "]" +
                    horse_->Name() + "[-]");
     Core::Debugger::Log("NewHorseItemView: horse " + std::to_string(horseUid) + " " + horse_->Name() +
                         " with " + std::to_string(horse_->Stars()) + " stars");
-    steps_.After(kProperDelay, [this] { ShowProperty(); });
+    steps_.After(properDelay, [this] { ShowProperty(); });
 }
 
 void NewHorseItemView::FillPropList(Engine::GameObject* propBg, const HorseItem& horse) {
@@ -136,8 +148,8 @@ void NewHorseItemView::ShowProperty() {
     if (!horse_) return;
     Engine::GameObject* propBg = GetGameObject()->FindChild("PropBg");
     FillPropList(propBg, *horse_);
-    ReplayTweenGroup(propBg);
-    steps_.After(kStarPlaySnap, [this] { PopUpStar(); });
+    if (Engine::UIPlayTween* pop = propTween.Get()) ReplayTweenGroup(pop->GetGameObject());
+    steps_.After(starPlaySnap, [this] { PopUpStar(); });
 }
 
 void NewHorseItemView::PopUpStar() {
@@ -165,7 +177,7 @@ void NewHorseItemView::PopUpStar() {
         for (Engine::GameObject* star : made) star->SetActive(true);
         return ShowButton();
     }
-    popup->timer = kStarPlaySnap;
+    popup->timer = starPlaySnap;
     popup->PlayingPopUp(
         std::move(made),
         [self = Engine::Ref<NewHorseItemView>(this)] {
@@ -178,7 +190,7 @@ void NewHorseItemView::ShowButton() {
     Engine::GameObject* button = GetGameObject()->FindChild("Btn");
     if (!button) return;
     if (!button->ActiveSelf()) button->SetActive(true);
-    ReplayTweenGroup(button);
+    if (Engine::UIPlayTween* pop = btnTween.Get()) ReplayTweenGroup(pop->GetGameObject());
 }
 
 } // namespace Vek::Module::Horse

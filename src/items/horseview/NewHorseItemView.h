@@ -6,12 +6,19 @@
 // takes the first horse the farm's last identification gave) and may give a title;
 // hiding plays the fade and cancels the steps still to come.
 
+#include "engine/scene/Object.h"
 #include "items/horseview/HorseModel.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace Vek::Engine {
+class UILabel;
+class UIPlayTween;
+class UISprite;
+} // namespace Vek::Engine
 
 namespace Vek::Module::Horse {
 
@@ -21,8 +28,8 @@ class NewHorseItemView : public Engine::CloneableComponent<NewHorseItemView, UI:
 public:
     static constexpr int kMenuId = 137;
     static constexpr int kMaxStars = 5, kPropLabels = 8;
-    static constexpr float kProperDelay = 0.4f, kStarPlaySnap = 0.15f;
-    static constexpr int kPropBgHeight = 45, kNarrowCell = 130, kWideCell = 150;
+    static constexpr const char* propFormat = "{0} +{1}";
+    static constexpr int propBgHeight = 45, kNarrowCell = 130, kWideCell = 150;
 
     NewHorseItemView();
     NewHorseItemView(const NewHorseItemView& other);
@@ -30,6 +37,9 @@ public:
     std::string_view TypeName() const override { return "NewHorseItemView"; }
 
     std::uint32_t horseUid = 0;
+    // Seconds from the model request to the attributes, and from them to the first star and
+    // between stars; the layout sets them ("properDelay", "starPlaySnap").
+    float properDelay = 0.4f, starPlaySnap = 0.15f;
 
     // "{name} +{value}", the value's own sign kept.
     static std::string PropLine(const std::string& name, const std::string& value);
@@ -59,6 +69,9 @@ private:
     void PopUpStar();
     void ShowButton();
 
+    Engine::Ref<Engine::UILabel> horseName;
+    Engine::Ref<Engine::UISprite> semiTransparent;
+    Engine::Ref<Engine::UIPlayTween> fadeTween, propTween, btnTween;
     std::shared_ptr<HorseItem> horse_;
     HorseTimedSteps steps_;
 };

@@ -3,6 +3,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/DataConfigRows.h"
 #include "engine/inject/Injector.h"
+#include "items/core/ItemNum.h"
 #include "items/core/ItemTableRows.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
@@ -12,6 +13,16 @@
 #include <algorithm>
 
 namespace Vek::Module::LegendEquip {
+
+std::vector<HeroCard> Hero_cards(const LegendEqUnsealConfig& row) {
+    std::vector<HeroCard> cards;
+    for (const std::string& entry : row.hero_cards) {
+        Inventory::ItemNum card;
+        card.ParseField(entry);
+        if (card.id != 0) cards.push_back({card.id, card.num});
+    }
+    return cards;
+}
 namespace {
 
 constexpr const char* kPropNameColour = "d7bd70";
@@ -104,8 +115,8 @@ void LegendEqConfigManager::Cleanup() {
     _unsealConfig = nullptr;
     _quenchConfig = nullptr;
     _refineConfig = nullptr;
-    titleList_.clear();
-    bossContentList_.clear();
+    BossTitleList.clear();
+    BossContentList.clear();
     model_.currentBossConfig = nullptr;
     status_ = Core::InitState::None;
 }
@@ -198,18 +209,18 @@ const LegendEqBossConfig* LegendEqConfigManager::Boss(int id) const {
 }
 
 const std::vector<const LegendEqBossConfig*>& LegendEqConfigManager::titleList() {
-    titleList_.clear();
+    BossTitleList.clear();
     const int bound = FirstValue(kBtn);
     for (const LegendEqBossConfig* row : bossOrder_)
-        if (row->id() < bound && row->id() % 1000 == 1) titleList_.push_back(row);
-    return titleList_;
+        if (row->id() < bound && row->id() % 1000 == 1) BossTitleList.push_back(row);
+    return BossTitleList;
 }
 
 const std::vector<const LegendEqBossConfig*>& LegendEqConfigManager::bossContentList(int difficulty) {
-    bossContentList_.clear();
+    BossContentList.clear();
     for (const LegendEqBossConfig* row : bossOrder_)
-        if (row->id() / 1000 == difficulty) bossContentList_.push_back(row);
-    return bossContentList_;
+        if (row->id() / 1000 == difficulty) BossContentList.push_back(row);
+    return BossContentList;
 }
 
 int LegendEqConfigManager::getOpenId(int currentId) const {

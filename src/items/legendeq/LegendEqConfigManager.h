@@ -30,6 +30,10 @@ namespace Vek::Module::LegendEquip {
 
 using ConfineConfigSet = Core::ConfigSet<std::int32_t, Core::PB::ItemConfineConfig>;
 
+// The hero copies an unseal consumes, made anew on every call from the row's "id,count"
+// entries; an entry naming no hero is left out.
+std::vector<HeroCard> Hero_cards(const LegendEqUnsealConfig& row);
+
 class LegendEqConfigManager : public Core::IModel {
 public:
     static constexpr int kFreeNum = 450, kStepNum = 451, kBuyPrice = 452, kHeroStar = 453,
@@ -120,8 +124,8 @@ private:
     // Table order with a later duplicate taking the earlier one's place.
     std::vector<const LegendEqBossConfig*> bossOrder_;
     std::map<int, std::size_t> bossDic_;
-    std::vector<const LegendEqBossConfig*> titleList_;
-    std::vector<const LegendEqBossConfig*> bossContentList_;
+    std::vector<const LegendEqBossConfig*> BossTitleList;
+    std::vector<const LegendEqBossConfig*> BossContentList;
     const LegendEqForgeConfig* _forgeConfig = nullptr;
     const LegendEqUnsealConfig* _unsealConfig = nullptr;
     const LegendEqQuenchConfig* _quenchConfig = nullptr;

@@ -55,17 +55,17 @@ LegendEqConfigManager* LegendEqModel::Manager() const { return LegendEqConfigMan
 void LegendEqModel::ParseLegendElements(std::uint32_t word, bool change) {
     old_ = elements_;
     elements_ = LegendElements::Unpack(word);
-    bool allZero = true;
+    bool RefineLVup = true;
     std::vector<int> changedElements, changedStates;
     for (int i = 0; i < kElements; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        allZero = allZero && elements_.levels[at] == 0;
+        RefineLVup = RefineLVup && elements_.levels[at] == 0;
         if (elements_.levels[at] != old_.levels[at]) changedElements.push_back(i);
         if (elements_.states[at] != old_.states[at]) changedStates.push_back(i);
     }
     if (!changedStates.empty() && heroVO_->legendIsLegend) updateRefineProp();
     heroVO_->legendEqChange.Dispatch(0);
-    if (change) heroVO_->legendEqQuenchChange.Dispatch(allZero, changedElements, changedStates);
+    if (change) heroVO_->legendEqQuenchChange.Dispatch(RefineLVup, changedElements, changedStates);
 }
 
 void LegendEqModel::updateForgeProp() {

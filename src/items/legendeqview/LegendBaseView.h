@@ -25,9 +25,9 @@ public:
     virtual void setheroData(Hero::HeroVO* hero, const std::vector<std::any>& parameters);
     virtual void monitorQuest() {}
     virtual void legendEqChange(int flag) { (void)flag; }
-    virtual void legendEqElementChange(bool refineLvUp, const std::vector<int>& elements,
+    virtual void legendEqElementChange(bool RefineLVup, const std::vector<int>& elements,
                                        const std::vector<int>& states) {
-        (void)refineLvUp, (void)elements, (void)states;
+        (void)RefineLVup, (void)elements, (void)states;
     }
     virtual void legendEqRefineChange() {}
     void setClose();

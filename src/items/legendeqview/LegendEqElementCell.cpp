@@ -38,6 +38,7 @@ void LegendEqElementCell::Awake() {
     if (image) {
         auto* press = image->GetComponent<Widgets::LongPressedHandler>();
         if (!press) press = image->AddComponent<Widgets::LongPressedHandler>();
+        pressedHandler = press;
         const Engine::Ref<LegendEqElementCell> weak(this);
         press->OnClickHandler = [weak] {
             if (LegendEqElementCell* alive = weak.Get()) alive->OnClick();
@@ -50,6 +51,15 @@ void LegendEqElementCell::Awake() {
         };
     }
     MView::Awake();
+}
+
+void LegendEqElementCell::OnDestroy() {
+    if (Widgets::LongPressedHandler* press = pressedHandler.Get()) {
+        press->OnClickHandler = nullptr;
+        press->OnLongPressHandler = nullptr;
+        press->OnPressUpHandler = nullptr;
+    }
+    MView::OnDestroy();
 }
 
 int LegendEqElementCell::State() const {
@@ -77,6 +87,9 @@ void LegendEqElementCell::SetData(int index, Hero::HeroVO* hero, bool other) {
     const std::string levelName = config ? ElementLevelName(config->RefineElementLv(), elementLevel_) : "";
     SetLabel(self, "labelName",
              ElementName(config, index) + " " + levelName + (config ? config->str_level() : std::string()));
+    legendRefineConfig =
+        config ? config->getRefineConfiginfo(hero->id() * 1000 + (index + 1) * 100 + (elementLevel_ - 1))
+               : nullptr;
     boolShowBar();
 }
 
@@ -152,10 +165,8 @@ Engine::GameObject* LegendEqElementCell::Tips() const {
 void LegendEqElementCell::OnLongPress() {
     Engine::GameObject* tips = Tips();
     LegendEqConfigManager* config = Config();
-    if (!tips || !config || !hero_ || elementLevel_ <= 1) return;
-    const LegendEqRefineConfig* row =
-        config->getRefineConfiginfo(hero_->id() * 1000 + (_index + 1) * 100 + (elementLevel_ - 1));
-    if (!row) return;
+    const LegendEqRefineConfig* row = legendRefineConfig;
+    if (!tips || !config || !row || elementLevel_ <= 1) return;
     tips->SetLocalPosition(GetGameObject()->LocalPosition() + Engine::Vector3{kTipOffsetX, 0.f, 0.f});
     if (auto* background = tips->GetComponentAt<Engine::UISprite>("background"))
         background->height(kTipRowHeight * static_cast<int>(row->props.size()) + kTipBaseHeight);

@@ -5,10 +5,15 @@
 // flashes its effect. A tap opens the element refine window, a hold shows what the
 // element gives now.
 
+#include "engine/scene/Object.h"
+#include "items/legendeq/LegendEqTables.h"
 #include "ui/framework/MView.h"
 
 namespace Vek::Module::Hero {
 class HeroVO;
+}
+namespace Vek::Module::Widgets {
+class LongPressedHandler;
 }
 
 namespace Vek::Module::LegendEquip {
@@ -39,6 +44,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -51,6 +57,9 @@ private:
     int elementLevel_ = 0;
     bool _isOther = false;
     Hero::HeroVO* hero_ = nullptr;
+    Engine::Ref<Widgets::LongPressedHandler> pressedHandler;
+    // The refine row the element gives now; what a hold shows.
+    const LegendEqRefineConfig* legendRefineConfig = nullptr;
     // The bar's run after a quench: the value it grows to and its growth per second.
     float barTarget_ = 0.f, barSpeed_ = 0.f;
     bool barRunning_ = false;

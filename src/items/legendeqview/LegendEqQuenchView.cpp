@@ -55,10 +55,10 @@ void LegendEqQuenchView::legendEqRefineChange() {
     updateElement();
 }
 
-void LegendEqQuenchView::legendEqElementChange(bool refineLvUp, const std::vector<int>& changed,
+void LegendEqQuenchView::legendEqElementChange(bool RefineLVup, const std::vector<int>& changed,
                                                const std::vector<int>& states) {
     // All levels went back to 0 with a new refine step: nothing to run.
-    if (refineLvUp) return;
+    if (RefineLVup) return;
     for (const int index : changed)
         if (LegendEqElementCell* cell = Cell(index)) cell->ShowQunechEffect();
     for (const int index : states)

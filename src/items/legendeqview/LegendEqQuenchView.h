@@ -19,7 +19,7 @@ public:
 
     void setheroData(Hero::HeroVO* hero, const std::vector<std::any>& parameters) override;
     void legendEqChange(int flag) override;
-    void legendEqElementChange(bool refineLvUp, const std::vector<int>& elements,
+    void legendEqElementChange(bool RefineLVup, const std::vector<int>& elements,
                                const std::vector<int>& states) override;
     void legendEqRefineChange() override;
 

@@ -73,15 +73,6 @@ void Place(Engine::GameObject* root, std::string_view path, float x, float y) {
 
 std::string PropsText(std::span<const int> handles) { return LegendEqConfigManager::getProp(handles); }
 
-std::vector<HeroCard> CardsOf(const std::vector<std::string>& entries) {
-    std::vector<HeroCard> cards;
-    for (const std::string& entry : entries) {
-        const Inventory::ItemNum card = Material(entry);
-        if (card.id != 0) cards.push_back({card.id, card.num});
-    }
-    return cards;
-}
-
 int NeededOf(const std::vector<HeroCard>& cards) {
     return NeededCopies(static_cast<int>(cards.size()), cards.empty() ? 0 : cards.front().num);
 }
@@ -316,7 +307,7 @@ void LegendEqRightView::updateBtnInfo() {
             break;
         case StageCost::Unseal:
             if (const LegendEqUnsealConfig* unseal = config->getUnsealConfig(hero->id()))
-                updateStepItem(unseal->need_material, CardsOf(unseal->hero_cards));
+                updateStepItem(unseal->need_material, Hero_cards(*unseal));
             break;
         case StageCost::Quench:
             updateForgeItem(_nextQuenchConfig->need_material);
@@ -412,7 +403,7 @@ void LegendEqRightView::SendUnseal() {
     LegendEqConfigManager* config = Config();
     const LegendEqUnsealConfig* unseal = config ? config->getUnsealConfig(hero->id()) : nullptr;
     if (!unseal) return;
-    const std::vector<HeroCard> cards = CardsOf(unseal->hero_cards);
+    const std::vector<HeroCard> cards = Hero_cards(*unseal);
     bool warning = false;
     heroIds_ = PickCopies(cards, warning);
     if (!OwnsAll(unseal->need_material)) return ShowSysmsg(kShort);

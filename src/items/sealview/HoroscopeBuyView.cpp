@@ -35,8 +35,8 @@ void HoroscopeBuyView::Awake() {
 }
 
 void HoroscopeBuyView::ShowCounts() {
-    if (!SealViews::manager) return;
-    const SuccorModel& model = SealViews::manager->model();
+    if (!SealViews::sealManager) return;
+    const SuccorModel& model = SealViews::sealManager->model();
     if (countField_) countField_->InitData(MaxCount(model), 1, 1);
     if (buyText)
         buyText->text(SealViews::Text(kBoughtText) + std::to_string(model.buyNum) + "/" +
@@ -45,12 +45,12 @@ void HoroscopeBuyView::ShowCounts() {
 }
 
 void HoroscopeBuyView::ShowCost(int count) {
-    if (SealViews::manager && costGoldLable)
-        costGoldLable->text(std::to_string(SealViews::manager->model().getCost(count)));
+    if (SealViews::sealManager && costGoldLable)
+        costGoldLable->text(std::to_string(SealViews::sealManager->model().getCost(count)));
 }
 
 void HoroscopeBuyView::ClickSure() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     if (!manager) return;
     const SuccorModel& model = manager->model();
     if (model.isBuyOut()) {

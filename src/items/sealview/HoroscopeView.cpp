@@ -74,8 +74,8 @@ void HoroscopeView::OnDestroy() {
 }
 
 void HoroscopeView::resetView() {
-    if (!SealViews::manager) return;
-    const SuccorModel& model = SealViews::manager->model();
+    if (!SealViews::sealManager) return;
+    const SuccorModel& model = SealViews::sealManager->model();
     const bool free = model.leftFreeNum() >= 1;
     const bool buyable = !free && !model.isBuyOut();
     const auto show = [](const Engine::Ref<Engine::GameObject>& part, bool shown) {
@@ -90,7 +90,7 @@ void HoroscopeView::resetView() {
 }
 
 void HoroscopeView::ClickOne() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     if (!manager) return;
     const SuccorModel& model = manager->model();
     if (model.leftFreeNum() < 1) {
@@ -104,7 +104,7 @@ void HoroscopeView::ClickOne() {
 }
 
 void HoroscopeView::ClickTen() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     if (!manager) return;
     const SuccorModel& model = manager->model();
     if (model.leftFreeNum() >= 1) {

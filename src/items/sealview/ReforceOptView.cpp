@@ -89,7 +89,7 @@ void ReforceOptView::Refresh(bool rose) {
 }
 
 void ReforceOptView::OnClick() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     if (!vo_ || !manager || !vo_->nextLevelConfig()) return;
     if (const int refusal = BuyRefusal(*vo_, manager->model())) {
         Sysmsg::SysmsgManager::Execute(refusal);

@@ -85,7 +85,7 @@ void SealPacketView::ShowLeftPanel() {
 
 void SealPacketView::OnSealClick() {
     if (!currentItem_) return;
-    if (SealViews::manager) SealViews::manager->SendSealPosChange(currentItem_->UniqueId(), heroUid);
+    if (SealViews::sealManager) SealViews::sealManager->SendSealPosChange(currentItem_->UniqueId(), heroUid);
     if (UI::MenuManager::instance) UI::MenuManager::instance->CloseMenu(SealViews::kPackMenu);
 }
 

@@ -1,5 +1,7 @@
 #include "items/sealview/SealPropTitleItem.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "items/seals/SealItem.h"
 #include "items/sealview/SealUpSetView.h"
 #include "items/sealview/SealViews.h"
@@ -29,6 +31,12 @@ void SealPropTitleItem::Forget() {
 
 void SealPropTitleItem::SetData(std::shared_ptr<SealPropVO> slot, std::shared_ptr<SealItem> seal) {
     Forget();
+    // A row may be filled before it first shows: its labels are taken on the first fill.
+    if (!bound_) {
+        bound_ = true;
+        nameLable = GetGameObject()->GetComponentAt<Engine::UILabel>("Name");
+        levelLable = GetGameObject()->GetComponentAt<Engine::UILabel>("Level");
+    }
     vo_ = std::move(slot);
     seal_ = std::move(seal);
     if (vo_) {
@@ -45,9 +53,11 @@ void SealPropTitleItem::Refresh() {
     if (!row) return;
     SealViews::SetSprite(self, "Icon", row->assetsName());
     const bool open = vo_->isOpen();
-    SealViews::SetLabel(self, "Name", open ? row->name() : vo_->getTips());
-    SealViews::ShowChild(self, "Level", open);
-    if (open) SealViews::SetLabel(self, "Level", "+" + std::to_string(vo_->level()));
+    if (Engine::UILabel* name = nameLable.Get()) name->text(open ? row->name() : vo_->getTips());
+    if (Engine::UILabel* level = levelLable.Get()) {
+        level->GetGameObject()->SetActive(open);
+        if (open) level->text("+" + std::to_string(vo_->level()));
+    }
 }
 
 void SealPropTitleItem::OnClickItem() {

@@ -4,8 +4,13 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <memory>
+
+namespace Vek::Engine {
+class UILabel;
+}
 
 namespace Vek::Module::Seal {
 
@@ -15,6 +20,10 @@ struct SealPropVO;
 class SealPropTitleItem : public Engine::CloneableComponent<SealPropTitleItem> {
 public:
     static constexpr int kTopLevelMessage = 660;
+    SealPropTitleItem() = default;
+    // A copy keeps its slot and takes its own labels.
+    SealPropTitleItem(const SealPropTitleItem& other)
+        : CloneableComponent(other), index(other.index), otherPlayer(other.otherPlayer) {}
     std::string_view TypeName() const override { return "SealPropTitleItem"; }
 
     int index = 0;
@@ -31,6 +40,8 @@ private:
     void Forget();
     void Refresh();
 
+    bool bound_ = false;
+    Engine::Ref<Engine::UILabel> nameLable, levelLable;
     std::shared_ptr<SealPropVO> vo_;
     std::shared_ptr<SealItem> seal_;
     Engine::ListenerId stateId_ = 0, levelId_ = 0;

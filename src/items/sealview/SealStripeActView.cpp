@@ -92,7 +92,8 @@ void SealStripeActView::RefreshView() {
     }
     if (SealWeakUpPorperty* panel = propView.Get())
         panel->SetData(_config->props, _config->name(), _config->effectDescribe(), _config->assetsName());
-    const bool allowed = SealViews::manager && SealViews::manager->CanAcationStripe(_item.get(), _config);
+    const bool allowed =
+        SealViews::sealManager && SealViews::sealManager->CanAcationStripe(_item.get(), _config);
     SealViews::ShowChild(self, "Info", !allowed);
     if (!allowed) SealViews::SetLabel(self, "Info", _config->limitDescribe());
     SealViews::ShowChild(self, "BtnAct", allowed);
@@ -139,7 +140,7 @@ void SealStripeActView::OnClickAct() {
     const auto send = [self, seal, stripe, spent] {
         Core::Debugger::Log("SealStripeActView: seal " + std::to_string(seal) + " stripe " +
                             std::to_string(stripe) + " consuming " + std::to_string(spent));
-        if (SealViews::manager) SealViews::manager->SealActiveStripe(seal, stripe, spent);
+        if (SealViews::sealManager) SealViews::sealManager->SealActiveStripe(seal, stripe, spent);
         if (auto* view = self.Get()) view->Hide();
     };
     // Spending a seal refined past its stars loses that work: ask first.

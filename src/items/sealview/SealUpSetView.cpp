@@ -177,18 +177,18 @@ bool SealUpSetView::MaterialsHeld() const {
 }
 
 void SealUpSetView::OnClickButton() {
-    if (!MaterialsHeld() || !SealViews::manager) return;
+    if (!MaterialsHeld() || !SealViews::sealManager) return;
     if (pos_ >= 0) {
-        SealViews::manager->SendSealRefine(itemUid_, static_cast<std::uint32_t>(pos_), 0);
+        SealViews::sealManager->SendSealRefine(itemUid_, static_cast<std::uint32_t>(pos_), 0);
         return;
     }
-    SealViews::manager->SendSealRisestar(itemUid_);
+    SealViews::sealManager->SendSealRisestar(itemUid_);
     if (UI::MenuManager::instance) UI::MenuManager::instance->CloseMenu(SealViews::kUpSetMenu);
 }
 
 void SealUpSetView::OnClickAutoButton() {
-    if (pos_ < 0 || !MaterialsHeld() || !SealViews::manager) return;
-    SealViews::manager->SendSealRefine(itemUid_, static_cast<std::uint32_t>(pos_), 1);
+    if (pos_ < 0 || !MaterialsHeld() || !SealViews::sealManager) return;
+    SealViews::sealManager->SendSealRefine(itemUid_, static_cast<std::uint32_t>(pos_), 1);
 }
 
 } // namespace Vek::Module::Seal

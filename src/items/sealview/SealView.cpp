@@ -57,6 +57,7 @@ void SealView::Awake() {
     const auto part = [self](const char* path) { return self->FindChild(path); };
     menuGameObj = part("Bar");
     viewContent = part("Content");
+    levelUpAnimation = part("LevelUp");
     autoToNextStarButton = part("Bar/BtnAuto");
     starUpButton = part("Bar/BtnStarUp");
     weakUpButton = part("Bar/BtnWeakUp");
@@ -94,8 +95,9 @@ void SealView::Listen() {
     if (SealViews::seals)
         Engine::FollowSignal(
             SealViews::seals->sealPosChange, [this](int pos) { posChange(pos); }, unlisten_);
+    sealStarChange = SealSignals::starChange;
     Engine::FollowSignal(
-        SealSignals::starChange, [this](std::uint32_t uid) { starChange(uid); }, unlisten_);
+        sealStarChange, [this](std::uint32_t uid) { starChange(uid); }, unlisten_);
 }
 
 void SealView::Unlisten() {
@@ -163,7 +165,7 @@ void SealView::resetSeal() {
                           : SubSysSeal::findSeal(uid);
     // Another player's seal is only looked at.
     ShowSealPart(menuGameObj, !other_);
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     if (_sealNullPanel) _sealNullPanel->GetGameObject()->SetActive(!seal_);
     ShowSealPart(viewContent, seal_ != nullptr);
     ShowSealPart(takedownButton, seal_ != nullptr);
@@ -189,7 +191,7 @@ void SealView::resetSeal() {
 }
 
 void SealView::RefreshAutoButton() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     bool shown = false;
     if (seal_ && manager) {
         const bool full = seal_->isFull();
@@ -225,7 +227,7 @@ void SealView::resetSealView() {
 }
 
 void SealView::PointWatchersAtSeal() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     if (manager == nullptr || SealViews::itemModel == nullptr) return;
     // Another player's seal gets no hint: the watchers let go of the previous seal.
     const std::shared_ptr<SealItem> own = other_ ? nullptr : seal_;
@@ -281,7 +283,7 @@ void SealView::posChange(int pos) {
 
 void SealView::starChange(std::uint32_t uid) {
     if (!seal_ || seal_->UniqueId() != uid) return;
-    SealViews::PlayOnce(GetGameObject(), "LevelUp", kLevelUpClip);
+    SealViews::PlayOnce(levelUpAnimation.Get(), kLevelUpClip);
     resetSeal();
 }
 
@@ -336,7 +338,7 @@ void SealView::ClickOpenSealPack() {
 }
 
 void SealView::ClickTakedown() {
-    if (seal_ && SealViews::manager) SealViews::manager->SendSealPosChange(seal_->UniqueId(), 0);
+    if (seal_ && SealViews::sealManager) SealViews::sealManager->SendSealPosChange(seal_->UniqueId(), 0);
 }
 
 void SealView::OpenDivideSealView() {
@@ -345,8 +347,8 @@ void SealView::OpenDivideSealView() {
 }
 
 void SealView::ClickAuto() {
-    if (!seal_ || !SealViews::manager) return;
-    SealManager* manager = SealViews::manager;
+    if (!seal_ || !SealViews::sealManager) return;
+    SealManager* manager = SealViews::sealManager;
     const std::uint32_t uid = seal_->UniqueId();
     if (seal_->isFull())
         Sysmsg::SysmsgManager::Execute(kAutoWakeAsk, [manager, uid](int) { manager->SealWeakUp(uid); });

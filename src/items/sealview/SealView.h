@@ -26,6 +26,7 @@ namespace Vek::Module::Seal {
 class SealAvatar;
 class SealItem;
 class SealNullPanel;
+class SealStarChange;
 class SealStarContainer;
 class SealStripeView;
 class SealUpgradesWatcher;
@@ -91,9 +92,10 @@ private:
     std::unique_ptr<SealWeakUpWatcher> _sealWeakUpWatcher;
     std::vector<std::function<void()>> unlisten_;
     // Held weakly: children of the window, gone before it at teardown.
-    Engine::Ref<Engine::GameObject> menuGameObj, viewContent, autoToNextStarButton, starUpButton,
-        weakUpButton, takedownButton, redPoint, toggledObj, skillLableSprite, starContainer, stripeContainer,
-        starBtn, stripeBtn;
+    std::shared_ptr<SealStarChange> sealStarChange;
+    Engine::Ref<Engine::GameObject> levelUpAnimation, menuGameObj, viewContent, autoToNextStarButton,
+        starUpButton, weakUpButton, takedownButton, redPoint, toggledObj, skillLableSprite, starContainer,
+        stripeContainer, starBtn, stripeBtn;
     Engine::Ref<Engine::UILabel> skillLable;
     Engine::Ref<SealAvatar> sealAvatar;
     Engine::Ref<SealStarContainer> sealStarContainer;

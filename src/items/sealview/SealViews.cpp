@@ -97,7 +97,10 @@ void SealViews::ShowChild(Engine::GameObject* root, const std::string& path, boo
 }
 
 void SealViews::PlayOnce(Engine::GameObject* root, const std::string& path, std::string_view clip) {
-    Engine::GameObject* effect = root ? root->FindChild(path) : nullptr;
+    PlayOnce(root ? root->FindChild(path) : nullptr, clip);
+}
+
+void SealViews::PlayOnce(Engine::GameObject* effect, std::string_view clip) {
     if (!effect) return;
     effect->SetActive(true);
     auto* animation = effect->GetComponent<Engine::Animation>();

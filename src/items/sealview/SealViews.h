@@ -44,7 +44,7 @@ struct SealViews {
                          kSuccorOpenMenu = 225, kReforceMenu = 226, kTipsMenu = 91, kRebirthMenu = 81,
                          kBreakMenu = 79;
 
-    static inline Core::Hook<SealManager*> manager{"SealViews.manager"};
+    static inline Core::Hook<SealManager*> sealManager{"SealViews.sealManager"};
     static inline Core::Hook<Inventory::ItemModel*> itemModel{"SealViews.itemModel"};
     static inline Core::Hook<SubSysSeal*> seals{"SealViews.seals"};
     static inline std::shared_ptr<HoroscopeChange> horoscopeChange;
@@ -70,6 +70,8 @@ struct SealViews {
     // Shows the effect at `path` and plays its clip `clip` once, hiding it at the clip's end;
     // an effect without that clip is logged and stays hidden.
     static void PlayOnce(Engine::GameObject* root, const std::string& path, std::string_view clip);
+    // The same for an effect already found.
+    static void PlayOnce(Engine::GameObject* effect, std::string_view clip);
     // How a locked, taken or not yet activated picture looks beside a normal one.
     enum class Look { Normal, Gray, Dim };
     static void SetLook(Engine::GameObject* root, const std::string& path, Look look);

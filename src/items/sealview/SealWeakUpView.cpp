@@ -60,7 +60,7 @@ void SealWeakUpView::Awake() {
             if (const auto* seal = std::any_cast<std::shared_ptr<SealItem>>(&parameters->front()))
                 SetSealItem(*seal);
     });
-    if (SealManager* manager = SealViews::manager) {
+    if (SealManager* manager = SealViews::sealManager) {
         Engine::Ref<SealWeakUpView> view(this);
         actSlot_ = static_cast<int>(manager->sealWeakUpAct.size());
         manager->sealWeakUpAct.push_back([view] {
@@ -71,7 +71,7 @@ void SealWeakUpView::Awake() {
 }
 
 void SealWeakUpView::OnDestroy() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     if (manager && actSlot_ >= 0 && actSlot_ < static_cast<int>(manager->sealWeakUpAct.size()))
         manager->sealWeakUpAct[static_cast<std::size_t>(actSlot_)] = nullptr;
     actSlot_ = -1;
@@ -112,7 +112,7 @@ void SealWeakUpView::SetSealItem(std::shared_ptr<SealItem> seal) {
 
 void SealWeakUpView::RefreshButton() {
     Engine::GameObject* self = GetGameObject();
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     bool allowed = false;
     std::string info;
     if (manager && manager->CanWeakUpPanel(_item.get())) {
@@ -129,9 +129,9 @@ void SealWeakUpView::RefreshButton() {
 }
 
 void SealWeakUpView::OnClickWeakUp() {
-    if (!_item || !SealViews::manager) return;
+    if (!_item || !SealViews::sealManager) return;
     Core::Debugger::Log("SealWeakUpView: awakening seal " + std::to_string(_item->UniqueId()));
-    SealViews::manager->SealWeakUp(_item->UniqueId());
+    SealViews::sealManager->SealWeakUp(_item->UniqueId());
 }
 
 void SealWeakUpView::SealWeakUpAnimaton() {

@@ -40,7 +40,7 @@ void SuccorOpView::OnDestroy() {
 void SuccorOpView::SetVO(std::shared_ptr<SuccorVO> vo) {
     vo_ = std::move(vo);
     const Core::PB::HeroConfig* row = vo_ ? vo_->hero : nullptr;
-    if (!row || !SealViews::manager) return;
+    if (!row || !SealViews::sealManager) return;
     Engine::GameObject* self = GetGameObject();
     if (auto* avatar = self->GetComponentAt<CommonUI::UIAvatar>("Avatar"))
         avatar->UpdateView(static_cast<int>(row->id()), true, false);
@@ -48,13 +48,13 @@ void SuccorOpView::SetVO(std::shared_ptr<SuccorVO> vo) {
     SealViews::SetLabel(self, "Job", row->unitTypeName());
     SealViews::SetLabel(self, "Type", row->typeName());
     SealViews::SetLabel(self, "Potential", std::to_string(row->potential()));
-    SealViews::SetLabel(self, "Cost", std::to_string(SealViews::manager->model().item.num));
+    SealViews::SetLabel(self, "Cost", std::to_string(SealViews::sealManager->model().item.num));
     SealViews::SetSprite(self, "UnitType",
                          "UnitType_" + std::to_string(row->heroType() == 0 ? 1 : row->heroType()));
 }
 
 void SuccorOpView::OnClick() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     if (!vo_ || !manager) return;
     const SuccorModel& model = manager->model();
     if (SealViews::Held(model.item.id) < model.item.num) {

@@ -33,15 +33,15 @@ void SuccorSealectView::Awake() {
         },
         this);
     OnDeferShow.Add([this] {
-        if (SealViews::manager)
-            SealViews::SetLabel(GetGameObject(), "Info", SealViews::manager->model().infoText);
+        if (SealViews::sealManager)
+            SealViews::SetLabel(GetGameObject(), "Info", SealViews::sealManager->model().infoText);
         onShow();
     });
     Window::Awake();
 }
 
 void SuccorSealectView::onShow() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     if (!manager) return;
     if (auto* list = GetGameObject()->GetComponentAt<SuccorMainHeroList>("MainList"))
         list->resetHeroIcon(*manager);
@@ -51,7 +51,7 @@ void SuccorSealectView::onShow() {
 }
 
 void SuccorSealectView::resetSuccorHeros() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     if (!manager) return;
     SortKinds(manager->model().succors);
     if (auto* kinds = GetGameObject()->GetComponentAt<SuccorHeroList>("HeroList"))
@@ -61,7 +61,7 @@ void SuccorSealectView::resetSuccorHeros() {
 void SuccorSealectView::OpenRule() { Rule::RuleManager::OpenRule(kRule); }
 
 void SuccorSealectView::OnClickSure() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     auto* kinds = GetGameObject()->GetComponentAt<SuccorHeroList>("HeroList");
     auto* list = GetGameObject()->GetComponentAt<SuccorMainHeroList>("MainList");
     if (!manager || !kinds || !kinds->chosen()) return;

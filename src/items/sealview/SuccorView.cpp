@@ -37,7 +37,7 @@ void SuccorView::Awake() {
             if (UI::MenuManager::instance) UI::MenuManager::instance->CloseMenu(SealViews::kSuccorMenu);
         },
         this);
-    if (SealManager* manager = SealViews::manager) {
+    if (SealManager* manager = SealViews::sealManager) {
         Engine::Ref<SuccorView> view(this);
         const auto follow = [this](Engine::Signal<>* signal, std::function<void()> handler) {
             if (signal) subscriptions_.emplace_back(signal, signal->AddListener(std::move(handler)));
@@ -73,7 +73,7 @@ void SuccorView::OnDestroy() {
 }
 
 void SuccorView::OnShown() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     if (!manager) return;
     if (effect) effect->SetActive(false);
     RefreshPoints();
@@ -90,19 +90,19 @@ void SuccorView::OnShown() {
 }
 
 void SuccorView::RefreshPoints() {
-    const SuccorModel& model = SealViews::manager->model();
+    const SuccorModel& model = SealViews::sealManager->model();
     if (pointLable) pointLable->text(std::to_string(model.leftPower) + "/" + std::to_string(model.totPower));
 }
 
 void SuccorView::ResetBaseIcons() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     const auto& bases = manager->model().baseReforceList;
     for (std::size_t i = 0; i < bases.size() && i < baseIcons.size(); ++i)
         if (ReforceIcon* icon = baseIcons[i].Get()) icon->SetData(bases[i], manager);
 }
 
 void SuccorView::resetSelectIcon() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     Engine::GameObject* normal = titlePre.Get();
     Engine::GameObject* h = titlePre2.Get();
     Engine::GameObject* parent = normal ? normal->Parent() : nullptr;
@@ -143,7 +143,7 @@ void SuccorView::RefreshSelections() {
 }
 
 void SuccorView::checkHPoint() {
-    const SuccorModel& model = SealViews::manager->model();
+    const SuccorModel& model = SealViews::sealManager->model();
     const HDisplay shown = HDisplayOf(model.totHPower);
     if (hpointGameObj) hpointGameObj->SetActive(shown.group);
     if (shown.group && hpointLable)
@@ -153,7 +153,7 @@ void SuccorView::checkHPoint() {
 }
 
 void SuccorView::OnPropChange() {
-    if (IsDestroying() || !SealViews::manager) return;
+    if (IsDestroying() || !SealViews::sealManager) return;
     SealViews::PlayOnce(GetGameObject(), "Effect", kPropClip);
     RefreshPoints();
     if (SuccorPropPanel* card = propPanel.Get()) card->RefreshProps(false);
@@ -162,7 +162,7 @@ void SuccorView::OnPropChange() {
 }
 
 void SuccorView::OnTotalPointChange() {
-    if (IsDestroying() || !SealViews::manager) return;
+    if (IsDestroying() || !SealViews::sealManager) return;
     if (!isInit_) resetSelectIcon();
     RefreshSelections();
     for (const auto& held : baseIcons)
@@ -171,9 +171,9 @@ void SuccorView::OnTotalPointChange() {
 }
 
 void SuccorView::OnMainHeroChange() {
-    if (IsDestroying() || !SealViews::manager) return;
+    if (IsDestroying() || !SealViews::sealManager) return;
     SuccorPropPanel* card = propPanel.Get();
-    if (card) card->ResetSuccorHero(&SealViews::manager->model().reforceHero);
+    if (card) card->ResetSuccorHero(&SealViews::sealManager->model().reforceHero);
     RefreshPoints();
     if (card) card->RefreshProps(false);
     RefreshSelections();
@@ -185,7 +185,7 @@ void SuccorView::ChangeMainHero() {
 }
 
 void SuccorView::ResetReforce() {
-    SealManager* manager = SealViews::manager;
+    SealManager* manager = SealViews::sealManager;
     if (!manager) return;
     if (!manager->model().hasUpLevel()) {
         Sysmsg::SysmsgManager::Execute(kNothingToResetMessage);

@@ -60,6 +60,41 @@ TEST(HorseFarmRoadTest, TheFarmIdentifiesTheSeniorWildHorseAndPresentsTheNewHors
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The farm's shard button opens the shard merge panel: the shards held with the needed
+// count just right of them, and the assemblies left by the recipe's group (five, all
+// used by the demo's protection counter); too few shards are refused before any request.
+TEST(HorseFarmRoadTest, TheShardPanelCountsTheShardsAgainstTheRecipe) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/horses/horsefarm-shards.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("horsefarmshards",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/8/Image\n"
+                                           "click ImperialCity/OptionView/Cells/70\n"
+                                           "wait 1\n"
+                                           "click HorseIdentify/BtnMerge\n"
+                                           "wait 1\n"
+                                           "expect-text HorseMerge/HaveCount 0/\n"
+                                           "expect-text HorseMerge/NeedCount 30\n"
+                                           "expect-text HorseMerge/MergeHorse 0\n"
+                                           "expect-gone HorseMerge/MergeHorseSp1\n"
+                                           "expect-shown HorseMerge/MergeHorseSp2\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click HorseMerge/BtnMerge\n"
+                                               "wait 0.5\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsefarmshards");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const ClientFrame& frame : peers.game.Received())
+        EXPECT_NE(frame.opcode, 0x39u) << "no assembly is asked for without the shards";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 // The client goes to the background and comes back: the farm's countdown is set again
 // from the real time that passed, and the window still shows it.
 TEST(HorseFarmRoadTest, TheCountdownIsSetAgainWhenTheClientComesBack) {

@@ -20,7 +20,7 @@ class HLSourceViewTest : public HorseFixture {
 protected:
     HLSourceViewTest() {
         services.items = &model;
-        services.horses = &horses;
+        services.horseSys = &horses;
         services.showMessage = [this](int id) { messages.push_back(id); };
         HorseWindowServices::current = &services;
         scene = std::make_unique<Engine::Scene>();

@@ -39,7 +39,7 @@ class HorseSelectViewTest : public HorseFixture {
 protected:
     HorseSelectViewTest() {
         services.items = &model;
-        services.horses = &horses;
+        services.horseSys = &horses;
         services.showMessage = [this](int id) { messages.push_back(id); };
         HorseWindowServices::current = &services;
         scene = std::make_unique<Engine::Scene>();

@@ -51,7 +51,7 @@ class HorseConciseViewTest : public HorseFixture {
 protected:
     HorseConciseViewTest() {
         services.items = &model;
-        services.horses = &horses;
+        services.horseSys = &horses;
         services.farm = &farm;
         services.packetManerger = &pm;
         HorseWindowServices::current = &services;
@@ -63,6 +63,10 @@ protected:
         Engine::GameObject* confirm = Engine::GameObject::Create("Confirm", window);
         Engine::GameObject::Create("BtnKeep", confirm);
         Engine::GameObject::Create("BtnDiscard", confirm);
+        Engine::GameObject* armed =
+            Engine::GameObject::Create("Armed", Engine::GameObject::Create("Body", window));
+        armed->AddComponent<HorseConcisePorperty>();
+        Engine::GameObject::Create("Info", armed);
         view = window->AddComponent<HorseConciseView>();
         view->OnDeferShow.Invoke();
         List(Record(kOrange, 901, {0x04030201u, 0x05u}));
@@ -111,7 +115,7 @@ TEST_F(HorseConciseViewTest, ARefusedKeepReleasesTheWindowWithThePairStillOffere
 // plain one comes back to the wide caption and the upper places.
 TEST_F(HorseConciseViewTest, TheTitleModeSetsTheCaptionTheTipsAndThePlaces) {
     auto* title = Engine::GameObject::Create("Title", window)->AddComponent<Engine::UILabel>();
-    for (const char* part : {"Tips", "Body"}) Engine::GameObject::Create(part, window);
+    Engine::GameObject::Create("Tips", window);
     const auto y = [this](const char* path) { return window->FindChild(path)->LocalPosition().y; };
     view->SetTitle("Gold refine");
     EXPECT_EQ(title->text(), "Gold refine");
@@ -129,10 +133,7 @@ TEST_F(HorseConciseViewTest, TheTitleModeSetsTheCaptionTheTipsAndThePlaces) {
 // A panel's skill line names the horse's skill; a horse with a second skill gets a second
 // line, a copy of the first set below it, and a horse without loses it again.
 TEST_F(HorseConciseViewTest, TheArmedPanelShowsTheSkillAndTheSecondSkillBelowIt) {
-    Engine::GameObject* panel =
-        Engine::GameObject::Create("Armed", Engine::GameObject::Create("Body", window));
-    panel->AddComponent<HorseConcisePorperty>();
-    Engine::GameObject* armed = Engine::GameObject::Create("Info", panel);
+    Engine::GameObject* armed = window->FindChild("Body/Armed/Info");
     auto* title = Engine::GameObject::Create("SkillName", armed)->AddComponent<Engine::UILabel>();
     auto* skill = Engine::GameObject::Create("Skill", armed)->AddComponent<Engine::UILabel>();
     skill->height(20);

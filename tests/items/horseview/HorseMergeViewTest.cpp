@@ -14,7 +14,7 @@ class HorseMergeViewTest : public HorseFixture {
 protected:
     HorseMergeViewTest() {
         services.items = &model;
-        services.horses = &horses;
+        services.horseSys = &horses;
         services.configs = &config;
         HorseWindowServices::current = &services;
         scene = std::make_unique<Engine::Scene>();
@@ -49,6 +49,19 @@ TEST_F(HorseMergeViewTest, TheModeFollowsTheModeButtonsAndTheReplysType) {
     EXPECT_EQ(view->State(), MergeHorseState::four);
     HorseAwakeSignal::horseMergeBackeSignal.Dispatch(1, 77);
     EXPECT_EQ(view->State(), MergeHorseState::five);
+}
+
+TEST_F(HorseMergeViewTest, TheFirstChosenHorseTakesThePlaceOfTheSlotsPlaceholder) {
+    Engine::GameObject* window = Engine::GameObject::Create("HorseMergeView");
+    Engine::GameObject* placeholder =
+        Engine::GameObject::Create("Default", Engine::GameObject::Create("Slot", window));
+    auto* merge = window->AddComponent<HorseMergeView>();
+    merge->OnDeferShow.Invoke();
+    EXPECT_TRUE(placeholder->ActiveSelf());
+    merge->HandleSelsectHorse({model.Item(901)});
+    EXPECT_FALSE(placeholder->ActiveSelf());
+    HorseAwakeSignal::horseMergeStateChangeSignal.Dispatch(0);
+    EXPECT_TRUE(placeholder->ActiveSelf()) << "a mode change empties the choice";
 }
 
 } // namespace

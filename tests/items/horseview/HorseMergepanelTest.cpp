@@ -18,15 +18,16 @@ class HorseMergepanelTest : public HorseFixture {
 protected:
     HorseMergepanelTest() : HorseFixture(true) {
         services.items = &model;
-        services.horses = &horses;
+        services.horseSys = &horses;
         services.showMessage = [this](int id) { messages.push_back(id); };
         HorseWindowServices::current = &services;
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
         window = Engine::GameObject::Create("HorseMerge");
-        for (const char* part : {"HaveCount", "NeedCount", "MergeHorse"})
-            Engine::GameObject::Create(part, window)->AddComponent<Engine::UILabel>();
-        for (const char* part : {"MergeHorseSp1", "MergeHorseSp2", "BtnMerge", "BtnClose", "HorseBody"})
+        for (const char* part : {"HaveCount", "NeedCount", "MergeHorse", "MergeHorseSp1", "MergeHorseSp2"})
+            Engine::GameObject::Create(part, window)->AddComponent<Engine::UILabel>()->overflowMethod =
+                Engine::UILabel::Overflow::ResizeFreely;
+        for (const char* part : {"BtnMerge", "BtnClose", "HorseBody"})
             Engine::GameObject::Create(part, window);
         panel = window->AddComponent<HorseMergepanel>();
         panel->OnHorseMergeClicked = [this](const Inventory::ItemPtr& shard) {
@@ -62,6 +63,11 @@ TEST_F(HorseMergepanelTest, ThePanelCountsTheShardsAgainstTheRecipeAndTheAssembl
     EXPECT_EQ(Text("MergeHorse"), "5");
     EXPECT_TRUE(window->FindChild("MergeHorseSp1")->ActiveSelf());
     EXPECT_FALSE(window->FindChild("MergeHorseSp2")->ActiveSelf());
+    const auto* have = window->GetComponentAt<Engine::UILabel>("HaveCount");
+    EXPECT_GT(have->width(), 0);
+    EXPECT_FLOAT_EQ(window->FindChild("NeedCount")->LocalPosition().x,
+                    have->GetGameObject()->LocalPosition().x + static_cast<float>(have->width()) + 6.f)
+        << "the needed count stands just right of the held one";
 }
 
 TEST_F(HorseMergepanelTest, TooFewShardsAreRefusedWithoutAskingTheServer) {

@@ -85,5 +85,13 @@ TEST_F(ConfigTest, TheSkillRefinementListsTheStepsReachedAndTheUnsealedSkillOnce
     EXPECT_NE(refined.find("Unsealed[-]Strikes twice"), std::string::npos);
 }
 
+TEST(LegendEqUnsealCardsTest, TheUnsealsHeroCopiesAreItsIdAndCountEntries) {
+    LegendEqUnsealConfig row;
+    row.hero_cards = {"30012,2", "", "0,5", "30013,1"};
+    EXPECT_EQ(Hero_cards(row), (std::vector<HeroCard>{{30012, 2}, {30013, 1}}))
+        << "an empty entry and one naming no hero give no copies";
+    EXPECT_TRUE(Hero_cards(LegendEqUnsealConfig{}).empty());
+}
+
 } // namespace
 } // namespace Vek::Module::LegendEquip::Testing
