@@ -66,8 +66,10 @@ void NoticeTemplateView::Bind() {
         Child(self, kShade), [this] { FadeOut(); }, this, "FadeOut");
     if (Engine::GameObject* content = Child(self, kContent))
         Engine::UIEventListener::Get(content)->onClick = Engine::UIDelegate<Engine::GameObject*>(
-            [this](Engine::GameObject*) { OnClickUrl(Engine::UICamera::ScreenToWorld(Engine::UICamera::lastEventPosition())); }, this,
-            "OnClickUrl");
+            [this](Engine::GameObject*) {
+                OnClickUrl(Engine::UICamera::ScreenToWorld(Engine::UICamera::lastEventPosition()));
+            },
+            this, "OnClickUrl");
 }
 
 void NoticeTemplateView::FadeOut() {
