@@ -6,6 +6,7 @@
 #include "tests/e2e/road/ClientRunKit.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>
@@ -87,6 +88,42 @@ TEST_F(NoticeRoadTest, AfterSixFailedRequestsTheFallbackTextShowsAndTheConfirmBu
     // Addresses 0, 1, 2, 0, 1, 2: four on the content host, two at the history address.
     EXPECT_EQ(ContentNoticeRequests().size(), 4u);
     EXPECT_EQ(HistoryRequests(), 2);
+}
+
+TEST_F(NoticeRoadTest, TheServerListsFixedTextModeShowsATickedBoxThatMustStayTickedToClose) {
+    // Flag bit 1 of the server list: the fixed text with its check box, and no request.
+    nlohmann::json list = nlohmann::json::parse(AccountServer::MakeServerList(
+        peers.game.Port(), peers.chat.Port(), "127.0.0.1:" + std::to_string(peers.content.Port()),
+        peers.Revision(), "http://" + peers.account.Root() + "/" + AccountServer::kHistoryPath));
+    list["flag"] = list["flag"].get<int>() | 2;
+    peers.account.SetServerList(list.dump());
+    const std::string ticked = FreshShot(kHere + "/notice-fixed-text.png");
+    const std::string unticked = FreshShot(kHere + "/notice-fixed-text-unticked.png");
+    const std::string script = WriteScript("notice-fixed-text",
+                                           "wait-state 10\n"
+                                           "expect-shown SysmsgNoticePanel/Body/CheckBG/Tick\n"
+                                           "wait 1\n"
+                                           "screenshot " +
+                                               ticked +
+                                               "\n"
+                                               "click SysmsgNoticePanel/Body/CheckBG\n"
+                                               "expect-gone SysmsgNoticePanel/Body/CheckBG/Tick\n"
+                                               "click SysmsgNoticePanel/Body/Confirm\n"
+                                               "click SysmsgNoticePanel/Body/Shade\n"
+                                               "wait 1\n"
+                                               "expect-shown SysmsgNoticePanel/Body/Confirm\n"
+                                               "screenshot " +
+                                               unticked +
+                                               "\n"
+                                               "click SysmsgNoticePanel/Body/CheckBG\n"
+                                               "click SysmsgNoticePanel/Body/Confirm\n"
+                                               "expect-gone SysmsgNoticePanel/Body\n");
+    const ClientRun run = RunClient(peers, "--script " + script + " --until-state 10 --log-level info");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(ticked));
+    EXPECT_TRUE(std::filesystem::exists(unticked));
+    EXPECT_TRUE(ContentNoticeRequests().empty());
+    EXPECT_EQ(HistoryRequests(), 0);
 }
 
 } // namespace
