@@ -25,6 +25,13 @@ bool AutoPlayer::Settled(const char* path, double now, double& since) {
 void AutoPlayer::Step(double now) {
     const int state = flow_.Current();
     const bool loginView = state == Core::StateID::LoginView || state == Core::StateID::LoginView2;
+    // The announcement covers the login screen: a player reads it and closes it first.
+    if (options_.pressLogin && Settled(kNoticeConfirm, now, noticeShown_)) {
+        Engine::EngineLog::Write(Engine::LogType::Info, "vek-client: closing the announcement");
+        ClickObject(*FindActive(kNoticeConfirm));
+        noticeShown_ = -1;
+        return;
+    }
     // One press per entry of a login view: a failed login that returns there is tried again.
     if (options_.pressLogin && loginView && flow_.Entered().size() > loginHandled_ &&
         Settled(kLoginButton, now, loginShown_)) {

@@ -1,7 +1,8 @@
 #pragma once
-// The player the command line describes: presses the login button whenever the
-// login view is shown for the account given with --user (a script plays the rest), and names the lord in the
-// role-creation window when the account has none yet (--role-name). It acts only
+// The player the command line describes: closes the announcement over the login
+// screen with its confirm button, presses the login button whenever the login view is
+// shown for the account given with --user (a script plays the rest), and names the lord in
+// the role-creation window when the account has none yet (--role-name). It acts only
 // through the windows' own buttons and input fields, once per appearance.
 
 #include <cstddef>
@@ -24,6 +25,7 @@ public:
     static constexpr const char* kRoleWindow = "CreateRoleView";
     static constexpr const char* kRoleNameInput = "CreateRoleView/NameInput";
     static constexpr const char* kCreateButton = "CreateRoleView/CreateButton";
+    static constexpr const char* kNoticeConfirm = "SysmsgNoticePanel/Body/Confirm";
 
     AutoPlayer(const FlowWatch& flow, AutoPlayerOptions options);
 
@@ -42,7 +44,7 @@ private:
 
     std::size_t loginHandled_ = 0; // flow entries already answered with a login press
     bool roleWindowSeen_ = false;
-    double loginShown_ = -1, roleShown_ = -1;
+    double loginShown_ = -1, roleShown_ = -1, noticeShown_ = -1;
 };
 
 } // namespace Vek::App

@@ -18,9 +18,6 @@ const std::vector<OpenHook> kOpenHooks = {
     {"AssetManager.onNameTableReady",
      "the widget toolkit has no asset-load hook to take Load: its sprites and textures come through the "
      "template sources the program sets at start-up"},
-    {"PlatformManager.veRCPanel",
-     "nothing in this client shows the announcement panel (SysmsgNoticePanel): the notice and update "
-     "prompts are not shown"},
 
     // Battle, battle guide, developer tools.
 

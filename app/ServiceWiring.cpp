@@ -373,6 +373,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
 
 ServiceWiring::~ServiceWiring() {
     UnplugInterface();
+    if (inputs_.platform && ui_->flowWindows) UnplugNoticePanel(*inputs_.platform);
     if (plugged_) Core::UnplugLoginViews(Core::FlowServices::Current());
     // The sound manager goes with the root; the chat service may outlive this wiring.
     if (ui_->chat) ui_->chat->Player().SetSoundManager(nullptr);
@@ -397,6 +398,9 @@ void ServiceWiring::AfterFrame() {
         ui_->wiring->SetAlertView(ui_->flowWindows->Alert());
         if (Core::ScreenManager* screen = Core::ScreenManager::instance; screen && ui_->flowWindows->Alert())
             WireQuitAlert(*screen, *ui_->flowWindows->Alert());
+        if (inputs_.platform)
+            PlugNoticePanel(*inputs_.platform, ui_->flowWindows,
+                            inputs_.moduleRoot ? inputs_.moduleRoot->httpClient : nullptr);
     }
 }
 

@@ -1,11 +1,14 @@
 #include "SysmsgPorts.h"
 
+#include "core/Debugger.h"
 #include "data/Preferences.h"
+#include "loginview/FlowWindows.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformService.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/sysmsg/SysmsgNoticeManager.h"
+#include "ui/sysmsg/SysmsgNoticePanel.h"
 
 namespace Vek::App {
 
@@ -38,5 +41,22 @@ void PlugSysmsgNotice(Core::PlatformManager* platform, Core::IPreferences* prefs
 }
 
 void UnplugSysmsgNotice() { SysmsgNoticeManager::services = {}; }
+
+void PlugNoticePanel(Core::PlatformManager& platform, std::shared_ptr<const Core::FlowWindows> windows,
+                     Engine::IHttpClient* http) {
+    platform.veRCPanel = [windows = std::move(windows), http](const std::vector<std::string>& urls,
+                                                              bool fullVersion, bool mode,
+                                                              std::function<void()> done) {
+        Module::SysmsgNotice::SysmsgNoticePanel* panel = windows->NoticePanel();
+        if (!panel) {
+            Core::Debugger::LogError("The announcement panel is not loaded; the notice does not show");
+            return;
+        }
+        panel->http = http;
+        panel->UpdateView(urls, fullVersion, mode, std::move(done));
+    };
+}
+
+void UnplugNoticePanel(Core::PlatformManager& platform) { platform.veRCPanel = nullptr; }
 
 } // namespace Vek::App

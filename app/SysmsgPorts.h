@@ -7,10 +7,16 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 namespace Vek::Core {
+class FlowWindows;
 class IPreferences;
 class PlatformManager;
 } // namespace Vek::Core
+namespace Vek::Engine {
+class IHttpClient;
+}
 
 namespace Vek::App {
 
@@ -21,5 +27,11 @@ void AskSysmsg(int id, std::vector<std::string> args, std::function<void()> ok);
 // the device's permission check and the window manager. Unplug before they go.
 void PlugSysmsgNotice(Core::PlatformManager* platform, Core::IPreferences* prefs);
 void UnplugSysmsgNotice();
+
+// The platform manager's announcement panel: the flow's notice panel, fetching through
+// `http`. Unplug before the windows go.
+void PlugNoticePanel(Core::PlatformManager& platform, std::shared_ptr<const Core::FlowWindows> windows,
+                     Engine::IHttpClient* http);
+void UnplugNoticePanel(Core::PlatformManager& platform);
 
 } // namespace Vek::App

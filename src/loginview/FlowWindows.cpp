@@ -5,12 +5,14 @@
 #include "loginview/RevisionUpdatePanel.h"
 #include "ui/framework/MenuServices.h"
 #include "ui/sysmsg/AlertWithButtonView.h"
+#include "ui/sysmsg/SysmsgNoticePanel.h"
 
 namespace Vek::Core {
 
 struct FlowWindows::State {
     Engine::Ref<RevisionUpdatePanel> startup;
     Engine::Ref<Module::Sysmsg::AlertWithButtonView> alert;
+    Engine::Ref<Module::SysmsgNotice::SysmsgNoticePanel> notice;
 };
 
 namespace {
@@ -46,11 +48,19 @@ FlowWindows::FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::G
         if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
             alive->alert = copy->GetComponent<Module::Sysmsg::AlertWithButtonView>();
     });
+    templates.Load(kNotice, [root, state](const std::string& name, Engine::GameObject* windowTemplate) {
+        auto alive = state.lock();
+        if (!alive) return;
+        if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
+            alive->notice = copy->GetComponent<Module::SysmsgNotice::SysmsgNoticePanel>();
+    });
 }
 
 RevisionUpdatePanel* FlowWindows::StartupWindow() const { return state_->startup.Get(); }
 
 Module::Sysmsg::AlertWithButtonView* FlowWindows::Alert() const { return state_->alert.Get(); }
+
+Module::SysmsgNotice::SysmsgNoticePanel* FlowWindows::NoticePanel() const { return state_->notice.Get(); }
 
 void FlowWindows::FillParts(FlowView::Parts& parts) const {
     parts.startupWindow = [state = state_] { return state->startup.Get(); };

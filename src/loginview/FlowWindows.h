@@ -1,6 +1,6 @@
 #pragma once
-// The two windows of the flow that are no menus, the start-up window and the shared
-// alert: loaded once through the window templates and placed under the UI root
+// The windows of the flow that are no menus, the start-up window, the shared alert
+// and the announcement panel: loaded once through the window templates and placed under the UI root
 // (hidden until the flow shows them), and answered to the flow's view.
 //
 //   auto windows = std::make_shared<Vek::Core::FlowWindows>(templates, *uiRoot);
@@ -18,6 +18,9 @@ class GameObject;
 namespace Vek::Module::UI {
 class IWindowTemplateSource;
 }
+namespace Vek::Module::SysmsgNotice {
+class SysmsgNoticePanel;
+}
 
 namespace Vek::Core {
 
@@ -25,12 +28,14 @@ class FlowWindows {
 public:
     static constexpr const char* kStartupWindow = "StartupWindow";
     static constexpr const char* kAlert = "AlertWithButtonView";
+    static constexpr const char* kNotice = "SysmsgNoticePanel";
 
     FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::GameObject& uiRoot);
 
     // Null until loaded, or when the template is missing or the window is gone.
     RevisionUpdatePanel* StartupWindow() const;
     Module::Sysmsg::AlertWithButtonView* Alert() const;
+    Module::SysmsgNotice::SysmsgNoticePanel* NoticePanel() const;
     void FillParts(FlowView::Parts& parts) const;
 
 private:

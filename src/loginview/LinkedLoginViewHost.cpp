@@ -9,7 +9,6 @@
 #include "platform/PlatformManager.h"
 #include "platform/PlatformService.h"
 #include "ui/framework/MenuManager.h"
-#include "ui/sysmsg/SysmsgNoticeManager.h"
 
 namespace Vek::Core {
 
@@ -205,7 +204,10 @@ void LinkedLoginViewHost::CloseMenu(int menuId) {
     if (Module::UI::MenuManager::instance) Module::UI::MenuManager::instance->CloseMenu(menuId);
 }
 
-void LinkedLoginViewHost::OpenNoticePanel() { Module::SysmsgNotice::SysmsgNoticeManager::openNoticePanel(); }
+// The notice button opens the ordinary notice and asks nothing when it closes.
+void LinkedLoginViewHost::OpenNoticePanel() {
+    if (links_.platform) links_.platform->openNoticePanel(false, {});
+}
 
 void LinkedLoginViewHost::Confirm(int sysmsgId, const std::string& argument, std::function<void()> onOk) {
     links_.confirm(sysmsgId, argument, std::move(onOk));

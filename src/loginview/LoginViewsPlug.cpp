@@ -20,11 +20,14 @@
 #include "loginview/LoginSwitchGameView.h"
 #include "loginview/LoginTexts.h"
 #include "loginview/MainLoadingWindow.h"
+#include "loginview/NoticeTemplateView.h"
 #include "loginview/RevisionUpdatePanel.h"
 #include "loginview/ViewToggle.h"
 #include "platform/PlatformManager.h"
 #include "startup/AppPorts.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/ColorEffect.h"
 
 namespace Vek::Core {
 
@@ -111,6 +114,9 @@ void RegisterLoginViewComponents() {
     Register<ViewToggle>("Vek.Core.ViewToggle");
     Register<AlertPanelTemplateView>("Vek.Core.AlertPanelTemplateView");
     Register<AlertWithButtonTemplateView>("Vek.Core.AlertWithButtonTemplateView");
+    Register<NoticeTemplateView>("Vek.Module.SysmsgNotice.SysmsgNoticePanel");
+    Module::UI::RegisterSharedTemplateComponent<Module::Widgets::ColorEffect>(
+        "Vek.Module.Widgets.ColorEffect");
 }
 
 void RegisterLoginViewInjectables(Engine::TypeRegistry& registry) {

@@ -87,7 +87,9 @@ public:
     // Without it those codes are ignored and no anti-addiction SDK is started.
     PlatformSdkEvents* sdkEvents = nullptr;
     // The announcement panel (the three addresses, full-version flag, mode flag, and
-    // the action when it closes) and the content host of its first two addresses.
+    // the action when it closes) and the content host of its first two addresses: a
+    // host, with or without its scheme (plain HTTP without one); the server list's
+    // download address while it is empty.
     Core::Hook<void(const std::vector<std::string>& urls, bool fullVersion, bool mode,
                     std::function<void()> done)>
         veRCPanel{"PlatformManager.veRCPanel"};
@@ -201,6 +203,8 @@ public:
     void ReleaseViewed();
     std::string AssetRevision() const;
     void openNoticePanel(bool fullVersion, std::function<void()> callback);
+    // The content host the notice addresses start with (see noticeHost).
+    std::string NoticeHost() const;
     void ShowUpdatePanel(int) { openNoticePanel(true, {}); }
 
     std::optional<std::string> Server_Full_Revision() const;

@@ -205,6 +205,12 @@ void PlatformManager::ClearRevision(bool deleteAgreement) {
 
 void PlatformManager::ReleaseViewed() { lastCached = Server_Full_Revision().value_or(""); }
 
+std::string PlatformManager::NoticeHost() const {
+    std::string host = noticeHost.empty() ? DownloadAddress().value_or("") : noticeHost;
+    if (!host.empty() && host.find("://") == std::string::npos) host = "http://" + host;
+    return host;
+}
+
 void PlatformManager::openNoticePanel(bool fullVersion, std::function<void()> callback) {
     const std::string full = Server_Full_Revision().value_or("");
     std::string lookup = full;
@@ -215,9 +221,10 @@ void PlatformManager::openNoticePanel(bool fullVersion, std::function<void()> ca
     }
     const std::string channel = service ? service->PlatformChannelId() : std::string();
     const std::string history = mServerData ? mServerData->addressVo.history : std::string();
+    const std::string host = NoticeHost();
     std::vector<std::string> urls = {
-        noticeHost + "/history/" + channel + "/" + full + ".json",
-        noticeHost + "/history/ALL/" + lookup + ".json",
+        host + "/history/" + channel + "/" + full + ".json",
+        host + "/history/ALL/" + lookup + ".json",
         history + "?channel=" + channel + "&revision=" + lookup,
     };
     if (veRCPanel) veRCPanel(urls, fullVersion, modeFlag, std::move(callback));

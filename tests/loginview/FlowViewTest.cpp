@@ -6,8 +6,12 @@
 #include "loginview/LoginLoginView.h"
 #include "loginview/LoginPanelView.h"
 #include "loginview/RevisionUpdatePanel.h"
+#include "platform/PlatformManager.h"
 #include "tests/ui/framework/UiTestFixture.h"
 #include "ui/sysmsg/IndicumService.h"
+#include "ui/sysmsg/SysmsgNoticePanel.h"
+#include "ui/text/Localized.h"
+#include "widgets/controls/ColorEffect.h"
 
 namespace Vek::Core::Testing {
 namespace {
@@ -167,6 +171,66 @@ TEST_F(FlowViewTest, FlowWindowsArePlacedHiddenOnceTheirTemplatesArrive) {
     shown.Alert("Retry?", [&] { confirmed = true; });
     parts.alert()->GetGameObject()->FindChild("Buttons/OkButton")->SendMessage("OnClick");
     EXPECT_TRUE(confirmed);
+}
+
+TEST_F(FlowViewTest, TheNoticeTemplatesCheckBoxGreysTheConfirmButtonAndOnlyTheFadeOfAnOrdinaryNoticeCloses) {
+    templates.templates["SysmsgNoticePanel"] = Build("SysmsgNoticePanel.json", templatesRoot);
+    FlowWindows windows(templates, *root);
+    Module::SysmsgNotice::SysmsgNoticePanel* panel = windows.NoticePanel();
+    ASSERT_NE(panel, nullptr);
+    GameObject* self = panel->GetGameObject();
+    EXPECT_FALSE(self->ActiveSelf());
+    // The server list's flag bit 1 asks for the fixed text with its check box.
+    GameObject* holder = GameObject::Create("PlatformManager");
+    holder->SetActive(false);
+    auto* platform = holder->AddComponent<PlatformManager>();
+    platform->mServerData.emplace().flag = 2;
+    auto* effect = self->GetComponentAt<Module::Widgets::ColorEffect>("Body/Confirm");
+    ASSERT_NE(effect, nullptr);
+    const auto Shown = [](GameObject* at, std::string_view path) {
+        return at->FindChild(path)->ActiveInHierarchy();
+    };
+    const auto Click = [](GameObject* at, std::string_view path) {
+        at->FindChild(path)->SendMessage("OnClick");
+    };
+    const auto Text = [](GameObject* at, std::string_view path) {
+        return at->GetComponentAt<Engine::UILabel>(path)->text();
+    };
+    int closed = 0;
+
+    panel->UpdateView({}, false, true, [&] { ++closed; });
+    Frame(2);
+    EXPECT_TRUE(Shown(self, "Body/AppleTitle"));
+    EXPECT_FALSE(Shown(self, "Body/NomalTitle"));
+    EXPECT_TRUE(Shown(self, "Body/CheckBG/Tick"));
+    EXPECT_EQ(self->FindChild("Body/Confirm")->LocalPosition().x, 169);
+    Click(self, "Body/CheckBG");
+    EXPECT_FALSE(Shown(self, "Body/CheckBG/Tick"));
+    EXPECT_EQ(effect->etype, Module::Widgets::ColorEffectType::Gray);
+    Click(self, "Body/Confirm");
+    Click(self, "Body/Shade");
+    Frame(40);
+    EXPECT_TRUE(self->ActiveSelf()) << "neither an unticked confirm nor the fade closes it";
+    EXPECT_EQ(self->GetComponentAt<Engine::UIWidget>("Body")->alpha(), 1.f);
+    Click(self, "Body/CheckBG");
+    EXPECT_EQ(effect->etype, Module::Widgets::ColorEffectType::Normal);
+    Click(self, "Body/Confirm");
+    EXPECT_FALSE(self->ActiveSelf());
+    EXPECT_EQ(closed, 1);
+
+    // An ordinary notice: no address to ask, so the fallback text; the fade closes it.
+    platform->mServerData->flag = 0;
+    panel->UpdateView({}, false, false, [&] { ++closed; });
+    Frame(2);
+    EXPECT_TRUE(Shown(self, "Body/NomalTitle"));
+    EXPECT_FALSE(Shown(self, "Body/CheckBG"));
+    EXPECT_EQ(self->FindChild("Body/Confirm")->LocalPosition().x, 20);
+    EXPECT_EQ(Text(self, "Body/Normal/Content"),
+              Utils::Localized::Instance().Replace(std::string_view("temp29")));
+    Click(self, "Body/Shade");
+    Frame(40);
+    EXPECT_FALSE(self->ActiveSelf());
+    EXPECT_EQ(closed, 2);
 }
 
 TEST_F(FlowViewTest, MissingFlowWindowTemplateIsLoggedAndSkipped) {

@@ -160,6 +160,32 @@ TEST_F(ServerListTest, TheAnnouncementPanelGetsItsThreeAddresses) {
     EXPECT_TRUE(opened[1].mode) << "flag bit 1";
 }
 
+TEST_F(ServerListTest, TheNoticeHostIsTheSettingElseTheServerListsDownloadAddress) {
+    struct Case {
+        std::string setting;
+        std::string firstAddress;
+    };
+    const Case cases[] = {
+        {"", "http://127.0.0.1:18090/history/001134/1.2.3.json"},
+        {"content.example.com:81", "http://content.example.com:81/history/001134/1.2.3.json"},
+        {"https://content.example.com", "https://content.example.com/history/001134/1.2.3.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        std::vector<std::string> first;
+        PlatformManager& pm = MakeManager(PlatformMode::Simulate, [&](PlatformManager& m) {
+            m.noticeHost = c.setting;
+            m.veRCPanel = [&](const std::vector<std::string>& urls, bool, bool, std::function<void()>) {
+                first.push_back(urls.at(0));
+            };
+        });
+        ASSERT_TRUE(
+            pm.HandleServerData(R"({"revision":"1.2.3","addressVo":{"download":"127.0.0.1:18090"}})"));
+        pm.openNoticePanel(false, {});
+        EXPECT_EQ(first, std::vector<std::string>{c.firstAddress});
+    }
+}
+
 TEST_F(ServerListTest, AServerOpeningLaterIsWatchedOnceAndAnnouncedWhenItOpens) {
     Engine::GameObject* clockObject = Engine::GameObject::Create("TimeManager");
     auto* time = clockObject->AddComponent<TimeManager>();

@@ -1,10 +1,20 @@
 #include "ui/sysmsg/SysmsgNoticePanel.h"
 
 #include "core/Debugger.h"
+#include "engine/http/HttpClient.h"
 #include "engine/log/EngineLog.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "platform/PlatformManager.h"
 #include "ui/text/Localized.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <limits>
 
 namespace Vek::Module::SysmsgNotice {
 
@@ -36,6 +46,18 @@ bool StartsWithIgnoreCase(const std::string& text, std::string_view prefix) {
     return true;
 }
 
+void SetShown(Engine::Component* part, bool shown) {
+    if (Engine::GameObject* object = part ? part->GetGameObject() : nullptr) object->SetActive(shown);
+}
+
+void SetShown(Engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetText(Engine::UILabel* label, const std::string& text) {
+    if (label) label->text(text);
+}
+
 } // namespace
 
 bool IsWebAddress(const std::string& url) {
@@ -46,58 +68,101 @@ bool IsWebAddress(const std::string& url) {
 
 SysmsgNoticePanel::SysmsgNoticePanel(unsigned seed) : rand(seed) {}
 
+// A copy of the template keeps its parts (remapped below) and makes its own generator.
+SysmsgNoticePanel::SysmsgNoticePanel(const SysmsgNoticePanel& other)
+    : CloneableComponent(other),
+      nomalTitle(other.nomalTitle),
+      appleTitle(other.appleTitle),
+      checkBG(other.checkBG),
+      checkSp(other.checkSp),
+      btnSp(other.btnSp),
+      fullObject(other.fullObject),
+      normalObject(other.normalObject),
+      contentLable(other.contentLable),
+      fullcontentLable(other.fullcontentLable),
+      http(other.http),
+      rand(std::random_device{}()) {}
+
+SysmsgNoticePanel::~SysmsgNoticePanel() = default;
+
+void SysmsgNoticePanel::RemapReferences(const Engine::CloneMap& map) {
+    nomalTitle = map.Map(nomalTitle);
+    appleTitle = map.Map(appleTitle);
+    checkBG = map.Map(checkBG);
+    checkSp = map.Map(checkSp);
+    btnSp = map.Map(btnSp);
+    fullObject = map.Map(fullObject);
+    normalObject = map.Map(normalObject);
+    contentLable = map.Map(contentLable);
+    fullcontentLable = map.Map(fullcontentLable);
+}
+
 void SysmsgNoticePanel::UpdateView(std::vector<std::string> urlList, bool fullVersion, bool iserotSAMode,
                                    std::function<void()> onClose) {
-    ++generation_;
     requestNum = 0;
     urls = std::move(urlList);
     iserotSACheck = iserotSAMode;
     isFullVersion = fullVersion;
     act = std::move(onClose);
-    active = true;
+    // An earlier opening's request is over: its answer must not fill this one.
+    StopRoutine(request_);
+    if (www) www->Dispose();
+    www.reset();
+    vo.reset();
+    SetShown(GetGameObject(), true);
     nomalView();
     setVisible(false);
     if (iserotSACheck)
-        contentLable = Localized::Instance().Replace(kFixedText);
+        SetText(contentLable, Localized::Instance().Replace(kFixedText));
     else if (!urls.empty())
-        coRequestServerList(urls[0]);
+        request_ = StartRoutine(coRequestServerList(urls[0]));
     else
-        ShowText(Localized::Instance().Replace(std::string_view(kFallbackKey)));
-    fullObjectShown = isFullVersion;
-    normalObjectShown = !isFullVersion;
+        SetText(contentLable, Localized::Instance().Replace(std::string_view(kFallbackKey)));
+    SetShown(fullObject, isFullVersion);
+    SetShown(normalObject, !isFullVersion);
 }
 
 void SysmsgNoticePanel::nomalView() {
     isCheck = true;
-    buttonGray = false;
-    buttonTouchable = true;
-    buttonX = 20;
-    buttonY = -187;
+    ShowButtonGray(false);
+    SetButton(true, kNormalButtonX);
 }
 
 void SysmsgNoticePanel::setVisible(bool fixedTextMode) {
-    nomalTitleShown = !fixedTextMode;
-    appleTitleShown = fixedTextMode;
-    checkBGShown = fixedTextMode;
+    SetShown(nomalTitle, !fixedTextMode);
+    SetShown(appleTitle, fixedTextMode);
+    SetShown(checkBG, fixedTextMode);
 }
 
 void SysmsgNoticePanel::checkView() {
-    setVisible(iserotSAveRC && iserotSAveRC());
+    const Core::PlatformManager* platform = Core::PlatformManager::instance;
+    setVisible(platform && platform->IserotSAveRC());
     if (!iserotSACheck) {
         nomalView();
         return;
     }
     updateBtnStatus();
-    buttonX = 169;
-    buttonY = -187;
-    contentLable = fullcontentLable = Localized::Instance().Replace(kFixedText);
+    SetButton(isCheck, kCheckButtonX);
+    const std::string text = Localized::Instance().Replace(kFixedText);
+    SetText(contentLable, text);
+    SetText(fullcontentLable, text);
 }
 
 void SysmsgNoticePanel::updateBtnStatus() {
-    buttonGray = !isCheck;
-    buttonTouchable = isCheck;
-    checkSpShown = isCheck;
+    ShowButtonGray(!isCheck);
+    if (Engine::GameObject* button = btnSp ? btnSp->GetGameObject() : nullptr)
+        if (auto* collider = button->GetComponent<Engine::UICollider>()) collider->SetEnabled(isCheck);
+    SetShown(checkSp, isCheck);
 }
+
+void SysmsgNoticePanel::SetButton(bool touchable, float x) {
+    Engine::GameObject* button = btnSp ? btnSp->GetGameObject() : nullptr;
+    if (!button) return;
+    if (auto* collider = button->GetComponent<Engine::UICollider>()) collider->SetEnabled(touchable);
+    button->SetLocalPosition({x, kButtonY, 0});
+}
+
+void SysmsgNoticePanel::ShowButtonGray(bool) {}
 
 void SysmsgNoticePanel::onSelectClick() {
     isCheck = !isCheck;
@@ -107,15 +172,16 @@ void SysmsgNoticePanel::onSelectClick() {
 void SysmsgNoticePanel::Hide() {
     if (!isCheck) return;
     if (isFullVersion) {
-        std::string address = downloadAddress ? downloadAddress() : std::string();
+        const Core::PlatformManager* platform = Core::PlatformManager::instance;
+        const std::string address = platform ? platform->DownloadAddress().value_or("") : std::string();
         if (address.empty())
             Core::Debugger::LogError("PlatformManager.instance.DownloadAddress is NULL");
         else if (!IsWebAddress(address))
             Core::Debugger::LogError("download address is no web address: " + address);
-        else if (openUrl)
-            openUrl(address);
+        else
+            Engine::Application::OpenURL(address);
     } else {
-        active = false;
+        SetShown(GetGameObject(), false);
     }
     isFullVersion = false;
     if (auto callback = std::move(act)) {
@@ -129,56 +195,54 @@ void SysmsgNoticePanel::onAlphaHide() {
     Hide();
 }
 
-void SysmsgNoticePanel::OnClickUrl(const std::string& touchPoint) {
-    std::string link = linkAtTouch ? linkAtTouch(touchPoint) : std::string();
+void SysmsgNoticePanel::OnClickUrl(const Engine::Vector3& worldPoint) {
+    std::string link = contentLable ? contentLable->GetUrlAtPosition(worldPoint) : std::string();
     if (link.empty()) return;
     if (!IsWebAddress(link)) {
         Core::Debugger::LogWarning("notice link is no web address: " + link);
         return;
     }
-    if (openUrl) openUrl(link);
+    Engine::Application::OpenURL(link);
 }
 
-void SysmsgNoticePanel::coRequestServerList(const std::string& url) {
-    std::string address =
+Engine::Routine SysmsgNoticePanel::coRequestServerList(std::string url) {
+    const std::string address =
         url + (url.find('?') != std::string::npos ? "&dummy=" : "?dummy=") +
         std::to_string(std::uniform_int_distribution<int>(0, std::numeric_limits<int>::max())(rand));
     Engine::EngineLog::Write(Engine::LogType::Info, "coRequestServerList notice num = " +
                                                         std::to_string(requestNum) + " surl =" + address);
-    if (!http) {
+    if (www) www->Dispose();
+    www = http ? http->Get(address) : Engine::MakeFailedRequest("no HTTP client for the notice");
+    co_await Engine::WaitUntil([request = www.get()] { return request->IsDone(); });
+    if (!www->Error().empty()) {
+        Engine::EngineLog::Write(Engine::LogType::Warning, www->Error());
         failBack();
-        return;
+        co_return;
     }
-    int generation = generation_;
-    http->Get(address, [this, generation](const INoticeHttp::Response& response) {
-        if (generation != generation_) return;
-        if (!response.ok) {
-            Engine::EngineLog::Write(Engine::LogType::Warning, response.error);
-            failBack();
-            return;
-        }
-        bool unreadable = false;
-        auto record = ParseNotice(response.body, unreadable);
-        if (unreadable) {
-            Engine::EngineLog::Write(Engine::LogType::Warning, "notice is no JSON: " + response.body);
-            failBack();
-            return;
-        }
-        if (!record) return;
-        vo = record;
-        ShowText(record->content.empty() ? record->err : record->content);
-    });
+    bool unreadable = false;
+    auto record = ParseNotice(www->Text(), unreadable);
+    if (unreadable) {
+        Engine::EngineLog::Write(Engine::LogType::Warning, "notice is no JSON: " + www->Text());
+        failBack();
+        co_return;
+    }
+    if (!record) co_return;
+    vo = record;
+    ShowText(record->content.empty() ? record->err : record->content);
 }
 
-void SysmsgNoticePanel::ShowText(const std::string& text) { contentLable = fullcontentLable = text; }
+void SysmsgNoticePanel::ShowText(const std::string& text) {
+    SetText(contentLable, text);
+    SetText(fullcontentLable, text);
+}
 
 void SysmsgNoticePanel::failBack() {
     ++requestNum;
     if (requestNum < kMaxRequests && !urls.empty()) {
-        coRequestServerList(urls[requestNum % urls.size()]);
+        request_ = StartRoutine(coRequestServerList(urls[requestNum % urls.size()]));
         return;
     }
-    contentLable = Localized::Instance().Replace(std::string_view(kFallbackKey));
+    SetText(contentLable, Localized::Instance().Replace(std::string_view(kFallbackKey)));
 }
 
 } // namespace Vek::Module::SysmsgNotice

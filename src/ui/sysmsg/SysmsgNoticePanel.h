@@ -2,9 +2,10 @@
 // The announcement panel: fetches the notice JSON over HTTP from a list of candidate
 // addresses in turn and shows its text; also the update notice that sends the player
 // to the download page, and the fixed-text mode with a check box that must be ticked.
+// It sits on a scene object of its own (the platform manager opens it), not in the
+// window manager; the template's view binds the widgets below and its touches.
 
-#include "core/Hook.h"
-#include "engine/scene/Application.h"
+#include "engine/scene/Component.h"
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,14 @@
 #include <random>
 #include <string>
 #include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+class IHttpClient;
+class IHttpRequest;
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
 
 namespace Vek::Core {
 // The fetched record: the panel shows `content`, or `err` when `content` is empty.
@@ -23,35 +32,34 @@ struct SysmsgNoticeVO {
 
 namespace Vek::Module::SysmsgNotice {
 
-// A plain GET; the answer comes on the main thread, at once or on a later frame.
-class INoticeHttp {
-public:
-    struct Response {
-        bool ok = false;
-        std::string body;
-        std::string error;
-    };
-    virtual ~INoticeHttp() = default;
-    virtual void Get(const std::string& url, std::function<void(const Response&)> done) = 0;
-};
-
-class SysmsgNoticePanel {
+class SysmsgNoticePanel : public Engine::CloneableComponent<SysmsgNoticePanel> {
 public:
     static constexpr int kMaxRequests = 6;
     static constexpr int kFixedText = 438;
     static constexpr const char* kFallbackKey = "temp29";
+    static constexpr float kNormalButtonX = 20, kCheckButtonX = 169, kButtonY = -187;
 
-    // What the panel reaches outside itself.
-    INoticeHttp* http = nullptr;
-    Core::Hook<void(const std::string& url)> openUrl{"SysmsgNoticePanel.openUrl",
-                                                     Engine::Application::OpenURL}; // the browser
-    Core::Hook<std::string()> downloadAddress{
-        "SysmsgNoticePanel.downloadAddress"};                          // the platform's package address
-    Core::Hook<bool()> iserotSAveRC{"SysmsgNoticePanel.iserotSAveRC"}; // the server list's fixed-text mode
-    Core::Hook<std::string(const std::string& touchedLink)> linkAtTouch{
-        "SysmsgNoticePanel.linkAtTouch"}; // the label's link lookup
+    // The template's parts; any may be missing, which shows less.
+    Engine::UILabel* nomalTitle = nullptr;
+    Engine::UILabel* appleTitle = nullptr;
+    Engine::UISprite* checkBG = nullptr;
+    Engine::UISprite* checkSp = nullptr;
+    Engine::UISprite* btnSp = nullptr;
+    Engine::GameObject* fullObject = nullptr;
+    Engine::GameObject* normalObject = nullptr;
+    Engine::UILabel* contentLable = nullptr;
+    Engine::UILabel* fullcontentLable = nullptr;
+
+    // The HTTP client its requests go through (the program sets it). The download
+    // address and the fixed-text mode come from the platform manager; links open in the
+    // device's browser.
+    Engine::IHttpClient* http = nullptr;
 
     explicit SysmsgNoticePanel(unsigned seed = std::random_device{}());
+    SysmsgNoticePanel(const SysmsgNoticePanel& other);
+    ~SysmsgNoticePanel() override;
+    std::string_view TypeName() const override { return "SysmsgNoticePanel"; }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
     void UpdateView(std::vector<std::string> urlList, bool fullVersion, bool iserotSAMode,
                     std::function<void()> onClose);
@@ -59,22 +67,9 @@ public:
     void onSelectClick();
     void Hide();
     void onAlphaHide();
-    // A touch on the notice text: the link under it opens when it is a web address.
-    void OnClickUrl(const std::string& touchPoint);
-
-    // What the panel shows.
-    bool active = false;
-    std::string contentLable;
-    std::string fullcontentLable;
-    bool nomalTitleShown = true;
-    bool appleTitleShown = false;
-    bool checkBGShown = false;
-    bool checkSpShown = false;
-    bool buttonGray = false;
-    bool buttonTouchable = true;
-    float buttonX = 20, buttonY = -187;
-    bool fullObjectShown = false;
-    bool normalObjectShown = true;
+    // A touch on the notice text at `worldPoint`: the link under it opens when it is a
+    // web address.
+    void OnClickUrl(const Engine::Vector3& worldPoint);
 
     std::optional<Core::SysmsgNoticeVO> vo;
     bool isFullVersion = false;
@@ -83,17 +78,24 @@ public:
     int requestNum = 0;
     std::vector<std::string> urls;
 
+protected:
+    // Greys the confirm button out, or gives it its normal colours back (the
+    // template's colour effect).
+    virtual void ShowButtonGray(bool gray);
+
 private:
     void nomalView();
     void setVisible(bool fixedTextMode);
     void updateBtnStatus();
-    void coRequestServerList(const std::string& url);
+    void SetButton(bool touchable, float x);
+    Engine::Routine coRequestServerList(std::string url);
     void failBack();
     void ShowText(const std::string& text);
 
     std::function<void()> act;
     std::mt19937 rand;
-    int generation_ = 0; // answers of an earlier opening are dropped
+    std::unique_ptr<Engine::IHttpRequest> www;
+    Engine::RoutineHandle request_;
 };
 
 // Web addresses only: an empty or non-web link never reaches the browser.

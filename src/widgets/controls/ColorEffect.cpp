@@ -214,6 +214,7 @@ void ColorEffect::ApplyToSprite(UIWidget* widget, ColorEffectType type) {
         if (!derived) return;
         auto base = grayAtlas().find(BaseName(atlasName));
         if (base != grayAtlas().end() && base->second.atlas) sprite->atlas = base->second.atlas;
+        WidgetMaterials::Set(widget, nullptr);
         return;
     }
     if (!derived) {
@@ -229,6 +230,8 @@ void ColorEffect::ApplyToSprite(UIWidget* widget, ColorEffectType type) {
     }
     MarkUsed(key);
     sprite->atlas = cached->second.atlas;
+    // The renderer draws a sprite with its widget's material: the derived atlas's mode.
+    WidgetMaterials::Set(widget, cached->second.material);
 }
 
 void ColorEffect::ApplyToLabel(UIWidget* widget, ColorEffectType type) {

@@ -66,7 +66,7 @@ void SERedPointWatcher::clean() {
 
 void SealRedPointWatcher::updateHero(HeroPtr hero) {
     HeadWatcher::updateHero(std::move(hero));
-    boundTo_ = services ? services : ISealWatchServices::installed;
+    boundTo_ = sealManage ? sealManage : ISealWatchServices::installed;
     bound_ = boundTo_ ? boundTo_->life.Watch() : std::weak_ptr<const void>();
     IHeroRecord* record = Record();
     ISealWatchServices* bound = Bound();

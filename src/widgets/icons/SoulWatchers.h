@@ -90,7 +90,7 @@ public:
 // Lights when the worn seal can be upgraded or awakened.
 class SealRedPointWatcher : public Engine::CloneableComponent<SealRedPointWatcher, HeadWatcher> {
 public:
-    ISealWatchServices* services = nullptr; // injected; else the installed ones
+    ISealWatchServices* sealManage = nullptr; // the seal manager, injected; else the installed one
     void updateHero(HeroPtr hero) override;
     void clean() override;
 

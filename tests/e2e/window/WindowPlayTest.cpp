@@ -279,6 +279,9 @@ TEST_F(WindowPlayTest, ClickedThroughTheXServerItPlaysAndTheWindowShowsTheScreen
     const auto agreement = TemplatePoint(templates, "LoginPanelView/LoginView/AgreementToggle");
     const auto login = TemplatePoint(templates, "LoginPanelView/LoginView/LoginButton");
     ASSERT_TRUE(agreement && login) << templates;
+    const std::string notice = VEK_SOURCE_DIR "/content/ui/windows/SysmsgNoticePanel.json";
+    const auto confirm = TemplatePoint(notice, "SysmsgNoticePanel/Body/Confirm");
+    ASSERT_TRUE(confirm) << notice;
 
     const std::string save = kHere + "/save-window";
     const std::string shot = kHere + "/play-offscreen.png";
@@ -297,10 +300,19 @@ TEST_F(WindowPlayTest, ClickedThroughTheXServerItPlaysAndTheWindowShowsTheScreen
     Window window = 0;
     ASSERT_TRUE(WaitFor(30, [&] { return (window = FindWindow(display, "vek-client")) != 0; }))
         << client.Output();
-    // The login view is up once the window shows its button (its colour beside the label).
-    const std::pair<int, int> buttonEdge{login->first - 140, login->second};
+    // The login view comes up with the announcement over it: read, and closed by its confirm
+    // button (the colour of its lower half beside the label) once the window shows it.
+    const std::pair<int, int> confirmEdge{confirm->first - 80, confirm->second + 16};
     ASSERT_TRUE(WaitFor(60, [&] {
         const auto shown = client.Said("flow state 10 ") ? ReadWindow(display, window) : nullptr;
+        return shown && SameColour(*shown, confirmEdge, 0xc08020);
+    })) << client.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Click(display, window, *confirm);
+    // Then the login view shows its own button (its colour beside the label).
+    const std::pair<int, int> buttonEdge{login->first - 140, login->second};
+    ASSERT_TRUE(WaitFor(60, [&] {
+        const auto shown = ReadWindow(display, window);
         return shown && SameColour(*shown, buttonEdge, 0xc08020);
     })) << client.Output();
     // As a person would: the user agreement ticked, then the login button.

@@ -64,9 +64,11 @@ TEST_F(ColorEffectTest, GreySpriteMovesToADerivedAtlasAndBack) {
     EXPECT_EQ(sprite->atlas->name, "A%gray_0_0_0"); // a fresh effect's colour byte is 0
     const auto& derived = ColorEffect::grayAtlas().at("A%gray_0_0_0");
     EXPECT_EQ(derived.material->shader, "Unlit/Transparent Grayscale");
+    EXPECT_EQ(WidgetMaterials::Of(sprite), derived.material) << "what the renderer draws the sprite with";
 
     effect->ToNormal(false);
     EXPECT_EQ(sprite->atlas, atlas);
+    EXPECT_EQ(WidgetMaterials::Of(sprite), nullptr);
     effect->ToNormal(false); // on a base atlas: nothing changes
     EXPECT_EQ(sprite->atlas, atlas);
     effect->ToGray(false, 0.f, 0.f);

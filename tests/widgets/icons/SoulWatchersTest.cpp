@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include <map>
 #include <memory>
 
@@ -88,7 +90,10 @@ protected:
         icon->hasPointRed = true;
         icon->pointRed = GameObject::Create("red", root)->AddComponent<Engine::UISprite>();
         auto* watcher = root->AddComponent<W>();
-        watcher->services = services;
+        if constexpr (std::is_same_v<W, SealRedPointWatcher>)
+            watcher->sealManage = services;
+        else
+            watcher->services = services;
         icon->redPointWatcher = watcher;
         root->SetActive(true);
         return icon;

@@ -1,5 +1,7 @@
 #include "AccountServer.h"
 
+#include "tools/devserver/http/DemoNotice.h"
+
 #include "tools/devserver/http/LoopbackHttp.h"
 
 #include <nlohmann/json.hpp>
@@ -88,6 +90,7 @@ struct AccountServer::Impl {
             return it == request.params.end() ? std::string() : it->second;
         };
         if (request.path == "platform/list") return HttpResponse{200, serverList};
+        if (request.path == kHistoryPath) return HttpResponse{200, kDemoNoticeJson};
         if (request.path == "user/su") {
             std::string uid = param("uid");
             if (uid.empty()) return ErrReply("missing uid");
@@ -216,7 +219,8 @@ void AccountServer::SetServerList(std::string json) {
 }
 
 std::string AccountServer::MakeServerList(std::uint16_t gamePort, std::uint16_t chatPort,
-                                          const std::string& download, const std::string& revision) {
+                                          const std::string& download, const std::string& revision,
+                                          const std::string& history) {
     Json server = {{"uid", 1},
                    {"openTime", 0},
                    {"addr", "127.0.0.1:" + std::to_string(gamePort)},
@@ -226,7 +230,7 @@ std::string AccountServer::MakeServerList(std::uint16_t gamePort, std::uint16_t 
     Json list = {
         {"serVos", Json::array({server})},
         {"addressVo",
-         {{"chat", "127.0.0.1:" + std::to_string(chatPort)}, {"download", download}, {"history", ""}}},
+         {{"chat", "127.0.0.1:" + std::to_string(chatPort)}, {"download", download}, {"history", history}}},
         {"channelName_EN", "Development"},
         {"channelName_CN", "Development"},
         {"channelId_SDK", "001134"},

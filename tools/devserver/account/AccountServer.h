@@ -3,7 +3,8 @@
 // and the fallback root): the server list ("platform/list"), the simulated SDK login
 // ("user/su"), the authorisation of an SDK token ("user/pubauth"), the game-server
 // login key ("user/login") and the servers where an account has roles
-// ("user/pubauthlist"). Plain HTTP on 127.0.0.1 only.
+// ("user/pubauthlist"), and the announcement at the server list's history address
+// ("platform/history"). Plain HTTP on 127.0.0.1 only.
 //
 // Tests script each root: answer normally, with text that is not JSON, with "err",
 // with every key null, by dropping the connection, or never; and count the attempts.
@@ -38,6 +39,7 @@ class AccountServer {
 public:
     static constexpr std::uint16_t kDefaultPort = 18080;
     static constexpr std::uint16_t kDefaultFallbackPort = 18081;
+    static constexpr const char* kHistoryPath = "platform/history";
 
     // Port 0 picks a free port.
     AccountServer(std::uint16_t port = 0, std::uint16_t fallbackPort = 0);
@@ -61,9 +63,11 @@ public:
     // MakeServerList(19000, 19001, "127.0.0.1:18090", "1.0.0").
     void SetServerList(std::string json);
     // A list of one open server (id 1) at the loopback game and chat ports, with the
-    // content download address and the revision the servers expect.
+    // content download address, the revision the servers expect and the announcement's
+    // history address.
     static std::string MakeServerList(std::uint16_t gamePort, std::uint16_t chatPort,
-                                      const std::string& download, const std::string& revision);
+                                      const std::string& download, const std::string& revision,
+                                      const std::string& history = {});
     // Lifetime of the login keys handed out, in seconds; 0 = keys never expire.
     void SetKeyLifetime(std::uint32_t seconds);
 

@@ -1,5 +1,6 @@
 #include "ContentServer.h"
 
+#include "tools/devserver/http/DemoNotice.h"
 #include "tools/devserver/http/LoopbackHttp.h"
 
 #include <zlib.h>
@@ -66,6 +67,13 @@ struct ContentServer::Impl {
 
     HttpResponse Read(const std::string& path) const {
         HttpResponse reply;
+        // The notice of every channel; a channel's own notice is not kept, so its
+        // address answers 404 and the client tries the next one.
+        static const std::string allChannels = "/history/ALL/";
+        if (path.starts_with(allChannels) && path.ends_with(".json")) {
+            reply.body = kDemoNoticeJson;
+            return reply;
+        }
         reply.contentType = "application/octet-stream";
         if (!IsSafeRelative(path)) {
             reply.status = 400;

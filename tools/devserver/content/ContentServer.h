@@ -7,6 +7,7 @@
 // "/asset_list.bytes" serves <root>/asset_list.bytes and any path holding "/Bundle/"
 // serves <root>/Bundle/<rest>; other paths are served relative to the root. The
 // revision and device parts of the path are recorded but do not select content.
+// "/history/ALL/<revision>.json" answers the announcement of every channel (DemoNotice.h).
 
 #include <cstdint>
 #include <filesystem>

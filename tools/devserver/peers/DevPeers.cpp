@@ -47,7 +47,8 @@ bool DevPeers::Start(std::string& error) {
         return !key.empty() && account.KeyIssued(static_cast<int>(serverId), key);
     });
     account.SetServerList(AccountServer::MakeServerList(
-        gamePort, chatPort, "127.0.0.1:" + std::to_string(content.Port()), revision_));
+        gamePort, chatPort, "127.0.0.1:" + std::to_string(content.Port()), revision_,
+        "http://" + account.Root() + "/" + AccountServer::kHistoryPath));
     return true;
 }
 
