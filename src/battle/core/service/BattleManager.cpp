@@ -457,7 +457,7 @@ void BattleManager::DropBattles() {
     if (BattleSession* running = Running(); running != nullptr && running->battleVO != nullptr) {
         running->battleVO->resultVO.isCancel = true;
         running->battleVO->Exit();
-        BattleAssetLoader::audioData.reset();
+        BattleUtility::CleanBundleAudioData();
         if (UI::ModuleManager* modules = UI::ModuleManager::instance; modules && modules->menuManager)
             modules->menuManager->CloseMenu(kBattleStopMenu);
     }

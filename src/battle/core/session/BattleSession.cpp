@@ -100,7 +100,7 @@ void BattleSession::LoadBattleAssets() {
                                                  session->map = std::move(loaded);
                                          });
     if ((variant & rmBattleAudio) != 0)
-        BattleAssetLoader::audioData.reset();
+        BattleUtility::CleanBundleAudioData();
     else
         BattleAssetLoader::LoadBattleAudio(*cells);
     Core::Debugger::Log("BattleSession: " + std::to_string(cells->size()) + " battle assets to load");
