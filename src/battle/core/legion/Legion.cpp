@@ -5,7 +5,9 @@
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/layout/Formation.h"
+#include "battle/core/legion/BattleCreator.h"
 #include "battle/core/legion/ReplayController.h"
+#include "battle/core/record/HeroInfo.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/Chess.h"
 #include "battle/core/units/MasterAI.h"
@@ -74,6 +76,64 @@ void Legion::StartRoutine() {
     enemyLegions.clear();
     totalTroops = troops;
     if (siege != nullptr) totalTroops.push_back(siege);
+}
+
+HeroAI* Legion::AddTroopToLegion(const TroopData& troopdata, int formationCellId, int level,
+                                 ReplayController* replayControl, bool isRelief) {
+    if (troopdata.heroData == nullptr) return nullptr;
+    std::shared_ptr<HeroInfo> holder = HeroInfo::CreateInstance(troopdata.heroData->heroId, true);
+    if (!holder || !holder->heroProp) {
+        Core::Debugger::LogError("AddTroopToLegion " + std::string(troopdata.Name()) + ": no hero holder");
+        return nullptr;
+    }
+    holder->heroProp->level = level;
+    return AddTroopToLegion(troopdata, formationCellId, replayControl, isRelief, std::move(holder));
+}
+
+HeroAI* Legion::AddTroopToLegion(const TroopData& troopdata, int formationCellId,
+                                 ReplayController* replayControl, bool isRelief,
+                                 std::shared_ptr<HeroInfo> heroInfo) {
+    if (troopdata.heroData == nullptr || !heroInfo) return nullptr;
+    FormationCell* cell = Cell(formationCellId);
+    if (cell == nullptr) {
+        Core::Debugger::LogError("AddTroopToLegion " + std::string(troopdata.Name()) +
+                                 ": the formation has no cell " + std::to_string(formationCellId));
+        return nullptr;
+    }
+    const Engine::Vector3 at = cell->GetGameObject()->Position();
+    Core::Debugger::Log("------------->" + std::to_string(formationCellId) + "    " +
+                        std::to_string(cell->row) + "    " + std::to_string(cell->col) + "     (" +
+                        std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) +
+                        ")");
+    addedHolders_.push_back(heroInfo);
+    Troop* troop = BattleCreator::CreateTroop(cell->GetGameObject(), troopdata, side, board, *this, *heroInfo,
+                                              nullptr, heroInfo->id);
+    troop->legion = this;
+    troop->followCell = cell->GetGameObject();
+    HeroAI* hero = troop->hero;
+    hero->formaitonCell = formationCellId;
+    hero->pauseOthersAI = heroes.empty() ? isRelief : heroes.front()->pauseOthersAI;
+    troops.push_back(troop);
+    totalTroops.push_back(troop);
+    hero->heroIndex = static_cast<int>(troops.size()) - 1;
+    heroes.push_back(hero);
+    troopDic[troopdata.heroData->heroId] = troop;
+    hero->master = master;
+    RegisterToReplayControl(replayControl, hero);
+    const std::vector<UnitAI*> allies(heroes.begin(), heroes.end());
+    for (HeroAI* own : heroes) {
+        own->autoPlay = heroes.front()->autoPlay;
+        own->alliances = allies;
+    }
+    if (master != nullptr) {
+        master->enemies = enemies;
+        master->alliances = allies;
+    }
+    if (siege != nullptr && siege->hero != nullptr) {
+        siege->hero->enemies = enemies;
+        siege->hero->alliances = allies;
+    }
+    return hero;
 }
 
 void Legion::SetEnemey(Legion* enemeyLegion) {
@@ -251,7 +311,7 @@ void Legion::MoveToAppearances(Engine::GameObject* target) {
     for (Troop* troop : totalTroops) {
         if (!Alive(troop)) continue;
         Face(*troop, forward);
-        if (FormationCell* cell = Cell(troop->hero->heroIndex))
+        if (FormationCell* cell = Cell(troop->hero->formaitonCell))
             troop->hero->MoveTo(cell->GetGameObject()->Position());
     }
 }

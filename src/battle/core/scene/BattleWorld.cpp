@@ -743,46 +743,26 @@ void BattleWorld::IdleBeforeBattle(bool idle) {
     BattleIdle(idle);
 }
 
-HeroAI* BattleWorld::AddReliefHero(UnitAI* legionUnit, const TroopData* troop, int order,
-                                   std::shared_ptr<HeroInfo> holder) {
+HeroAI* BattleWorld::AddTroopToLegion(UnitAI* legionUnit, const TroopData* troop, int order,
+                                      std::shared_ptr<HeroInfo> holder) {
     Legion* legion = legionUnit == legionA ? legionA : legionUnit == legionB ? legionB : nullptr;
     if (legion == nullptr || troop == nullptr || troop->heroData == nullptr) return nullptr;
-    FormationCell* cell = legion->Cell(order);
-    if (cell == nullptr) {
-        Core::Debugger::LogError("Relief troop " + std::string(troop->Name()) +
-                                 ": the formation has no cell " + std::to_string(order));
-        return nullptr;
-    }
-    std::shared_ptr<HeroInfo> info =
-        holder ? holder : HeroInfo::CreateInstance(troop->heroData->heroId, true);
-    if (!info || !info->heroProp) {
-        Core::Debugger::LogError("Relief troop " + std::string(troop->Name()) + ": no hero holder");
-        return nullptr;
-    }
     // Side A's heroes come at the player's level, the others at the enemy's.
     const BattleVO::HeroInfos* own =
         battleVO != nullptr && legion->side == 0 ? &battleVO->heroInfosA : nullptr;
-    if (!holder)
-        info->heroProp->level = own != nullptr && !own->empty() && own->front()->heroProp
-                                    ? own->front()->heroProp->level
-                                    : (battleVO != nullptr ? battleVO->enemyLevel : 1);
-    reliefInfos_.push_back(info);
-    Troop* added = BattleCreator::CreateTroop(cell->GetGameObject(), *troop, legion->side, board, *legion,
-                                              *info, nullptr, info->id);
-    added->legion = legion;
-    added->followCell = cell->GetGameObject();
-    HeroAI* hero = added->hero;
-    hero->heroIndex = static_cast<int>(legion->troops.size());
-    legion->troops.push_back(added);
-    legion->totalTroops.push_back(added);
-    legion->heroes.push_back(hero);
+    const int level = own != nullptr && !own->empty() && own->front()->heroProp
+                          ? own->front()->heroProp->level
+                          : (battleVO != nullptr ? battleVO->enemyLevel : 1);
+    // A hero who joins late is cast by hand like the others: its casts go into the replay too.
+    HeroAI* hero =
+        holder
+            ? legion->AddTroopToLegion(*troop, order, BattleUtility::replayControl, true, std::move(holder))
+            : legion->AddTroopToLegion(*troop, order, level, BattleUtility::replayControl, true);
+    if (hero == nullptr) return nullptr;
     hero->isPvP = battleVO != nullptr && BattleUtility::IsBattlePvP(battleVO->battleType);
     legion->SetEnemey(static_cast<UnitAI*>(hero));
     for (Legion* enemy : legion->enemyLegions) enemy->SetEnemey(legion);
     hero->SetInitializeInitBuff();
-    // A hero who joins late is cast by hand like the others: its casts go into the replay too.
-    if (BattleUtility::replayControl != nullptr)
-        legion->RegisterToReplayControl(BattleUtility::replayControl, hero);
     hero->NotifyHeroEnter();
     if (OnReliefHeroAdded) OnReliefHeroAdded(*hero);
     return hero;

@@ -114,8 +114,8 @@ public:
     void BattleIdle(bool idle) { pause = idle; }
     void SetInCinema(bool on) override;
     void IdleBeforeBattle(bool idle) override;
-    HeroAI* AddReliefHero(UnitAI* legion, const TroopData* troop, int cell,
-                          std::shared_ptr<HeroInfo> holder = nullptr) override;
+    HeroAI* AddTroopToLegion(UnitAI* legion, const TroopData* troop, int cell,
+                             std::shared_ptr<HeroInfo> holder = nullptr) override;
     const OptionalData* OptionalDataOf(const UnitAI* legion) const override;
 
     Engine::Vector3 GetRevivePoint(int side) override;
@@ -183,7 +183,6 @@ private:
     std::uint64_t snapshotMarks_ = 0;
     std::uint64_t snapshotChanges_ = ~std::uint64_t{0}; // none taken yet
     std::vector<std::pair<Legion*, int>> idleListeners_;
-    std::vector<std::shared_ptr<HeroInfo>> reliefInfos_; // the relief heroes' holders
     // Cleared when the world goes: a legion that outlives it raises its idle event into nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

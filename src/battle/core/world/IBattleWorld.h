@@ -45,8 +45,8 @@ public:
     // A relief troop joins the legion at the formation cell (an order number): its hero,
     // from the given holder or at its side's level, fights the enemy legions' heroes and
     // they it. None when the formation has no such cell or the record no hero.
-    virtual HeroAI* AddReliefHero(UnitAI* /*legion*/, const TroopData* /*troop*/, int /*cell*/,
-                                  std::shared_ptr<HeroInfo> /*holder*/ = nullptr) {
+    virtual HeroAI* AddTroopToLegion(UnitAI* /*legion*/, const TroopData* /*troop*/, int /*cell*/,
+                                     std::shared_ptr<HeroInfo> /*holder*/ = nullptr) {
         return nullptr;
     }
     // The optional data the legion carries (its cut-scene and relief entries); none unknown.
