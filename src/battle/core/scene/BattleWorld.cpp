@@ -11,6 +11,7 @@
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/record/IBattleManager.h"
+#include "battle/core/units/BattleString.h"
 #include "battle/core/units/Board.h"
 #include "battle/core/units/MasterAI.h"
 #include "battle/core/units/Troop.h"
@@ -18,6 +19,8 @@
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "core/Debugger.h"
+#include "devtools/battlelog/DebugBattle.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/DestroyMarks.h"
 #include "engine/scene/GameObject.h"
 
@@ -170,8 +173,20 @@ void BattleWorld::InitializeBattleField() {
     BindIdle(legionA);
     BindIdle(legionB);
     if (OnInitLegionCompete) OnInitLegionCompete();
+    if (DevTools::DebugBattle::ComposesLog(Engine::Application::IsDevelopmentBuild()))
+        for (const auto& [title, legion] :
+             {std::pair{"LegionA: ", legionA}, std::pair{"LegionB: ", legionB}}) {
+            DevTools::DebugBattle::Log(title);
+            if (legion == nullptr) continue;
+            for (const HeroAI* hero : legion->heroes)
+                DevTools::DebugBattle::Log(BattleString::ReportHeroAI(*hero));
+            if (legion->siege != nullptr && legion->siege->hero != nullptr)
+                DevTools::DebugBattle::Log(BattleString::ReportHeroAI(*legion->siege->hero));
+        }
     if (replayControl != nullptr) replayControl->SetLegion(legionA, legionB);
 }
+
+int BattleWorld::TimeLeft() const { return battleVO != nullptr ? battleVO->timeLeft : 0; }
 
 void BattleWorld::MarkPvP(Legion* legion) {
     if (legion == nullptr || battleVO == nullptr) return;

@@ -102,6 +102,7 @@ public:
     int PauseBattle(int type, bool pauseTime) override;
     void ResumeBattle(int type, int id) override;
     bool IsBattling() const override { return state() == BattleState::BATTLE; }
+    int TimeLeft() const override;
     const Legion* SideA() const override { return legionA; }
     const Legion* SideB() const override { return legionB; }
     bool IsPvPBattle() const override;

@@ -6,7 +6,7 @@
 
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/layout/Formation.h"
-#include "battle/core/scene/BattleString.h"
+#include "battle/core/units/BattleString.h"
 #include "battle/core/units/SkillAI.h"
 
 #include <gtest/gtest.h>
