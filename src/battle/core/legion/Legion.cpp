@@ -37,10 +37,6 @@ float Gap(Engine::Vector3 a, Engine::Vector3 b) {
 // rounding of the point, not always on it.
 constexpr float kArrived = 0.01f;
 
-void Face(Troop& troop, Engine::Vector3 euler) {
-    if (troop.hero != nullptr) troop.hero->GetGameObject()->SetLocalEulerAngles(euler);
-}
-
 } // namespace
 
 Legion::Legion() = default;
@@ -263,7 +259,7 @@ void Legion::TranslateToTransform(Engine::GameObject* target) {
     const Engine::Vector3 forward = GetGameObject()->LocalEulerAngles();
     auto jump = [&](Troop* troop, int order) {
         if (!Alive(troop)) return;
-        Face(*troop, forward);
+        troop->SetHeroForward(forward);
         if (FormationCell* cell = Cell(order))
             troop->hero->GetGameObject()->SetPosition(cell->GetGameObject()->Position());
         if (troop->soldiers != nullptr) troop->soldiers->PlaceAtCells();
@@ -284,8 +280,8 @@ void Legion::MoveToTransform(Engine::GameObject* target) {
         BattleUtility::bundleData() != nullptr ? BattleUtility::bundleData()->pushFxData() : nullptr;
     for (Troop* troop : totalTroops) {
         if (!Alive(troop)) continue;
-        Face(*troop, forward);
-        troop->hero->Follow(troop->followCell);
+        troop->SetHeroForward(forward);
+        troop->MoveToFollowTransform();
         if (push != nullptr) BattlePresenter::Current().Visual(push, *troop->hero);
     }
 }
@@ -294,10 +290,10 @@ void Legion::SetFollowTransform() {
     const Engine::Vector3 forward = GetGameObject()->LocalEulerAngles();
     auto follow = [&](Troop* troop, int order) {
         if (troop == nullptr) return;
-        Face(*troop, forward);
+        troop->SetHeroForward(forward);
         FormationCell* cell = Cell(order);
         troop->followCell = cell ? cell->GetGameObject() : nullptr;
-        if (Alive(troop)) troop->hero->Follow(troop->followCell);
+        if (Alive(troop)) troop->MoveToFollowTransform();
     };
     for (std::size_t i = 0; i < troops.size(); ++i) follow(troops[i], static_cast<int>(i));
     follow(siege, kLegionSiegeCell);
@@ -310,7 +306,7 @@ void Legion::MoveToAppearances(Engine::GameObject* target) {
     const Engine::Vector3 forward = GetGameObject()->LocalEulerAngles();
     for (Troop* troop : totalTroops) {
         if (!Alive(troop)) continue;
-        Face(*troop, forward);
+        troop->SetHeroForward(forward);
         if (FormationCell* cell = Cell(troop->hero->formaitonCell))
             troop->hero->MoveTo(cell->GetGameObject()->Position());
     }
