@@ -282,7 +282,7 @@ void Legion::MoveToTransform(Engine::GameObject* target) {
         if (!Alive(troop)) continue;
         troop->SetHeroForward(forward);
         troop->MoveToFollowTransform();
-        if (push != nullptr) BattlePresenter::Current().Visual(push, *troop->hero);
+        if (push != nullptr) troop->hero->pushFx = BattlePresenter::Current().Visual(push, *troop->hero);
     }
 }
 

@@ -105,11 +105,11 @@ void BattleWorld::StartRoutine() {
     InitializeBattleField();
 
     if (battleVO != nullptr && (battleVO->refHeroInfoA || battleVO->refHeroInfoB) && battleData != nullptr) {
-        reliefTroopController = GetGameObject()->GetComponent<ReliefTroopController>();
-        if (reliefTroopController == nullptr)
-            reliefTroopController = GetGameObject()->AddComponent<ReliefTroopController>();
-        reliefTroopController->InitializationRef(legionA, legionB, battleVO, battleData->legionA,
-                                                 battleData->legionB());
+        refTroopControl = GetGameObject()->GetComponent<ReliefTroopController>();
+        if (refTroopControl == nullptr)
+            refTroopControl = GetGameObject()->AddComponent<ReliefTroopController>();
+        refTroopControl->InitializationRef(legionA, legionB, battleVO, battleData->legionA,
+                                           battleData->legionB());
     }
     if (OnBattleSchedularStart) OnBattleSchedularStart();
 }
@@ -419,9 +419,7 @@ void BattleWorld::Forward() {
 }
 
 void BattleWorld::OnStateChange() {
-    if (lastState() == BattleState::ENTER) {
-        // The push effects of the walk-in are presentation; the least units carry none.
-    }
+    if (lastState() == BattleState::ENTER) DeleLight();
     switch (state()) {
         case BattleState::INIT:
             if (autoPlay) state(BattleState::ENTER);
@@ -430,10 +428,7 @@ void BattleWorld::OnStateChange() {
             if (OnBattleEnter) OnBattleEnter();
             if (legionA != nullptr) legionA->ResetHeroAttackCd();
             if (legionB != nullptr) legionB->ResetHeroAttackCd();
-            if (legionA != nullptr && legionB != nullptr) {
-                legionA->SetEnemey(legionB);
-                legionB->SetEnemey(legionA);
-            }
+            SetEnemy();
             if (!pause) {
                 if (legionA != nullptr) legionA->SetAutoIdle(false);
                 if (legionB != nullptr) legionB->SetAutoIdle(false);
@@ -457,11 +452,8 @@ void BattleWorld::OnStateChange() {
                     "battleData=null ");
             else
                 NotifyBattleStart(battleData->current);
-            EachTroopHero(legionA, [](HeroAI* hero) { hero->Search(); });
-            if (HeroAI* siege = SiegeHero(legionA)) siege->Search();
-            EachTroopHero(legionB, [](HeroAI* hero) { hero->Search(); });
-            if (HeroAI* siege = SiegeHero(legionB)) siege->Search();
-            if (reliefTroopController != nullptr) reliefTroopController->state = ReliefTroopController::Enter;
+            InitializeBattleHeroSearch();
+            if (refTroopControl != nullptr) refTroopControl->state = ReliefTroopController::Enter;
             break;
         case BattleState::NEXT:
             if (OnBattleNext) OnBattleNext();
@@ -470,7 +462,7 @@ void BattleWorld::OnStateChange() {
                     "BattleSchedular state == BattleState.NEXT=================>>>>>>>>>> legionA=null ");
                 break;
             }
-            if (reliefTroopController != nullptr) reliefTroopController->state = ReliefTroopController::Out;
+            if (refTroopControl != nullptr) refTroopControl->state = ReliefTroopController::Out;
             legionA->CleanBuffs();
             legionA->MoveToTransform(moveArchorA);
             legionA->SetInvulerable(true);
@@ -497,6 +489,30 @@ void BattleWorld::OnStateChange() {
 void BattleWorld::EnterBattleField() {
     if (legionA != nullptr) legionA->MoveToTransform(waitArchorA);
     if (legionB != nullptr) legionB->MoveToTransform(waitArchorB);
+}
+
+void BattleWorld::DeleLight() {
+    const auto drop = [](HeroAI* hero) {
+        if (Engine::GameObject* shown = hero->pushFx.Get()) Engine::GameObject::Destroy(shown);
+        hero->pushFx = nullptr;
+    };
+    for (Legion* legion : {legionA, legionB}) {
+        EachTroopHero(legion, drop);
+        if (HeroAI* siege = SiegeHero(legion)) drop(siege);
+    }
+}
+
+void BattleWorld::SetEnemy() {
+    if (legionA == nullptr || legionB == nullptr) return;
+    legionA->SetEnemey(legionB);
+    legionB->SetEnemey(legionA);
+}
+
+void BattleWorld::InitializeBattleHeroSearch() {
+    for (Legion* legion : {legionA, legionB}) {
+        EachTroopHero(legion, [](HeroAI* hero) { hero->Search(); });
+        if (HeroAI* siege = SiegeHero(legion)) siege->Search();
+    }
 }
 
 void BattleWorld::InitializeInitBuff() {
@@ -606,7 +622,7 @@ void BattleWorld::InitializeNextBattle() {
     }
     if (legionA != nullptr) legionA->TranslateToTransform(idleArchorA);
     BindIdle(legionB);
-    if (reliefTroopController != nullptr) reliefTroopController->SetLegion(legionA, legionB);
+    if (refTroopControl != nullptr) refTroopControl->SetLegion(legionA, legionB);
     if (legionA != nullptr) {
         for (HeroAI* hero : legionA->heroes)
             if (hero->IsAlive()) hero->Idle();

@@ -70,7 +70,7 @@ public:
     Board* board = nullptr;
     bool pause = false;
     ReplayController* replayControl = nullptr;
-    ReliefTroopController* reliefTroopController = nullptr;
+    ReliefTroopController* refTroopControl = nullptr;
     BattleTime* battleTime = nullptr;
     std::vector<RevivepointData> myRevivePoints;
     std::vector<RevivepointData> enemyRevivePoints;
@@ -147,6 +147,12 @@ private:
     Engine::Routine DoQuickResult();
     Engine::Routine QuickResultAfterSetUp(int qrCycles);
     void EnterBattleField();
+    // Removes the push visuals of every troop hero and siege hero of both sides.
+    void DeleLight();
+    // Each side fights the other.
+    void SetEnemy();
+    // Every hero of side A, then of side B, starts searching for targets.
+    void InitializeBattleHeroSearch();
     void InitializeInitBuff();
     void BattleResultEnd();
     void BindIdle(Legion* legion);

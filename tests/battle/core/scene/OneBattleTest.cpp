@@ -252,7 +252,7 @@ TEST(ReliefBattleTest, TheReferenceHeroComesAfterTheLordsFirstSkill) {
         battle.data->legionA->refTroop = battle.data->legionA->troops[1];
         battle.vo.refHeroInfoA = HeroInfo::CreateInstance(102, true);
         battle.Frames(1);
-        ReliefTroopController* control = battle.world->reliefTroopController;
+        ReliefTroopController* control = battle.world->refTroopControl;
         EXPECT_NE(control, nullptr);
         if (control == nullptr) return std::make_tuple(battle.digests, false, 0, std::size_t{0});
         control->heroPositions = {4, 1, 7};
