@@ -256,6 +256,7 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
     session->battleVO = &battle;
     session->battleData = battle.battleData;
     session->bundleData = _bundleprov;
+    session->forceLoad = true;
     session->worldTemplate = worldTemplate ? &*worldTemplate : nullptr;
     session->sendEnd = sendEnd;
     session->guideBattleSteps = guideBattleSteps;
