@@ -3,6 +3,7 @@
 #include "BattleScreenWiring.h"
 
 #include "battle/ai/effects/EffectEntries.h"
+#include "battle/core/data/BundleAudioData.h"
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/data/UnitRecords.h"
@@ -120,6 +121,7 @@ void RegisterBattleParts() {
     Module::UI::RegisterTemplateComponent<Battle::QuickBattle>("Vek.Module.Battle.QuickBattle");
     RegisterBattleScreenParts();
     Battle::AvatarDataFile::RegisterDecoder();
+    Battle::BundleAudioData::RegisterDecoder();
     Module::CommonUI::UIAvatarClipFile::RegisterDecoder();
     Module::UI::RegisterTemplateComponent<Module::CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");
     Module::CommonUI::UIAvatar::getAssetId = &Hero::HeroManager::getAssetId;
@@ -188,6 +190,12 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::
         Battle::BattleResultView1::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
         Battle::BattleResultPanel::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
         Battle::BattleUIHeroCell::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
+        Battle::BattleUtility::playOneShot = [sound](std::shared_ptr<Engine::AudioClip> clip, float volume) {
+            sound->PlayOneShot(std::move(clip), volume);
+        };
+        Battle::BattleUtility::playConflictAudio = [sound](const std::string& key) {
+            sound->PlayConflictAudio(key);
+        };
     }
     auto formation = binder.GetOrBindSingle<Module::UIFormation::FormationModel>();
     auto skills = binder.GetOrBindSingle<Module::MasterSkill::MasterSkillService>();

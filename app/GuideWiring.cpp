@@ -6,6 +6,7 @@
 #include "battle/core/model/BattleType.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattleManager.h"
+#include "battle/core/world/BattleUtility.h"
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
 #include "data/AssetManager.h"
@@ -232,8 +233,9 @@ void PlugBattleGuide(const GuideWiringInputs& inputs) {
                 made(copy);
             });
         };
-    if (Core::AudioClipManager* sound = inputs.sound)
-        ports.playKeyAudio = [sound](const std::string& key) { sound->LoadAndPlayAudio(key); };
+    // A talk's voice never overlaps the one before it.
+    if (inputs.sound)
+        ports.playKeyAudio = [](const std::string& key) { Module::Battle::BattleUtility::PlayKeyAudio(key); };
     // Without the scenario player a step ends at once, as one it has no row for.
     ports.playQuide = [](int step, Module::UI::IQuideView* view, std::function<void(int)> done) {
         if (auto* scenarios = Module::Scenarios::ScenariosManager::instance.get())

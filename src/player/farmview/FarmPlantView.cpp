@@ -9,6 +9,7 @@
 #include "player/farm/FarmlandModel.h"
 #include "player/farmview/FarmBatchPlantView.h"
 #include "player/farmview/FarmCostRow.h"
+#include "player/farmview/FarmPlantItem.h"
 #include "player/farmview/FarmRequests.h"
 #include "player/farmview/FarmViewServices.h"
 #include "ui/framework/MenuManager.h"
@@ -36,10 +37,15 @@ FarmPlantView::~FarmPlantView() = default;
 void FarmPlantView::Awake() {
     if (!services) services = FarmViewServices::current;
     Engine::GameObject* self = GetGameObject();
-    for (std::int32_t grade = 0; grade < kGrades; ++grade)
-        if (Engine::GameObject* entry = self->FindChild("Items/" + std::to_string(grade)))
-            Engine::UIEventListener::Get(entry)->onClick = {
-                [this, grade](Engine::GameObject*) { Select(grade); }, this, "Select"};
+    // Each entry carries its own grade; entries of grades the window has not are left out.
+    for (FarmPlantItem* entry : self->GetComponentsInChildren<FarmPlantItem>(true)) {
+        if (entry->grade < 0 || entry->grade >= kGrades) {
+            Core::Debugger::LogWarning("FarmPlantView: an entry of grade " + std::to_string(entry->grade));
+            continue;
+        }
+        items[static_cast<std::size_t>(entry->grade)] = entry;
+        entry->onTouch = [this](FarmPlantItem& touched) { Select(touched.grade); };
+    }
     if (Engine::GameObject* button = self->FindChild("Plant"))
         Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { OnPlant(); }, this,
                                                          "OnPlant"};
@@ -74,17 +80,13 @@ void FarmPlantView::Refresh() {
     if (!block_ || !model) return;
     const auto table = model->BlockTable();
     Engine::GameObject* self = GetGameObject();
-    for (std::int32_t grade = 0; grade < kGrades; ++grade) {
-        const std::string entry = "Items/" + std::to_string(grade);
-        const FarmBlockConfig* row = table ? (*table)[CropKey(crop_, grade)] : nullptr;
+    for (FarmPlantItem* entry : items) {
+        const FarmBlockConfig* row = entry && table ? (*table)[CropKey(crop_, entry->grade)] : nullptr;
         if (!row) continue;
         const std::int64_t yield = DisplayedYield(*row, block_->lconf);
-        if (auto* crop = Find<Engine::UISprite>(self, entry + "/Crop")) crop->spriteName = row->field();
-        if (auto* icon = Find<Engine::UISprite>(self, entry + "/Icon"); icon && row->reward)
-            if (const auto item = model->makeItem(YieldWord(*row, yield)))
-                icon->spriteName = item->AssetName();
-        if (auto* count = Find<Engine::UILabel>(self, entry + "/Count"))
-            count->text(services->Text(kTimesText) + std::to_string(yield));
+        const auto item = row->reward ? model->makeItem(YieldWord(*row, yield)) : nullptr;
+        entry->Init(row->field(), item ? item->AssetName() : std::string(),
+                    services->Text(kTimesText) + std::to_string(yield));
     }
     left_ = PlantingsLeft(model->FarmLimit(), *block_);
     if (auto* label = Find<Engine::UILabel>(self, "Left"))
@@ -104,9 +106,8 @@ void FarmPlantView::Select(std::int32_t grade) {
     if (grade < 0 || grade >= kGrades) return;
     selection = grade;
     Engine::GameObject* self = GetGameObject();
-    for (std::int32_t other = 0; other < kGrades; ++other)
-        if (Engine::GameObject* marker = self->FindChild("Items/" + std::to_string(other) + "/Selected"))
-            marker->SetActive(other == grade);
+    for (FarmPlantItem* entry : items)
+        if (entry) entry->Selected(entry->grade == grade);
     const auto price = Price();
     ShowCost(self->FindChild("Cost"),
              price ? Utils::StringUtils::Format(services->Text(kPriceText), {price->amount})

@@ -6,12 +6,14 @@
 
 #include "ui/framework/Window.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 namespace Vek::Module::Farmland {
 
 struct FarmBlockInfo;
+class FarmPlantItem;
 struct FarmPrice;
 struct FarmViewServices;
 
@@ -31,6 +33,8 @@ public:
     std::string_view TypeName() const override { return "FarmPlantView"; }
 
     FarmViewServices* services = nullptr;
+    // The grade entries, entry i of grade i; found by their grades when the window wakes.
+    std::array<FarmPlantItem*, kGrades> items{};
 
     void Init() override;
     void SetParameters(UI::Parameters values) override;

@@ -1,5 +1,7 @@
 #include "player/farmview/FarmlandView.h"
 
+#include "player/farmview/FarmlandMediator.h"
+
 #include "engine/inject/FollowSignal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -102,9 +104,10 @@ void FarmlandView::Init() {
     });
     for (std::size_t i = 0; i < sorted.size(); ++i)
         sorted[i]->AdjustDepth(36 - 4 * static_cast<std::int32_t>(i));
-    if (Engine::GameObject* exchange = GetGameObject()->FindChild("Exchange"))
-        exchange->SetActive(services && services->packCount &&
-                            services->packCount(FarmViewServices::kExchangeItem) > 100);
+    exchangeButton = GetGameObject()->FindChild("Exchange");
+    if (Engine::GameObject* button = exchangeButton.Get())
+        button->SetActive(services && services->packCount &&
+                          services->packCount(FarmViewServices::kExchangeItem) > 100);
     OnDeferShow.Add([this] {
         RefreshBlocks();
         HideSideMenu();
@@ -114,45 +117,12 @@ void FarmlandView::Init() {
 
 void FarmlandView::AddListener() {
     RemoveListener();
-    FarmlandModel* model = services ? services->model.get() : nullptr;
-    if (!model) return;
-    auto listen = [this](const auto& signal, auto handler) {
-        Engine::FollowSignal(signal, std::move(handler), remove_);
-    };
-    listen(model->refreshSignal, [this] { RefreshBlocks(); });
-    listen(model->plantSignal, [this](std::int32_t id) {
-        if (FarmlandBlock* block = Block(id)) {
-            block->UpdateStatus(block->info);
-            block->PlantEffect();
-        }
-    });
-    listen(model->levelUpSignal, [this](std::int32_t id) {
-        if (FarmlandBlock* block = Block(id)) block->UpdateStatus(block->info);
-        PlayFieldEffect(FieldEffect::General, id);
-    });
-    listen(model->harvestSignal, [this](std::int32_t id, std::int32_t harvestType, const FarmItems& items) {
-        if (FarmlandBlock* block = Block(id & 0xFF)) block->UpdateStatus(block->info);
-        if (harvestType == kHarvestBonusMajor) PlayFieldEffect(FieldEffect::Major, id & 0xFF);
-        if (harvestType == kHarvestBonusMinor) PlayFieldEffect(FieldEffect::Minor, id & 0xFF);
-        PlayFieldEffect(FieldEffect::General, id & 0xFF);
-        ShowProduce();
-        if (!items.empty()) StartHarvestResults(id & 0xFF, items);
-    });
-    listen(model->exchangeSignal, [this] {
-        if (Engine::GameObject* exchange = GetGameObject()->FindChild("Exchange")) exchange->SetActive(true);
-    });
-    ticking_.Start(services->tick, [this] {
-        for (FarmlandBlock* block : blocks_)
-            if (block && block->info && block->info->status == FarmBlockStatus::Growing) block->TimerUpd();
-        StepHarvestResults();
-    });
+    mediator_ = std::make_unique<FarmlandMediator>(*this);
 }
 
 void FarmlandView::RemoveListener() {
-    ticking_.Stop();
+    mediator_.reset();
     ClearResults();
-    for (auto& remove : remove_) remove();
-    remove_.clear();
 }
 
 void FarmlandView::StartHarvestResults(std::int32_t field, const FarmItems& items) {

@@ -5,12 +5,12 @@
 // empty one or says what unlocks a locked one. It follows the farm model's signals.
 
 #include "player/farm/FarmSignals.h"
-#include "player/farm/SecondListener.h"
 #include "ui/framework/Window.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Vek::Engine {
@@ -22,6 +22,7 @@ class UIWidget;
 namespace Vek::Module::Farmland {
 
 class FarmlandBlock;
+class FarmlandMediator;
 struct FarmViewServices;
 
 class FarmlandView : public Engine::CloneableComponent<FarmlandView, UI::Window> {
@@ -38,6 +39,9 @@ public:
     std::string_view TypeName() const override { return "FarmlandView"; }
 
     FarmViewServices* services = nullptr;
+    static constexpr std::int32_t kFields = 9;
+    // Shown once the pack holds enough of the exchange item, or an exchange is offered.
+    Engine::Ref<Engine::GameObject> exchangeButton;
 
     void Init() override;
     void AddListener() override;
@@ -79,7 +83,7 @@ private:
     void HideSideMenu();
     void Bind(const char* path, void (FarmlandView::*handler)(), const char* name);
 
-    std::array<FarmlandBlock*, 9> blocks_{};
+    std::array<FarmlandBlock*, kFields> blocks_{};
     Engine::GameObject* circleMenu_ = nullptr;
     Engine::UILabel* supplyLabel_ = nullptr;
     Engine::UILabel* armoryLabel_ = nullptr;
@@ -100,8 +104,7 @@ private:
     };
     std::vector<PendingResult> pending_;
     std::vector<ShownResult> results_;
-    std::vector<std::function<void()>> remove_;
-    SecondListener ticking_;
+    std::unique_ptr<FarmlandMediator> mediator_;
 };
 
 } // namespace Vek::Module::Farmland

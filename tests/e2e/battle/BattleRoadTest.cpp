@@ -99,6 +99,8 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
     // The demo battle's buffs, heals, shields, stacks and purges all have their start routines.
     EXPECT_EQ(run.output.find("EffectStart doesn't ContainsKey"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("without a carrying buff"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Failed to Load Battle audio"), std::string::npos)
+        << "the battle sounds arrived";
     // The type keeps replays: the server got this battle's replay, of the demo bundle's version.
     const std::vector<SavedReplay> replays = peers.game.Battles().Replays();
     ASSERT_EQ(replays.size(), 1u) << run.output;

@@ -5,6 +5,7 @@
 #include "player/farmview/FarmFieldWindows.h"
 #include "player/farmview/FarmHarvestBubble.h"
 #include "player/farmview/FarmHarvestResult.h"
+#include "player/farmview/FarmPlantItem.h"
 #include "player/farmview/FarmPlantView.h"
 #include "player/farmview/FarmViewServices.h"
 #include "player/farmview/FarmlandBlock.h"
@@ -17,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -157,6 +159,11 @@ TEST_F(FarmScreensTest, ThePlantingWindowShowsTheYieldIconAndTheSilverPriceAsOne
     Engine::GameObject* root = Engine::GameObject::Create("FarmPoor");
     auto* yieldIcon = AddAt<Engine::UISprite>(root, "Items/0/Icon");
     AddAt<Engine::UILabel>(root, "Items/0/Count");
+    // The template's entries carry their grades.
+    for (std::int32_t grade : {0, 1}) {
+        AddAt<Engine::UISprite>(root, "Items/" + std::to_string(grade) + "/Selected");
+        root->FindChild("Items/" + std::to_string(grade))->AddComponent<FarmPlantItem>()->grade = grade;
+    }
     auto* costIcon = AddAt<Engine::UISprite>(root, "Cost/Icon");
     costIcon->width(24);
     auto* costLabel = AddAt<Engine::UILabel>(root, "Cost/Label");
@@ -173,6 +180,14 @@ TEST_F(FarmScreensTest, ThePlantingWindowShowsTheYieldIconAndTheSilverPriceAsOne
     EXPECT_EQ(yieldIcon->spriteName, "T_Item_21000");
     EXPECT_EQ(costIcon->spriteName, "T_CommonUI_MoneyIcon1") << "a cost list led by 20002 is silver";
     ExpectCentredRow(*costIcon, *costLabel);
+    EXPECT_TRUE(root->FindChild("Items/0/Selected")->ActiveSelf());
+    // A touch on the other entry selects its grade and moves the marker.
+    Engine::GameObject* second = root->FindChild("Items/1");
+    Engine::UIEventListener::Get(second)->onClick(second);
+    EXPECT_EQ(FarmPlantView::selection, 1);
+    EXPECT_TRUE(root->FindChild("Items/1/Selected")->ActiveSelf());
+    EXPECT_FALSE(root->FindChild("Items/0/Selected")->ActiveSelf());
+    FarmPlantView::selection = 0;
 }
 
 TEST_F(FarmScreensTest, TheLevelUpGainsShowTheBaseInBlueAndTheBonusInGreen) {

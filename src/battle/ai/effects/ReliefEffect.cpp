@@ -80,7 +80,7 @@ void ReliefEffect::ReliefEntering() {
     IBattleWorld* world = BattleUtility::battleSchedular;
     for (const ReliefTroop& relief : data_.reliefs) {
         HeroAI* hero = world != nullptr && !BaseAI::IsNothing(legion_)
-                           ? world->AddReliefHero(legion_, relief.troop, relief.formationCell)
+                           ? world->AddTroopToLegion(legion_, relief.troop, relief.formationCell)
                            : nullptr;
         if (hero != nullptr) reliefHeroes.push_back(hero);
     }

@@ -501,6 +501,7 @@ void SkillCastAI::DoGuide() {
         guideskill->lighteningFxData = chain->chainFxData;
         guideskill->damageFxData = chain->damageFxData;
         guideskill->guideFxData = chain->guideFxData;
+        guideskill->stunnedData = chain->stunnedBuff;
     }
     guideskill->Run();
     Play(EffectOccasion::Hit);

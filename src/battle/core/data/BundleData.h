@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-namespace Vek::Engine {
-class AudioClip;
-}
-
 namespace Vek::Module::Battle {
 
 class FormationData;
@@ -49,18 +45,6 @@ public:
     BattleData* battleData = nullptr;
     MasterData* dummyMaster = nullptr;
     std::string BattleMapDataUrl;
-};
-
-// The battle sounds, a separately loaded asset: clips by their asset id.
-class BundleAudioData {
-public:
-    struct AudioData {
-        std::shared_ptr<Engine::AudioClip> audioClip;
-        std::string key;
-    };
-    std::vector<AudioData> audioDatas;
-
-    std::shared_ptr<Engine::AudioClip> GetAudioClip(const std::string& guid) const;
 };
 
 } // namespace Vek::Module::Battle

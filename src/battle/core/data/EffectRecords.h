@@ -453,8 +453,9 @@ public:
     FxData* chainFxData = nullptr;
     FxData* damageFxData = nullptr;
     FxData* guideFxData = nullptr;
-    int jumpCount = 0;      // the most units a chain strikes
-    float jumpDelay = 0.0f; // between the lightning's jumps; the view's only
+    BuffData* stunnedBuff = nullptr; // put on each target of a channelled link
+    int jumpCount = 0;               // the most units a chain strikes
+    float jumpDelay = 0.0f;          // between the lightning's jumps; the view's only
     bool includeCaster = false;
 };
 

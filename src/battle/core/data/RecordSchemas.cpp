@@ -527,6 +527,7 @@ std::vector<RecordSchema> BuildSchemas() {
                      .F(1, &ChainData::chainFxData)
                      .F(2, &ChainData::damageFxData)
                      .F(3, &ChainData::guideFxData)
+                     .F(12, &ChainData::stunnedBuff)
                      .F(9, &ChainData::jumpCount)
                      .F(10, &ChainData::jumpDelay)
                      .F(11, &ChainData::includeCaster);

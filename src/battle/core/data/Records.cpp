@@ -3,7 +3,6 @@
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "core/Debugger.h"
-#include "engine/audio/AudioClip.h"
 
 #include <cmath>
 
@@ -101,12 +100,6 @@ void HealShieldData::Verify() const {
         else
             part->Verify();
     }
-}
-
-std::shared_ptr<Engine::AudioClip> BundleAudioData::GetAudioClip(const std::string& guid) const {
-    for (const AudioData& entry : audioDatas)
-        if (entry.key == guid) return entry.audioClip;
-    return nullptr;
 }
 
 } // namespace Vek::Module::Battle

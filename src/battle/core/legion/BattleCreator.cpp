@@ -106,6 +106,7 @@ Legion* BattleCreator::CreateLegion(Engine::GameObject* anchor, LegionData* legi
         Troop* troop =
             CreateTroop(cell->GetGameObject(), *record, side, board, *legion, info, globalEffects, heroId);
         troop->legion = legion;
+        troop->hero->formaitonCell = order;
         troop->hero->heroIndex = static_cast<int>(i);
         if (isSiege) {
             legion->siege = troop;

@@ -5,7 +5,9 @@
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/layout/Formation.h"
+#include "battle/core/legion/BattleCreator.h"
 #include "battle/core/legion/ReplayController.h"
+#include "battle/core/record/HeroInfo.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/Chess.h"
 #include "battle/core/units/MasterAI.h"
@@ -34,10 +36,6 @@ float Gap(Engine::Vector3 a, Engine::Vector3 b) {
 // A walk counts as done this close to its end: the last step of a walk lands within
 // rounding of the point, not always on it.
 constexpr float kArrived = 0.01f;
-
-void Face(Troop& troop, Engine::Vector3 euler) {
-    if (troop.hero != nullptr) troop.hero->GetGameObject()->SetLocalEulerAngles(euler);
-}
 
 } // namespace
 
@@ -74,6 +72,64 @@ void Legion::StartRoutine() {
     enemyLegions.clear();
     totalTroops = troops;
     if (siege != nullptr) totalTroops.push_back(siege);
+}
+
+HeroAI* Legion::AddTroopToLegion(const TroopData& troopdata, int formationCellId, int level,
+                                 ReplayController* replayControl, bool isRelief) {
+    if (troopdata.heroData == nullptr) return nullptr;
+    std::shared_ptr<HeroInfo> holder = HeroInfo::CreateInstance(troopdata.heroData->heroId, true);
+    if (!holder || !holder->heroProp) {
+        Core::Debugger::LogError("AddTroopToLegion " + std::string(troopdata.Name()) + ": no hero holder");
+        return nullptr;
+    }
+    holder->heroProp->level = level;
+    return AddTroopToLegion(troopdata, formationCellId, replayControl, isRelief, std::move(holder));
+}
+
+HeroAI* Legion::AddTroopToLegion(const TroopData& troopdata, int formationCellId,
+                                 ReplayController* replayControl, bool isRelief,
+                                 std::shared_ptr<HeroInfo> heroInfo) {
+    if (troopdata.heroData == nullptr || !heroInfo) return nullptr;
+    FormationCell* cell = Cell(formationCellId);
+    if (cell == nullptr) {
+        Core::Debugger::LogError("AddTroopToLegion " + std::string(troopdata.Name()) +
+                                 ": the formation has no cell " + std::to_string(formationCellId));
+        return nullptr;
+    }
+    const Engine::Vector3 at = cell->GetGameObject()->Position();
+    Core::Debugger::Log("------------->" + std::to_string(formationCellId) + "    " +
+                        std::to_string(cell->row) + "    " + std::to_string(cell->col) + "     (" +
+                        std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) +
+                        ")");
+    addedHolders_.push_back(heroInfo);
+    Troop* troop = BattleCreator::CreateTroop(cell->GetGameObject(), troopdata, side, board, *this, *heroInfo,
+                                              nullptr, heroInfo->id);
+    troop->legion = this;
+    troop->followCell = cell->GetGameObject();
+    HeroAI* hero = troop->hero;
+    hero->formaitonCell = formationCellId;
+    hero->pauseOthersAI = heroes.empty() ? isRelief : heroes.front()->pauseOthersAI;
+    troops.push_back(troop);
+    totalTroops.push_back(troop);
+    hero->heroIndex = static_cast<int>(troops.size()) - 1;
+    heroes.push_back(hero);
+    troopDic[troopdata.heroData->heroId] = troop;
+    hero->master = master;
+    RegisterToReplayControl(replayControl, hero);
+    const std::vector<UnitAI*> allies(heroes.begin(), heroes.end());
+    for (HeroAI* own : heroes) {
+        own->autoPlay = heroes.front()->autoPlay;
+        own->alliances = allies;
+    }
+    if (master != nullptr) {
+        master->enemies = enemies;
+        master->alliances = allies;
+    }
+    if (siege != nullptr && siege->hero != nullptr) {
+        siege->hero->enemies = enemies;
+        siege->hero->alliances = allies;
+    }
+    return hero;
 }
 
 void Legion::SetEnemey(Legion* enemeyLegion) {
@@ -203,7 +259,7 @@ void Legion::TranslateToTransform(Engine::GameObject* target) {
     const Engine::Vector3 forward = GetGameObject()->LocalEulerAngles();
     auto jump = [&](Troop* troop, int order) {
         if (!Alive(troop)) return;
-        Face(*troop, forward);
+        troop->SetHeroForward(forward);
         if (FormationCell* cell = Cell(order))
             troop->hero->GetGameObject()->SetPosition(cell->GetGameObject()->Position());
         if (troop->soldiers != nullptr) troop->soldiers->PlaceAtCells();
@@ -224,9 +280,9 @@ void Legion::MoveToTransform(Engine::GameObject* target) {
         BattleUtility::bundleData() != nullptr ? BattleUtility::bundleData()->pushFxData() : nullptr;
     for (Troop* troop : totalTroops) {
         if (!Alive(troop)) continue;
-        Face(*troop, forward);
-        troop->hero->Follow(troop->followCell);
-        if (push != nullptr) BattlePresenter::Current().Visual(push, *troop->hero);
+        troop->SetHeroForward(forward);
+        troop->MoveToFollowTransform();
+        if (push != nullptr) troop->hero->pushFx = BattlePresenter::Current().Visual(push, *troop->hero);
     }
 }
 
@@ -234,10 +290,10 @@ void Legion::SetFollowTransform() {
     const Engine::Vector3 forward = GetGameObject()->LocalEulerAngles();
     auto follow = [&](Troop* troop, int order) {
         if (troop == nullptr) return;
-        Face(*troop, forward);
+        troop->SetHeroForward(forward);
         FormationCell* cell = Cell(order);
         troop->followCell = cell ? cell->GetGameObject() : nullptr;
-        if (Alive(troop)) troop->hero->Follow(troop->followCell);
+        if (Alive(troop)) troop->MoveToFollowTransform();
     };
     for (std::size_t i = 0; i < troops.size(); ++i) follow(troops[i], static_cast<int>(i));
     follow(siege, kLegionSiegeCell);
@@ -250,8 +306,8 @@ void Legion::MoveToAppearances(Engine::GameObject* target) {
     const Engine::Vector3 forward = GetGameObject()->LocalEulerAngles();
     for (Troop* troop : totalTroops) {
         if (!Alive(troop)) continue;
-        Face(*troop, forward);
-        if (FormationCell* cell = Cell(troop->hero->heroIndex))
+        troop->SetHeroForward(forward);
+        if (FormationCell* cell = Cell(troop->hero->formaitonCell))
             troop->hero->MoveTo(cell->GetGameObject()->Position());
     }
 }

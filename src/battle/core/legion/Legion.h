@@ -16,10 +16,12 @@ class EffectEntry;
 class Formation;
 class FormationCell;
 class HeroAI;
+class HeroInfo;
 class MasterAI;
 class OptionalData;
 class ReplayController;
 class Troop;
+class TroopData;
 
 class Legion : public UnitAI {
 public:
@@ -50,6 +52,14 @@ public:
     void state(UnitState value) override;
     void DoUpdate() override;
 
+    // A troop joins during the fight at the side formation's cell of the order, its hero at
+    // the level given (a holder made for the record's hero) or from the holder given. The
+    // caller then gives the hero its enemies. None when the formation has no such cell or
+    // the record no hero.
+    HeroAI* AddTroopToLegion(const TroopData& troopdata, int formationCellId, int level,
+                             ReplayController* replayControl, bool isRelief);
+    HeroAI* AddTroopToLegion(const TroopData& troopdata, int formationCellId, ReplayController* replayControl,
+                             bool isRelief, std::shared_ptr<HeroInfo> heroInfo);
     void SetEnemey(Legion* enemeyLegion);
     void SetEnemey(UnitAI* hero);
     void SetMasterPosition();
@@ -95,6 +105,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Troop>> ownedTroops_;
+    std::vector<std::shared_ptr<HeroInfo>> addedHolders_; // the joined heroes' holders
     std::vector<std::pair<HeroAI*, Engine::ListenerId>> attackListeners_;
     bool moving_ = false;
 };

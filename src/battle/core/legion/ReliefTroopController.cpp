@@ -95,7 +95,7 @@ HeroAI* ReliefTroopController::CreatHero(Legion* legion, const TroopData* troop,
                      [](const HeroAI* hero) { return hero->IsAlive(); }))
         return nullptr;
     const int cell = CellOf(static_cast<int>(troop->heroData->rangeType));
-    HeroAI* hero = world->AddReliefHero(legion, troop, cell, std::move(record));
+    HeroAI* hero = world->AddTroopToLegion(legion, troop, cell, std::move(record));
     if (hero == nullptr) return nullptr;
     hero->Search();
     hero->isRelief = true;

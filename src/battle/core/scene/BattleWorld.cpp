@@ -11,6 +11,7 @@
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/record/IBattleManager.h"
+#include "battle/core/units/BattleString.h"
 #include "battle/core/units/Board.h"
 #include "battle/core/units/MasterAI.h"
 #include "battle/core/units/Troop.h"
@@ -18,6 +19,8 @@
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "core/Debugger.h"
+#include "devtools/battlelog/DebugBattle.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/DestroyMarks.h"
 #include "engine/scene/GameObject.h"
 
@@ -102,11 +105,11 @@ void BattleWorld::StartRoutine() {
     InitializeBattleField();
 
     if (battleVO != nullptr && (battleVO->refHeroInfoA || battleVO->refHeroInfoB) && battleData != nullptr) {
-        reliefTroopController = GetGameObject()->GetComponent<ReliefTroopController>();
-        if (reliefTroopController == nullptr)
-            reliefTroopController = GetGameObject()->AddComponent<ReliefTroopController>();
-        reliefTroopController->InitializationRef(legionA, legionB, battleVO, battleData->legionA,
-                                                 battleData->legionB());
+        refTroopControl = GetGameObject()->GetComponent<ReliefTroopController>();
+        if (refTroopControl == nullptr)
+            refTroopControl = GetGameObject()->AddComponent<ReliefTroopController>();
+        refTroopControl->InitializationRef(legionA, legionB, battleVO, battleData->legionA,
+                                           battleData->legionB());
     }
     if (OnBattleSchedularStart) OnBattleSchedularStart();
 }
@@ -170,8 +173,20 @@ void BattleWorld::InitializeBattleField() {
     BindIdle(legionA);
     BindIdle(legionB);
     if (OnInitLegionCompete) OnInitLegionCompete();
+    if (DevTools::DebugBattle::ComposesLog(Engine::Application::IsDevelopmentBuild()))
+        for (const auto& [title, legion] :
+             {std::pair{"LegionA: ", legionA}, std::pair{"LegionB: ", legionB}}) {
+            DevTools::DebugBattle::Log(title);
+            if (legion == nullptr) continue;
+            for (const HeroAI* hero : legion->heroes)
+                DevTools::DebugBattle::Log(BattleString::ReportHeroAI(*hero));
+            if (legion->siege != nullptr && legion->siege->hero != nullptr)
+                DevTools::DebugBattle::Log(BattleString::ReportHeroAI(*legion->siege->hero));
+        }
     if (replayControl != nullptr) replayControl->SetLegion(legionA, legionB);
 }
+
+int BattleWorld::TimeLeft() const { return battleVO != nullptr ? battleVO->timeLeft : 0; }
 
 void BattleWorld::MarkPvP(Legion* legion) {
     if (legion == nullptr || battleVO == nullptr) return;
@@ -404,9 +419,7 @@ void BattleWorld::Forward() {
 }
 
 void BattleWorld::OnStateChange() {
-    if (lastState() == BattleState::ENTER) {
-        // The push effects of the walk-in are presentation; the least units carry none.
-    }
+    if (lastState() == BattleState::ENTER) DeleLight();
     switch (state()) {
         case BattleState::INIT:
             if (autoPlay) state(BattleState::ENTER);
@@ -415,10 +428,7 @@ void BattleWorld::OnStateChange() {
             if (OnBattleEnter) OnBattleEnter();
             if (legionA != nullptr) legionA->ResetHeroAttackCd();
             if (legionB != nullptr) legionB->ResetHeroAttackCd();
-            if (legionA != nullptr && legionB != nullptr) {
-                legionA->SetEnemey(legionB);
-                legionB->SetEnemey(legionA);
-            }
+            SetEnemy();
             if (!pause) {
                 if (legionA != nullptr) legionA->SetAutoIdle(false);
                 if (legionB != nullptr) legionB->SetAutoIdle(false);
@@ -442,11 +452,8 @@ void BattleWorld::OnStateChange() {
                     "battleData=null ");
             else
                 NotifyBattleStart(battleData->current);
-            EachTroopHero(legionA, [](HeroAI* hero) { hero->Search(); });
-            if (HeroAI* siege = SiegeHero(legionA)) siege->Search();
-            EachTroopHero(legionB, [](HeroAI* hero) { hero->Search(); });
-            if (HeroAI* siege = SiegeHero(legionB)) siege->Search();
-            if (reliefTroopController != nullptr) reliefTroopController->state = ReliefTroopController::Enter;
+            InitializeBattleHeroSearch();
+            if (refTroopControl != nullptr) refTroopControl->state = ReliefTroopController::Enter;
             break;
         case BattleState::NEXT:
             if (OnBattleNext) OnBattleNext();
@@ -455,7 +462,7 @@ void BattleWorld::OnStateChange() {
                     "BattleSchedular state == BattleState.NEXT=================>>>>>>>>>> legionA=null ");
                 break;
             }
-            if (reliefTroopController != nullptr) reliefTroopController->state = ReliefTroopController::Out;
+            if (refTroopControl != nullptr) refTroopControl->state = ReliefTroopController::Out;
             legionA->CleanBuffs();
             legionA->MoveToTransform(moveArchorA);
             legionA->SetInvulerable(true);
@@ -482,6 +489,30 @@ void BattleWorld::OnStateChange() {
 void BattleWorld::EnterBattleField() {
     if (legionA != nullptr) legionA->MoveToTransform(waitArchorA);
     if (legionB != nullptr) legionB->MoveToTransform(waitArchorB);
+}
+
+void BattleWorld::DeleLight() {
+    const auto drop = [](HeroAI* hero) {
+        if (Engine::GameObject* shown = hero->pushFx.Get()) Engine::GameObject::Destroy(shown);
+        hero->pushFx = nullptr;
+    };
+    for (Legion* legion : {legionA, legionB}) {
+        EachTroopHero(legion, drop);
+        if (HeroAI* siege = SiegeHero(legion)) drop(siege);
+    }
+}
+
+void BattleWorld::SetEnemy() {
+    if (legionA == nullptr || legionB == nullptr) return;
+    legionA->SetEnemey(legionB);
+    legionB->SetEnemey(legionA);
+}
+
+void BattleWorld::InitializeBattleHeroSearch() {
+    for (Legion* legion : {legionA, legionB}) {
+        EachTroopHero(legion, [](HeroAI* hero) { hero->Search(); });
+        if (HeroAI* siege = SiegeHero(legion)) siege->Search();
+    }
 }
 
 void BattleWorld::InitializeInitBuff() {
@@ -591,7 +622,7 @@ void BattleWorld::InitializeNextBattle() {
     }
     if (legionA != nullptr) legionA->TranslateToTransform(idleArchorA);
     BindIdle(legionB);
-    if (reliefTroopController != nullptr) reliefTroopController->SetLegion(legionA, legionB);
+    if (refTroopControl != nullptr) refTroopControl->SetLegion(legionA, legionB);
     if (legionA != nullptr) {
         for (HeroAI* hero : legionA->heroes)
             if (hero->IsAlive()) hero->Idle();
@@ -743,46 +774,26 @@ void BattleWorld::IdleBeforeBattle(bool idle) {
     BattleIdle(idle);
 }
 
-HeroAI* BattleWorld::AddReliefHero(UnitAI* legionUnit, const TroopData* troop, int order,
-                                   std::shared_ptr<HeroInfo> holder) {
+HeroAI* BattleWorld::AddTroopToLegion(UnitAI* legionUnit, const TroopData* troop, int order,
+                                      std::shared_ptr<HeroInfo> holder) {
     Legion* legion = legionUnit == legionA ? legionA : legionUnit == legionB ? legionB : nullptr;
     if (legion == nullptr || troop == nullptr || troop->heroData == nullptr) return nullptr;
-    FormationCell* cell = legion->Cell(order);
-    if (cell == nullptr) {
-        Core::Debugger::LogError("Relief troop " + std::string(troop->Name()) +
-                                 ": the formation has no cell " + std::to_string(order));
-        return nullptr;
-    }
-    std::shared_ptr<HeroInfo> info =
-        holder ? holder : HeroInfo::CreateInstance(troop->heroData->heroId, true);
-    if (!info || !info->heroProp) {
-        Core::Debugger::LogError("Relief troop " + std::string(troop->Name()) + ": no hero holder");
-        return nullptr;
-    }
     // Side A's heroes come at the player's level, the others at the enemy's.
     const BattleVO::HeroInfos* own =
         battleVO != nullptr && legion->side == 0 ? &battleVO->heroInfosA : nullptr;
-    if (!holder)
-        info->heroProp->level = own != nullptr && !own->empty() && own->front()->heroProp
-                                    ? own->front()->heroProp->level
-                                    : (battleVO != nullptr ? battleVO->enemyLevel : 1);
-    reliefInfos_.push_back(info);
-    Troop* added = BattleCreator::CreateTroop(cell->GetGameObject(), *troop, legion->side, board, *legion,
-                                              *info, nullptr, info->id);
-    added->legion = legion;
-    added->followCell = cell->GetGameObject();
-    HeroAI* hero = added->hero;
-    hero->heroIndex = static_cast<int>(legion->troops.size());
-    legion->troops.push_back(added);
-    legion->totalTroops.push_back(added);
-    legion->heroes.push_back(hero);
+    const int level = own != nullptr && !own->empty() && own->front()->heroProp
+                          ? own->front()->heroProp->level
+                          : (battleVO != nullptr ? battleVO->enemyLevel : 1);
+    // A hero who joins late is cast by hand like the others: its casts go into the replay too.
+    HeroAI* hero =
+        holder
+            ? legion->AddTroopToLegion(*troop, order, BattleUtility::replayControl, true, std::move(holder))
+            : legion->AddTroopToLegion(*troop, order, level, BattleUtility::replayControl, true);
+    if (hero == nullptr) return nullptr;
     hero->isPvP = battleVO != nullptr && BattleUtility::IsBattlePvP(battleVO->battleType);
     legion->SetEnemey(static_cast<UnitAI*>(hero));
     for (Legion* enemy : legion->enemyLegions) enemy->SetEnemey(legion);
     hero->SetInitializeInitBuff();
-    // A hero who joins late is cast by hand like the others: its casts go into the replay too.
-    if (BattleUtility::replayControl != nullptr)
-        legion->RegisterToReplayControl(BattleUtility::replayControl, hero);
     hero->NotifyHeroEnter();
     if (OnReliefHeroAdded) OnReliefHeroAdded(*hero);
     return hero;

@@ -70,7 +70,7 @@ public:
     Board* board = nullptr;
     bool pause = false;
     ReplayController* replayControl = nullptr;
-    ReliefTroopController* reliefTroopController = nullptr;
+    ReliefTroopController* refTroopControl = nullptr;
     BattleTime* battleTime = nullptr;
     std::vector<RevivepointData> myRevivePoints;
     std::vector<RevivepointData> enemyRevivePoints;
@@ -102,6 +102,7 @@ public:
     int PauseBattle(int type, bool pauseTime) override;
     void ResumeBattle(int type, int id) override;
     bool IsBattling() const override { return state() == BattleState::BATTLE; }
+    int TimeLeft() const override;
     const Legion* SideA() const override { return legionA; }
     const Legion* SideB() const override { return legionB; }
     bool IsPvPBattle() const override;
@@ -114,8 +115,8 @@ public:
     void BattleIdle(bool idle) { pause = idle; }
     void SetInCinema(bool on) override;
     void IdleBeforeBattle(bool idle) override;
-    HeroAI* AddReliefHero(UnitAI* legion, const TroopData* troop, int cell,
-                          std::shared_ptr<HeroInfo> holder = nullptr) override;
+    HeroAI* AddTroopToLegion(UnitAI* legion, const TroopData* troop, int cell,
+                             std::shared_ptr<HeroInfo> holder = nullptr) override;
     const OptionalData* OptionalDataOf(const UnitAI* legion) const override;
 
     Engine::Vector3 GetRevivePoint(int side) override;
@@ -146,6 +147,12 @@ private:
     Engine::Routine DoQuickResult();
     Engine::Routine QuickResultAfterSetUp(int qrCycles);
     void EnterBattleField();
+    // Removes the push visuals of every troop hero and siege hero of both sides.
+    void DeleLight();
+    // Each side fights the other.
+    void SetEnemy();
+    // Every hero of side A, then of side B, starts searching for targets.
+    void InitializeBattleHeroSearch();
     void InitializeInitBuff();
     void BattleResultEnd();
     void BindIdle(Legion* legion);
@@ -183,7 +190,6 @@ private:
     std::uint64_t snapshotMarks_ = 0;
     std::uint64_t snapshotChanges_ = ~std::uint64_t{0}; // none taken yet
     std::vector<std::pair<Legion*, int>> idleListeners_;
-    std::vector<std::shared_ptr<HeroInfo>> reliefInfos_; // the relief heroes' holders
     // Cleared when the world goes: a legion that outlives it raises its idle event into nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -9,7 +9,10 @@
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattleWords.h"
+#include "battle/core/units/BattleString.h"
 #include "core/Debugger.h"
+#include "devtools/battlelog/DebugBattle.h"
+#include "engine/scene/Application.h"
 #include "player/props/Prop.h"
 #include "proto/CommonBattleHeroAttr.h"
 
@@ -96,7 +99,8 @@ std::vector<HeroPropValues> BattleManager::ParseLegionProps(
     std::vector<HeroPropValues> props;
     for (const Core::PB::CommonBattleHeroAttr& record : records) {
         props.push_back(PropsOf(record));
-        Core::Debugger::Log("ParseLegionProps " + std::to_string(record.heroId));
+        if (DevTools::DebugBattle::ComposesLog(Engine::Application::IsDevelopmentBuild()))
+            DevTools::DebugBattle::Log(BattleString::HeroAttrs(props.back(), std::to_string(record.heroId)));
     }
     return props;
 }

@@ -256,6 +256,7 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
     session->battleVO = &battle;
     session->battleData = battle.battleData;
     session->bundleData = _bundleprov;
+    session->forceLoad = true;
     session->worldTemplate = worldTemplate ? &*worldTemplate : nullptr;
     session->sendEnd = sendEnd;
     session->guideBattleSteps = guideBattleSteps;
@@ -457,7 +458,7 @@ void BattleManager::DropBattles() {
     if (BattleSession* running = Running(); running != nullptr && running->battleVO != nullptr) {
         running->battleVO->resultVO.isCancel = true;
         running->battleVO->Exit();
-        BattleAssetLoader::audioData.reset();
+        BattleUtility::CleanBundleAudioData();
         if (UI::ModuleManager* modules = UI::ModuleManager::instance; modules && modules->menuManager)
             modules->menuManager->CloseMenu(kBattleStopMenu);
     }

@@ -1,9 +1,11 @@
 #include "battle/core/session/BattleAssetLoader.h"
 
+#include "battle/core/data/BundleAudioData.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/record/HeroInfo.h"
+#include "battle/core/world/BattleUtility.h"
 #include "core/Debugger.h"
 #include "proto/MinionCardsConfig.h"
 
@@ -15,7 +17,6 @@ namespace Vek::Module::Battle {
 std::vector<AssetLoader*> BattleAssetLoader::loadedAssets;
 std::set<const void*> BattleAssetLoader::loadedCache;
 std::set<std::string> BattleAssetLoader::loadedHeroCache;
-std::shared_ptr<Engine::Asset> BattleAssetLoader::audioData;
 
 void BattleAssetLoader::LoadBegin() {
     loadedCache.clear();
@@ -294,13 +295,14 @@ void BattleAssetLoader::LoadBattleMap(const std::string& name, Cells& cells,
 }
 
 void BattleAssetLoader::LoadBattleAudio(Cells& cells) {
-    if (audioData) return;
+    if (BattleUtility::bundleAudioData() != nullptr) return;
     cells.push_back({.name = "BundleAudioData", .cb = [](const std::string&, Engine::AssetPtr audio) {
-                         if (!audio) {
+                         auto sounds = std::dynamic_pointer_cast<BundleAudioData>(audio);
+                         if (!sounds) {
                              Core::Debugger::LogError("Failed to Load Battle audio ");
                              return;
                          }
-                         audioData = std::move(audio);
+                         BattleUtility::InitializeBundleAudioData(std::move(sounds));
                      }});
 }
 

@@ -44,8 +44,6 @@ public:
     static std::set<const void*> loadedCache;
     // The hero records walked in this load, by record and form ("_L" marks the legend form).
     static std::set<std::string> loadedHeroCache;
-    // The battle-wide audio bundle; it outlives battles until dropped.
-    static std::shared_ptr<Engine::Asset> audioData;
 
     static void LoadBegin();
     // False for nothing or a record already walked in this load.
@@ -90,6 +88,7 @@ public:
     static void LoadAsset(AssetLoader& loader, Cells& cells, bool force);
     static void LoadBattleMap(const std::string& name, Cells& cells,
                               std::function<void(Engine::AssetPtr map)> onMap);
+    // Asks for the battle sounds unless they are current; they outlive battles until dropped.
     static void LoadBattleAudio(Cells& cells);
     static void UnloadAllAssets();
 

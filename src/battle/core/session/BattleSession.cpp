@@ -77,22 +77,22 @@ void BattleSession::LoadBattleAssets() {
         for (const FxData* fx :
              {bundleData->boosAuraFxData(), bundleData->refReliefFxData(), bundleData->footAuraFxData(),
               bundleData->pushFxData(), bundleData->reliefFxData()})
-            BattleAssetLoader::LoadFxData(fx, *cells, true);
+            BattleAssetLoader::LoadFxData(fx, *cells, forceLoad);
     for (const BattleVO::HeroInfos* side : {&battleVO->heroInfosA, &battleVO->heroInfosB})
         for (const std::shared_ptr<HeroInfo>& hero : *side)
-            if (hero != nullptr) BattleAssetLoader::LoadEffectEntries(hero->effectEntries, *cells, true);
-    BattleAssetLoader::LoadLegionData(battleData->legionA, *cells, true, battleVO->heroInfosA,
+            if (hero != nullptr) BattleAssetLoader::LoadEffectEntries(hero->effectEntries, *cells, forceLoad);
+    BattleAssetLoader::LoadLegionData(battleData->legionA, *cells, forceLoad, battleVO->heroInfosA,
                                       battleVO->refHeroInfoA.get(), hasOptional, variant);
     // Several waves each show their own heroes; a single one the battle's side B.
     const bool severalWaves = battleData->enemeyLegions.size() > 1;
     for (const LegionData* wave : battleData->enemeyLegions)
         BattleAssetLoader::LoadLegionData(
-            wave, *cells, true,
+            wave, *cells, forceLoad,
             severalWaves
                 ? BattleCreator::CreateHeroInfos(wave, battleVO->enemyLevel).value_or(BattleVO::HeroInfos{})
                 : battleVO->heroInfosB,
             battleVO->refHeroInfoB.get(), hasOptional, variant);
-    BattleAssetLoader::LoadOptionalData(battleData->optionalData, *cells, true);
+    BattleAssetLoader::LoadOptionalData(battleData->optionalData, *cells, forceLoad);
     if (bundleData)
         BattleAssetLoader::LoadBattleMap(bundleData->GetBattleMapName(battleVO->battleMapId), *cells,
                                          [self = Engine::Ref<BattleSession>(this)](Engine::AssetPtr loaded) {
@@ -100,7 +100,7 @@ void BattleSession::LoadBattleAssets() {
                                                  session->map = std::move(loaded);
                                          });
     if ((variant & rmBattleAudio) != 0)
-        BattleAssetLoader::audioData.reset();
+        BattleUtility::CleanBundleAudioData();
     else
         BattleAssetLoader::LoadBattleAudio(*cells);
     Core::Debugger::Log("BattleSession: " + std::to_string(cells->size()) + " battle assets to load");

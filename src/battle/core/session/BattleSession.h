@@ -46,6 +46,8 @@ public:
     BattleVO* battleVO = nullptr;
     BattleData* battleData = nullptr;
     std::shared_ptr<BundleProvider> bundleData;
+    // Passed to every asset request: load again what an earlier battle left loaded.
+    bool forceLoad = false;
     const BattleTemplate* worldTemplate = nullptr;
     BattleWorld* battleWorld = nullptr;
     BattleFrameTimer* battleFrameTimer = nullptr;

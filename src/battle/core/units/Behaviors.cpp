@@ -267,19 +267,31 @@ void Die::HandleEnter() {
         hero != nullptr && hero->summonBy != nullptr)
         Core::Debugger::LogError("Summoned unit can't die!!!");
     state = Delay;
-    delaySteps = kDelaySteps;
+    delayCd = delayCdMax;
     unit->isDying = true;
     SetEnabled(true);
 }
 
 void Die::DoUpdate() {
-    if (state != Delay || BattleStep() <= 0.0f) return;
-    if (--delaySteps > 0) return;
-    state = Dead;
-    unit->isDying = false;
-    SetEnabled(false);
-    if (Avatar* avatar = AvatarOf(*GetGameObject())) avatar->FadeOut(kFadeTime, isDisableRender);
-    unit->AfterDie.Dispatch(unit);
+    const float step = BattleStep();
+    if (step <= 0.0f) return;
+    if (state == Delay) {
+        delayCd -= step;
+        if (delayCd > 0.0f) return;
+        delayCd = 0.0f;
+        state = Fading;
+        fadeCd = fadeCdMax;
+        // The unit counts as dead, not dying, while its figure fades.
+        unit->isDying = false;
+        if (Avatar* avatar = AvatarOf(*GetGameObject())) avatar->FadeOut(fadeCdMax, isDisableRender);
+        unit->AfterDie.Dispatch(unit);
+    } else if (state == Fading) {
+        fadeCd -= step;
+        if (fadeCd > 0.0f) return;
+        fadeCd = 0.0f;
+        state = Dead;
+        SetEnabled(false);
+    }
 }
 
 void Die::HandleExit() {

@@ -91,11 +91,14 @@ class Avatar;
 class Die : public Behavior {
 public:
     VEK_BEHAVIOR_KIND(Die)
-    enum State { Idle = 0, Delay = 1, Dead = 3 };
-    static constexpr int kDelaySteps = 72;
-    static constexpr float kFadeTime = 1.5f;
+    enum State { Idle = 0, Delay = 1, Fading = 2, Dead = 3 };
     State state = Idle;
-    int delaySteps = 0; // battle steps left before the after-death event
+    // Counted in battle step time, so a shown and a headless battle raise the after-death
+    // event in the same step.
+    float fadeCd = 0.0f;
+    float fadeCdMax = 1.5f;
+    float delayCd = 1.2f;
+    float delayCdMax = 1.2f;
     bool isDisableRender = false;
 
     void DoUpdate() override;

@@ -50,6 +50,7 @@ void GuideSkill::Link(UnitAI* target, Engine::Vector3 start) {
         const std::string name =
             HasTemplate(&link) ? link.assetLoader.assetGUID : "Missing_" + std::string(link.Name());
         Engine::GameObject* object = Engine::GameObject::Create(name, BattleUtility::BattleObject());
+        BattleUtility::PlayAudio(link.audioGUIDLoader);
         object->SetPosition(start);
         if (damageFxData != nullptr && damageFxData->space == EffectSpace::Self)
             object->SetParent(caster->GetGameObject(), true);

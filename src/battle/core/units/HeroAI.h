@@ -46,6 +46,9 @@ public:
     float mpTimer = 0.0f;
 
     Troop* troop = nullptr;
+    // The visual of the troop being pushed into place; the world removes it once the
+    // walk onto the field is over.
+    Engine::Ref<Engine::GameObject> pushFx;
     AvatarHpBar* hpBar = nullptr;
     AvatarMpAura* mpAura = nullptr;
     bool hasMpAura = false;

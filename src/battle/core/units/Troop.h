@@ -31,6 +31,13 @@ public:
     // legion keeps them.
     Engine::Vector3 legionCenter;
     Engine::Vector3 legionCenterAlive;
+    // The way the hero faces (its euler angles): its legion's forward direction.
+    Engine::Vector3 heroForward;
+
+    // The hero turns to the forward direction given.
+    void SetHeroForward(Engine::Vector3 forward);
+    // The hero walks after the cell it follows.
+    void MoveToFollowTransform();
 };
 
 } // namespace Vek::Module::Battle

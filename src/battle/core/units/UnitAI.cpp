@@ -1,5 +1,7 @@
 #include "battle/core/units/UnitAI.h"
 
+#include "battle/core/units/BattleString.h"
+
 #include "battle/core/units/Behaviors.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/HeroAI.h"
@@ -133,15 +135,6 @@ void Record(const HitVO& hit, double amount) {
     if (UnitAI::recordHit) UnitAI::recordHit(hit, static_cast<std::int64_t>(amount));
 }
 
-// The battle log's note of one HP change: its kind, the value, the caster and the taker.
-std::string BattleLogNote(const HitVO& hit, const UnitAI& taker) {
-    const DamageVO& figure = hit.damageVO;
-    const char* kind = figure.damageType == DamageKind::HEAL ? "heal" : figure.isShield ? "shield" : "damage";
-    return std::string(kind) + " " + std::to_string(figure.value) + " from " +
-           (hit.caster ? std::to_string(hit.caster->uniqueId) : std::string("none")) + " to " +
-           std::to_string(taker.uniqueId) + ", hp " + std::to_string(taker.hp);
-}
-
 } // namespace
 
 double UnitAI::Damage(HitVO& hit) {
@@ -182,7 +175,13 @@ double UnitAI::Damage(HitVO& hit) {
         if (figure.value > 0.0) Record(hit, figure.value - result);
     }
     if (DevTools::DebugBattle::ComposesLog(Engine::Application::IsDevelopmentBuild()))
-        DevTools::DebugBattle::Log(BattleLogNote(hit, *this));
+        DevTools::DebugBattle::Log(BattleString::BattleLogicVauleString(
+            hit.caster, this, hit,
+            figure.damageType == DamageKind::HEAL
+                ? BattleString::HealString(hit.caster, this, figure.value, "")
+                : BattleString::DamageString(hit.caster, this, figure.attackType, figure.value,
+                                             figure.isDamaged, figure.isCritical, figure.isParry,
+                                             figure.isShield, figure.isDodge, "")));
     OnDamage.Dispatch(&hit);
     AfterDamage.Dispatch(&hit);
     if (hp <= 0.0) DamageToDeath(hit);

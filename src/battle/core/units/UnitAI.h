@@ -47,6 +47,7 @@ public:
     int heroId = 0;
     int side = 0;
     int heroIndex = 0;
+    int formaitonCell = 0; // the order of the side formation's cell the unit stands in
     double hpMax = 0.0;
     double hp = 0.0;
     SearchType searchType = SearchType::RADAR;

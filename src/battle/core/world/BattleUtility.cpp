@@ -2,7 +2,9 @@
 
 #include "battle/core/world/BattleHolds.h"
 
+#include "battle/core/data/BundleAudioData.h"
 #include "battle/core/data/BundleProvider.h"
+#include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/model/BattleModel.h"
 #include "battle/core/model/BattleTypeConfig.h"
@@ -26,6 +28,7 @@ BattlePause BattleUtility::pause;
 int BattleUtility::uidpool = 0;
 int BattleUtility::LifeCirclePhase = BattleUtility::IdlePhase;
 std::shared_ptr<BundleProvider> BattleUtility::_bundleData;
+std::shared_ptr<BundleAudioData> BattleUtility::_bundleAudioData;
 IBattleWorld* BattleUtility::battleSchedular = nullptr;
 ReplayController* BattleUtility::replayControl = nullptr;
 Core::Hook<const BattleModel*> BattleUtility::battleModel{"BattleUtility.battleModel"};
@@ -206,6 +209,16 @@ void BattleUtility::DarkScreen(float t) {
 
 void BattleUtility::ShakeScreen(float t, float delay) {
     if (BattleScreen* screen = quxo()) screen->ShakeScreen(t, delay);
+}
+
+void BattleUtility::PlayAudio(const AudioClipLoader& loader) {
+    if (loader.assetGUID.empty() || !_bundleAudioData) return;
+    if (auto clip = _bundleAudioData->GetAudioClip(loader.assetGUID))
+        playOneShot(std::move(clip), kBattleSoundVolume);
+}
+
+void BattleUtility::PlayKeyAudio(const std::string& key) {
+    if (!key.empty()) playConflictAudio(key);
 }
 
 float BattleUtility::RandomDouble() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace Vek::Engine {
+class AudioClip;
 class GameObject;
 struct Vector2;
 struct Vector3;
@@ -21,11 +22,13 @@ struct Vector3;
 
 namespace Vek::Module::Battle {
 
+class AudioClipLoader;
 class BattleModel;
 class BattleScreen;
 class BattleTime;
 class IBattleGuide;
 class IBattleWorld;
+class BundleAudioData;
 class BundleProvider;
 class EffectData;
 class HitVO;
@@ -49,6 +52,8 @@ public:
     static int uidpool;
     static int LifeCirclePhase;
     static std::shared_ptr<BundleProvider> _bundleData;
+    // The battle sounds; kept across battles until the session or the service drops them.
+    static std::shared_ptr<BundleAudioData> _bundleAudioData;
     // The battle-type table's service, set by the battle service.
     static Core::Hook<const BattleModel*> battleModel;
 
@@ -85,6 +90,17 @@ public:
     static void AddHeroCell(HeroAI* hero);
     static void DarkScreen(float t);
     static void ShakeScreen(float t, float delay = 0.0f);
+    // Plays once, at the battle's sound volume, the clip of the battle sounds whose id the
+    // loader holds; nothing for an empty id, a missing clip or without the sounds.
+    static void PlayAudio(const AudioClipLoader& loader);
+    // Plays the sound of the key so that it never overlaps another such sound.
+    static void PlayKeyAudio(const std::string& key);
+    static constexpr float kBattleSoundVolume = 0.7f;
+    // The client's sound player: a clip once at a volume, a keyed sound without overlap.
+    static inline Core::Hook<void(std::shared_ptr<Engine::AudioClip> clip, float volume)> playOneShot{
+        "BattleUtility.playOneShot"};
+    static inline Core::Hook<void(const std::string& key)> playConflictAudio{
+        "BattleUtility.playConflictAudio"};
     // Pauses (or resumes) every effect the battle shows for one pause id; the view of a
     // shown battle installs how (effectPauser), headless there is nothing to pause.
     static void Pause_ResumeFxDataPrefab(bool isPause, int pauseId);
@@ -122,6 +138,11 @@ public:
     static void InitializeBundleData(std::shared_ptr<BundleProvider> provider) {
         _bundleData = std::move(provider);
     }
+    static BundleAudioData* bundleAudioData() { return _bundleAudioData.get(); }
+    static void InitializeBundleAudioData(std::shared_ptr<BundleAudioData> audio) {
+        _bundleAudioData = std::move(audio);
+    }
+    static void CleanBundleAudioData() { _bundleAudioData.reset(); }
 
     // The next double draw of the battle's generator, as a float below 1: the nearest
     // float to a draw just below 1 would be 1, so such a draw answers the largest float

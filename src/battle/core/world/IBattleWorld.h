@@ -25,6 +25,8 @@ public:
     virtual void ResumeBattle(int pauseType, int id) = 0;
     // Whether the fight itself runs (not its set-up, waves' entries or end).
     virtual bool IsBattling() const = 0;
+    // The battle record's time left in whole seconds; 0 without a record.
+    virtual int TimeLeft() const { return 0; }
     // The player's side (A), the other (B), and whether the battle is between players;
     // a world without sides answers none.
     virtual const Legion* SideA() const { return nullptr; }
@@ -45,8 +47,8 @@ public:
     // A relief troop joins the legion at the formation cell (an order number): its hero,
     // from the given holder or at its side's level, fights the enemy legions' heroes and
     // they it. None when the formation has no such cell or the record no hero.
-    virtual HeroAI* AddReliefHero(UnitAI* /*legion*/, const TroopData* /*troop*/, int /*cell*/,
-                                  std::shared_ptr<HeroInfo> /*holder*/ = nullptr) {
+    virtual HeroAI* AddTroopToLegion(UnitAI* /*legion*/, const TroopData* /*troop*/, int /*cell*/,
+                                     std::shared_ptr<HeroInfo> /*holder*/ = nullptr) {
         return nullptr;
     }
     // The optional data the legion carries (its cut-scene and relief entries); none unknown.

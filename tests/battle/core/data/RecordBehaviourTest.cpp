@@ -3,7 +3,7 @@
 #include "battle/core/data/AvatarData.h"
 #include "battle/core/data/BattleDataUtils.h"
 #include "battle/core/data/BattleLootVO.h"
-#include "battle/core/data/BundleData.h"
+#include "battle/core/data/BundleAudioData.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "engine/audio/AudioClip.h"
@@ -101,6 +101,28 @@ TEST(RecordBehaviourTest, LootIsReportedAndSoundsFoundByKey) {
     audio.audioDatas = {{nullptr, "miss"}, {hit, "hit"}};
     EXPECT_EQ(audio.GetAudioClip("hit"), hit);
     EXPECT_EQ(audio.GetAudioClip("none"), nullptr);
+}
+
+TEST(RecordBehaviourTest, TheBattleSoundsFileGivesItsClipsAndSkipsWhatItCannotRead) {
+    LogCapture log;
+    const auto sounds = BundleAudioData::Read(
+        "BundleAudioData", R"({"audioDatas": [{"key": "hit", "clip": {"frequency": 8000, "seconds": 0.5}},
+                                              {"clip": {"seconds": 1}}, {"key": "bad", "clip": {"seconds": -1}},
+                                              7, {"key": "chain", "clip": {"frequency": 8000, "channels": 2}}]})");
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_EQ(sounds->audioDatas.size(), 2u);
+    const auto hit = sounds->GetAudioClip("hit");
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->samples(), 4000);
+    EXPECT_EQ(hit->Name(), "hit");
+    EXPECT_EQ(sounds->GetAudioClip("chain")->channels(), 2);
+    EXPECT_EQ(log.Count("skipped an entry without a key or a clip"), 3);
+
+    for (const char* bad : {"", "[]", R"({"audioDatas": 3})", "{not json"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(BundleAudioData::Read("BundleAudioData", bad), nullptr);
+    }
+    EXPECT_EQ(log.Count("not a battle audio file"), 4);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "battle/ai/effects/ReliefEffect.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/legion/Legion.h"
 #include "battle/core/legion/ReliefTroopController.h"
 #include "battle/core/model/BattlePause.h"
 #include "battle/core/record/HeroInfo.h"
@@ -217,6 +218,15 @@ TEST(ReliefBattleTest, ARelievedBattleIsOneBattleShownOrHeadless) {
         EXPECT_EQ(battle.ends, 1);
         EXPECT_EQ(battle.world->legionA->heroes.size(), 6u) << "one relief hero came";
         EXPECT_TRUE(battle.world->legionA->heroes.back()->isRelief);
+        const Legion& side = *battle.world->legionA;
+        const HeroAI& joined = *side.heroes.back();
+        EXPECT_EQ(joined.formaitonCell, 7);
+        EXPECT_EQ(joined.heroIndex, 5);
+        EXPECT_EQ(side.troopDic.at(battle.data->legionA->troops[0]->heroData->heroId)->hero, &joined);
+        EXPECT_EQ(joined.master, side.master);
+        EXPECT_EQ(joined.autoPlay, side.heroes.front()->autoPlay) << "the side's auto-play";
+        EXPECT_EQ(side.heroes.front()->alliances.back(), &joined) << "the side fights beside it";
+        EXPECT_EQ(side.master->alliances.size(), 6u);
         EXPECT_FALSE(battle.vo.pauseVO.IsPaused()) << "the relief pause was released";
         EXPECT_EQ(presenter->Count("Hold"), shown ? 1 : 0) << "the banner, shown only";
         return std::make_tuple(battle.digests, battle.vo.resultVO.isWin, battle.vo.resultVO.star);
@@ -242,7 +252,7 @@ TEST(ReliefBattleTest, TheReferenceHeroComesAfterTheLordsFirstSkill) {
         battle.data->legionA->refTroop = battle.data->legionA->troops[1];
         battle.vo.refHeroInfoA = HeroInfo::CreateInstance(102, true);
         battle.Frames(1);
-        ReliefTroopController* control = battle.world->reliefTroopController;
+        ReliefTroopController* control = battle.world->refTroopControl;
         EXPECT_NE(control, nullptr);
         if (control == nullptr) return std::make_tuple(battle.digests, false, 0, std::size_t{0});
         control->heroPositions = {4, 1, 7};

@@ -6,8 +6,11 @@
 
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/layout/Formation.h"
-#include "battle/core/scene/BattleString.h"
+#include "battle/core/legion/Legion.h"
+#include "battle/core/units/BattleString.h"
+#include "battle/core/units/HeroAI.h"
 #include "battle/core/units/SkillAI.h"
+#include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +207,25 @@ TEST(WorldRulesTest, TroopsWithoutAHolderOrACellAreLeftOut) {
             << "replay steps name heroes by index";
     EXPECT_EQ(run.RunShown(8000) > 0, true);
     EXPECT_EQ(run.ends, 1) << "the battle still runs to its end";
+}
+
+// The walk onto the field shows each troop pushed into place; those visuals go once the
+// walk is over and the world leaves ENTER.
+TEST(WorldRulesTest, ThePushVisualsOfTheWalkInGoWhenTheWalkEnds) {
+    BattleRun run({.fixture = "battle_5v5_lord"});
+    for (int frame = 0; frame < 50 && run.world->state() != BattleState::ENTER; ++frame) run.Frames(1);
+    ASSERT_EQ(run.world->state(), BattleState::ENTER);
+    std::vector<Engine::Ref<Engine::GameObject>> pushes;
+    for (Legion* legion : {run.world->legionA, run.world->legionB})
+        for (HeroAI* hero : legion->heroes) {
+            hero->pushFx = Engine::GameObject::Create("push");
+            pushes.push_back(hero->pushFx);
+        }
+    for (int frame = 0; frame < 2000 && run.world->state() == BattleState::ENTER; ++frame) run.Frames(1);
+    run.Frames(1);
+    ASSERT_NE(run.world->state(), BattleState::ENTER);
+    for (const auto& push : pushes) EXPECT_TRUE(push.Get() == nullptr || push.Get()->IsDestroying());
+    EXPECT_EQ(run.world->legionA->heroes[0]->pushFx.Get(), nullptr);
 }
 
 TEST(WorldRulesTest, BattleStringShowsDamageAsAWholeNumber) {

@@ -2,11 +2,14 @@
 // play it, once per load however many records share it, and leaves out what the
 // player's switches remove.
 
+#include "battle/core/data/BundleAudioData.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/session/BattleAssetLoader.h"
+#include "battle/core/world/BattleUtility.h"
 #include "proto/MinionCardsConfig.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,25 @@ TEST(BattleAssetWalkTest, WithTheOptionalPackALegendFormAndAMinionCardBringTheir
     const std::vector<std::string> plain = records.Walk(0, false);
     EXPECT_EQ(std::count(plain.begin(), plain.end(), std::string("avatar_a_legend")), 0)
         << "no pack, no legend avatar";
+}
+
+TEST(BattleAssetWalkTest, TheBattleSoundsAreAskedForUntilTheyArriveAndThenKept) {
+    Core::Testing::LogCapture log;
+    BattleAssetLoader::Cells cells;
+    BattleAssetLoader::LoadBattleAudio(cells);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].name, "BundleAudioData");
+    cells[0].cb("BundleAudioData", std::make_shared<Engine::TextAsset>("BundleAudioData", "{}"));
+    EXPECT_EQ(BattleUtility::bundleAudioData(), nullptr) << "an asset of another kind is no battle sounds";
+    EXPECT_EQ(log.Count("Failed to Load Battle audio "), 1);
+
+    const auto sounds = std::make_shared<BundleAudioData>();
+    cells[0].cb("BundleAudioData", sounds);
+    EXPECT_EQ(BattleUtility::bundleAudioData(), sounds.get());
+    cells.clear();
+    BattleAssetLoader::LoadBattleAudio(cells);
+    EXPECT_TRUE(cells.empty()) << "current sounds are not asked for again";
+    BattleUtility::CleanBundleAudioData();
 }
 
 } // namespace

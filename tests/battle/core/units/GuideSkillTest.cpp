@@ -4,6 +4,7 @@
 
 #include "../world/TestStepper.h"
 
+#include "battle/core/data/BundleAudioData.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/EffectPositions.h"
@@ -12,6 +13,7 @@
 #include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -50,6 +52,8 @@ protected:
         BattleUtility::battleTime = nullptr;
         BattleUtility::LogicOnly = false;
         BattleUtility::Clear();
+        BattleUtility::CleanBundleAudioData();
+        BattleUtility::playOneShot = nullptr;
     }
 
     UnitAI* Unit(const char* name, Engine::Vector3 at) {
@@ -73,7 +77,16 @@ protected:
 };
 
 TEST_F(GuideSkillTest, EachTargetGetsALineAnEffectAndAStun) {
+    auto sounds = std::make_shared<BundleAudioData>();
+    sounds->audioDatas = {{Engine::AudioClip::Create("zap", 800, 1, 8000), "zap"}};
+    BattleUtility::InitializeBundleAudioData(sounds);
+    int zaps = 0;
+    BattleUtility::playOneShot = [&](std::shared_ptr<Engine::AudioClip> clip, float) {
+        zaps += clip == sounds->GetAudioClip("zap");
+    };
+    link.audioGUIDLoader.assetGUID = "zap";
     guide->Run();
+    EXPECT_EQ(zaps, 2) << "each link plays the link record's sound";
     ASSERT_EQ(guide->objList, (std::vector<UnitAI*>{first, second}));
     LineAligner* line = guide->lineDic.at(first);
     EXPECT_EQ(line->GetGameObject()->Name(), "Missing_chain") << "a link record without a template";
@@ -105,7 +118,14 @@ TEST_F(GuideSkillTest, ADeadTargetLosesItsLinksAndTheLastDeathEndsTheChannel) {
 
 TEST_F(GuideSkillTest, HeadlessLinksAreStunsOnly) {
     BattleUtility::LogicOnly = true;
+    auto sounds = std::make_shared<BundleAudioData>();
+    sounds->audioDatas = {{Engine::AudioClip::Create("zap", 800, 1, 8000), "zap"}};
+    BattleUtility::InitializeBundleAudioData(sounds);
+    int zaps = 0;
+    BattleUtility::playOneShot = [&](std::shared_ptr<Engine::AudioClip>, float) { ++zaps; };
+    link.audioGUIDLoader.assetGUID = "zap";
     guide->Run();
+    EXPECT_EQ(zaps, 0);
     EXPECT_TRUE(guide->objList.empty());
     EXPECT_TRUE(guide->lineDic.empty());
     EXPECT_TRUE(guide->lineEffectDic.empty());

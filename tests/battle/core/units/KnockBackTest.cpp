@@ -101,7 +101,15 @@ TEST_F(KnockBackTest, DyingRaisesItsEventAfter72BattleStepsShownAndHeadless) {
         stepper.Steps(1);
         EXPECT_EQ(afterDie, 1);
         EXPECT_FALSE(unit->isDying);
-        stepper.Steps(200);
+        Die* dying = unit->GetGameObject()->GetComponent<Die>();
+        ASSERT_NE(dying, nullptr);
+        EXPECT_EQ(dying->state, Die::Fading) << "the figure fades for 1.5 seconds";
+        stepper.Steps(89);
+        EXPECT_EQ(dying->state, Die::Fading);
+        stepper.Steps(1);
+        EXPECT_EQ(dying->state, Die::Dead);
+        EXPECT_FALSE(dying->enabled());
+        stepper.Steps(110);
         EXPECT_EQ(afterDie, 1) << "raised once";
         EXPECT_EQ(unit->GetGameObject()->GetComponentInChildren<Avatar>()->alpha, 0.0f);
         Engine::Object::DestroyImmediate(unit->GetGameObject());

@@ -1,9 +1,12 @@
 // The battle context's root object, its forwarding to the world and its pop-up texts.
 
+#include "battle/core/data/BundleAudioData.h"
+#include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleUtility.h"
 #include "battle/core/world/HitVO.h"
 #include "battle/core/world/IBattleWorld.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -49,6 +52,9 @@ protected:
     ~BattleContextTest() override {
         BattleUtility::Clear();
         BattleUtility::LogicOnly = false;
+        BattleUtility::CleanBundleAudioData();
+        BattleUtility::playOneShot = nullptr;
+        BattleUtility::playConflictAudio = nullptr;
     }
     Engine::Scene scene;
 };
@@ -132,6 +138,34 @@ TEST_F(BattleContextTest, WithoutAScreenTextsGoNowhereAndTalkCallsBackAtOnce) {
     BattleUtility::PlayGuide([&] { ++called; });
     BattleUtility::PlayFullscreenText(FullTextStyle::EnemyRelief, [&] { ++called; });
     EXPECT_EQ(called, 3) << "without a screen nothing waits for a banner";
+}
+
+TEST_F(BattleContextTest, SoundsComeFromTheBattleSoundsOnceAndKeyedSoundsWithoutOverlap) {
+    std::vector<std::string> played;
+    BattleUtility::playOneShot = [&](std::shared_ptr<Engine::AudioClip> clip, float volume) {
+        played.push_back(clip->Name() + "@" + std::to_string(volume));
+    };
+    BattleUtility::playConflictAudio = [&](const std::string& key) { played.push_back("key:" + key); };
+    AudioClipLoader hit;
+    hit.assetGUID = "hit";
+    BattleUtility::PlayAudio(hit);
+    EXPECT_TRUE(played.empty()) << "no battle sounds loaded";
+
+    auto sounds = std::make_shared<BundleAudioData>();
+    sounds->audioDatas = {{Engine::AudioClip::Create("hit", 800, 1, 8000), "hit"}};
+    BattleUtility::InitializeBundleAudioData(sounds);
+    AudioClipLoader none;
+    AudioClipLoader missing;
+    missing.assetGUID = "miss";
+    for (const AudioClipLoader* loader : {&hit, &none, &missing}) BattleUtility::PlayAudio(*loader);
+    BattleUtility::PlayKeyAudio("");
+    BattleUtility::PlayKeyAudio("talk_1");
+    EXPECT_EQ(played, (std::vector<std::string>{"hit@" + std::to_string(0.7f), "key:talk_1"}));
+
+    BattleUtility::Clear();
+    EXPECT_EQ(BattleUtility::bundleAudioData(), sounds.get()) << "the sounds outlive a battle";
+    BattleUtility::CleanBundleAudioData();
+    EXPECT_EQ(BattleUtility::bundleAudioData(), nullptr);
 }
 
 } // namespace
