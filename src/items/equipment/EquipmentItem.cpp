@@ -88,7 +88,7 @@ void EquipmentItem::AddRefineGroup(std::uint64_t key) {
 void EquipmentItem::CalcEnhanceProp() {
     const std::int32_t key = Core::KeyFormula(static_cast<std::uint32_t>(data.enhance) |
                                               static_cast<std::uint32_t>(EquipSlot()) << 16u);
-    const float factor = eqConfig ? eqConfig->propMulti() : 0.0f;
+    const float factor = EnhancePropFactor();
     if (const EnhanceConfig* row = enhConfig ? (*enhConfig)[key] : nullptr)
         enhPropCache_ = Scaled(row->property, factor);
     const EnhanceConfig* next = enhConfig ? (*enhConfig)[key + 1] : nullptr;
@@ -176,8 +176,8 @@ int EquipmentItem::BattlePointOf(std::vector<double> values) {
 }
 
 void EquipmentItem::CalcTotalProp() {
-    cachedTotal_ = TotalValues(false);
-    battlePoint_ = BattlePointOf(cachedTotal_);
+    cachedTotalProp_ = TotalValues(false);
+    battlePoint_ = BattlePointOf(cachedTotalProp_);
     dirtyFlag_ &= ~DIRTY_TOTALPROP;
 }
 
@@ -191,9 +191,9 @@ int EquipmentItem::RefineBattlePoint() { return BattlePointOf(TotalValues(true))
 std::vector<PropPtr> EquipmentItem::TotalProp() {
     if (dirtyFlag_ & DIRTY_TOTALPROP) CalcTotalProp();
     std::vector<PropPtr> total;
-    for (std::size_t id = 0; id < cachedTotal_.size(); ++id)
-        if (cachedTotal_[id] != 0)
-            total.push_back(Props::Prop::CreateInstance(static_cast<int>(id), cachedTotal_[id]));
+    for (std::size_t id = 0; id < cachedTotalProp_.size(); ++id)
+        if (cachedTotalProp_[id] != 0)
+            total.push_back(Props::Prop::CreateInstance(static_cast<int>(id), cachedTotalProp_[id]));
     return total;
 }
 

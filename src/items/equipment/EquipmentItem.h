@@ -81,6 +81,11 @@ public:
     std::uint32_t EquipHero() const { return static_cast<std::uint32_t>(data.position >> 16); }
     int EquipSlot() const { return itemTypeConfig ? itemTypeConfig->info() : 0; }
     int EquipGrade() const { return eqConfig ? eqConfig->grade() : 0; }
+    // The equipment row's scale of enhance attributes and of the enhance cost (0 without a row).
+    float EnhancePropFactor() const { return eqConfig ? eqConfig->propMulti() : 0.0f; }
+    float EnhanceCostFactor() const { return eqConfig ? eqConfig->costMulti() : 0.0f; }
+    // The picture of the equipment windows.
+    std::string FullImage() const { return eqConfig ? eqConfig->fullpic() : std::string(); }
     // The signet row of the piece: its type, level and the low 16 bits of its position.
     const SignetConfig* OwnsingetConfig() const;
     // The awakened name of a piece of an awakening set, else the item row's name.
@@ -135,7 +140,7 @@ private:
     int battlePoint_ = 0;
     std::vector<PropPtr> enhPropCache_;
     std::vector<PropPtr> enhPropNext_;
-    std::vector<double> cachedTotal_;
+    std::vector<double> cachedTotalProp_;
 };
 
 } // namespace Vek::Module::Inventory

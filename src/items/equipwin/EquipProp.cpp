@@ -141,7 +141,7 @@ void EquipProp::ShowRows(EquipmentItem& item) {
 
 void EquipProp::ShowPicture(const EquipmentItem& item) const {
     Engine::GameObject* picture = Child("Image");
-    ShowFullPicture(picture, item.eqConfig ? item.eqConfig->fullpic() : std::string());
+    ShowFullPicture(picture, item.FullImage());
     SignetEffect::Show(picture, &item, {});
 }
 

@@ -156,8 +156,7 @@ void EquipmentEvolveView::InitView(const std::shared_ptr<EquipmentItem>& equipme
         return;
     }
     preview->ApplyAttrs({static_cast<std::uint32_t>(equipment->Enhance()) & kEnhanceMask});
-    ShowFullPicture(GetGameObject()->FindChild("EqImage"),
-                    preview->eqConfig ? preview->eqConfig->fullpic() : std::string());
+    ShowFullPicture(GetGameObject()->FindChild("EqImage"), preview->FullImage());
     SetLabel("EqLabel", preview->HtmlName());
     std::vector<PropPtr> base;
     if (preview->baseProp)
