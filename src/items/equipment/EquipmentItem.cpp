@@ -198,10 +198,28 @@ std::vector<PropPtr> EquipmentItem::TotalProp() {
 }
 
 bool EquipmentItem::HasAssembleRow(int branch) const {
-    if (!assembleSet) return false;
-    for (const ItemAssembleConfig* row : assembleSet->RowsOf(static_cast<int>(ItemId())))
-        if (row->branch() == branch) return true;
-    return false;
+    switch (branch) {
+        case 0:
+            return assemblecfg != nullptr;
+        case 1:
+            return hearthcfg != nullptr;
+        case 2:
+            return disruptCfg != nullptr;
+        default:
+            return false;
+    }
+}
+
+void EquipmentItem::AttachAssembleRows(const ItemAssembleSet* recipes) {
+    assemblecfg = hearthcfg = disruptCfg = nullptr;
+    if (!recipes) return;
+    for (const ItemAssembleConfig* row : recipes->RowsOf(static_cast<int>(ItemId()))) {
+        const ItemAssembleConfig** slot = row->branch() == 0   ? &assemblecfg
+                                          : row->branch() == 1 ? &hearthcfg
+                                          : row->branch() == 2 ? &disruptCfg
+                                                               : nullptr;
+        if (slot) *slot = row;
+    }
 }
 
 void EquipmentItem::AlterItem(const Core::PB::ItemConfig* row) {

@@ -18,6 +18,9 @@
 #include <memory>
 #include <vector>
 
+namespace Vek::Core::PB {
+class ItemAssembleConfig;
+}
 namespace Vek::Module::Props {
 class Prop;
 }
@@ -56,8 +59,10 @@ public:
     const Core::PB::ItemEvolveConfig* evolveCfg = nullptr;
     const SubSysJewel* jewelSys = nullptr;
     const SignetSet* signetConfig = nullptr;
-    // The recipes of break (branch 0), melt (1) and disruption (2).
-    const ItemAssembleSet* assembleSet = nullptr;
+    // The piece's recipes of break (branch 0), melt (1) and disruption (2).
+    const Core::PB::ItemAssembleConfig* assemblecfg = nullptr;
+    const Core::PB::ItemAssembleConfig* hearthcfg = nullptr;
+    const Core::PB::ItemAssembleConfig* disruptCfg = nullptr;
     // Refine attributes, propMaxNum per group (group 0 first); an empty place is a null attribute.
     std::vector<PropPtr> props;
     // Parallel to props: the row, the shared default row for an empty place, or none.
@@ -106,6 +111,9 @@ public:
     Details JewelDetails() override;
     void JewelDetails(const Details& words) override;
     bool HasAssembleRow(int branch) const override;
+    // Takes the piece's rows of branches 0 to 2 from `recipes`, in table order; other
+    // branches are skipped.
+    void AttachAssembleRows(const ItemAssembleSet* recipes);
     int EquipSocket() const override { return eqConfig ? eqConfig->slots() : 0; }
     bool CustomJewel() const { return bCustomJewel_; }
 
