@@ -1,6 +1,8 @@
 #include "items/jewels/SubSysJewel.h"
 
 #include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/DataConfigRows.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/SubSysPack.h"
 #include "items/jewels/JewelDetail.h"
@@ -199,6 +201,20 @@ int SubSysJewel::PoolExp(int type) const {
 
 int SubSysJewel::JewelInPack(int type) const {
     return type >= 0 && type < kJewelTypes ? jewelInPack[static_cast<std::size_t>(type)] : 0;
+}
+
+std::vector<std::shared_ptr<Props::Prop>> SubSysJewel::GetJewelProp(int baseId, int level) const {
+    std::vector<std::shared_ptr<Props::Prop>> props;
+    Core::ConfigManager* config = Core::ConfigManager::instance;
+    const auto levels = config ? config->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+    const Core::PB::ConstVarsConfig* table = levels ? (*levels)[kJewelExpConst] : nullptr;
+    if (!factory || !factory->Propconfig() || !table || level > static_cast<int>(table->value.size()))
+        return props;
+    if (const Core::PB::ItemProp* row =
+            (*factory->Propconfig())[ToKey(level + baseId / kIdsPerType * kIdsPerType, 0)])
+        for (const std::int32_t handle : row->props)
+            if (auto prop = Props::PropStatic::ToProp(handle)) props.push_back(std::move(prop));
+    return props;
 }
 
 std::shared_ptr<Props::PropSet> SubSysJewel::CalcCustomJewelProp(std::shared_ptr<Props::PropSet> set,
