@@ -60,7 +60,7 @@ void EquipmentItem::ApplyAttrs(const std::vector<std::uint32_t>& attrs) {
     signetType_ = static_cast<int>((word >> 16) & 0xFu);
     signetLevel_ = static_cast<int>((word >> 20) & 0xFu);
     AwakeLevel(static_cast<int>(word >> 24));
-    propMaxNum = eqConfig ? eqConfig->propMaxNum() : 0;
+    SetPropsMaxNum();
     refinepropConfig.clear();
     for (std::size_t i = 1; i + 1 < attrs.size(); i += 2)
         AddRefineGroup(static_cast<std::uint64_t>(attrs[i]) | static_cast<std::uint64_t>(attrs[i + 1]) << 32);
@@ -150,17 +150,20 @@ void EquipmentItem::AddJewels(std::vector<double>& values) const {
         for (const PropPtr& prop : jewel->MountedProps()) Add(values, *prop);
 }
 
-IJewel::Details EquipmentItem::JewelDetails() {
-    if (!bCustomJewel_ && (dirtyFlag_ & DIRTY_JEWEL)) {
-        jewelDetail_.fill(0);
-        if (jewelSys)
-            for (const auto& jewel : jewelSys->GetEquipJewels(data.uid)) {
-                const int socket = jewel->Socket();
-                if (socket >= 0 && socket < kSockets)
-                    jewelDetail_[static_cast<std::size_t>(socket)] = jewel->JewelMin();
-            }
-        dirtyFlag_ &= ~DIRTY_JEWEL;
+void EquipmentItem::DetailJewel() {
+    if (bCustomJewel_) return;
+    jewelDetail_.fill(0);
+    dirtyFlag_ &= ~DIRTY_JEWEL;
+    if (!jewelSys) return;
+    for (const auto& jewel : jewelSys->GetEquipJewels(data.uid)) {
+        const int socket = jewel->Socket();
+        if (socket >= 0 && socket < kSockets)
+            jewelDetail_[static_cast<std::size_t>(socket)] = jewel->JewelMin();
     }
+}
+
+IJewel::Details EquipmentItem::JewelDetails() {
+    if (dirtyFlag_ & DIRTY_JEWEL) DetailJewel();
     return jewelDetail_;
 }
 
@@ -186,7 +189,12 @@ int EquipmentItem::BattlePoint() {
     return battlePoint_;
 }
 
-int EquipmentItem::RefineBattlePoint() { return BattlePointOf(TotalValues(true)); }
+void EquipmentItem::CalcRefineProp() { refineBattlePoint_ = BattlePointOf(TotalValues(true)); }
+
+int EquipmentItem::RefineBattlePoint() {
+    CalcRefineProp();
+    return refineBattlePoint_;
+}
 
 std::vector<PropPtr> EquipmentItem::TotalProp() {
     if (dirtyFlag_ & DIRTY_TOTALPROP) CalcTotalProp();

@@ -104,6 +104,8 @@ public:
     int BattlePoint();
     // The battle point with the pending temper result in place of the current group.
     int RefineBattlePoint();
+    // Re-reads the number of refine attributes per group from the equipment row.
+    void SetPropsMaxNum() { propMaxNum = eqConfig ? eqConfig->propMaxNum() : 0; }
     // The non-zero attributes of the totals.
     std::vector<PropPtr> TotalProp();
 
@@ -132,10 +134,14 @@ protected:
 private:
     void AddRefineGroup(std::uint64_t key);
     void CalcEnhanceProp();
+    // The packed word of every mounted jewel at its socket; custom words stay as given.
+    void DetailJewel();
     // Fills the raw values of the totals; `refine` takes the pending group instead.
     std::vector<double> TotalValues(bool refine);
     static int BattlePointOf(std::vector<double> values);
     void CalcTotalProp();
+    // Refreshes the battle point with the pending temper result.
+    void CalcRefineProp();
 
     void AddJewels(std::vector<double>& values) const;
 
@@ -146,6 +152,7 @@ private:
     int signetLevel_ = 0;
     int awakeLevel_ = 0;
     int battlePoint_ = 0;
+    int refineBattlePoint_ = 0;
     std::vector<PropPtr> enhPropCache_;
     std::vector<PropPtr> enhPropNext_;
     std::vector<double> cachedTotalProp_;

@@ -19,7 +19,7 @@ void PointAt(const ItemFactory& factory, EquipmentItem& item, std::uint32_t id) 
     item.data.itemId = id;
     const EquipmentSet* equipment = Table<EquipmentConfig>(factory);
     item.eqConfig = equipment ? (*equipment)[static_cast<std::int32_t>(id)] : nullptr;
-    item.propMaxNum = item.eqConfig ? item.eqConfig->propMaxNum() : 0;
+    item.SetPropsMaxNum();
     item.AttachAssembleRows(factory.itemAssemConfig.get());
     item.AwakeLevel(item.AwakeLevel());
 }

@@ -224,7 +224,7 @@ std::shared_ptr<Props::PropSet> SubSysJewel::CalcCustomJewelProp(std::shared_ptr
     for (const std::uint32_t word : *details) {
         if (word == 0) continue;
         // A jewel made from the word carries its id, craft level and flags like a real one.
-        const auto jewel = std::dynamic_pointer_cast<JewelItem>(factory->Make(JewelDetail::GetId(word)));
+        const auto jewel = JewelDetail::GetJewelItem(word, *factory);
         if (!jewel) continue;
         const int craft = JewelDetail::GetCraftlevel(word);
         // Another player's word may name a craft level beyond its row's list: no bonus then.
@@ -233,10 +233,7 @@ std::shared_ptr<Props::PropSet> SubSysJewel::CalcCustomJewelProp(std::shared_ptr
                 Core::Debugger::LogWarning("SubSysJewel: craft level " + std::to_string(craft) +
                                            " of jewel word " + std::to_string(word) + " has no bonus row");
             jewel->CraftLevel(0);
-        } else {
-            jewel->CraftLevel(craft);
         }
-        jewel->DecodePromotedPropAndLevel(JewelDetail::GetPromotedProp(word));
         for (const PropPtr& prop : jewel->MountedProps()) set->Plus(*prop);
     }
     return set;
