@@ -53,11 +53,13 @@ void BreakPicks::Mark(Inventory::ItemGrid* grid) const {
 
 void BreakPicks::DrawLeft(Engine::GameObject* root, const std::string& hint) const {
     if (!root) return;
-    if (auto* icon = root->GetComponentAt<CommonUI::ItemIcon>(kIcon)) {
-        icon->GetGameObject()->SetActive(selectCache_ != nullptr);
-        icon->MItem(selectCache_);
+    if (auto* itemIcon = root->GetComponentAt<CommonUI::ItemIcon>(kIcon)) {
+        itemIcon->GetGameObject()->SetActive(selectCache_ != nullptr);
+        itemIcon->MItem(selectCache_);
     }
-    SetShown(root, "Left/IconBorder", selectCache_ == nullptr);
+    // The empty frame stands in for the icon while nothing is picked.
+    if (Engine::GameObject* iconBorder = root->FindChild("Left/IconBorder"))
+        iconBorder->SetActive(selectCache_ == nullptr);
     SetShown(root, "Left/CountBg", itemSelect_.size() > 1);
     SetLabel(root, "Left/CountBg/Label", std::to_string(itemSelect_.size()));
     SetShown(root, "Left/Hint", true);
