@@ -191,7 +191,8 @@ void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
         binder.GetOrBindSingle<Module::GemRefine::GemRefineService>().get();
     Inventory::JewelViewServices::current = {
         .userData = binder.GetOrBindSingle<Core::UserData>(),
-        .updatePackView = binder.GetOrBindSingle<Inventory::UpdatePackViewSignal>()};
+        .updatePackView = binder.GetOrBindSingle<Inventory::UpdatePackViewSignal>(),
+        .jewelSubSys = binder.GetOrBindSingle<Inventory::SubSysJewel>()};
     // The craft tiers count every jewel: the mounted ones and the pack's.
     Module::GemRefine::GemRefineWindows::jewels = [jewels = binder.GetOrBindSingle<Inventory::SubSysJewel>(),
                                                    pack = binder.GetOrBindSingle<Inventory::SubSysPack>()] {

@@ -27,7 +27,8 @@ void AddByRule(std::vector<PropPtr>& list, const PropPtr& prop) {
 
 } // namespace
 
-std::string AccessoryItem::AssetName() const { return config_ ? config_->fullpic() : std::string(); }
+std::string AccessoryItem::AssetName() const { return FullImage(); }
+std::string AccessoryItem::FullImage() const { return config_ ? config_->fullpic() : std::string(); }
 int AccessoryItem::Color() const { return config_ ? config_->color() : 0; }
 std::string AccessoryItem::FullName() const { return config_ ? config_->accessoryName() : std::string(); }
 std::string AccessoryItem::HtmlName() const {
@@ -92,10 +93,11 @@ int AccessoryItem::CalcTotalProp(Props::PropSet* given) {
 }
 
 std::vector<PropPtr> AccessoryItem::TotalProp() {
-    Props::PropSet set;
-    battlePoint_ = CalcTotalProp(&set);
+    if (!cachedTotalProp_) cachedTotalProp_ = std::make_shared<Props::PropSet>();
+    cachedTotalProp_->Clear();
+    battlePoint_ = CalcTotalProp(cachedTotalProp_.get());
     OnBattlePointChange.Invoke();
-    return set.CreateFilterZero();
+    return cachedTotalProp_->CreateFilterZero();
 }
 
 int AccessoryItem::BattlePoint() {

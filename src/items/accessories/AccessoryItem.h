@@ -54,6 +54,8 @@ public:
     std::int64_t Count() const override { return 1; }
     std::int64_t Position() const override { return data.position; }
     std::string AssetName() const override;
+    // The picture of the equipment windows.
+    std::string FullImage() const;
     int Color() const override;
     std::string FullName() const override;
     std::string HtmlName() const override;
@@ -94,6 +96,8 @@ private:
     const AccessoryConfig* config_ = nullptr;
     const AccessoryConfig* nextConfig_ = nullptr;
     int battlePoint_ = 0;
+    // Reused by every total computation.
+    std::shared_ptr<Props::PropSet> cachedTotalProp_;
     std::optional<std::vector<PropPtr>> enhanceProp_;
     bool bCustomJewel_ = false;
     Details jewelDetail_{};

@@ -159,7 +159,7 @@ bool AccessoryModel::IsCanUpGrade(int level) const {
     return true;
 }
 
-void AccessoryModel::ParseConstVars() {
+void AccessoryModel::parseConstVars() {
     temper_.emplace();
     temperColor_.emplace();
     const auto* table =
@@ -170,12 +170,12 @@ void AccessoryModel::ParseConstVars() {
 }
 
 const AccessoryModel::IntLists& AccessoryModel::TemperCost() {
-    if (!temper_) ParseConstVars();
+    if (!temper_) parseConstVars();
     return *temper_;
 }
 
 const AccessoryModel::IntLists& AccessoryModel::TemperPropColor() {
-    if (!temperColor_) ParseConstVars();
+    if (!temperColor_) parseConstVars();
     return *temperColor_;
 }
 

@@ -110,7 +110,7 @@ private:
     void Changed(std::uint32_t heroUid);
     // The accessory of a reply, when the hero has a record and the index is 0 to 2.
     Inventory::AccessoryItem* Accessory(std::uint32_t heroUid, std::uint32_t index) const;
-    void ParseConstVars();
+    void parseConstVars();
 
     Core::InitState status_ = Core::InitState::None;
     int openLevel_ = -1;

@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TextureAsset.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "items/bag/BagRules.h"
 #include "items/bag/BagServices.h"
@@ -30,8 +31,16 @@ void AgateInfo::Awake() {
     ItemInfoBase::Awake();
 }
 
+void AgateInfo::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    expireLabel_ = GetGameObject()->GetComponentAt<Engine::UILabel>("Time/Label");
+    priceTexture_ = GetGameObject()->GetComponentAt<Engine::UITexture>("PriceTexture");
+}
+
 void AgateInfo::InitView() {
     ItemInfoBase::InitView();
+    Bind();
     if (source) {
         SetLabel("Desc", source->Description());
         bTimer_ = source->ExpireTime() != 0;
@@ -53,7 +62,7 @@ void AgateInfo::LoadPriceIcon() {
             AgateInfo* panel = self.Get();
             if (!panel || panel->IsDestroying() || loaded != panel->assetCache_) return;
             const auto* picture = dynamic_cast<const Engine::TextureAsset*>(asset.get());
-            auto* texture = panel->GetGameObject()->GetComponentAt<Engine::UITexture>("PriceTexture");
+            Engine::UITexture* texture = panel->priceTexture_.Get();
             if (!picture || !texture) {
                 Core::Debugger::LogWarning("AgateInfo: no price icon " + loaded);
                 return;
@@ -66,11 +75,12 @@ void AgateInfo::UpdateView() {
     ItemInfoBase::UpdateView();
     const auto* agate = dynamic_cast<const AgateItem*>(source.get());
     if (!agate) return;
+    Bind();
     SetLabel("Step", "[d7bd70]" + Text(STR_AGATE_STEP) + ":[-][47af2f]" + std::to_string(agate->AgateStep()) +
                          "/" + std::to_string(agate->AgateStepMax()) + "[-]");
     if (!bTimer_) return;
     if (agate->Expired()) {
-        SetLabel("Time/Label", Text(STR_EXPIRED));
+        if (expireLabel_) expireLabel_->text(Text(STR_EXPIRED));
         return;
     }
     const int left = agate->LeftTime();
@@ -84,7 +94,7 @@ void AgateInfo::Update() {
 }
 
 void AgateInfo::ShowTimeLeft(std::int64_t seconds) {
-    SetLabel("Time/Label", BagRules::AgateTimeLeft(seconds, Text(STR_DAY)));
+    if (expireLabel_) expireLabel_->text(BagRules::AgateTimeLeft(seconds, Text(STR_DAY)));
 }
 
 void AgateInfo::ItemSell() {

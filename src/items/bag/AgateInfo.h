@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <string>
 
+namespace Vek::Engine {
+class UILabel;
+class UITexture;
+} // namespace Vek::Engine
 namespace Vek::Module::Inventory {
 
 class AgateInfo final : public Engine::CloneableComponent<AgateInfo, ItemInfoBase> {
@@ -16,6 +20,9 @@ public:
     // The item whose icon marks the sale price.
     static constexpr std::uint32_t kPriceItem = 20002;
 
+    AgateInfo() = default;
+    // A copy finds its own parts and loads its own icon.
+    AgateInfo(const AgateInfo& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "AgateInfo"; }
 
     void ItemSell();
@@ -36,6 +43,12 @@ private:
     // while the panel still wants it.
     void LoadPriceIcon();
 
+    // Finds the time and price parts on first use: the panel is drawn only once filled.
+    void Bind();
+
+    bool bound_ = false;
+    Engine::Ref<Engine::UILabel> expireLabel_;
+    Engine::Ref<Engine::UITexture> priceTexture_;
     bool bTimer_ = false;
     double expire_ = 0.0;
     std::string assetCache_;

@@ -9,6 +9,10 @@
 namespace Vek::Module::Inventory {
 
 void CommonInfo::Awake() {
+    btnSell_ = Child(kSellPath);
+    btnSrc_ = Child(kSourcePath);
+    btnUse_ = Child(kUsePath);
+    costGroup_ = Child(kCostPath);
     OnClick(kSellPath, [this] { ItemSell(); });
     OnClick(kSourcePath, [this] { Resource(); });
     OnClick(kUsePath, [this] { ItemUse(); });
@@ -26,10 +30,10 @@ void CommonInfo::InitView() {
 
 void CommonInfo::PlaceButtons(int price) {
     const BagRules::PanelButtons buttons = BagRules::CommonButtons(price, source && source->HasSource());
-    Place(kSellPath, buttons.sellShown, buttons.sellX);
-    Place(kSourcePath, buttons.otherShown, buttons.otherX);
-    Place(kUsePath, false, BagRules::kMiddleButtonX);
-    if (Engine::GameObject* cost = Child(kCostPath)) cost->SetActive(buttons.sellShown);
+    Place(btnSell_.Get(), buttons.sellShown, buttons.sellX);
+    Place(btnSrc_.Get(), buttons.otherShown, buttons.otherX);
+    Place(btnUse_.Get(), false, BagRules::kMiddleButtonX);
+    if (Engine::GameObject* cost = costGroup_.Get()) cost->SetActive(buttons.sellShown);
 }
 
 void CommonInfo::UpdateView() {
@@ -60,10 +64,10 @@ void CommonInfo::Resource() {
 
 void RecruitInfo::PlaceButtons(int price) {
     const BagRules::PanelButtons buttons = BagRules::RecruitButtons(price);
-    Place(kSellPath, buttons.sellShown, buttons.sellX);
-    Place(kUsePath, buttons.otherShown, buttons.otherX);
-    Place(kSourcePath, false, BagRules::kMiddleButtonX);
-    if (Engine::GameObject* cost = Child(kCostPath)) cost->SetActive(buttons.sellShown);
+    Place(btnSell_.Get(), buttons.sellShown, buttons.sellX);
+    Place(btnUse_.Get(), buttons.otherShown, buttons.otherX);
+    Place(btnSrc_.Get(), false, BagRules::kMiddleButtonX);
+    if (Engine::GameObject* cost = costGroup_.Get()) cost->SetActive(buttons.sellShown);
 }
 
 } // namespace Vek::Module::Inventory

@@ -26,6 +26,8 @@ protected:
     void UpdateView() override;
     // Shows the price, the cost group and the buttons.
     virtual void PlaceButtons(int price);
+
+    Engine::Ref<Engine::GameObject> btnSell_, btnSrc_, btnUse_, costGroup_;
 };
 
 class RecruitInfo final : public Engine::CloneableComponent<RecruitInfo, CommonInfo> {

@@ -1,6 +1,7 @@
 #include "items/bag/HeroShardInfo.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "items/bag/BagRules.h"
 #include "items/bag/BagServices.h"
 #include "items/core/Item.h"
@@ -49,6 +50,15 @@ void HeroShardInfo::ItemGet() {
 
 void HeroShardInfo::Exchange() { AssembleOnce(Services(), source, kTooFewMessage); }
 
+void ItemAvatarShardInfo::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    sellButton_ = Child("BtnSell");
+    assembleButton_ = Child("BtnAssemble");
+    sellInfo_ = Child("SellInfo");
+    totalPriceLabel_ = GetGameObject()->GetComponentAt<Engine::UILabel>("SellInfo/TotalPrice");
+}
+
 void ItemAvatarShardInfo::Awake() {
     OnClick("BtnSell", [this] { OnSell(); });
     OnClick("BtnAssemble", [this] { OnAssemble(); });
@@ -79,11 +89,13 @@ void ItemAvatarShardInfo::UpdateView() {
     ItemInfoBase::UpdateView();
     if (!source) return;
     SetLabel("Count", CountLine(STR_OWN, source->Count()));
+    Bind();
     const bool surplus = Surplus();
-    for (const auto& [path, shown] :
-         {std::pair{"SellInfo", surplus}, {"BtnSell", surplus}, {"BtnAssemble", !surplus}})
-        if (Engine::GameObject* child = Child(path)) child->SetActive(shown);
-    if (surplus) SetLabel("SellInfo/TotalPrice", std::to_string(source->Price() * source->Count()));
+    for (const auto& [part, shown] :
+         {std::pair{&sellInfo_, surplus}, {&sellButton_, surplus}, {&assembleButton_, !surplus}})
+        if (Engine::GameObject* child = part->Get()) child->SetActive(shown);
+    if (surplus && totalPriceLabel_)
+        totalPriceLabel_->text(std::to_string(source->Price() * source->Count()));
 }
 
 void ItemAvatarShardInfo::OnAssemble() { AssembleOnce(Services(), source, kTooFewMessage); }

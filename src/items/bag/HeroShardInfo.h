@@ -4,6 +4,9 @@
 
 #include "items/bag/ItemInfoBase.h"
 
+namespace Vek::Engine {
+class UILabel;
+}
 namespace Vek::Module::Inventory {
 
 class HeroShardInfo final : public Engine::CloneableComponent<HeroShardInfo, ItemInfoBase> {
@@ -27,6 +30,9 @@ class ItemAvatarShardInfo final : public Engine::CloneableComponent<ItemAvatarSh
 public:
     static constexpr int kTooFewMessage = 5;
 
+    ItemAvatarShardInfo() = default;
+    // A copy finds its own parts.
+    ItemAvatarShardInfo(const ItemAvatarShardInfo& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "ItemAvatarShardInfo"; }
 
     void OnSell();
@@ -37,6 +43,14 @@ protected:
     void Awake() override;
     void InitView() override;
     void UpdateView() override;
+
+private:
+    // Finds the sale and assembly parts on first use: the panel is drawn only once filled.
+    void Bind();
+
+    bool bound_ = false;
+    Engine::Ref<Engine::GameObject> sellButton_, assembleButton_, sellInfo_;
+    Engine::Ref<Engine::UILabel> totalPriceLabel_;
 };
 
 } // namespace Vek::Module::Inventory

@@ -78,8 +78,7 @@ void ItemInfoBase::OnClick(const char* path, std::function<void()> action) {
             [action = std::move(action)](Engine::GameObject*) { action(); }, this, path};
 }
 
-void ItemInfoBase::Place(const char* path, bool shown, float x) const {
-    Engine::GameObject* child = Child(path);
+void ItemInfoBase::Place(Engine::GameObject* child, bool shown, float x) {
     if (!child) return;
     child->SetActive(shown);
     Engine::Vector3 at = child->LocalPosition();

@@ -50,8 +50,8 @@ protected:
     // Binds a click on the child at `path`.
     void OnClick(const char* path, std::function<void()> action);
     Engine::GameObject* Child(const char* path) const;
-    // Shows or hides the child at `path` and, when given, moves it to local x.
-    void Place(const char* path, bool shown, float x) const;
+    // Shows or hides `child` (when there is one) and moves it to local x.
+    static void Place(Engine::GameObject* child, bool shown, float x);
 
     ItemPtr source;
 

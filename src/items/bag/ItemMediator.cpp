@@ -12,19 +12,20 @@ ItemView* ItemMediator::Shown() const {
     return view && view->GetGameObject()->ActiveInHierarchy() && !view->IsToClose() ? view : nullptr;
 }
 
-ItemMediator::ItemMediator(ItemView& view, const BagServices& services) : view_(&view) {
+ItemMediator::ItemMediator(ItemView& view, const BagServices& services)
+    : view_(&view), updatePackViewSignal(services.updatePackView), showGetItem(services.showGetItem) {
     Engine::FollowSignal(
-        services.updatePackView,
-        [this] {
-            if (ItemView* shown = Shown()) shown->UpdatePack();
-        },
-        remove_);
+        updatePackViewSignal, [this] { OnUpdatePackView(); }, remove_);
     Engine::FollowSignal(
-        services.showGetItem,
-        [this](ItemList items) {
-            if (ItemView* shown = Shown()) shown->ShowGetItem(items);
-        },
-        remove_);
+        showGetItem, [this](ItemList items) { OnGetItem(items); }, remove_);
+}
+
+void ItemMediator::OnUpdatePackView() {
+    if (ItemView* shown = Shown()) shown->UpdatePack();
+}
+
+void ItemMediator::OnGetItem(const ItemList& items) {
+    if (ItemView* shown = Shown()) shown->ShowGetItem(items);
 }
 
 ItemMediator::~ItemMediator() {

@@ -3,8 +3,10 @@
 // reaches a window that is not shown.
 
 #include "engine/scene/Object.h"
+#include "items/core/ItemSignals.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Vek::Module::Inventory {
@@ -21,8 +23,14 @@ public:
 
 private:
     ItemView* Shown() const;
+    // A pack change redraws the shown window's list.
+    void OnUpdatePackView();
+    // Gained items fill the shown window's strip.
+    void OnGetItem(const ItemList& items);
 
     Engine::Ref<ItemView> view_;
+    std::shared_ptr<UpdatePackViewSignal> updatePackViewSignal;
+    std::shared_ptr<ShowGetItemSignal> showGetItem;
     std::vector<std::function<void()>> remove_;
 };
 

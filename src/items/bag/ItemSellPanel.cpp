@@ -13,6 +13,11 @@ std::string ItemSellPanel::PriceText(int n) const {
     return std::to_string(static_cast<std::int64_t>(n) * (source ? source->Price() : 0));
 }
 
+void ItemSellPanel::Awake() {
+    labelPrice_ = GetGameObject()->GetComponentAt<Engine::UILabel>("Price");
+    CountChoicePanel::Awake();
+}
+
 void ItemSellPanel::Refresh() {
     if (countField && source) countField->InitData(static_cast<int>(source->Count()), 1, 1);
     CountChoicePanel::Refresh();
@@ -20,7 +25,7 @@ void ItemSellPanel::Refresh() {
 }
 
 void ItemSellPanel::OnCountChange(int n) {
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Price")) label->text(PriceText(n));
+    if (Engine::UILabel* label = labelPrice_.Get()) label->text(PriceText(n));
 }
 
 void ItemSellPanel::Use() {

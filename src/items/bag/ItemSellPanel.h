@@ -3,6 +3,9 @@
 
 #include "items/bag/CountChoicePanel.h"
 
+namespace Vek::Engine {
+class UILabel;
+}
 namespace Vek::Module::Inventory {
 
 class ItemSellPanel final : public Engine::CloneableComponent<ItemSellPanel, CountChoicePanel> {
@@ -13,8 +16,12 @@ public:
     std::string PriceText(int n) const;
 
 protected:
+    void Awake() override;
     void Refresh() override;
     void OnCountChange(int n) override;
+
+private:
+    Engine::Ref<Engine::UILabel> labelPrice_;
 };
 
 } // namespace Vek::Module::Inventory

@@ -24,6 +24,9 @@ SummonBuyView::Buy SummonBuyView::Check(int left, int n, std::int64_t cost, std:
 void SummonBuyView::Awake() {
     if (!horseFarmItem && BagServices::current) horseFarmItem = BagServices::current->horseFarm;
     Engine::GameObject* self = GetGameObject();
+    buyText_ = self->GetComponentAt<Engine::UILabel>("BuyText");
+    costGoldLable_ = self->GetComponentAt<Engine::UILabel>("CostGold");
+    totalGoldLable_ = self->GetComponentAt<Engine::UILabel>("TotalGold");
     countField_ = Widgets::CountField::BindOn(self->FindChild("CountField"), [this](int n) { onChange(n); });
     if (Engine::GameObject* button = self->FindChild("Sure"))
         Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { ClickSure(); }, this,
@@ -35,13 +38,12 @@ void SummonBuyView::Awake() {
 void SummonBuyView::Start() {
     const int max = horseFarmItem ? horseFarmItem->commonmax() : 0;
     if (countField_) countField_->InitData(Left(), 0, 0);
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("BuyText"))
+    if (Engine::UILabel* label = buyText_.Get())
         label->text(Utils::Localized::Instance().Replace(kBoughtText) +
                     std::to_string(horseFarmItem ? horseFarmItem->silverSummonCount : 0) + "/" +
                     std::to_string(max));
     onChange(0);
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("TotalGold"))
-        label->text(std::to_string(Silver()));
+    if (Engine::UILabel* label = totalGoldLable_.Get()) label->text(std::to_string(Silver()));
     Window::Start();
 }
 
@@ -58,7 +60,7 @@ int SummonBuyView::Left() const {
 
 void SummonBuyView::onChange(int n) {
     const int cost = horseFarmItem ? horseFarmItem->BatchSummon(n) : 0;
-    auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("CostGold");
+    Engine::UILabel* label = costGoldLable_.Get();
     if (!label) return;
     const int colour = cost > Silver() ? kTooDearColour : kAffordableColour;
     label->text("[" + std::string(Utils::ColorUtil::COLOR_BY_ID_String[colour]) + "]" + std::to_string(cost) +

@@ -13,6 +13,9 @@ namespace Vek::Module::Widgets {
 class CountField;
 }
 
+namespace Vek::Engine {
+class UILabel;
+}
 namespace Vek::Module::Inventory {
 
 class SummonBuyView : public Engine::CloneableComponent<SummonBuyView, UI::Window> {
@@ -45,6 +48,7 @@ private:
     int Left() const;
 
     Widgets::CountField* countField_ = nullptr;
+    Engine::Ref<Engine::UILabel> buyText_, costGoldLable_, totalGoldLable_;
 };
 
 } // namespace Vek::Module::Inventory

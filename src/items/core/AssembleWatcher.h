@@ -3,11 +3,14 @@
 // assemble now (equipment, hero and seal shards), and how many enhanced pack
 // equipment items could be broken, for the red points of the forge and home city.
 
+#include "core/Hook.h"
+
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
-#include "core/Hook.h"
 
 namespace Vek::Module::Inventory {
 
@@ -34,22 +37,27 @@ public:
     void Check();
     void Clear();
 
-    int AssemEquip() const { return equip_.count; }
-    int AssemHero() const { return hero_.count; }
-    int AssemSeal() const { return seal_.count; }
+    int AssemEquip() const { return assemEquip; }
+    int AssemHero() const { return assemHero; }
+    int AssemSeal() const { return assemSeal; }
     bool BreakDot() const { return bcount > 0; }
 
 private:
-    // One watched shard group: its shards in the pack and its possible assemblies.
+    // One watched shard group: its shards in the pack, its possible assemblies and
+    // whether a shard changed since they were counted.
     struct Group {
-        std::vector<ShardItem*> shards;
-        int count = 0;
-        bool dirty = false;
+        std::vector<ShardItem*>* shards;
+        int* count;
+        bool* dirty;
     };
-    // The group of a shard; null for items not watched.
-    Group* GroupOf(const Item& item);
+    // The groups in counting order: equipment, hero and seal shards.
+    std::array<Group, 3> Groups();
+    // The group of a shard; none for items not watched.
+    std::optional<Group> GroupOf(const Item& item);
 
-    Group equip_, hero_, seal_;
+    std::vector<ShardItem*> equipShard, heroShard, sealshard;
+    int assemEquip = 0, assemHero = 0, assemSeal = 0;
+    bool dirtyEquip = false, dirtyHero = false, dirtySeal = false;
     int bcount = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "items/core/ItemKinds.h"
 
+#include "items/core/ItemConfigValues.h"
 #include "ui/text/StringUtils.h"
-#include "ui/util/ColorUtil.h"
 
 namespace Vek::Module::Inventory {
 
@@ -19,8 +19,7 @@ void SeparateItem::AlterItem(const Core::PB::ItemConfig* row) {
 std::string ShardItem::Description() const {
     if (!itemConfig) return {};
     if (!assembleConfig || !targetItemConfig) return itemConfig->desc();
-    const std::string target = Utils::StringUtils::AddColor(
-        targetItemConfig->name(), Utils::ColorUtil::GetColorStringByItemQuality(targetItemConfig->color()));
+    const std::string target = ColoredName(*targetItemConfig);
     const auto text = Utils::StringUtils::Format(itemConfig->desc(), {assembleConfig->itemCount(), target});
     return text ? *text : itemConfig->desc();
 }

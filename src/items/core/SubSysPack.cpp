@@ -28,19 +28,28 @@ template <int Bit>
 bool Displayed(const Item& item) {
     return item.itemTypeConfig && (item.itemTypeConfig->display() & (1 << Bit)) != 0;
 }
-template <int Type>
-bool OfType(const Item& item) {
-    return TypeId(item) == Type;
-}
-bool Soul(const Item& item) {
+
+// The filter of each pack list, named for its list.
+bool SortPackAll(const Item& item) { return Displayed<0>(item); }
+bool SortPackEquip(const Item& item) { return Displayed<1>(item); }
+bool SortPackHeroShard(const Item& item) { return Displayed<2>(item); }
+bool SortPackJewel(const Item& item) { return Displayed<3>(item); }
+bool SortPackComsumable(const Item& item) { return Displayed<4>(item); }
+bool SortPackSoulShard(const Item& item) { return TypeId(item) == kSoulShardType; }
+bool SortPackSoul(const Item& item) {
     return Rough(item) == Rough::HorseSoul && TypeId(item) != kUncountedSeparateType;
 }
-bool Horse(const Item& item) { return Rough(item) == Rough::Horse; }
-bool HorseBreak(const Item& item) { return Horse(item) && item.HasAssembleRow(-1); }
-bool EquipBreak(const Item& item) { return Rough(item) == Rough::Equipment && item.HasAssembleRow(0); }
-bool Seal(const Item& item) { return Rough(item) == Rough::SealItem; }
-bool SealBreak(const Item& item) { return Seal(item) && item.HasAssembleRow(0); }
-bool Disrupt(const Item& item) {
+bool SortPackHorse(const Item& item) { return Rough(item) == Rough::Horse; }
+bool SortPackHorseBreak(const Item& item) { return SortPackHorse(item) && item.HasAssembleRow(-1); }
+bool SortPackEquipAssemble(const Item& item) { return TypeId(item) == kEquipShardType; }
+bool SortPackHeroAssemble(const Item& item) { return TypeId(item) == kHeroShardType; }
+bool SortPackEquipBreak(const Item& item) {
+    return Rough(item) == Rough::Equipment && item.HasAssembleRow(0);
+}
+bool SortPackSeal(const Item& item) { return Rough(item) == Rough::SealItem; }
+bool SortPackBreakSeal(const Item& item) { return SortPackSeal(item) && item.HasAssembleRow(0); }
+bool SortPackSealAssemble(const Item& item) { return TypeId(item) == kSealShardType; }
+bool SortDisruptEquip(const Item& item) {
     return Rough(item) == Rough::Equipment && item.HasAssembleRow(2) && item.AwakeLevel() == 0;
 }
 
@@ -52,23 +61,23 @@ struct ListSpec {
 
 // One row per pack list; Pack_HeroBreak has none.
 constexpr ListSpec kLists[] = {
-    {PackSortType::Pack_All, false, &Displayed<0>},
-    {PackSortType::Pack_Equip, false, &Displayed<1>},
-    {PackSortType::Pack_HeroShard, false, &Displayed<2>},
-    {PackSortType::Pack_Jewel, false, &Displayed<3>},
-    {PackSortType::Pack_Consumable, false, &Displayed<4>},
-    {PackSortType::Pack_SoulShard, false, &OfType<kSoulShardType>},
-    {PackSortType::Pack_Soul, false, &Soul},
-    {PackSortType::Pack_Horse, false, &Horse},
-    {PackSortType::Pack_HorseBreak, true, &HorseBreak},
-    {PackSortType::Pack_EquipAssemble, true, &OfType<kEquipShardType>},
-    {PackSortType::Pack_HeroAssemble, true, &OfType<kHeroShardType>},
-    {PackSortType::Pack_EquipBreak, true, &EquipBreak},
-    {PackSortType::Pack_Soul_Enhance, false, &Soul},
-    {PackSortType::Pack_Seal, true, &Seal},
-    {PackSortType::Pack_SealBreak, false, &SealBreak},
-    {PackSortType::Pack_SealAssemble, true, &OfType<kSealShardType>},
-    {PackSortType::Pack_Disrupt, false, &Disrupt},
+    {PackSortType::Pack_All, false, &SortPackAll},
+    {PackSortType::Pack_Equip, false, &SortPackEquip},
+    {PackSortType::Pack_HeroShard, false, &SortPackHeroShard},
+    {PackSortType::Pack_Jewel, false, &SortPackJewel},
+    {PackSortType::Pack_Consumable, false, &SortPackComsumable},
+    {PackSortType::Pack_SoulShard, false, &SortPackSoulShard},
+    {PackSortType::Pack_Soul, false, &SortPackSoul},
+    {PackSortType::Pack_Horse, false, &SortPackHorse},
+    {PackSortType::Pack_HorseBreak, true, &SortPackHorseBreak},
+    {PackSortType::Pack_EquipAssemble, true, &SortPackEquipAssemble},
+    {PackSortType::Pack_HeroAssemble, true, &SortPackHeroAssemble},
+    {PackSortType::Pack_EquipBreak, true, &SortPackEquipBreak},
+    {PackSortType::Pack_Soul_Enhance, false, &SortPackSoul},
+    {PackSortType::Pack_Seal, true, &SortPackSeal},
+    {PackSortType::Pack_SealBreak, false, &SortPackBreakSeal},
+    {PackSortType::Pack_SealAssemble, true, &SortPackSealAssemble},
+    {PackSortType::Pack_Disrupt, false, &SortDisruptEquip},
 };
 
 bool IsSeparateKind(int rough) {

@@ -60,7 +60,7 @@ void EquipmentItem::ApplyAttrs(const std::vector<std::uint32_t>& attrs) {
     signetType_ = static_cast<int>((word >> 16) & 0xFu);
     signetLevel_ = static_cast<int>((word >> 20) & 0xFu);
     AwakeLevel(static_cast<int>(word >> 24));
-    propMaxNum = eqConfig ? eqConfig->propMaxNum() : 0;
+    SetPropsMaxNum();
     refinepropConfig.clear();
     for (std::size_t i = 1; i + 1 < attrs.size(); i += 2)
         AddRefineGroup(static_cast<std::uint64_t>(attrs[i]) | static_cast<std::uint64_t>(attrs[i + 1]) << 32);
@@ -88,7 +88,7 @@ void EquipmentItem::AddRefineGroup(std::uint64_t key) {
 void EquipmentItem::CalcEnhanceProp() {
     const std::int32_t key = Core::KeyFormula(static_cast<std::uint32_t>(data.enhance) |
                                               static_cast<std::uint32_t>(EquipSlot()) << 16u);
-    const float factor = eqConfig ? eqConfig->propMulti() : 0.0f;
+    const float factor = EnhancePropFactor();
     if (const EnhanceConfig* row = enhConfig ? (*enhConfig)[key] : nullptr)
         enhPropCache_ = Scaled(row->property, factor);
     const EnhanceConfig* next = enhConfig ? (*enhConfig)[key + 1] : nullptr;
@@ -150,17 +150,20 @@ void EquipmentItem::AddJewels(std::vector<double>& values) const {
         for (const PropPtr& prop : jewel->MountedProps()) Add(values, *prop);
 }
 
-IJewel::Details EquipmentItem::JewelDetails() {
-    if (!bCustomJewel_ && (dirtyFlag_ & DIRTY_JEWEL)) {
-        jewelDetail_.fill(0);
-        if (jewelSys)
-            for (const auto& jewel : jewelSys->GetEquipJewels(data.uid)) {
-                const int socket = jewel->Socket();
-                if (socket >= 0 && socket < kSockets)
-                    jewelDetail_[static_cast<std::size_t>(socket)] = jewel->JewelMin();
-            }
-        dirtyFlag_ &= ~DIRTY_JEWEL;
+void EquipmentItem::DetailJewel() {
+    if (bCustomJewel_) return;
+    jewelDetail_.fill(0);
+    dirtyFlag_ &= ~DIRTY_JEWEL;
+    if (!jewelSys) return;
+    for (const auto& jewel : jewelSys->GetEquipJewels(data.uid)) {
+        const int socket = jewel->Socket();
+        if (socket >= 0 && socket < kSockets)
+            jewelDetail_[static_cast<std::size_t>(socket)] = jewel->JewelMin();
     }
+}
+
+IJewel::Details EquipmentItem::JewelDetails() {
+    if (dirtyFlag_ & DIRTY_JEWEL) DetailJewel();
     return jewelDetail_;
 }
 
@@ -176,8 +179,8 @@ int EquipmentItem::BattlePointOf(std::vector<double> values) {
 }
 
 void EquipmentItem::CalcTotalProp() {
-    cachedTotal_ = TotalValues(false);
-    battlePoint_ = BattlePointOf(cachedTotal_);
+    cachedTotalProp_ = TotalValues(false);
+    battlePoint_ = BattlePointOf(cachedTotalProp_);
     dirtyFlag_ &= ~DIRTY_TOTALPROP;
 }
 
@@ -186,22 +189,45 @@ int EquipmentItem::BattlePoint() {
     return battlePoint_;
 }
 
-int EquipmentItem::RefineBattlePoint() { return BattlePointOf(TotalValues(true)); }
+void EquipmentItem::CalcRefineProp() { refineBattlePoint_ = BattlePointOf(TotalValues(true)); }
+
+int EquipmentItem::RefineBattlePoint() {
+    CalcRefineProp();
+    return refineBattlePoint_;
+}
 
 std::vector<PropPtr> EquipmentItem::TotalProp() {
     if (dirtyFlag_ & DIRTY_TOTALPROP) CalcTotalProp();
     std::vector<PropPtr> total;
-    for (std::size_t id = 0; id < cachedTotal_.size(); ++id)
-        if (cachedTotal_[id] != 0)
-            total.push_back(Props::Prop::CreateInstance(static_cast<int>(id), cachedTotal_[id]));
+    for (std::size_t id = 0; id < cachedTotalProp_.size(); ++id)
+        if (cachedTotalProp_[id] != 0)
+            total.push_back(Props::Prop::CreateInstance(static_cast<int>(id), cachedTotalProp_[id]));
     return total;
 }
 
 bool EquipmentItem::HasAssembleRow(int branch) const {
-    if (!assembleSet) return false;
-    for (const ItemAssembleConfig* row : assembleSet->RowsOf(static_cast<int>(ItemId())))
-        if (row->branch() == branch) return true;
-    return false;
+    switch (branch) {
+        case 0:
+            return assemblecfg != nullptr;
+        case 1:
+            return hearthcfg != nullptr;
+        case 2:
+            return disruptCfg != nullptr;
+        default:
+            return false;
+    }
+}
+
+void EquipmentItem::AttachAssembleRows(const ItemAssembleSet* recipes) {
+    assemblecfg = hearthcfg = disruptCfg = nullptr;
+    if (!recipes) return;
+    for (const ItemAssembleConfig* row : recipes->RowsOf(static_cast<int>(ItemId()))) {
+        const ItemAssembleConfig** slot = row->branch() == 0   ? &assemblecfg
+                                          : row->branch() == 1 ? &hearthcfg
+                                          : row->branch() == 2 ? &disruptCfg
+                                                               : nullptr;
+        if (slot) *slot = row;
+    }
 }
 
 void EquipmentItem::AlterItem(const Core::PB::ItemConfig* row) {

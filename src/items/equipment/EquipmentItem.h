@@ -18,6 +18,9 @@
 #include <memory>
 #include <vector>
 
+namespace Vek::Core::PB {
+class ItemAssembleConfig;
+}
 namespace Vek::Module::Props {
 class Prop;
 }
@@ -56,8 +59,10 @@ public:
     const Core::PB::ItemEvolveConfig* evolveCfg = nullptr;
     const SubSysJewel* jewelSys = nullptr;
     const SignetSet* signetConfig = nullptr;
-    // The recipes of break (branch 0), melt (1) and disruption (2).
-    const ItemAssembleSet* assembleSet = nullptr;
+    // The piece's recipes of break (branch 0), melt (1) and disruption (2).
+    const Core::PB::ItemAssembleConfig* assemblecfg = nullptr;
+    const Core::PB::ItemAssembleConfig* hearthcfg = nullptr;
+    const Core::PB::ItemAssembleConfig* disruptCfg = nullptr;
     // Refine attributes, propMaxNum per group (group 0 first); an empty place is a null attribute.
     std::vector<PropPtr> props;
     // Parallel to props: the row, the shared default row for an empty place, or none.
@@ -81,6 +86,11 @@ public:
     std::uint32_t EquipHero() const { return static_cast<std::uint32_t>(data.position >> 16); }
     int EquipSlot() const { return itemTypeConfig ? itemTypeConfig->info() : 0; }
     int EquipGrade() const { return eqConfig ? eqConfig->grade() : 0; }
+    // The equipment row's scale of enhance attributes and of the enhance cost (0 without a row).
+    float EnhancePropFactor() const { return eqConfig ? eqConfig->propMulti() : 0.0f; }
+    float EnhanceCostFactor() const { return eqConfig ? eqConfig->costMulti() : 0.0f; }
+    // The picture of the equipment windows.
+    std::string FullImage() const { return eqConfig ? eqConfig->fullpic() : std::string(); }
     // The signet row of the piece: its type, level and the low 16 bits of its position.
     const SignetConfig* OwnsingetConfig() const;
     // The awakened name of a piece of an awakening set, else the item row's name.
@@ -94,6 +104,8 @@ public:
     int BattlePoint();
     // The battle point with the pending temper result in place of the current group.
     int RefineBattlePoint();
+    // Re-reads the number of refine attributes per group from the equipment row.
+    void SetPropsMaxNum() { propMaxNum = eqConfig ? eqConfig->propMaxNum() : 0; }
     // The non-zero attributes of the totals.
     std::vector<PropPtr> TotalProp();
 
@@ -101,6 +113,9 @@ public:
     Details JewelDetails() override;
     void JewelDetails(const Details& words) override;
     bool HasAssembleRow(int branch) const override;
+    // Takes the piece's rows of branches 0 to 2 from `recipes`, in table order; other
+    // branches are skipped.
+    void AttachAssembleRows(const ItemAssembleSet* recipes);
     int EquipSocket() const override { return eqConfig ? eqConfig->slots() : 0; }
     bool CustomJewel() const { return bCustomJewel_; }
 
@@ -119,10 +134,14 @@ protected:
 private:
     void AddRefineGroup(std::uint64_t key);
     void CalcEnhanceProp();
+    // The packed word of every mounted jewel at its socket; custom words stay as given.
+    void DetailJewel();
     // Fills the raw values of the totals; `refine` takes the pending group instead.
     std::vector<double> TotalValues(bool refine);
     static int BattlePointOf(std::vector<double> values);
     void CalcTotalProp();
+    // Refreshes the battle point with the pending temper result.
+    void CalcRefineProp();
 
     void AddJewels(std::vector<double>& values) const;
 
@@ -133,9 +152,10 @@ private:
     int signetLevel_ = 0;
     int awakeLevel_ = 0;
     int battlePoint_ = 0;
+    int refineBattlePoint_ = 0;
     std::vector<PropPtr> enhPropCache_;
     std::vector<PropPtr> enhPropNext_;
-    std::vector<double> cachedTotal_;
+    std::vector<double> cachedTotalProp_;
 };
 
 } // namespace Vek::Module::Inventory

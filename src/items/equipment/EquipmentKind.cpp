@@ -19,7 +19,8 @@ void PointAt(const ItemFactory& factory, EquipmentItem& item, std::uint32_t id) 
     item.data.itemId = id;
     const EquipmentSet* equipment = Table<EquipmentConfig>(factory);
     item.eqConfig = equipment ? (*equipment)[static_cast<std::int32_t>(id)] : nullptr;
-    item.propMaxNum = item.eqConfig ? item.eqConfig->propMaxNum() : 0;
+    item.SetPropsMaxNum();
+    item.AttachAssembleRows(factory.itemAssemConfig.get());
     item.AwakeLevel(item.AwakeLevel());
 }
 
@@ -37,7 +38,6 @@ void PlugEquipmentKind(ItemFactory& factory, const SubSysJewel* jewels) {
             item->enhConfig = Table<EnhanceConfig>(*owner);
             item->propConfig = owner->propconfig.get();
             item->evolveSet = owner->evolveConfig.get();
-            item->assembleSet = owner->itemAssemConfig.get();
             PointAt(*owner, *item, id);
             return item;
         },

@@ -26,7 +26,7 @@ int SubSysEquipment::GetEnhanceCost(const EquipmentItem& item) {
                                               static_cast<std::uint32_t>(item.EquipSlot()) << 16u);
     const EnhanceConfig* row = item.enhConfig ? (*item.enhConfig)[key] : nullptr;
     if (!row || !item.eqConfig) return 0;
-    return static_cast<int>(item.eqConfig->costMulti() * static_cast<float>(row->unitcost()));
+    return static_cast<int>(item.EnhanceCostFactor() * static_cast<float>(row->unitcost()));
 }
 
 SubSysEquipment::SubSysEquipment() : heroeqchange(std::make_shared<HeroEquipChangeSignal>()) {}

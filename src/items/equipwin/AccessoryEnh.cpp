@@ -11,6 +11,7 @@
 #include "items/equipwin/AccessoryEnhRules.h"
 #include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/WidgetRefs.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
 #include "ui/framework/MenuManager.h"
@@ -30,10 +31,24 @@ EquipRules::PropList RowProps(const AccessoryConfig* row) {
 std::optional<int> GradeOf(const AccessoryConfig* row) {
     return row ? std::optional<int>(row->grade()) : std::nullopt;
 }
+
 } // namespace
 
 void AccessoryEnh::Awake() {
     BindButtons("BtnEnhance", "BtnAutoEnhance");
+    Engine::GameObject* self = GetGameObject();
+    equipLabel_ = self->GetComponentAt<Engine::UILabel>("EquipLabel");
+    nameLabel_ = self->GetComponentAt<Engine::UILabel>("Name");
+    preLevel_ = self->GetComponentAt<Engine::UILabel>("Widget1/PreLevel");
+    postLevel_ = self->GetComponentAt<Engine::UILabel>("Widget1/PostLevel");
+    widget1_ = self->FindChild("Widget1");
+    enhProp_ = self->FindChild("Widget1/EnhProp");
+    preEnhProp_ = self->FindChild("Widget1/PreEnhProp");
+    items_ = self->FindChild("Widget1/Items");
+    widget2_ = self->FindChild("Widget2");
+    enhProp2_ = self->FindChild("Widget2/EnhProp");
+    preEnhProp2_ = self->FindChild("Widget2/PreEnhProp");
+    items2_ = self->FindChild("Widget2/Items");
     EnhancePage::Awake();
 }
 
@@ -45,69 +60,76 @@ void AccessoryEnh::Source(ItemPtr item) {
 
 void AccessoryEnh::UpdateData() { UpdateView(dynamic_cast<AccessoryItem*>(source.get())); }
 
-void AccessoryEnh::ShowCells(const std::string& block, const std::string& cells, const AccessoryConfig* row,
-                             std::size_t from) {
+void AccessoryEnh::ShowCells(Engine::GameObject* cells, const AccessoryConfig* row, std::size_t from) {
+    if (!cells) return;
     const EquipRules::PropList props = RowProps(row);
     for (int k = 0; k < kCells; ++k) {
-        const std::string path = block + "/" + cells + "/Cell" + std::to_string(k);
+        Engine::GameObject* cell = cells->FindChild("Cell" + std::to_string(k));
+        if (!cell) continue;
         const std::size_t index = from + static_cast<std::size_t>(k);
-        ShowChild(path, index < props.size());
+        cell->SetActive(index < props.size());
         if (index >= props.size()) continue;
-        SetLabel(path + "/Name", props[index]->Name());
-        SetLabel(path + "/Value", props[index]->ValueStr());
+        if (auto* name = cell->GetComponentAt<Engine::UILabel>("Name")) name->text(props[index]->Name());
+        if (auto* value = cell->GetComponentAt<Engine::UILabel>("Value"))
+            value->text(props[index]->ValueStr());
     }
 }
 
-void AccessoryEnh::HideCells(const std::string& block, const std::string& cells) {
-    for (int k = 0; k < kCells; ++k) ShowChild(block + "/" + cells + "/Cell" + std::to_string(k), false);
+void AccessoryEnh::HideCells(Engine::GameObject* cells) {
+    if (!cells) return;
+    for (int k = 0; k < kCells; ++k)
+        if (Engine::GameObject* cell = cells->FindChild("Cell" + std::to_string(k))) cell->SetActive(false);
 }
 
-void AccessoryEnh::ShowCosts(const std::string& block, const AccessoryConfig& row) {
+void AccessoryEnh::ShowCosts(Engine::GameObject* items, const AccessoryConfig& row) {
+    if (!items) return;
     for (int k = 0; k < kCostCells; ++k) {
-        const std::string path = block + "/Items/Item" + std::to_string(k);
+        Engine::GameObject* cell = items->FindChild("Item" + std::to_string(k));
+        if (!cell) continue;
         const bool shown = static_cast<std::size_t>(k) < row.items.size();
-        ShowChild(path, shown);
+        cell->SetActive(shown);
         if (!shown) continue;
         const auto& cost = row.items[static_cast<std::size_t>(k)];
         const ItemPtr item = ItemFactory::instance
                                  ? ItemFactory::instance->Make(static_cast<std::uint32_t>(cost.id()))
                                  : nullptr;
-        if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>(path)) icon->MItem(item);
-        SetLabel(path + "/Count", "×" + std::to_string(cost.num()));
+        if (auto* icon = cell->GetComponent<CommonUI::ItemIcon>()) icon->MItem(item);
+        if (auto* count = cell->GetComponentAt<Engine::UILabel>("Count"))
+            count->text("×" + std::to_string(cost.num()));
     }
 }
 
 void AccessoryEnh::UpdateView(AccessoryItem* accessory) {
-    ShowChild("Widget1", accessory != nullptr);
-    ShowChild("Widget2", false);
+    ShowObject(widget1_, accessory != nullptr);
+    ShowObject(widget2_, false);
     if (!accessory) return;
     const AccessoryConfig* row = accessory->enhanceConfig();
     const AccessoryConfig* next = accessory->nextEnhanceConfig();
-    SetLabel("EquipLabel", accessory->HtmlName());
-    ShowFullPicture(GetGameObject()->FindChild("Image"), row ? row->fullpic() : std::string());
+    SetText(equipLabel_, accessory->HtmlName());
+    ShowFullPicture(GetGameObject()->FindChild("Image"), accessory->FullImage());
     ResetPicture();
     catchConfig_ = row;
     const int level = accessory->Enhance();
     const AccessoryEnhRules::Block block = AccessoryEnhRules::BlockFor(GradeOf(row), GradeOf(next));
     const bool gradeStep = block == AccessoryEnhRules::Block::GradeStep;
-    ShowChild("Widget1", block != AccessoryEnhRules::Block::None && !gradeStep);
-    ShowChild("Widget2", gradeStep);
+    ShowObject(widget1_, block != AccessoryEnhRules::Block::None && !gradeStep);
+    ShowObject(widget2_, gradeStep);
     if (row && gradeStep) {
-        ShowCosts("Widget2", *row);
-        ShowCells("Widget2", "EnhProp", row, 0);
-        ShowCells("Widget2", "PreEnhProp", next, 0);
+        ShowCosts(items2_.Get(), *row);
+        ShowCells(enhProp2_.Get(), row, 0);
+        ShowCells(preEnhProp2_.Get(), next, 0);
     } else if (row) {
-        SetLabel("Widget1/PreLevel", std::to_string(level));
-        SetLabel("Widget1/PostLevel", std::to_string(level + 1));
-        ShowCosts("Widget1", *row);
-        ShowCells("Widget1", "EnhProp", row, 1);
+        SetText(preLevel_, std::to_string(level));
+        SetText(postLevel_, std::to_string(level + 1));
+        ShowCosts(items_.Get(), *row);
+        ShowCells(enhProp_.Get(), row, 1);
         // The top level has no next row to read: its cells stay hidden.
         if (AccessoryEnhRules::NextCellsShown(block))
-            ShowCells("Widget1", "PreEnhProp", next, 1);
+            ShowCells(preEnhProp_.Get(), next, 1);
         else
-            HideCells("Widget1", "PreEnhProp");
+            HideCells(preEnhProp_.Get());
     }
-    SetLabel("Name", accessory->HtmlName());
+    SetText(nameLabel_, accessory->HtmlName());
     Core::Debugger::Log("AccessoryEnh: accessory " + std::to_string(accessory->ItemId()) + " at level " +
                         std::to_string(level) +
                         (gradeStep                                ? ", a grade step next"

@@ -8,6 +8,9 @@
 #include "items/accessories/AccessoryTableRows.h"
 #include "items/equipwin/EnhancePage.h"
 
+namespace Vek::Engine {
+class UILabel;
+}
 namespace Vek::Module::Inventory {
 
 class AccessoryItem;
@@ -35,12 +38,16 @@ protected:
     bool Request(bool tenSteps) override;
 
 private:
-    void ShowCells(const std::string& block, const std::string& cells, const AccessoryConfig* row,
-                   std::size_t from);
-    void HideCells(const std::string& block, const std::string& cells);
-    void ShowCosts(const std::string& block, const AccessoryConfig& row);
+    void ShowCells(Engine::GameObject* cells, const AccessoryConfig* row, std::size_t from);
+    void HideCells(Engine::GameObject* cells);
+    void ShowCosts(Engine::GameObject* items, const AccessoryConfig& row);
 
     const AccessoryConfig* catchConfig_ = nullptr;
+    Engine::Ref<Engine::UILabel> equipLabel_, preLevel_, postLevel_, nameLabel_;
+    // The block of an ordinary step and of a grade step, each with its attribute cells of
+    // this row and the next and its cost items.
+    Engine::Ref<Engine::GameObject> widget1_, enhProp_, preEnhProp_, items_;
+    Engine::Ref<Engine::GameObject> widget2_, enhProp2_, preEnhProp2_, items2_;
 };
 
 } // namespace Vek::Module::Inventory

@@ -39,16 +39,7 @@ void AccessoryProp::OnAlter() {
     if (source) PlayPicture();
 }
 
-void AccessoryProp::UpdateData() {
-    auto* accessory = dynamic_cast<AccessoryItem*>(source.get());
-    if (!accessory) return;
-    const AccessoryConfig* row = accessory->enhanceConfig();
-    SetLabel("Name", accessory->HtmlName());
-    ShowFullPicture(GetGameObject()->FindChild("Image"), row ? row->fullpic() : std::string());
-    std::vector<PropPtr> props;
-    if (row)
-        for (const std::int32_t handle : row->props)
-            if (auto prop = Props::PropStatic::ToProp(handle)) props.push_back(std::move(prop));
+void AccessoryProp::UpdatePropLabel(const std::vector<PropPtr>& props) {
     if (!props.empty()) {
         SetLabel("MainPropValue", Props::PlusValue(props.front()->ValueStr()));
         SetLabel("MainPropName", props.front()->Name());
@@ -60,6 +51,19 @@ void AccessoryProp::UpdateData() {
         SetLabel(Row(k) + "/Name", Text(STR_ENHANCE) + props[index]->Name());
         SetLabel(Row(k) + "/Value", props[index]->ValueStr());
     }
+}
+
+void AccessoryProp::UpdateData() {
+    auto* accessory = dynamic_cast<AccessoryItem*>(source.get());
+    if (!accessory) return;
+    const AccessoryConfig* row = accessory->enhanceConfig();
+    SetLabel("Name", accessory->HtmlName());
+    ShowFullPicture(GetGameObject()->FindChild("Image"), accessory->FullImage());
+    std::vector<PropPtr> props;
+    if (row)
+        for (const std::int32_t handle : row->props)
+            if (auto prop = Props::PropStatic::ToProp(handle)) props.push_back(std::move(prop));
+    UpdatePropLabel(props);
     UpdateJewelCount(row ? row->slots() : 0);
     const EquipServices* services = Services();
     const auto mounted = services && services->jewels

@@ -5,7 +5,16 @@
 
 #include "items/equipwin/SocketPage.h"
 
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::Props {
+class Prop;
+}
+
 namespace Vek::Module::Inventory {
+
+using PropPtr = std::shared_ptr<Props::Prop>;
 
 class AccessoryProp : public Engine::CloneableComponent<AccessoryProp, SocketPage> {
 public:
@@ -23,6 +32,8 @@ public:
     void OnAlter() override;
     void UpdateView();
     void UpdateJewelCount(int open) { LayOutSockets(open); }
+    // The main attribute (the first) and the rows of the others, each with the enhance caption.
+    void UpdatePropLabel(const std::vector<PropPtr>& props);
 
 private:
     bool CheckSource();

@@ -8,6 +8,7 @@
 #include "items/accessories/AccessoryModel.h"
 #include "items/equipwin/AccessoryTemperedView.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/WidgetRefs.h"
 #include "player/props/Prop.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/StringUtils.h"
@@ -29,19 +30,27 @@ std::string AccessoryTemperPropItem::Line(const Props::Prop& prop) {
     return prop.Name() + " " + Props::PlusValue(value);
 }
 
+void AccessoryTemperPropItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    Engine::GameObject* self = GetGameObject();
+    for (int k = 0; k < kLabels; ++k)
+        labels_.emplace_back(self->GetComponentAt<Engine::UILabel>("Label" + std::to_string(k)));
+    dot_ = self->FindChild("Dot");
+    newFix_ = self->FindChild("NewFix");
+}
+
 void AccessoryTemperPropItem::UpdateView(const std::vector<std::shared_ptr<Props::Prop>>* props,
                                          const Colour& colour, bool fresh) {
+    Bind();
     const std::size_t count = props ? props->size() : 0;
-    for (int k = 0; k < kLabels; ++k) {
-        auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Label" + std::to_string(k));
-        if (!label) continue;
-        const auto at = static_cast<std::size_t>(k);
-        const Props::Prop* prop = at < count ? (*props)[at].get() : nullptr;
-        label->text(prop ? Utils::StringUtils::AddColor(Line(*prop), colour ? colour(*prop) : 0)
-                         : std::string());
+    for (std::size_t k = 0; k < labels_.size(); ++k) {
+        const Props::Prop* prop = k < count ? (*props)[k].get() : nullptr;
+        SetText(labels_[k],
+                prop ? Utils::StringUtils::AddColor(Line(*prop), colour ? colour(*prop) : 0) : std::string());
     }
-    if (Engine::GameObject* dot = GetGameObject()->FindChild("Dot")) dot->SetActive(count > 0);
-    if (Engine::GameObject* mark = GetGameObject()->FindChild("NewFix")) mark->SetActive(fresh);
+    ShowObject(dot_, count > 0);
+    ShowObject(newFix_, fresh);
 }
 
 void AccessoryTemper::Awake() {

@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+namespace Vek::Engine {
+class UILabel;
+}
 namespace Vek::Module::Props {
 class Prop;
 }
@@ -20,6 +23,9 @@ namespace Vek::Module::Inventory {
 class AccessoryTemperPropItem : public Engine::CloneableComponent<AccessoryTemperPropItem, UI::MView> {
 public:
     static constexpr int kLabels = 2;
+    AccessoryTemperPropItem() = default;
+    // A copy finds its own parts.
+    AccessoryTemperPropItem(const AccessoryTemperPropItem& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "AccessoryTemperPropItem"; }
 
     using Colour = std::function<int(const Props::Prop& prop)>;
@@ -29,6 +35,14 @@ public:
     // An attribute as a slot writes it: its name, " +" and its value (a percentage with one
     // decimal for a percent attribute, else rounded half to even in its format).
     static std::string Line(const Props::Prop& prop);
+
+private:
+    // Finds the row's parts on first use: a row is drawn even before it was first shown.
+    void Bind();
+
+    bool bound_ = false;
+    std::vector<Engine::Ref<Engine::UILabel>> labels_;
+    Engine::Ref<Engine::GameObject> dot_, newFix_;
 };
 
 class AccessoryTemper : public Engine::CloneableComponent<AccessoryTemper, BaseEquipPage> {

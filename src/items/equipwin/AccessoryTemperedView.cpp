@@ -13,6 +13,7 @@
 #include "items/equipwin/AccessoryTemper.h"
 #include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/WidgetRefs.h"
 #include "ui/util/RuleManager.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/ItemIcon.h"
@@ -23,8 +24,8 @@ namespace Vek::Module::Inventory {
 
 void AccessoryTemperCostItemView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    grid_ =
-        ItemGrid::Build(self->FindChild("Grid"), self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
+    preItemIcon_ = self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate");
+    grid_ = ItemGrid::Build(self->FindChild("Grid"), preItemIcon_);
     if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { SelectItem(icon); };
     Engine::UIEventListener::BindClicks(self, this,
                                         {{"BtnAffirm", [this] { AffirmSelect(); }},
@@ -53,7 +54,9 @@ void AccessoryTemperCostItemView::UpdateData(const std::vector<ItemPtr>& candida
         static_cast<int>(std::find(candidates_.begin(), candidates_.end(), chosen) - candidates_.begin());
 }
 
-void AccessoryTemperCostItemView::SelectItem(CommonUI::ItemIcon* icon) {
+void AccessoryTemperCostItemView::SelectItem(CommonUI::ItemIcon* icon) { toselectItem(icon); }
+
+void AccessoryTemperCostItemView::toselectItem(CommonUI::ItemIcon* icon) {
     const ItemPtr item = icon ? std::dynamic_pointer_cast<Item>(icon->MItem()) : nullptr;
     if (!item) return;
     const auto found = std::find(candidates_.begin(), candidates_.end(), item);
@@ -76,26 +79,47 @@ AccessoryTemperedView::AccessoryTemperedView(const AccessoryTemperedView& other)
 AccessoryTemperedView::~AccessoryTemperedView() = default;
 
 void AccessoryTemperedView::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
+    Engine::GameObject* self = GetGameObject();
+    equipName_ = self->GetComponentAt<Engine::UILabel>("EquipName");
+    battlePoint_ = self->GetComponentAt<Engine::UILabel>("BattlePoint");
+    TemperEffect = self->FindChild("TemperEffect");
+    ReplaceEffect = self->FindChild("ReplaceEffect");
+    lnonLabel_ = self->FindChild("LNonLabel");
+    lpropObj_ = self->FindChild("LPropObj");
+    rnonLabel_ = self->FindChild("RNonLabel");
+    rpropObj_ = self->FindChild("RPropObj");
+    effectObj_ = self->FindChild("RPropObj/EffectObj");
+    for (int k = 0; k < AccessoryItem::kRefineSlots; ++k) {
+        const std::string name = "Prop" + std::to_string(k);
+        prePropItems_.emplace_back(self->GetComponentAt<AccessoryTemperPropItem>("LPropObj/" + name));
+        posPropItems_.emplace_back(self->GetComponentAt<AccessoryTemperPropItem>("RPropObj/" + name));
+    }
+    selectCostItem_ = self->GetComponentAt<CommonUI::ItemIcon>("SelectCostItem");
+    selectCostButton_ = self->FindChild("BtnSelectCost");
+    temperedButton_ = self->FindChild("BtnTemper");
+    replaceButton_ = self->FindChild("BtnReplace");
+    selectGrayItemImage_ = self->GetComponentAt<Engine::UISprite>("SelectGrayItem");
+    selectGrayImageEffect_ = self->GetComponentAt<Widgets::ColorEffect>("SelectGrayItem");
+    costItemView_ = self->GetComponentAt<AccessoryTemperCostItemView>("CostItemView");
+    particle_ = self->GetComponentAt<Engine::ParticleSystem>("Particle");
+    Engine::UIEventListener::BindClicks(self, this,
                                         {{"BtnClose", [this] { Hide(); }},
                                          {"BtnTemper", [this] { ToTempered(); }},
                                          {"BtnReplace", [this] { OnReplace(); }},
                                          {"BtnSelectCost", [this] { OpenCostItemView(); }},
                                          {"BtnRule", [this] { OnRuleBtnDown(); }}});
-    if (auto* particle = GetGameObject()->GetComponentAt<Engine::ParticleSystem>("Particle"))
-        particle->Stop();
+    if (particle_) particle_->Stop();
     if (const EquipServices* services = EquipServices::current; services && services->itemChange) {
         const Engine::Ref<AccessoryTemperedView> ref(this);
         itemChange_ =
             Engine::Subscription(services->itemChange.get(), services->itemChange->AddListener([ref] {
-                if (AccessoryTemperedView* view = ref.Get()) view->CheckCostItem();
+                if (AccessoryTemperedView* view = ref.Get()) view->checkCostItem();
             }));
     }
-    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("SelectCostItem"))
-        icon->ItmHideFlag(kHideBackground);
-    ShowChild("CostItemView", false);
-    ShowChild("TemperEffect", false);
-    ShowChild("ReplaceEffect", false);
+    if (selectCostItem_) selectCostItem_->ItmHideFlag(kHideBackground);
+    if (costItemView_) costItemView_->GetGameObject()->SetActive(false);
+    for (Engine::GameObject* effect : {TemperEffect.Get(), ReplaceEffect.Get()})
+        if (effect) effect->SetActive(false);
     Window::Awake();
 }
 
@@ -109,35 +133,44 @@ void AccessoryTemperedView::Source(std::shared_ptr<AccessoryItem> accessory) {
     const Engine::Ref<AccessoryTemperedView> ref(this);
     follow_.Follow(std::move(accessory), {.refineTemp =
                                               [ref] {
-                                                  if (AccessoryTemperedView* view = ref.Get()) {
-                                                      view->PlayEffect("TemperEffect");
-                                                      view->UpdateView();
-                                                  }
+                                                  if (AccessoryTemperedView* view = ref.Get())
+                                                      view->refineTemp();
                                               },
                                           .refineReplace =
                                               [ref] {
-                                                  if (AccessoryTemperedView* view = ref.Get()) {
-                                                      view->PlayEffect("ReplaceEffect");
-                                                      view->UpdateView();
-                                                  }
+                                                  if (AccessoryTemperedView* view = ref.Get())
+                                                      view->replaceComplete();
                                               }});
     index_ = -1;
     if (const auto& item = Source()) {
-        SetLabel("EquipName", item->HtmlName());
-        ShowFullPicture(GetGameObject()->FindChild("EquipImage"), item->AssetName());
+        if (equipName_) equipName_->text(item->HtmlName());
+        ShowFullPicture(GetGameObject()->FindChild("EquipImage"), item->FullImage());
     }
-    ResetCostItem();
+    resetCostItem();
     UpdateView();
 }
 
-bool AccessoryTemperedView::ResetCostItem() {
+void AccessoryTemperedView::refineTemp() {
+    PlayEffect(TemperEffect);
+    UpdateView();
+}
+
+void AccessoryTemperedView::replaceComplete() {
+    PlayEffect(ReplaceEffect);
+    UpdateView();
+}
+
+bool AccessoryTemperedView::resetCostItem() {
     const EquipServices* services = EquipServices::current;
     const auto& accessory = Source();
     if (!accessory || !services || !services->accessoryModel || !services->items) return false;
     const auto& costs = services->accessoryModel->TemperCost();
     const auto entry = costs.find(static_cast<int>(accessory->ItemId()));
+    const auto showGray = [this](bool shown) {
+        if (selectGrayItemImage_) selectGrayItemImage_->GetGameObject()->SetActive(shown);
+    };
     if (entry == costs.end()) {
-        ShowChild("SelectGrayItem", false);
+        showGray(false);
         return false;
     }
     items_.clear();
@@ -149,19 +182,18 @@ bool AccessoryTemperedView::ResetCostItem() {
     }
     const int chosen = AccessoryEnhRules::DefaultCostIndex(held);
     ResetSelectCostItem(chosen < 0 ? nullptr : items_[static_cast<std::size_t>(chosen)], chosen, false);
-    ShowChild("SelectGrayItem", chosen < 0);
+    showGray(chosen < 0);
     if (chosen >= 0 || entry->second.empty()) return chosen >= 0;
     // Nothing held: the first cost item, greyed, tells what a temper takes.
-    if (auto* gray = GetGameObject()->GetComponentAt<Engine::UISprite>("SelectGrayItem")) {
+    if (selectGrayItemImage_) {
         const ItemPtr first = services->items->GetItemOrMake(entry->second.front());
-        gray->spriteName = first ? first->AssetName() : std::string();
+        selectGrayItemImage_->spriteName = first ? first->AssetName() : std::string();
     }
-    if (auto* effect = GetGameObject()->GetComponentAt<Widgets::ColorEffect>("SelectGrayItem"))
-        effect->ToGray(false, 0.5f, 0.17857149f);
+    if (selectGrayImageEffect_) selectGrayImageEffect_->ToGray(false, 0.5f, 0.17857149f);
     return false;
 }
 
-bool AccessoryTemperedView::CheckCostItem() {
+bool AccessoryTemperedView::checkCostItem() {
     const EquipServices* services = EquipServices::current;
     const auto& accessory = Source();
     const bool hasEntry =
@@ -170,28 +202,26 @@ bool AccessoryTemperedView::CheckCostItem() {
     if (index_ != -1 && !hasEntry) return false;
     const auto at = static_cast<std::size_t>(index_);
     if (index_ != -1 && at < items_.size() && items_[at] && items_[at]->Count() != 0) {
-        ShowChild("SelectGrayItem", false);
+        if (selectGrayItemImage_) selectGrayItemImage_->GetGameObject()->SetActive(false);
         return true;
     }
-    return ResetCostItem();
+    return resetCostItem();
 }
 
 void AccessoryTemperedView::ResetSelectCostItem(ItemPtr item, int index, bool withEffect) {
-    if (withEffect && index != index_)
-        if (auto* particle = GetGameObject()->GetComponentAt<Engine::ParticleSystem>("Particle"))
-            particle->Play();
-    ShowChild("BtnSelectCost", item != nullptr);
-    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("SelectCostItem")) icon->MItem(item);
+    if (withEffect && index != index_ && particle_) particle_->Play();
+    if (selectCostButton_) selectCostButton_->SetActive(item != nullptr);
+    if (selectCostItem_) selectCostItem_->MItem(item);
     index_ = index;
 }
 
 void AccessoryTemperedView::OpenCostItemView() {
     const EquipServices* services = EquipServices::current;
-    if (!CheckCostItem()) {
+    if (!checkCostItem()) {
         if (services) services->Message(kLackMessage);
         return;
     }
-    auto* picker = GetGameObject()->GetComponentAt<AccessoryTemperCostItemView>("CostItemView");
+    AccessoryTemperCostItemView* picker = costItemView_.Get();
     if (!picker) return;
     picker->GetGameObject()->SetActive(true);
     picker->UpdateData(items_, index_);
@@ -246,37 +276,36 @@ void AccessoryTemperedView::OnRuleBtnDown() { Rule::RuleManager::OpenRule(kRuleT
 void AccessoryTemperedView::UpdateView() {
     const auto& accessory = Source();
     if (!accessory) return;
-    SetLabel("BattlePoint", std::to_string(accessory->BattlePoint()));
+    if (battlePoint_) battlePoint_->text(std::to_string(accessory->BattlePoint()));
     const auto& slots = accessory->RefineProps();
-    ShowChild("LNonLabel", slots.empty());
-    ShowChild("LPropObj", !slots.empty());
+    ShowObject(lnonLabel_, slots.empty());
+    ShowObject(lpropObj_, !slots.empty());
     const int pendingSlot = accessory->TempRefineIndex();
     const bool pending = pendingSlot >= 0;
     // A slot is filled once it holds a word, even one without attributes.
     const auto filled = static_cast<int>(slots.size());
-    ShowChild("BtnTemper", !pending || filled >= AccessoryItem::kRefineSlots);
-    ShowChild("BtnReplace", pending);
-    ShowChild("RNonLabel", !pending);
-    ShowChild("RPropObj", pending);
-    ShowChild("RPropObj/EffectObj", false);
+    ShowObject(temperedButton_, !pending || filled >= AccessoryItem::kRefineSlots);
+    ShowObject(replaceButton_, pending);
+    ShowObject(rnonLabel_, !pending);
+    ShowObject(rpropObj_, pending);
+    ShowObject(effectObj_, false);
     const EquipServices* services = EquipServices::current;
     AccessoryModel* model = services ? services->accessoryModel.get() : nullptr;
     const AccessoryTemperPropItem::Colour colour = [model](const Props::Prop& prop) {
         return model ? model->FindTemperPropColor(&prop) : 0;
     };
-    for (int k = 0; k < AccessoryItem::kRefineSlots; ++k) {
-        const std::string name = "Prop" + std::to_string(k);
+    for (int k = 0; k < static_cast<int>(prePropItems_.size()); ++k) {
         const auto found = slots.find(k);
         const auto* current = found == slots.end() ? nullptr : &found->second;
-        if (auto* row = GetGameObject()->GetComponentAt<AccessoryTemperPropItem>("LPropObj/" + name))
+        if (AccessoryTemperPropItem* row = prePropItems_[static_cast<std::size_t>(k)].Get())
             row->UpdateView(current, colour, false);
-        auto* row = GetGameObject()->GetComponentAt<AccessoryTemperPropItem>("RPropObj/" + name);
+        AccessoryTemperPropItem* row = posPropItems_[static_cast<std::size_t>(k)].Get();
         if (!row) continue;
         if (!pending) {
             row->UpdateView(nullptr, colour, false);
         } else if (k == pendingSlot) {
             row->UpdateView(&accessory->TempRefineProp(), colour, true);
-            if (Engine::GameObject* mark = GetGameObject()->FindChild("RPropObj/EffectObj")) {
+            if (Engine::GameObject* mark = effectObj_.Get()) {
                 mark->SetLocalPosition(row->GetGameObject()->LocalPosition());
                 mark->SetActive(true);
             }
@@ -289,19 +318,11 @@ void AccessoryTemperedView::UpdateView() {
                         (pending ? ", pending slot " + std::to_string(pendingSlot) : std::string()));
 }
 
-void AccessoryTemperedView::PlayEffect(const char* path) {
-    if (Engine::GameObject* effect = GetGameObject()->FindChild(path)) {
-        effect->SetActive(false);
-        effect->SetActive(true);
+void AccessoryTemperedView::PlayEffect(const Engine::Ref<Engine::GameObject>& effect) {
+    if (Engine::GameObject* object = effect.Get()) {
+        object->SetActive(false);
+        object->SetActive(true);
     }
-}
-
-void AccessoryTemperedView::SetLabel(const std::string& path, const std::string& text) const {
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(path)) label->text(text);
-}
-
-void AccessoryTemperedView::ShowChild(const std::string& path, bool shown) const {
-    if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
 }
 
 } // namespace Vek::Module::Inventory

@@ -16,11 +16,20 @@
 #include <memory>
 #include <vector>
 
+namespace Vek::Engine {
+class ParticleSystem;
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
 namespace Vek::Module::CommonUI {
 class ItemIcon;
 }
+namespace Vek::Module::Widgets {
+class ColorEffect;
+}
 namespace Vek::Module::Inventory {
 
+class AccessoryTemperPropItem;
 class AccessoryTemperedView;
 class ItemGrid;
 
@@ -45,7 +54,11 @@ protected:
     void Awake() override;
 
 private:
+    // Marks the icon's item selected in the grid and takes it with its candidate index.
+    void toselectItem(CommonUI::ItemIcon* icon);
+
     ItemGrid* grid_ = nullptr;
+    CommonUI::ItemIcon* preItemIcon_ = nullptr;
     std::vector<ItemPtr> candidates_;
     ItemPtr selectItem_;
     int selectIndex_ = -1;
@@ -88,12 +101,25 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool ResetCostItem();
-    bool CheckCostItem();
+    bool resetCostItem();
+    bool checkCostItem();
+    void refineTemp();
+    void replaceComplete();
     void UpdateView();
-    void PlayEffect(const char* path);
-    void SetLabel(const std::string& path, const std::string& text) const;
-    void ShowChild(const std::string& path, bool shown) const;
+    static void PlayEffect(const Engine::Ref<Engine::GameObject>& effect);
+
+    Engine::Ref<Engine::UILabel> equipName_, battlePoint_;
+    Engine::Ref<Engine::GameObject> TemperEffect, ReplaceEffect, effectObj_;
+    // The current slots (left) and the slots after the pending result (right), each with
+    // the text shown over an empty column.
+    Engine::Ref<Engine::GameObject> lnonLabel_, lpropObj_, rnonLabel_, rpropObj_;
+    std::vector<Engine::Ref<AccessoryTemperPropItem>> prePropItems_, posPropItems_;
+    Engine::Ref<CommonUI::ItemIcon> selectCostItem_;
+    Engine::Ref<Engine::GameObject> selectCostButton_, temperedButton_, replaceButton_;
+    Engine::Ref<Engine::UISprite> selectGrayItemImage_;
+    Engine::Ref<Widgets::ColorEffect> selectGrayImageEffect_;
+    Engine::Ref<AccessoryTemperCostItemView> costItemView_;
+    Engine::Ref<Engine::ParticleSystem> particle_;
 
     AccessoryFollow follow_;
     std::vector<ItemPtr> items_;

@@ -11,6 +11,8 @@ namespace Vek::Module::Inventory {
 void EnhancePage::BindButtons(const std::string& step, const std::string& tenSteps) {
     hud_ = GetGameObject()->GetComponent<UIHuDTween>();
     if (hud_ && !hud_->label) hud_->label = GetGameObject()->GetComponentAt<Engine::UILabel>("HudLabel");
+    singleEffect_ = Child("SingleEffect");
+    multiEffect_ = Child("MultiEffect");
     OnClick(step, [this] { Enhance(); });
     OnClick(tenSteps, [this] { AutoEnhance(); });
 }
@@ -21,8 +23,8 @@ void EnhancePage::OnEnable() {
 }
 
 void EnhancePage::HideEffects() {
-    ShowChild("SingleEffect", false);
-    ShowChild("MultiEffect", false);
+    for (Engine::GameObject* effect : {singleEffect_.Get(), multiEffect_.Get()})
+        if (effect) effect->SetActive(false);
 }
 
 void EnhancePage::OnAlter() {
@@ -31,7 +33,7 @@ void EnhancePage::OnAlter() {
 
 void EnhancePage::Send(bool tenSteps) {
     if (!Request(tenSteps)) return;
-    ShowChild(tenSteps ? "MultiEffect" : "SingleEffect", true);
+    if (Engine::GameObject* effect = (tenSteps ? multiEffect_ : singleEffect_).Get()) effect->SetActive(true);
     if (const EquipServices* services = Services()) services->Sound(kEnhanceSound);
 }
 

@@ -40,6 +40,7 @@ private:
     void Send(bool tenSteps);
 
     UIHuDTween* hud_ = nullptr;
+    Engine::Ref<Engine::GameObject> singleEffect_, multiEffect_;
     std::vector<EquipRules::FloatText> lastFloats_;
 };
 

@@ -15,6 +15,7 @@
 #include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/WidgetRefs.h"
 #include "net/PacketManager.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
@@ -66,6 +67,17 @@ EquipAwakeForge::EquipAwakeForge(const EquipAwakeForge& other)
 EquipAwakeForge::~EquipAwakeForge() = default;
 
 void EquipAwakeForge::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    for (int k = 0; k < kCompareRows; ++k) {
+        const std::string path = "Props/Row" + std::to_string(k);
+        const auto at = static_cast<std::size_t>(k);
+        PropNameLabels[at] = self->GetComponentAt<Engine::UILabel>(path + "/Name");
+        PropBaseLabels[at] = self->GetComponentAt<Engine::UILabel>(path + "/Base");
+        PropDeltaLabels[at] = self->GetComponentAt<Engine::UILabel>(path + "/Delta");
+    }
+    singleEffect_ = self->FindChild("SingleEffect");
+    critEffect_ = self->FindChild("CritEffect");
+    critText_ = self->FindChild("CritText");
     Engine::UIEventListener::BindClicks(
         GetGameObject(), this,
         {{"BtnClose", [this] { menuManager ? menuManager->CloseMenu(kMenuId) : void(); }},
@@ -142,7 +154,7 @@ void EquipAwakeForge::UpdateView(bool animate) {
     const int level = equip_->AwakeLevel();
     SetLabel("EquipName", equip_->HtmlName());
     Engine::GameObject* picture = GetGameObject()->FindChild("EquipImage");
-    ShowFullPicture(picture, equip_->eqConfig ? equip_->eqConfig->fullpic() : std::string());
+    ShowFullPicture(picture, equip_->FullImage());
     SignetEffect::Show(picture, equip_.get(), kSignetLook);
 
     const Core::PB::ItemEvolveConfig& row = *equip_->evolveCfg;
@@ -200,10 +212,10 @@ void EquipAwakeForge::ShowComparison() {
     };
     auto row = [this](int index, const std::string& name, const std::string& value,
                       const std::string& delta) {
-        const std::string path = "Props/Row" + std::to_string(index);
-        SetLabel(path + "/Name", name);
-        SetLabel(path + "/Base", value);
-        SetLabel(path + "/Delta", delta);
+        const auto k = static_cast<std::size_t>(index);
+        SetText(PropNameLabels[k], name);
+        SetText(PropBaseLabels[k], value);
+        SetText(PropDeltaLabels[k], delta);
     };
     // Rows 0 and 2 compare base attributes, row 1 the first enhance attribute, which
     // shows a gain only; row 3 names the preview's third base attribute alone.
@@ -295,7 +307,8 @@ void EquipAwakeForge::ReceiveResult(const Core::PB::S_Item_Forge_0x59& reply) {
         return;
     }
     UpdateView(true);
-    ShowChild(reply.critical ? "CritEffect" : "SingleEffect", true);
+    if (Engine::GameObject* effect = (reply.critical ? critEffect_ : singleEffect_).Get())
+        effect->SetActive(true);
 }
 
 void EquipAwakeForge::OnItemEvolve(const Core::PB::S_Item_Evolve_0x3D& reply) {
@@ -303,8 +316,8 @@ void EquipAwakeForge::OnItemEvolve(const Core::PB::S_Item_Evolve_0x3D& reply) {
     if (reply.result != 0 || !services || !services->items) return;
     const ItemPtr evolved = services->items->Item(reply.itemuid);
     if (!std::dynamic_pointer_cast<EquipmentItem>(evolved) || evolved->Color() <= kEffectColour) return;
-    ShowChild("CritText", false);
-    ShowChild("CritEffect", true);
+    if (critText_) critText_->SetActive(false);
+    if (critEffect_) critEffect_->SetActive(true);
     Core::CallUtil::Instance().SetTimeOut(
         [ref = Engine::Ref<EquipAwakeForge>(this), evolved] {
             EquipAwakeForge* view = ref.Get();
@@ -324,10 +337,6 @@ void EquipAwakeForge::OnItemEvolve(const Core::PB::S_Item_Evolve_0x3D& reply) {
 
 void EquipAwakeForge::SetLabel(const std::string& path, const std::string& text) const {
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(path)) label->text(text);
-}
-
-void EquipAwakeForge::ShowChild(const std::string& path, bool shown) const {
-    if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
 }
 
 } // namespace Vek::Module::Inventory

@@ -9,6 +9,7 @@
 #include "items/core/IItemSubSys.h"
 #include "ui/framework/Window.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -62,8 +63,10 @@ private:
     void ShowComparison();
     void PlaceBattlePoint();
     void SetLabel(const std::string& path, const std::string& text) const;
-    void ShowChild(const std::string& path, bool shown) const;
 
+    // One label each per comparison row.
+    std::array<Engine::Ref<Engine::UILabel>, kCompareRows> PropNameLabels, PropBaseLabels, PropDeltaLabels;
+    Engine::Ref<Engine::GameObject> singleEffect_, critEffect_, critText_;
     std::shared_ptr<EquipmentItem> equip_;
     std::shared_ptr<EquipmentItem> preview_;
     bool needMore_ = false;

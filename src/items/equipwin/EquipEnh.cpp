@@ -8,6 +8,7 @@
 #include "items/equipment/SubSysEquipment.h"
 #include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/WidgetRefs.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
 #include "ui/text/Localized.h"
@@ -17,11 +18,24 @@ namespace Vek::Module::Inventory {
 
 void EquipEnh::Awake() {
     BindButtons("Armed/BtnEnhance", "Armed/BtnAutoEnhance");
-    ShowChild("Armed", false);
-    ShowChild("Unarmed", true);
+    Engine::GameObject* self = GetGameObject();
+    const auto label = [self](const char* path) { return self->GetComponentAt<Engine::UILabel>(path); };
+    equipLabel_ = label("Armed/EquipLabel");
+    nameLabel_ = label("Name");
+    preLevel_ = label("Armed/PreLevel");
+    postLevel_ = label("Armed/PostLevel");
+    prePropText_ = label("Armed/PrePropText");
+    prePropValue_ = label("Armed/PrePropValue");
+    postPropText_ = label("Armed/PostPropText");
+    postPropValue_ = label("Armed/PostPropValue");
+    currency_ = label("Armed/Currency");
+    armedGroup_ = self->FindChild("Armed");
+    unarmedGroup_ = self->FindChild("Unarmed");
+    if (armedGroup_) armedGroup_->SetActive(false);
+    if (unarmedGroup_) unarmedGroup_->SetActive(true);
     const EquipServices* services = Services();
-    SetLabel("Armed/Currency",
-             Utils::Text(STR_OWN) + std::to_string(services && services->silver ? services->silver() : 0));
+    SetText(currency_,
+            Utils::Text(STR_OWN) + std::to_string(services && services->silver ? services->silver() : 0));
     // The cost is shown as a count of this item.
     if (ItemFactory::instance) itemShow_ = ItemFactory::instance->Make(kCostItem);
     EnhancePage::Awake();
@@ -52,7 +66,7 @@ EquipRules::PropList EquipEnh::LevelProps(const EquipmentItem& item, int level) 
                                               static_cast<std::uint32_t>(item.EquipSlot()) << 16u);
     const EnhanceConfig* row = item.enhConfig && level >= 0 ? (*item.enhConfig)[key] : nullptr;
     if (!row) return props;
-    const double factor = item.eqConfig ? item.eqConfig->propMulti() : 0.0;
+    const double factor = item.EnhancePropFactor();
     for (const std::int32_t handle : row->property)
         if (const auto prop = Props::PropStatic::ToProp(handle)) props.push_back(*prop * factor);
     return props;
@@ -60,24 +74,24 @@ EquipRules::PropList EquipEnh::LevelProps(const EquipmentItem& item, int level) 
 
 void EquipEnh::UpdateView() {
     auto* item = dynamic_cast<EquipmentItem*>(source.get());
-    ShowChild("Armed", item != nullptr);
-    ShowChild("Unarmed", item == nullptr);
+    if (armedGroup_) armedGroup_->SetActive(item != nullptr);
+    if (unarmedGroup_) unarmedGroup_->SetActive(item == nullptr);
     if (!item) return;
     const int level = item->Enhance();
-    SetLabel("Armed/EquipLabel", item->HtmlName());
+    SetText(equipLabel_, item->HtmlName());
     Engine::GameObject* picture = GetGameObject()->FindChild("Image");
-    ShowFullPicture(picture, item->eqConfig ? item->eqConfig->fullpic() : std::string());
+    ShowFullPicture(picture, item->FullImage());
     SignetEffect::Show(picture, item, {});
     ResetPicture();
-    SetLabel("Armed/PreLevel", std::to_string(level));
-    SetLabel("Armed/PostLevel", std::to_string(level + 1));
+    SetText(preLevel_, std::to_string(level));
+    SetText(postLevel_, std::to_string(level + 1));
     if (const auto& now = item->EnhanceProp(); !now.empty() && now.front()) {
-        SetLabel("Armed/PrePropText", now.front()->Name());
-        SetLabel("Armed/PrePropValue", Props::PlusValue(now.front()->ValueStr()));
+        SetText(prePropText_, now.front()->Name());
+        SetText(prePropValue_, Props::PlusValue(now.front()->ValueStr()));
     }
     if (const auto& next = item->EnhancePropNext(); !next.empty() && next.front()) {
-        SetLabel("Armed/PostPropText", next.front()->Name());
-        SetLabel("Armed/PostPropValue", Props::PlusValue(next.front()->ValueStr()));
+        SetText(postPropText_, next.front()->Name());
+        SetText(postPropValue_, Props::PlusValue(next.front()->ValueStr()));
     }
     const int cost = SubSysEquipment::GetEnhanceCost(*item);
     std::vector<EquipRules::FloatText> gains;
@@ -88,7 +102,7 @@ void EquipEnh::UpdateView() {
     }
     Float(std::move(gains), "EquipEnh");
     enhCache_ = level;
-    SetLabel("Armed/Currency", std::to_string(cost));
+    SetText(currency_, std::to_string(cost));
     if (itemShow_) {
         itemShow_->SetCount(cost);
         if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Armed/CostIcon")) {
@@ -97,7 +111,7 @@ void EquipEnh::UpdateView() {
             icon->MItem(itemShow_);
         }
     }
-    SetLabel("Name", item->HtmlName());
+    SetText(nameLabel_, item->HtmlName());
     Core::Debugger::Log("EquipEnh: item " + std::to_string(item->ItemId()) + " at enhance level " +
                         std::to_string(level) + ", next costs " + std::to_string(cost));
 }

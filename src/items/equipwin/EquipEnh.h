@@ -6,6 +6,9 @@
 
 #include "items/equipwin/EnhancePage.h"
 
+namespace Vek::Engine {
+class UILabel;
+}
 namespace Vek::Module::Inventory {
 
 class EquipmentItem;
@@ -38,6 +41,10 @@ private:
 
     int enhCache_ = -1;
     ItemPtr itemShow_;
+    Engine::Ref<Engine::UILabel> equipLabel_, nameLabel_, preLevel_, postLevel_, prePropText_, prePropValue_,
+        postPropText_, postPropValue_, currency_;
+    // The block of a worn piece and the text shown over an empty slot.
+    Engine::Ref<Engine::GameObject> armedGroup_, unarmedGroup_;
 };
 
 } // namespace Vek::Module::Inventory

@@ -11,6 +11,7 @@
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/JewelMainIcon.h"
+#include "items/equipwin/WidgetRefs.h"
 #include "items/jewels/JewelItem.h"
 #include "items/jewels/SubSysJewel.h"
 #include "player/props/Prop.h"
@@ -32,6 +33,15 @@ void EquipProp::Awake() {
     if (const EquipServices* services = Services()) {
         redopen_ = services->ConstantFirst(kEvolveLevelConst);
         signetMinimumLevel_ = services->ConstantFirst(kSignetLevelConst);
+    }
+    disarmBtn_ = Child("BtnDisarm");
+    alterBtn_ = Child("BtnAlter");
+    evolveBtn_ = Child("BtnEvolve");
+    SignetBtn = Child("BtnSignet");
+    for (int index = 0; index < kRows; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        infoName_[at] = GetGameObject()->GetComponentAt<Engine::UILabel>(EquipPropRow(index) + "/Name");
+        infoValue_[at] = GetGameObject()->GetComponentAt<Engine::UILabel>(EquipPropRow(index) + "/Value");
     }
     OnClick("BtnAlter", [this] { ClickAlter(); });
     SocketPage::Awake();
@@ -78,13 +88,14 @@ bool EquipProp::EvolveShown(const EquipmentItem& item) const {
 bool EquipProp::CheckSource() {
     const bool shown = source != nullptr;
     ShowChild("Unarmed", !shown);
-    for (const char* path :
-         {"Image", "BtnDisarm", "BtnAlter", "Name", "BattlePoint", "BattlePointText", "Rows", "Darkness"})
+    for (const char* path : {"Image", "Name", "BattlePoint", "BattlePointText", "Rows", "Darkness"})
         ShowChild(path, shown);
+    ShowObject(disarmBtn_, shown);
+    ShowObject(alterBtn_, shown);
     auto* equipment = dynamic_cast<EquipmentItem*>(source.get());
-    ShowChild("BtnEvolve", equipment && EvolveShown(*equipment));
-    ShowChild("BtnSignet", equipment && signetMinimumLevel_ != kSignetOff && equipment->eqConfig &&
-                               equipment->eqConfig->SigentMaxNum() > 0);
+    ShowObject(evolveBtn_, equipment && EvolveShown(*equipment));
+    ShowObject(SignetBtn, equipment && signetMinimumLevel_ != kSignetOff && equipment->eqConfig &&
+                              equipment->eqConfig->SigentMaxNum() > 0);
     if (shown)
         ResetPicture();
     else
@@ -116,8 +127,9 @@ void EquipProp::ShowRows(EquipmentItem& item) {
     auto row = [this](int index, const std::optional<std::pair<std::string, std::string>>& text) {
         ShowChild(EquipPropRow(index), text.has_value());
         if (!text) return;
-        SetLabel(EquipPropRow(index) + "/Name", text->first);
-        SetLabel(EquipPropRow(index) + "/Value", text->second);
+        const auto at = static_cast<std::size_t>(index);
+        SetText(infoName_[at], text->first);
+        SetText(infoValue_[at], text->second);
     };
     using Line = std::optional<std::pair<std::string, std::string>>;
     auto of = [](const std::string& caption, const std::vector<PropPtr>& list, std::size_t i) -> Line {
@@ -141,7 +153,7 @@ void EquipProp::ShowRows(EquipmentItem& item) {
 
 void EquipProp::ShowPicture(const EquipmentItem& item) const {
     Engine::GameObject* picture = Child("Image");
-    ShowFullPicture(picture, item.eqConfig ? item.eqConfig->fullpic() : std::string());
+    ShowFullPicture(picture, item.FullImage());
     SignetEffect::Show(picture, &item, {});
 }
 
@@ -152,7 +164,7 @@ void EquipProp::UpdateData() {
     ShowPicture(*item);
     SetLabel("BattlePoint", std::to_string(item->BattlePoint()));
     PlaceBattlePoint(8);
-    ShowChild("BtnEvolve", EvolveShown(*item));
+    ShowObject(evolveBtn_, EvolveShown(*item));
     ShowRows(*item);
     LayOutSockets(item->EquipSocket());
     const EquipServices* services = Services();

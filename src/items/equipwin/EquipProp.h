@@ -6,6 +6,11 @@
 
 #include "items/equipwin/SocketPage.h"
 
+#include <array>
+
+namespace Vek::Engine {
+class UILabel;
+}
 namespace Vek::Module::Inventory {
 
 class EquipmentItem;
@@ -45,6 +50,9 @@ private:
 
     int redopen_ = 0;
     int signetMinimumLevel_ = 0;
+    Engine::Ref<Engine::GameObject> disarmBtn_, alterBtn_, evolveBtn_, SignetBtn;
+    // The four attribute rows: caption and value.
+    std::array<Engine::Ref<Engine::UILabel>, kRows> infoName_, infoValue_;
 };
 
 } // namespace Vek::Module::Inventory

@@ -11,6 +11,7 @@
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/EquipmentDescription.h"
+#include "items/equipwin/WidgetRefs.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/ItemIcon.h"
@@ -34,6 +35,16 @@ EquipSelectView::~EquipSelectView() = default;
 
 void EquipSelectView::Awake() {
     Engine::GameObject* self = GetGameObject();
+    icon_ = self->GetComponentAt<CommonUI::ItemIcon>("Left/Icon");
+    nameLabel_ = self->GetComponentAt<Engine::UILabel>("Left/Name");
+    battlePoint_ = self->GetComponentAt<Engine::UILabel>("Left/BattlePoint");
+    gradeLabel_ = self->GetComponentAt<Engine::UILabel>("Left/Grade");
+    labelButton_ = self->GetComponentAt<Engine::UILabel>("Left/BtnEquip/Label");
+    descPanel_ = self->GetComponentAt<EquipmentDescription>("Left/DescPanel");
+    battlePointText_ = self->FindChild("Left/BattlePointText");
+    btnEquip_ = self->FindChild("Left/BtnEquip");
+    descBack_ = self->FindChild("Left/DescBack");
+    nonEquip_ = self->FindChild("NonEquip");
     grid_ =
         ItemGrid::Build(self->FindChild("Grid"), self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
     if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnClickItem(icon); };
@@ -56,7 +67,7 @@ void EquipSelectView::InitEquip(std::uint32_t heroUid, int slot) {
     heroId_ = heroUid;
     slot_ = slot;
     grade_.reset();
-    SetLabel("Left/BtnEquip/Label", Utils::Localized::Instance().Replace(STR_DO_EQUIP));
+    SetText(labelButton_, Utils::Localized::Instance().Replace(STR_DO_EQUIP));
     UpdateList();
 }
 
@@ -64,7 +75,7 @@ void EquipSelectView::InitAlter(std::uint32_t heroUid, int slot, int grade) {
     heroId_ = heroUid;
     slot_ = slot;
     grade_ = grade;
-    SetLabel("Left/BtnEquip/Label", Utils::Localized::Instance().Replace(STR_DO_ALTER));
+    SetText(labelButton_, Utils::Localized::Instance().Replace(STR_DO_ALTER));
     UpdateList();
 }
 
@@ -109,25 +120,25 @@ void EquipSelectView::OnClickItem(CommonUI::ItemIcon* icon) {
 
 void EquipSelectView::UpdateLeft() {
     const bool shown = selection_ != nullptr;
-    for (const char* path : {"Left/Icon", "Left/Name", "Left/BattlePoint", "Left/BattlePointText",
-                             "Left/Grade", "Left/DescBack", "Left/DescPanel", "Left/BtnEquip"})
-        ShowChild(path, shown);
-    ShowChild("NonEquip", !shown);
+    for (Engine::Component* part : std::initializer_list<Engine::Component*>{
+             icon_.Get(), nameLabel_.Get(), battlePoint_.Get(), gradeLabel_.Get(), descPanel_.Get()})
+        if (part) part->GetGameObject()->SetActive(shown);
+    for (const auto* part : {&battlePointText_, &descBack_, &btnEquip_}) ShowObject(*part, shown);
+    ShowObject(nonEquip_, !shown);
     if (!shown) return;
-    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Left/Icon"))
-        icon->MItem(selection_);
-    SetLabel("Left/Name", selection_->HtmlName());
-    SetLabel("Left/BattlePoint", std::to_string(selection_->BattlePoint()));
-    auto* number = GetGameObject()->GetComponentAt<Engine::UILabel>("Left/BattlePoint");
-    Engine::GameObject* caption = GetGameObject()->FindChild("Left/BattlePointText");
+    if (icon_) icon_->MItem(selection_);
+    SetText(nameLabel_, selection_->HtmlName());
+    SetText(battlePoint_, std::to_string(selection_->BattlePoint()));
+    Engine::UILabel* number = battlePoint_.Get();
+    Engine::GameObject* caption = battlePointText_.Get();
     if (number && caption) {
         Engine::Vector3 at = caption->LocalPosition();
         at.x = number->GetGameObject()->LocalPosition().x + static_cast<float>(number->width()) + kCaptionGap;
         caption->SetLocalPosition(at);
     }
-    SetLabel("Left/Grade", Utils::Localized::Instance().Replace(STR_GRADE) + " " +
-                               std::to_string(selection_->EquipGrade()));
-    if (auto* desc = GetGameObject()->GetComponentAt<EquipmentDescription>("Left/DescPanel")) {
+    SetText(gradeLabel_,
+            Utils::Localized::Instance().Replace(STR_GRADE) + " " + std::to_string(selection_->EquipGrade()));
+    if (EquipmentDescription* desc = descPanel_.Get()) {
         desc->Data(selection_);
         Core::Debugger::Log("EquipSelectView: described with " + std::to_string(desc->Lines().size()) +
                             " labels");
@@ -144,14 +155,6 @@ void EquipSelectView::OnClickEquip() {
 
 void EquipSelectView::ClosePanel() {
     if (menuManager) menuManager->CloseMenu(kMenuId);
-}
-
-void EquipSelectView::SetLabel(const std::string& path, const std::string& text) const {
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(path)) label->text(text);
-}
-
-void EquipSelectView::ShowChild(const std::string& path, bool shown) const {
-    if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
 }
 
 EquipSelectMediator::EquipSelectMediator(EquipSelectView& view, std::shared_ptr<UpdatePackViewSignal> signal)

@@ -12,12 +12,16 @@
 #include <optional>
 #include <vector>
 
+namespace Vek::Engine {
+class UILabel;
+}
 namespace Vek::Module::CommonUI {
 class ItemIcon;
 }
 
 namespace Vek::Module::Inventory {
 
+class EquipmentDescription;
 class EquipmentItem;
 class EquipSelectMediator;
 class ItemGrid;
@@ -50,9 +54,10 @@ protected:
 
 private:
     void UpdateLeft();
-    void SetLabel(const std::string& path, const std::string& text) const;
-    void ShowChild(const std::string& path, bool shown) const;
-
+    Engine::Ref<CommonUI::ItemIcon> icon_;
+    Engine::Ref<Engine::UILabel> nameLabel_, battlePoint_, gradeLabel_, labelButton_;
+    Engine::Ref<EquipmentDescription> descPanel_;
+    Engine::Ref<Engine::GameObject> battlePointText_, btnEquip_, descBack_, nonEquip_;
     ItemGrid* grid_ = nullptr;
     std::vector<ItemPtr> source_;
     std::shared_ptr<EquipmentItem> selection_;

@@ -19,6 +19,7 @@ namespace Vek::Module::Inventory {
 void EquipTemperTab::Awake() {
     ShowChild("RowTemplate", false);
     OnClick("OpenTemperGroup/BtnOpen", [this] { OnOpenTemper(); });
+    btnTemper_ = Child("BtnTemper");
     OnClick("BtnTemper", [this] { OnTempered(); });
     OnClick("BtnMelt", [this] { OnMelt(); });
     BaseEquipPage::Awake();
@@ -44,7 +45,7 @@ void EquipTemperTab::UpdateData() {
     ResetPicture();
     SetLabel("Name", item->HtmlName());
     Engine::GameObject* picture = GetGameObject()->FindChild("Image");
-    ShowFullPicture(picture, item->eqConfig ? item->eqConfig->fullpic() : std::string());
+    ShowFullPicture(picture, item->FullImage());
     SignetEffect::Show(picture, item, {});
     SetLabel("BattlePoint", std::to_string(item->BattlePoint()));
     PlaceBattlePoint();
@@ -53,7 +54,7 @@ void EquipTemperTab::UpdateData() {
     ShowChild("OpenTemperGroup", tempered && !opened);
     ShowChild("UnableLabel", !tempered);
     ShowChild("TitleText", opened);
-    ShowChild("BtnTemper", opened);
+    if (btnTemper_) btnTemper_->SetActive(opened);
     if (opened)
         EquipTemperedView::UpdatePropPanel(props_, *item, 0, false, Child("Rows"), Child("RowTemplate"),
                                            false, true);
@@ -92,8 +93,8 @@ void EquipTemperTab::OnOpenTemper() {
     if (!services->menus) return;
     const auto cost = services->Constant(kOpeningItemConst);
     OpenTemperView::Stock stock{
-        .consume = cost.size() > 1 ? cost[1] : 0,
-        .held = cost.empty() ? 0 : services->Held(static_cast<std::uint32_t>(cost[0])),
+        .ConsumeNum = cost.size() > 1 ? cost[1] : 0,
+        .itemNum = cost.empty() ? 0 : services->Held(static_cast<std::uint32_t>(cost[0])),
         .openMax = openings,
         .openTime = used,
         .uid = item->UniqueId()};

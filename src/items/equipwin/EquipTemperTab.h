@@ -37,6 +37,7 @@ protected:
 private:
     void PlaceBattlePoint();
 
+    Engine::Ref<Engine::GameObject> btnTemper_;
     TemperRows props_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/WidgetRefs.h"
 #include "player/props/Prop.h"
 #include "ui/text/StringUtils.h"
 
@@ -15,15 +16,24 @@
 
 namespace Vek::Module::Inventory {
 
-void EquipTemperedProp::Awake() {
-    if (Engine::GameObject* lock = GetGameObject()->FindChild("Lock"))
-        Engine::UIEventListener::Get(lock)->onClick = {[this](Engine::GameObject*) { OnLockClick(); }, this,
-                                                       "OnLockClick"};
-    MView::Awake();
+void EquipTemperedProp::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    Engine::GameObject* self = GetGameObject();
+    lockImage_ = self->GetComponentAt<Engine::UISprite>("Lock");
+    commonImage_ = self->GetComponentAt<Engine::UISprite>("Icon");
+    label_ = self->GetComponentAt<Engine::UILabel>("Label");
+    upArrow_ = self->FindChild("Up");
+    downArrow_ = self->FindChild("Down");
+    MaxMark = self->FindChild("Max");
 }
 
-void EquipTemperedProp::ShowPart(const std::string& path, bool shown) const {
-    if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
+void EquipTemperedProp::Awake() {
+    Bind();
+    if (lockImage_)
+        Engine::UIEventListener::Get(lockImage_->GetGameObject())->onClick = {
+            [this](Engine::GameObject*) { OnLockClick(); }, this, "OnLockClick"};
+    MView::Awake();
 }
 
 double EquipTemperedProp::Value() const { return prop ? prop->pvalue() : 0.0; }
@@ -35,17 +45,18 @@ std::string EquipTemperedProp::Caption() const {
 }
 
 void EquipTemperedProp::UpdateView(bool emerge, float delay) {
-    Engine::GameObject* self = GetGameObject();
-    if (showMax && self->FindChild("Max")) ShowPart("Max", max);
-    ShowPart("Lock", lockAble);
-    ShowPart("Icon", !lockAble);
+    Bind();
+    if (showMax) ShowObject(MaxMark, max);
+    Engine::UISprite* lock = lockImage_.Get();
+    Engine::UISprite* icon = commonImage_.Get();
+    if (lock) lock->GetGameObject()->SetActive(lockAble);
+    if (icon) icon->GetGameObject()->SetActive(!lockAble);
     if (lockAble) {
-        if (auto* lock = self->GetComponentAt<Engine::UISprite>("Lock"))
-            lock->spriteName = locked ? "EquipTemperedlock" : "unlock";
-    } else if (auto* icon = self->GetComponentAt<Engine::UISprite>("Icon")) {
+        if (lock) lock->spriteName = locked ? "EquipTemperedlock" : "unlock";
+    } else if (icon) {
         icon->spriteName = "prop" + std::to_string(prop ? prop->id() : 0);
     }
-    if (auto* label = self->GetComponentAt<Engine::UILabel>("Label")) label->text(Caption());
+    if (label_) label_->text(Caption());
     if (emerge) Emerge(delay);
 }
 
@@ -66,8 +77,9 @@ void EquipTemperedProp::Emerge(float delay) {
 }
 
 void EquipTemperedProp::ShowArrow(bool up) {
-    ShowPart("Up", !max && up);
-    ShowPart("Down", !max && !up);
+    Bind();
+    ShowObject(upArrow_, !max && up);
+    ShowObject(downArrow_, !max && !up);
 }
 
 void EquipTemperedProp::OnLockClick() {

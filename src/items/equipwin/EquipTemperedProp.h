@@ -13,7 +13,9 @@
 
 namespace Vek::Engine {
 class GameObject;
-}
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
 
 namespace Vek::Module::Inventory {
 
@@ -22,6 +24,18 @@ public:
     static constexpr float kEmergeStep = 0.3f;
     static constexpr int kNoMoreLocksMessage = 319;
 
+    EquipTemperedProp() = default;
+    // A row made from the template finds its own parts.
+    EquipTemperedProp(const EquipTemperedProp& other)
+        : CloneableComponent(other),
+          lockAble(other.lockAble),
+          locked(other.locked),
+          lockEvent(other.lockEvent),
+          unlockEvent(other.unlockEvent),
+          prop(other.prop),
+          color(other.color),
+          max(other.max),
+          showMax(other.showMax) {}
     std::string_view TypeName() const override { return "EquipTemperedProp"; }
 
     bool lockAble = false;
@@ -47,7 +61,13 @@ protected:
     void Awake() override;
 
 private:
-    void ShowPart(const std::string& path, bool shown) const;
+    // Finds the row's parts on first use: a row is drawn even before it was first shown.
+    void Bind();
+
+    bool bound_ = false;
+    Engine::Ref<Engine::UISprite> lockImage_, commonImage_;
+    Engine::Ref<Engine::UILabel> label_;
+    Engine::Ref<Engine::GameObject> upArrow_, downArrow_, MaxMark;
 };
 
 using TemperRows = std::vector<EquipTemperedProp*>;

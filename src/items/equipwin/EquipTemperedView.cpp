@@ -13,6 +13,7 @@
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/TemperRules.h"
+#include "items/equipwin/WidgetRefs.h"
 #include "net/PacketManager.h"
 #include "player/props/Prop.h"
 #include "proto/C_Item_RefConfirm_0x3F.h"
@@ -86,7 +87,18 @@ void EquipTemperedView::UpdatePropPanel(TemperRows& rows, EquipmentItem& equipme
 }
 
 void EquipTemperedView::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
+    Engine::GameObject* self = GetGameObject();
+    consumeLabel_ = self->GetComponentAt<Engine::UILabel>("ConsumeLabel");
+    lockConsumeLabel_ = self->GetComponentAt<Engine::UILabel>("LockConsumeLabel");
+    ingredientLabel_ = self->GetComponentAt<Engine::UILabel>("IngredientLabel");
+    battlePoint_ = self->GetComponentAt<Engine::UILabel>("BattlePoint");
+    battlePointGetWidth_ = self->GetComponentAt<Engine::UILabel>("BattlePointGetWidth");
+    temperBtn_ = self->FindChild("BtnTemper");
+    replaceBtn_ = self->FindChild("BtnReplace");
+    successSprite_ = self->FindChild("SuccessSprite");
+    containerProp_ = self->FindChild(kCurrent);
+    containPropTemp_ = self->FindChild(kPending);
+    Engine::UIEventListener::BindClicks(self, this,
                                         {{"BtnClose", [this] { Hide(); }},
                                          {"BtnTemper", [this] { OnTemper(); }},
                                          {"BtnReplace", [this] { OnReplace(); }},
@@ -134,9 +146,9 @@ void EquipTemperedView::InitView(std::shared_ptr<EquipmentItem> equipment) {
     equip_ = std::move(equipment);
     if (!equip_) return;
     SetLabel("EquipName", equip_->HtmlName());
-    ShowFullPicture(Child("EquipImage"), equip_->eqConfig ? equip_->eqConfig->fullpic() : std::string());
+    ShowFullPicture(Child("EquipImage"), equip_->FullImage());
     ShowBattlePoint();
-    UpdatePropPanel(oldProps_, *equip_, 0, true, Child(kCurrent), Child(kRowTemplate), false, true);
+    UpdatePropPanel(oldProps_, *equip_, 0, true, containerProp_.Get(), Child(kRowTemplate), false, true);
     for (EquipTemperedProp* row : oldProps_) {
         row->lockEvent = [this] { return LockProp(); };
         row->unlockEvent = [this] { UnLockProp(); };
@@ -151,33 +163,34 @@ void EquipTemperedView::InitView(std::shared_ptr<EquipmentItem> equipment) {
 
 void EquipTemperedView::ShowBattlePoint() {
     const int value = equip_->HasTempProps() ? equip_->RefineBattlePoint() : equip_->BattlePoint();
-    SetLabel("BattlePoint", std::to_string(value));
-    SetLabel("BattlePointGetWidth", std::to_string(value));
+    SetText(battlePoint_, std::to_string(value));
+    SetText(battlePointGetWidth_, std::to_string(value));
 }
 
 void EquipTemperedView::UpdateView(bool firstTime) {
     if (!equip_) return;
     const bool pending = equip_->HasTempProps();
-    Engine::GameObject* button = Child("BtnTemper");
+    Engine::GameObject* button = temperBtn_.Get();
     if (Engine::GameObject* place = Child(pending ? "RightBtnPos" : "MidBtnPos"); place && button)
         button->SetLocalPosition(place->LocalPosition());
-    ShowChild("BtnReplace", pending);
+    if (replaceBtn_) replaceBtn_->SetActive(pending);
     if (pending) {
-        UpdatePropPanel(newProps_, *equip_, 1, false, Child(kPending), Child(kRowTemplate), !firstTime, true);
+        UpdatePropPanel(newProps_, *equip_, 1, false, containPropTemp_.Get(), Child(kRowTemplate), !firstTime,
+                        true);
         SetArrows();
     } else {
-        ClearPropPanel(newProps_, Child(kPending));
+        ClearPropPanel(newProps_, containPropTemp_.Get());
     }
     ShowChild("NullLabel", !pending);
     PlaceBattlePoint();
     const EquipServices* services = EquipServices::current;
     const auto material = services ? services->Constant(kMaterialConst) : std::vector<std::int32_t>{};
-    SetLabel("LockConsumeLabel", std::to_string(LockGold()));
-    SetLabel("ConsumeLabel", std::to_string(At(material, 1)));
-    SetLabel("IngredientLabel",
-             std::to_string(services ? services->Held(static_cast<std::uint32_t>(At(material, 0))) : 0));
+    SetText(lockConsumeLabel_, std::to_string(LockGold()));
+    SetText(consumeLabel_, std::to_string(At(material, 1)));
+    SetText(ingredientLabel_,
+            std::to_string(services ? services->Held(static_cast<std::uint32_t>(At(material, 0))) : 0));
     SetLabel("GoldLabel", std::to_string(services ? services->Gold() : 0));
-    ShowChild("SuccessSprite", false);
+    if (successSprite_) successSprite_->SetActive(false);
 }
 
 void EquipTemperedView::SetArrows() {
@@ -190,9 +203,9 @@ void EquipTemperedView::SetArrows() {
 }
 
 void EquipTemperedView::PlaceBattlePoint() {
-    auto* number = GetGameObject()->GetComponentAt<Engine::UILabel>("BattlePoint");
+    Engine::UILabel* number = battlePoint_.Get();
     auto* caption = GetGameObject()->GetComponentAt<Engine::UILabel>("BattlePointText");
-    auto* width = GetGameObject()->GetComponentAt<Engine::UILabel>("BattlePointGetWidth");
+    Engine::UILabel* width = battlePointGetWidth_.Get();
     if (!number || !caption || !width) return;
     const EquipRules::PairPlace place = EquipRules::CentredPair(0, caption->width(), width->width(), 8);
     auto move = [](Engine::UILabel* label, int x) {
@@ -215,13 +228,13 @@ bool EquipTemperedView::LockProp() {
         !TemperRules::MayLock(services->Constant(kLockConst), equip_->EquipGrade(), lockNum_))
         return false;
     ++lockNum_;
-    SetLabel("LockConsumeLabel", std::to_string(LockGold()));
+    SetText(lockConsumeLabel_, std::to_string(LockGold()));
     return true;
 }
 
 void EquipTemperedView::UnLockProp() {
     if (lockNum_ > 0) --lockNum_;
-    SetLabel("LockConsumeLabel", std::to_string(LockGold()));
+    SetText(lockConsumeLabel_, std::to_string(LockGold()));
 }
 
 std::uint32_t EquipTemperedView::LockMask() const {
@@ -259,9 +272,9 @@ void EquipTemperedView::TemperComplete(bool success) {
     if (!success || !equip_) return;
     ShowChild("TemperEffect", true);
     const int value = equip_->HasTempProps() ? equip_->RefineBattlePoint() : equip_->BattlePoint();
-    SetLabel("BattlePointGetWidth", std::to_string(value));
+    SetText(battlePointGetWidth_, std::to_string(value));
     // The number counts up to the new battle point, then the counter goes again.
-    if (auto* number = GetGameObject()->GetComponentAt<Engine::UILabel>("BattlePoint")) {
+    if (Engine::UILabel* number = battlePoint_.Get()) {
         auto* popup = number->GetGameObject()->AddComponent<Effects::TextRandomPopup>();
         popup->lable = number;
         popup->popupEnd.push_back([ref = Engine::Ref<Effects::TextRandomPopup>(popup)] {
@@ -311,12 +324,12 @@ void EquipTemperedView::ReplaceComplete(bool success) {
         [ref] {
             EquipTemperedView* view = ref.Get();
             if (!view) return;
-            view->ShowChild("SuccessSprite", true);
+            if (view->successSprite_) view->successSprite_->SetActive(true);
             Core::CallUtil::Instance().SetTimeOut(
                 [ref] {
                     EquipTemperedView* cleared = ref.Get();
                     if (!cleared) return;
-                    ClearPropPanel(cleared->oldProps_, cleared->Child(kCurrent));
+                    ClearPropPanel(cleared->oldProps_, cleared->containerProp_.Get());
                     cleared->lockBtn_ = false;
                     Core::CallUtil::Instance().SetTimeOut(
                         [ref] {

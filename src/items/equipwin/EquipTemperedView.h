@@ -75,6 +75,11 @@ private:
     void ShowChild(const std::string& path, bool shown) const;
     Engine::GameObject* Child(const std::string& path) const;
 
+    Engine::Ref<Engine::UILabel> consumeLabel_, lockConsumeLabel_, ingredientLabel_, battlePoint_,
+        battlePointGetWidth_;
+    Engine::Ref<Engine::GameObject> temperBtn_, replaceBtn_, successSprite_;
+    // The grids of the current rows and of the pending rows.
+    Engine::Ref<Engine::GameObject> containerProp_, containPropTemp_;
     std::shared_ptr<EquipmentItem> equip_;
     TemperRows oldProps_;
     TemperRows newProps_;

@@ -114,6 +114,8 @@ EquipmentEvolveView::~EquipmentEvolveView() = default;
 
 void EquipmentEvolveView::Awake() {
     Engine::GameObject* self = GetGameObject();
+    eqImage_ = self->FindChild("EqImage");
+    eqLabel_ = self->GetComponentAt<Engine::UILabel>("EqLabel");
     Engine::UIEventListener::BindClicks(
         self, this,
         {{"BtnClose", [this] { menuManager ? menuManager->CloseMenu(kMenuId) : void(); }},
@@ -156,9 +158,8 @@ void EquipmentEvolveView::InitView(const std::shared_ptr<EquipmentItem>& equipme
         return;
     }
     preview->ApplyAttrs({static_cast<std::uint32_t>(equipment->Enhance()) & kEnhanceMask});
-    ShowFullPicture(GetGameObject()->FindChild("EqImage"),
-                    preview->eqConfig ? preview->eqConfig->fullpic() : std::string());
-    SetLabel("EqLabel", preview->HtmlName());
+    ShowFullPicture(eqImage_.Get(), preview->FullImage());
+    if (eqLabel_) eqLabel_->text(preview->HtmlName());
     std::vector<PropPtr> base;
     if (preview->baseProp)
         for (const std::int32_t handle : preview->baseProp->props)

@@ -12,6 +12,9 @@
 #include <memory>
 #include <vector>
 
+namespace Vek::Engine {
+class UILabel;
+}
 namespace Vek::Module::Inventory {
 
 class EquipmentItem;
@@ -71,6 +74,9 @@ private:
     void ShowChild(const std::string& path, bool shown) const;
     EvolveRequireItem* Need(int row) const;
 
+    // The picture and name of the piece the evolve makes.
+    Engine::Ref<Engine::GameObject> eqImage_;
+    Engine::Ref<Engine::UILabel> eqLabel_;
     std::shared_ptr<EquipmentItem> target_;
     std::unique_ptr<EquipmentEvolveMediator> mediator_;
 };

@@ -32,7 +32,7 @@ void EquipmentInfo::UpdateView() {
     SetLabel("BattlePoint", piece ? std::to_string(piece->BattlePoint()) : std::string());
     SetLabel("Grade",
              piece ? Utils::Text(STR_GRADE) + " " + std::to_string(piece->EquipGrade()) : std::string());
-    Place("BtnSrc", source && source->HasSource(), 92);
+    Place(Child("BtnSrc"), source && source->HasSource(), 92);
 }
 
 void EquipmentInfo::ItemGet() {

@@ -66,9 +66,12 @@ void EquipmentView::Awake() {
         icon->OnSelectEquip = [this](const ItemPtr& item) { onSelectEquipment(item); };
         icon->OnChooseEquip = [this](int chosen) { onChooseEquipment(chosen); };
     }
+    accessorywaitOpenContainer_ = self->FindChild("Slots/AccessoriesWaitOpen");
+    MeltBtn = self->FindChild("BtnMelt");
+    accessoryAnimation_ = self->GetComponentAt<AccessoryAnimation>(kUnlockAnimation);
     for (int page = 0; page < kPages; ++page) {
         BaseEquipPage* found = self->GetComponentAt<BaseEquipPage>("Pages/Page" + std::to_string(page));
-        pages_[static_cast<std::size_t>(page)] = found;
+        equipPages_[static_cast<std::size_t>(page)] = found;
         if (!found || !found->hasJewel) continue;
         found->OnClickJewelIcon = [this](int socket) { clickJewelIcon(socket); };
         found->OnClickAlter = [this] { onClickAlter(); };
@@ -84,19 +87,15 @@ void EquipmentView::Awake() {
                     onToggle(tab);
                 },
                 this, "onToggle"};
-    Engine::UIEventListener::BindClicks(self, this,
-                                        {
-                                            {"BtnClose", [this] { Close(); }},
-                                            {"Pages/Page0/BtnDisarm", [this] { Disarm(); }},
-                                            {"Pages/Page0/BtnEvolve", [this] { OnClickEvolve(); }},
-                                            {"Pages/Page0/BtnSignet", [this] { OnClickSignet(); }},
-                                            {"Slots/AccessoriesWaitOpen/BtnOpen",
-                                             [this] {
-                                                 const EquipServices* services = Services();
-                                                 if (services && services->openAccessories && currentHero_)
-                                                     services->openAccessories(currentHero_->uid);
-                                             }},
-                                        });
+    Engine::UIEventListener::BindClicks(
+        self, this,
+        {
+            {"BtnClose", [this] { Close(); }},
+            {"Pages/Page0/BtnDisarm", [this] { Disarm(); }},
+            {"Pages/Page0/BtnEvolve", [this] { OnClickEvolve(); }},
+            {"Pages/Page0/BtnSignet", [this] { OnClickSignet(); }},
+            {"Slots/AccessoriesWaitOpen/BtnOpen", [this] { OnClickOpenAccessory(); }},
+        });
     if (auto* hud = self->GetComponentAt<UIHuDTween>("HeroBody"); hud && !hud->label)
         hud->label = self->GetComponentAt<Engine::UILabel>("HeroBody/HudLabel");
     if (EquipServices* services = EquipServices::current)
@@ -129,7 +128,7 @@ void EquipmentView::Initialize() {
     curtab_ = -1;
     onToggle(0);
     if (!heroes_.empty()) setCurrentHero(heroes_.front());
-    if (Engine::GameObject* melt = GetGameObject()->FindChild("BtnMelt"))
+    if (Engine::GameObject* melt = MeltBtn.Get())
         melt->SetActive(services &&
                         services->AccountLevel() >= services->ConstantFirst(kMeltLevelConst) - 10);
     UpdateAccessoryContainer();
@@ -264,7 +263,7 @@ void EquipmentView::SelectIcon(int slot) {
 }
 
 void EquipmentView::ShowPages(bool shown) {
-    for (BaseEquipPage* page : pages_)
+    for (BaseEquipPage* page : equipPages_)
         if (page) page->GetGameObject()->SetActive(shown);
 }
 
@@ -416,7 +415,7 @@ void EquipmentView::UpdateAccessoryContainer() {
     if (HasAccessories()) {
         show("Slots/Accessories", true);
         show("Slots/AccessoriesLocked", false);
-        show("Slots/AccessoriesWaitOpen", false);
+        if (accessorywaitOpenContainer_) accessorywaitOpenContainer_->SetActive(false);
         if (block) block->SetLocalPosition(kBlockUp);
         return;
     }
@@ -425,7 +424,7 @@ void EquipmentView::UpdateAccessoryContainer() {
                         services->AccountLevel() < services->accessories->AccessoryOpenLevel();
     show("Slots/Accessories", false);
     show("Slots/AccessoriesLocked", locked);
-    show("Slots/AccessoriesWaitOpen", !locked);
+    if (accessorywaitOpenContainer_) accessorywaitOpenContainer_->SetActive(!locked);
     if (block) block->SetLocalPosition(kBlockDown);
 }
 
@@ -442,16 +441,20 @@ void EquipmentView::UpdataAccessory(std::uint32_t heroUid, int position) {
 void EquipmentView::AccessoryOpened(std::uint32_t heroUid) {
     if (!currentHero_ || currentHero_->uid != heroUid) return;
     Core::Debugger::Log("EquipmentView: hero " + std::to_string(heroUid) + " accessories unlocked");
-    if (auto* animation = GetGameObject()->GetComponentAt<AccessoryAnimation>(kUnlockAnimation)) {
+    if (AccessoryAnimation* animation = accessoryAnimation_.Get()) {
         animation->Begin(*this);
         return;
     }
     PlayAccessoryEnd();
 }
 
+void EquipmentView::OnClickOpenAccessory() {
+    const EquipServices* services = Services();
+    if (services && services->openAccessories && currentHero_) services->openAccessories(currentHero_->uid);
+}
+
 void EquipmentView::HideWaitOpen() {
-    if (Engine::GameObject* waiting = GetGameObject()->FindChild("Slots/AccessoriesWaitOpen"))
-        waiting->SetActive(false);
+    if (Engine::GameObject* waiting = accessorywaitOpenContainer_.Get()) waiting->SetActive(false);
 }
 
 void EquipmentView::PlayEQMoveUp() {

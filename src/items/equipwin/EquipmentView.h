@@ -17,6 +17,7 @@
 
 namespace Vek::Module::Inventory {
 
+class AccessoryAnimation;
 class BaseEquipPage;
 class EqHeroState;
 class EquipIcon;
@@ -55,6 +56,8 @@ public:
     void AccessoryOpened(std::uint32_t heroUid);
     // The unlock animation's steps.
     void HideWaitOpen();
+    // Asks for the current hero's accessories to be unlocked.
+    void OnClickOpenAccessory();
     void PlayEQMoveUp();
     void PlayAccessoryEnd();
     void Disarm();
@@ -68,7 +71,7 @@ public:
     int PageIndex() const;
     std::uint32_t CurrentHero() const { return currentHero_ ? currentHero_->uid : 0; }
     const std::vector<EquipRules::FloatText>& LastGains() const { return lastGains_; }
-    BaseEquipPage* Page(int index) const { return pages_[static_cast<std::size_t>(index)]; }
+    BaseEquipPage* Page(int index) const { return equipPages_[static_cast<std::size_t>(index)]; }
     EquipIcon* Icon(int slot) const { return eqIcons_[static_cast<std::size_t>(slot)]; }
 
 protected:
@@ -98,8 +101,12 @@ private:
     const EquipServices* Services() const { return EquipServices::current; }
 
     std::array<EquipIcon*, kSlots> eqIcons_{};
-    std::array<BaseEquipPage*, kPages> pages_{};
+    std::array<BaseEquipPage*, kPages> equipPages_{};
     std::array<ItemPtr, kSlots> items_{};
+    // The ready-to-unlock block of the accessory slots, the melt button and the unlock
+    // animation.
+    Engine::Ref<Engine::GameObject> accessorywaitOpenContainer_, MeltBtn;
+    Engine::Ref<AccessoryAnimation> accessoryAnimation_;
     std::vector<EquipHero> heroes_;
     std::optional<EquipHero> currentHero_;
     EqHeroState* hstate_ = nullptr;

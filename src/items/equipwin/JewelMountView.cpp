@@ -12,7 +12,9 @@
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/JewelIcon.h"
 #include "items/equipwin/JewelMountRules.h"
+#include "items/equipwin/WidgetRefs.h"
 #include "items/jewels/JewelItem.h"
+#include "items/jewels/JewelPropLabels.h"
 #include "items/jewels/SubSysJewel.h"
 #include "net/PacketManager.h"
 #include "player/props/Prop.h"
@@ -29,20 +31,6 @@ namespace Vek::Module::Inventory {
 
 namespace {
 constexpr int kRelocateReply = 0x32;
-
-// The first attribute's name and "+value", and the craft bonus of a crafted jewel.
-struct PropLine {
-    std::string type, value, bonus;
-};
-PropLine LineOf(const std::vector<PropPtr>* props, const JewelItem& jewel) {
-    if (!props || props->empty() || !props->front()) return {};
-    const PropPtr& prop = props->front();
-    PropLine line{prop->Name(), Props::PlusValue(prop->ValueStr()), {}};
-    if (jewel.CraftLevel() > 0)
-        line.bonus = Props::PlusValue(Props::Prop::GetValueStr(
-            prop->config.get(), std::nearbyint(prop->pvalue() * jewel.CraftPowerup())));
-    return line;
-}
 } // namespace
 
 JewelMountView::JewelMountView() = default;
@@ -51,6 +39,20 @@ JewelMountView::~JewelMountView() = default;
 
 void JewelMountView::Awake() {
     Engine::GameObject* self = GetGameObject();
+    const auto label = [self](const char* path) { return self->GetComponentAt<Engine::UILabel>(path); };
+    jewelName_ = label("Left/Name");
+    labelExperience_ = label("Left/Experience");
+    labelTitle0_ = label("Left/Title0");
+    labelTitle1_ = label("Left/Title1");
+    labelPropType0_ = label("Left/PropType0");
+    labelPropValue0_ = label("Left/PropValue0");
+    labelPropCr0_ = label("Left/PropCr0");
+    labelPropType1_ = label("Left/PropType1");
+    labelPropValue1_ = label("Left/PropValue1");
+    labelPropCr1_ = label("Left/PropCr1");
+    expProgress_ = self->GetComponentAt<Engine::UIProgressBar>("Left/Progress");
+    btnMount_ = self->FindChild("Left/BtnMount");
+    darkPanel_ = self->FindChild("Left/DarkPanel");
     grid_ =
         ItemGrid::Build(self->FindChild("Grid"), self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
     if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { SelectItem(icon); };
@@ -120,37 +122,32 @@ void JewelMountView::UpdateLeft(const std::shared_ptr<JewelItem>& jewel) {
     ShowChild("Promoted", false);
     if (!jewel) return;
     if (auto* icon = GetGameObject()->GetComponentAt<JewelIcon>("Left/Icon")) icon->Source(jewel);
-    SetLabel("Left/Name", jewel->HtmlName());
-    ShowPromotion(*jewel);
-    auto* progress = GetGameObject()->GetComponentAt<Engine::UIProgressBar>("Left/Progress");
-    const PropLine now = LineOf(jewel->BaseProp(), *jewel);
-    SetLabel("Left/PropType0", now.type);
-    SetLabel("Left/PropValue0", now.value);
-    SetLabel("Left/PropCr0", now.bonus);
+    SetText(jewelName_, jewel->HtmlName());
+    for (const auto* part : {&btnMount_, &darkPanel_}) ShowObject(*part, true);
+    if (labelTitle0_) labelTitle0_->GetGameObject()->SetActive(true);
+    ShowPromotedProp(*jewel);
+    SetPropLabels(jewel->BaseProp(), *jewel, labelPropType0_.Get(), labelPropValue0_.Get(),
+                  labelPropCr0_.Get());
     const bool full = jewel->LevelExp() == 0;
-    for (const char* path : {"Left/Title1", "Left/PropType1", "Left/PropValue1", "Left/PropCr1"})
-        ShowChild(path, !full);
+    for (const auto* label : {&labelTitle1_, &labelPropType1_, &labelPropValue1_, &labelPropCr1_})
+        if (Engine::UILabel* shown = label->Get()) shown->GetGameObject()->SetActive(!full);
     if (full) {
-        if (progress) progress->value(1.f);
-        SetLabel("Left/Experience", Utils::Localized::Instance().Replace(STR_ALREADY_FULL_LEVEL));
+        if (expProgress_) expProgress_->value(1.f);
+        SetText(labelExperience_, Utils::Localized::Instance().Replace(STR_ALREADY_FULL_LEVEL));
         return;
     }
-    if (progress) progress->value(static_cast<float>(jewel->Exp()) / static_cast<float>(jewel->LevelExp()));
-    SetLabel("Left/Experience", std::to_string(jewel->Exp()) + "/" + std::to_string(jewel->LevelExp()));
-    // The ids of a jewel type run by level: the next level's attributes are the next id's row.
-    std::vector<PropPtr> next;
-    if (const Core::PB::ItemProp* row =
-            jewel->propConfig ? (*jewel->propConfig)[static_cast<std::int32_t>(jewel->ItemId() + 1)]
-                              : nullptr)
-        for (const std::int32_t handle : row->props)
-            if (auto prop = Props::PropStatic::ToProp(handle)) next.push_back(std::move(prop));
-    const PropLine after = LineOf(&next, *jewel);
-    SetLabel("Left/PropType1", after.type);
-    SetLabel("Left/PropValue1", after.value);
-    SetLabel("Left/PropCr1", after.bonus);
+    if (expProgress_)
+        expProgress_->value(static_cast<float>(jewel->Exp()) / static_cast<float>(jewel->LevelExp()));
+    SetText(labelExperience_, std::to_string(jewel->Exp()) + "/" + std::to_string(jewel->LevelExp()));
+    const EquipServices* services = EquipServices::current;
+    const std::vector<PropPtr> next =
+        services && services->jewels
+            ? services->jewels->GetJewelProp(static_cast<int>(jewel->ItemId()), jewel->Level() + 1)
+            : std::vector<PropPtr>{};
+    SetPropLabels(&next, *jewel, labelPropType1_.Get(), labelPropValue1_.Get(), labelPropCr1_.Get());
 }
 
-void JewelMountView::ShowPromotion(JewelItem& jewel) {
+void JewelMountView::ShowPromotedProp(JewelItem& jewel) {
     if (jewel.Level() <= JewelItem::DIAMOND_LEVEL) return;
     ShowChild("Promoted", true);
     const auto places = JewelMountRules::PromotionBlock(jewel.TotalPromotedProps(), jewel.SignPromotProp(),

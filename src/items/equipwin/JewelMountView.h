@@ -12,11 +12,20 @@
 #include <memory>
 #include <vector>
 
+namespace Vek::Engine {
+class UILabel;
+class UIProgressBar;
+} // namespace Vek::Engine
 namespace Vek::Module::CommonUI {
 class ItemIcon;
 }
+namespace Vek::Module::Props {
+class Prop;
+}
 
 namespace Vek::Module::Inventory {
+
+using PropPtr = std::shared_ptr<Props::Prop>;
 
 class ItemGrid;
 class JewelItem;
@@ -58,8 +67,12 @@ protected:
     std::vector<ItemPtr> candidates_;
 
 private:
-    void ShowPromotion(JewelItem& jewel);
+    void ShowPromotedProp(JewelItem& jewel);
 
+    Engine::Ref<Engine::UILabel> jewelName_, labelExperience_, labelTitle0_, labelTitle1_, labelPropType0_,
+        labelPropValue0_, labelPropCr0_, labelPropType1_, labelPropValue1_, labelPropCr1_;
+    Engine::Ref<Engine::UIProgressBar> expProgress_;
+    Engine::Ref<Engine::GameObject> btnMount_, darkPanel_;
     ItemGrid* grid_ = nullptr;
     ItemPtr source_;
     std::shared_ptr<JewelItem> choice_;

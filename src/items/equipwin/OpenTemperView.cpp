@@ -52,8 +52,8 @@ void OpenTemperView::UpdateView() {
     auto label = [this](const char* path, const std::string& text) {
         if (auto* found = GetGameObject()->GetComponentAt<Engine::UILabel>(path)) found->text(text);
     };
-    label("ConsumeValueLabel",
-          std::to_string(stock_.consume) + Text(STR_SLASH) + std::to_string(stock_.held) + Text(STR_PIECES));
+    label("ConsumeValueLabel", std::to_string(stock_.ConsumeNum) + Text(STR_SLASH) +
+                                   std::to_string(stock_.itemNum) + Text(STR_PIECES));
     label("TimesLabel",
           Text(STR_TIMES) + std::to_string(stock_.openTime) + "/" + std::to_string(stock_.openMax));
 }

@@ -17,8 +17,8 @@ public:
     static constexpr int kFailedMessage = 5;
 
     struct Stock {
-        std::int32_t consume = 0;
-        std::int64_t held = 0;
+        std::int32_t ConsumeNum = 0;
+        std::int64_t itemNum = 0;
         std::int32_t openMax = 0;
         std::int32_t openTime = 0;
         std::uint32_t uid = 0;

@@ -9,7 +9,7 @@ constexpr int kLevelsPerStar = 3, kFirstStar = 5;
 constexpr int kReplyMessages[] = {1802, 1803, 1804, 1805, 1};
 } // namespace
 
-ShownLevel SignetNowLvl(int level) {
+ShownLevel getSignetNowLvl(int level) {
     constexpr const char* kStar = "T_CommonUI_Battle_Star";
     if (level < kLevelsPerStar + 1) return {level, kStar + std::to_string(kFirstStar)};
     // ceil((level - 3) / 3) stars past the fifth.

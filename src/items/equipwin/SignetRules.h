@@ -16,7 +16,7 @@ struct ShownLevel {
     int level = 0;
     std::string star;
 };
-ShownLevel SignetNowLvl(int level);
+ShownLevel getSignetNowLvl(int level);
 
 struct Buttons {
     bool signet = false;   // the first signet of the chosen type

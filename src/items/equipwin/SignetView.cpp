@@ -134,7 +134,7 @@ void SignetView::buttonchange() {
     ShowChild("RedButtonLvLup", buttons.levelUp);
     ShowChild("RedButtonReSignet", buttons.reSignet);
     ShowChild("LabelAlreadyChosen", buttons.alreadyChosen);
-    const SignetRules::ShownLevel shown = SignetRules::SignetNowLvl(piece.SignetLevel());
+    const SignetRules::ShownLevel shown = SignetRules::getSignetNowLvl(piece.SignetLevel());
     const int row = std::max(1, shown.level);
     for (int i = 0; i < kTypes * kShownLevels; ++i) {
         const std::string icon = "Signets/Icon" + std::to_string(i);
@@ -173,7 +173,7 @@ void SignetView::wordchange() {
 void SignetView::FxPlayer() {
     SignetManager* manager = Manager();
     if (!manager || !manager->CurrentItem) return;
-    const int shown = SignetRules::SignetNowLvl(manager->CurrentItem->SignetLevel()).level;
+    const int shown = SignetRules::getSignetNowLvl(manager->CurrentItem->SignetLevel()).level;
     const std::string icon =
         "Signets/Icon" + std::to_string((shown - 1) * kTypes + (manager->type - 1)) + "/single_effect";
     ShowChild(icon, true);
@@ -265,7 +265,14 @@ void SignetReSiView::Awake() {
         if (menuManager) menuManager->CloseMenu(MenuId());
     });
     hideId_ = HideOnRefresh(*this);
-    OnDeferShow.Add([this] { UIrefresh(); });
+    OnDeferShow.Add([this] {
+        if (const Inventory::EquipServices* services = Inventory::EquipServices::current) {
+            const auto limit = services->Constant(kLimitConst);
+            resignetMax_ = limit.empty() ? 0 : limit.front();
+            ResginetCost = services->Constant(kPriceConst);
+        }
+        UIrefresh();
+    });
     Window::Awake();
 }
 
@@ -276,18 +283,16 @@ void SignetReSiView::OnDestroy() {
 
 void SignetReSiView::UIrefresh() {
     SignetManager* manager = TheManager();
-    const Inventory::EquipServices* services = Inventory::EquipServices::current;
     if (!manager || !manager->CurrentItem) return;
-    const int done = Inventory::ItemModel::Resigned();
+    resignetTimes_ = Inventory::ItemModel::Resigned();
     const Inventory::SignetConfig* row =
         manager->GetConfig(manager->type, manager->lvlid, WearSlot(*manager->CurrentItem));
     Label(*this, "typeLabel", row ? row->name() : std::string());
     Label(*this, "Description", SignetManager::ParseWord(row));
     if (auto* sprite = GetGameObject()->GetComponentAt<Engine::UISprite>("uisprite"))
         sprite->spriteName = row ? row->icon() : std::string();
-    if (done < manager->maxtimes) {
-        const auto prices = services ? services->Constant(kPriceConst) : std::vector<std::int32_t>{};
-        Label(*this, "costlabel", std::to_string(SignetRules::ResignetPrice(prices, done)));
+    if (resignetTimes_ < resignetMax_) {
+        Label(*this, "costlabel", std::to_string(SignetRules::ResignetPrice(ResginetCost, resignetTimes_)));
         return;
     }
     if (manager->showMessage) manager->showMessage(SignetView::kNoResignetMessage);

@@ -6,6 +6,9 @@
 
 #include "ui/framework/Window.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace Vek::Module::Signet {
 
 class SignetManager;
@@ -83,7 +86,7 @@ protected:
 // of the day's next re-signet.
 class SignetReSiView : public Engine::CloneableComponent<SignetReSiView, UI::Window> {
 public:
-    static constexpr int kPriceConst = 1202;
+    static constexpr int kLimitConst = 1201, kPriceConst = 1202;
 
     SignetReSiView() = default;
     SignetReSiView(const SignetReSiView& other) : CloneableComponent(other) {}
@@ -98,6 +101,10 @@ protected:
 
 private:
     int hideId_ = 0;
+    // The day's limit of re-signets, the price of each by the number done, and that number.
+    int resignetMax_ = 0;
+    std::vector<std::int32_t> ResginetCost;
+    int resignetTimes_ = 0;
 };
 
 } // namespace Vek::Module::Signet

@@ -15,11 +15,13 @@ void SocketPage::Awake() {
         jewelIcons_[static_cast<std::size_t>(i)] = icon;
         if (!icon) continue;
         icon->slot = i;
-        icon->OnClickIcon = [this](JewelMainIcon* clicked) {
-            if (OnClickJewelIcon) OnClickJewelIcon(clicked->slot);
-        };
+        icon->OnClickIcon = [this](JewelMainIcon* clicked) { ClickJewel(clicked); };
     }
     BaseEquipPage::Awake();
+}
+
+void SocketPage::ClickJewel(JewelMainIcon* icon) {
+    if (icon && OnClickJewelIcon) OnClickJewelIcon(icon->slot);
 }
 
 void SocketPage::State(const IEquipState* value) {

@@ -25,6 +25,8 @@ public:
     // Gives socket icon k the state's jewel state of socket k.
     void State(const IEquipState* value) override;
     JewelMainIcon* Socket(int index) const { return jewelIcons_[static_cast<std::size_t>(index)]; }
+    // A socket icon was clicked: the window hears which socket.
+    void ClickJewel(JewelMainIcon* icon);
 
 protected:
     void Awake() override;

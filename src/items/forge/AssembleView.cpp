@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "items/bag/BagServices.h"
 #include "items/core/AssembleWatcher.h"
 #include "items/core/Item.h"
@@ -22,6 +23,8 @@
 #include "ui/framework/GuideHooks.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
+#include "ui/util/ColorUtil.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <algorithm>
@@ -50,6 +53,13 @@ ShardHolding Holding(const Inventory::Item& item) {
 
 AssembleModel* Model() { return ForgeServices::current ? ForgeServices::current->model.get() : nullptr; }
 
+void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    if (Engine::UILabel* shown = label.Get()) shown->text(text);
+}
+void ShowObject(const Engine::Ref<Engine::GameObject>& object, bool shown) {
+    if (Engine::GameObject* found = object.Get()) found->SetActive(shown);
+}
+
 } // namespace
 
 AssembleView::AssembleView() = default;
@@ -58,19 +68,36 @@ AssembleView::~AssembleView() = default;
 
 void AssembleView::Awake() {
     Engine::GameObject* self = GetGameObject();
+    shardIcon_ = self->GetComponentAt<CommonUI::ItemIcon>("Group/ShardIcon");
+    targetIcon_ = self->GetComponentAt<CommonUI::ItemIcon>("Group/TargetIcon");
+    shardIconBG_ = self->FindChild("Group/ShardIconBG");
+    groupItem_ = self->FindChild("Group");
+    nonselected_ = self->FindChild("Nonselected");
+    effect_ = self->FindChild("Effect");
+    tabButtons1_ = self->FindChild("Tabs/Buttons1");
+    tabButton2_ = self->FindChild(kPelletTabPath);
+    eqDot_ = self->FindChild("Tabs/Buttons1/Tab0/Dot");
+    heDot_ = self->FindChild("Tabs/Buttons1/Tab1/Dot");
+    seDot_ = self->FindChild("Tabs/Buttons1/Tab2/Dot");
+    targetName_ = self->GetComponentAt<Engine::UILabel>("Group/TargetName");
+    shardRequire_ = self->GetComponentAt<Engine::UILabel>("Group/ShardRequire");
+    shardRequireName_ = self->GetComponentAt<Engine::UILabel>("Group/ShardRequireName");
+    proBar_ = self->GetComponentAt<Engine::UIProgressBar>("Group/ProBar");
     for (int tab = 0; tab < kTabCount; ++tab)
-        if (Engine::GameObject* button = self->FindChild("Tabs/Tab" + std::to_string(tab)))
+        if (Engine::GameObject* button = self->FindChild(
+                tab == kPelletTab ? std::string(kPelletTabPath) : "Tabs/Buttons1/Tab" + std::to_string(tab)))
             Engine::UIEventListener::Get(button)->onClick = {
                 [this, tab](Engine::GameObject*) { OnTabToggle(tab); }, this, "OnTabToggle"};
     const std::pair<const char*, void (AssembleView::*)()> buttons[] = {
         {"BtnAssemble", &AssembleView::OnClickAssemble},
         {"BtnBatch", &AssembleView::BatchAssemble},
+        {"BtnToBreak", &AssembleView::ToBreakClick},
         {"BtnClose", &AssembleView::Close}};
     for (const auto& [name, action] : buttons)
         if (Engine::GameObject* button = self->FindChild(name))
             Engine::UIEventListener::Get(button)->onClick = {
                 [this, act = action](Engine::GameObject*) { (this->*act)(); }, this, name};
-    picker_ = self->GetComponentAt<FPlusPanel>("FPlus");
+    fplusPanel_ = self->GetComponentAt<FPlusPanel>("FPlus");
     grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
     if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnClickItem(icon); };
@@ -78,15 +105,15 @@ void AssembleView::Awake() {
         mediator_ = std::make_unique<AssembleMediator>(*this, *services);
     Engine::Signal<std::vector<ItemPtr>>& picked = FrogePlusSignal::FrogePlusSelectItem();
     qualityPick_ = Engine::Subscription(
-        &picked, picked.AddListener([this](const std::vector<ItemPtr>& chosen) { ChooseColours(chosen); }));
+        &picked,
+        picked.AddListener([this](const std::vector<ItemPtr>& chosen) { onSelectPlusKindItem(chosen); }));
     OnDeferShow.Add([this] {
         if (grid_) grid_->NameIcons();
         if (inited_) return;
         inited_ = true;
-        AssembleModel* model = Model();
-        ShowChild("Tabs/Tab3", model && model->OpenFunction());
-        if (model) model->OpenAssemblePanel();
+        initButtons();
         OnTabToggle(initToggle_ < 0 ? 0 : initToggle_);
+        if (FPlusPanel* picker = fplusPanel_.Get()) picker->GetGameObject()->SetActive(false);
         UpdateRedPoints();
     });
     Window::Awake();
@@ -97,8 +124,25 @@ void AssembleView::OnDestroy() {
     if (pendingSend_) Core::CallUtil::Instance().ClearTimeOut(pendingSend_);
     mediator_.reset();
     qualityPick_.Remove();
-    if (FPlusPanel* picker = picker_.Get()) picker->OnHide();
+    if (FPlusPanel* picker = fplusPanel_.Get()) picker->OnHide();
     Window::OnDestroy();
+}
+
+void AssembleView::OnEnable() {
+    ShowObject(effect_, false);
+    Window::OnEnable();
+}
+
+void AssembleView::initButtons() {
+    AssembleModel* model = Model();
+    const bool pellets = model && model->OpenFunction();
+    if (tabButtons1_) tabButtons1_->SetLocalPosition({0.f, pellets ? kRaisedTabs : 0.f, 0.f});
+    ShowObject(tabButton2_, pellets);
+    if (model) model->OpenAssemblePanel();
+}
+
+void AssembleView::ToBreakClick() {
+    if (menuManager) menuManager->OpenMenu(kBreakMenu);
 }
 
 void AssembleView::TogglePage(int page) {
@@ -130,7 +174,7 @@ void AssembleView::OnTabToggle(int tab) {
     }
     itemPlusSelect_.clear();
     if (tab == kPelletTab)
-        ShowPellet();
+        SetSelectedLeftUIPlus(nullptr, false);
     else
         SetSelected(nullptr);
 }
@@ -143,16 +187,21 @@ void AssembleView::OnClickItem(CommonUI::ItemIcon* icon) {
         return;
     }
     const auto member = std::find(itemPlusSelect_.begin(), itemPlusSelect_.end(), item);
-    if (member == itemPlusSelect_.end())
+    const bool added = member == itemPlusSelect_.end();
+    if (added)
         itemPlusSelect_.push_back(item);
     else
         itemPlusSelect_.erase(member);
+    MarkChosen();
+    SetSelectedLeftUIPlus(item, added);
+}
+
+void AssembleView::MarkChosen() {
     if (grid_)
         grid_->SelectItemPred([this](const Inventory::Item& listed) {
             return std::any_of(itemPlusSelect_.begin(), itemPlusSelect_.end(),
                                [&listed](const ItemPtr& chosen) { return chosen.get() == &listed; });
         });
-    ShowPellet();
 }
 
 void AssembleView::SetSelected(ItemPtr item) {
@@ -163,52 +212,84 @@ void AssembleView::SetSelected(ItemPtr item) {
         if (itemSelect_)
             selectChange_ = itemSelect_->OnItemChange.Add([this] {
                 if (const auto* recipe = RecipeOf(itemSelect_.get()))
-                    SetLabel("Group/ShardRequire", HeldOfRequired(itemSelect_->Count(), recipe->itemCount()));
+                    SetText(shardRequire_, HeldOfRequired(itemSelect_->Count(), recipe->itemCount()));
             });
     }
     const auto* recipe = RecipeOf(itemSelect_.get());
     const bool shard = recipe && !recipe->targetItem.empty();
-    ShowChild("Group", shard);
-    ShowChild("Nonselected", !shard);
-    auto* shardIcon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Group/ShardIcon");
+    ShowObject(groupItem_, shard);
+    ShowObject(nonselected_, !shard);
+    CommonUI::ItemIcon* shardIcon = shardIcon_.Get();
     if (!shard) {
         const int tab = std::clamp(currentToggle_, 0, 2);
         SetLabel("Nonselected", Utils::Localized::Instance().Replace(kHintTexts[tab]));
-        if (shardIcon) shardIcon->MItem(nullptr);
+        if (shardIcon) {
+            shardIcon->MItem(nullptr);
+            shardIcon->GetGameObject()->SetActive(false);
+        }
+        ShowObject(shardIconBG_, true);
         if (grid_) grid_->ClearSelect();
         return;
     }
     Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
     const auto& target = recipe->targetItem.front();
-    ItemPtr made = factory ? factory->MakeItem(target.id(), target.num()) : nullptr;
-    if (shardIcon) shardIcon->MItem(itemSelect_);
-    if (auto* targetIcon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Group/TargetIcon"))
-        targetIcon->MItem(made);
-    SetLabel("Group/TargetName", made ? made->HtmlName() : std::string());
-    SetLabel("Group/ShardRequire", HeldOfRequired(itemSelect_->Count(), recipe->itemCount()));
+    itemTarget_ = factory ? factory->MakeItem(target.id(), target.num()) : nullptr;
+    if (shardIcon) {
+        shardIcon->GetGameObject()->SetActive(true);
+        shardIcon->ItmHideFlag(0);
+        shardIcon->MItem(itemSelect_);
+    }
+    ShowObject(shardIconBG_, false);
+    if (shardRequireName_) shardRequireName_->GetGameObject()->SetActive(true);
+    if (targetIcon_) targetIcon_->MItem(itemTarget_);
+    SetText(targetName_, itemTarget_ ? itemTarget_->HtmlName() : std::string());
+    if (proBar_) proBar_->GetGameObject()->SetActive(false);
+    SetText(shardRequire_, HeldOfRequired(itemSelect_->Count(), recipe->itemCount()));
     if (grid_) grid_->SelectItem(itemSelect_.get());
 }
 
-void AssembleView::ShowPellet() {
+void AssembleView::SetSelectedLeftUIPlus(ItemPtr item, bool added) {
     AssembleModel* model = Model();
-    ShowChild("Group", true);
-    ShowChild("Nonselected", false);
+    ShowObject(groupItem_, true);
+    ShowObject(nonselected_, false);
+    if (shardRequireName_) shardRequireName_->GetGameObject()->SetActive(false);
+    CommonUI::ItemIcon* shardIcon = shardIcon_.Get();
+    // After a removal the icon moves on only when it showed the kind just taken away.
+    const ItemPtr shown =
+        shardIcon ? std::dynamic_pointer_cast<Inventory::Item>(shardIcon->MItem()) : nullptr;
+    ItemPtr showing = added ? item : shown;
+    if (item && !added && (!shown || shown->ItemId() == item->ItemId()))
+        showing = itemPlusSelect_.empty() ? nullptr : itemPlusSelect_.front();
+    if (!item) showing = nullptr;
+    if (shardIcon) {
+        shardIcon->GetGameObject()->SetActive(showing != nullptr);
+        shardIcon->ItmHideFlag(kHideCount);
+        shardIcon->MItem(showing);
+    }
+    ShowObject(shardIconBG_, showing == nullptr);
+    if (!showing && grid_) grid_->ClearSelect();
     std::vector<PelletMaterial> chosen;
-    for (const ItemPtr& item : itemPlusSelect_)
-        chosen.push_back({item->ItemId(), item->Count(), model ? model->GetItemEnergy(item->ItemId()) : 0});
+    for (const ItemPtr& member : itemPlusSelect_)
+        chosen.push_back(
+            {member->ItemId(), member->Count(), model ? model->GetItemEnergy(member->ItemId()) : 0});
     const std::int64_t energy = PelletEnergy(model ? model->PackeHaveEnergy() : 0, chosen);
     const int complexEnergy = model ? model->ComplexEnergy() : 0;
     const std::int64_t products = PelletProducts(energy, complexEnergy);
-    if (auto* shardIcon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Group/ShardIcon"))
-        shardIcon->MItem(itemPlusSelect_.empty() ? nullptr : itemPlusSelect_.back());
+    if (Engine::UIProgressBar* bar = proBar_.Get()) {
+        bar->GetGameObject()->SetActive(true);
+        const float share =
+            complexEnergy > 0 ? static_cast<float>(energy) / static_cast<float>(complexEnergy) : 0.f;
+        if (bar->value() != share) bar->value(share);
+    }
     Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
-    ItemPtr product = factory && model ? factory->MakeItem(static_cast<int>(model->ComplexItemID()),
-                                                           static_cast<int>(products))
-                                       : nullptr;
-    if (auto* targetIcon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Group/TargetIcon"))
-        targetIcon->MItem(product);
-    SetLabel("Group/TargetName", product ? product->HtmlName() : std::string());
-    SetLabel("Group/ShardRequire", std::to_string(energy) + "/" + std::to_string(complexEnergy));
+    itemTarget_ = factory && model ? factory->MakeItem(static_cast<int>(model->ComplexItemID()),
+                                                       static_cast<int>(products))
+                                   : nullptr;
+    if (targetIcon_) targetIcon_->MItem(itemTarget_);
+    SetText(targetName_, itemTarget_ ? itemTarget_->HtmlName() : std::string());
+    SetText(shardRequire_,
+            Utils::StringUtils::AddColor(std::to_string(energy) + "/" + std::to_string(complexEnergy),
+                                         std::string(Utils::ColorUtil::COLOR_BY_ID_String[0])));
 }
 
 void AssembleView::OnClickAssemble() {
@@ -246,7 +327,7 @@ void AssembleView::OnClickAssemble() {
 void AssembleView::BatchAssemble() {
     if (locked_) return;
     if (currentToggle_ == kPelletTab) {
-        FPlusPanel* picker = picker_.Get();
+        FPlusPanel* picker = fplusPanel_.Get();
         AssembleModel* model = Model();
         if (!picker || !model) return;
         picker->GetGameObject()->SetActive(true);
@@ -277,23 +358,21 @@ void AssembleView::BatchAssemble() {
     });
 }
 
-void AssembleView::ChooseColours(const std::vector<ItemPtr>& representatives) {
-    if (currentToggle_ != kPelletTab) return;
+void AssembleView::onSelectPlusKindItem(const std::vector<ItemPtr>& representatives) {
+    if (currentToggle_ != kPelletTab || representatives.empty()) return;
     itemPlusSelect_.clear();
     for (const ItemPtr& item : itemList_)
         if (std::any_of(representatives.begin(), representatives.end(),
                         [&item](const ItemPtr& shown) { return shown && shown->Color() == item->Color(); }))
             itemPlusSelect_.push_back(item);
-    if (grid_)
-        grid_->SelectItemPred([this](const Inventory::Item& listed) {
-            return std::any_of(itemPlusSelect_.begin(), itemPlusSelect_.end(),
-                               [&listed](const ItemPtr& chosen) { return chosen.get() == &listed; });
-        });
-    ShowPellet();
+    MarkChosen();
+    SetSelectedLeftUIPlus(itemPlusSelect_.empty() ? nullptr : itemPlusSelect_.front(), true);
 }
 
 void AssembleView::ExecAssemble(bool single, std::vector<ItemPtr> shards) {
     locked_ = true;
+    ShowObject(effect_, false);
+    ShowObject(effect_, true);
     pendingSend_ = Core::CallUtil::Instance().SetTimeOut(
         [self = Engine::Ref<AssembleView>(this), single, shards = std::move(shards)] {
             AssembleView* view = self.Get();
@@ -319,7 +398,7 @@ void AssembleView::UpdatePack() {
     if (grid_) grid_->ResetSelctStyle();
     if (currentToggle_ == kPelletTab) {
         if (grid_) grid_->UpdateGrid(itemList_, nullptr);
-        ShowPellet();
+        SetSelectedLeftUIPlus(nullptr, false);
         return;
     }
     if (itemSelect_ && std::find(itemList_.begin(), itemList_.end(), itemSelect_) == itemList_.end())
@@ -332,9 +411,9 @@ void AssembleView::UpdateRedPoints() {
     const ForgeServices* services = ForgeServices::current;
     const Inventory::AssembleWatcher* watcher =
         services && services->items ? services->items->awatch : nullptr;
-    ShowChild("Tabs/Tab0/Dot", watcher && watcher->AssemEquip() > 0);
-    ShowChild("Tabs/Tab1/Dot", watcher && watcher->AssemHero() > 0);
-    ShowChild("Tabs/Tab2/Dot", watcher && watcher->AssemSeal() > 0);
+    ShowObject(eqDot_, watcher && watcher->AssemEquip() > 0);
+    ShowObject(heDot_, watcher && watcher->AssemHero() > 0);
+    ShowObject(seDot_, watcher && watcher->AssemSeal() > 0);
 }
 
 void AssembleView::Close() {

@@ -15,6 +15,10 @@
 #include <memory>
 #include <vector>
 
+namespace Vek::Engine {
+class UILabel;
+class UIProgressBar;
+} // namespace Vek::Engine
 namespace Vek::Module::CommonUI {
 class ItemIcon;
 }
@@ -57,6 +61,11 @@ public:
     static constexpr int kTooFewMessages[3] = {302, 301, 315};
     static constexpr float kSendDelay = 1.f;
     static constexpr int kHighestBatchSealColour = 3;
+    // The pellet tab's button; with it shown the row of the other three moves up.
+    static constexpr const char* kPelletTabPath = "Tabs/Tab3";
+    static constexpr float kRaisedTabs = 43.f;
+    // A pellet material's icon hides its count.
+    static constexpr int kHideCount = 2;
 
     AssembleView();
     AssembleView(const AssembleView& other);
@@ -69,7 +78,9 @@ public:
     void OnClickAssemble();
     void BatchAssemble();
     // The quality picker's ticked representatives: every listed pellet material of their colours.
-    void ChooseColours(const std::vector<ItemPtr>& representatives);
+    void onSelectPlusKindItem(const std::vector<ItemPtr>& representatives);
+    // Opens the break window.
+    void ToBreakClick();
     void UpdatePack();
     void UpdateRedPoints();
     void Close();
@@ -85,19 +96,32 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
+    // The pellet tab is offered from its account level on; its button then joins the row.
+    void initButtons();
     void ReadList();
     void SetSelected(ItemPtr item);
-    void ShowPellet();
+    // The pellet panel after `item` joined (`added`) or left the chosen materials, or with
+    // nothing chosen.
+    void SetSelectedLeftUIPlus(ItemPtr item, bool added);
+    void MarkChosen();
     void ExecAssemble(bool single, std::vector<ItemPtr> shards);
     void SetLabel(const char* path, const std::string& text) const;
     void ShowChild(const char* path, bool shown) const;
 
+    Engine::Ref<CommonUI::ItemIcon> shardIcon_, targetIcon_;
+    Engine::Ref<Engine::GameObject> shardIconBG_, groupItem_, nonselected_, effect_, eqDot_, heDot_, seDot_,
+        tabButtons1_, tabButton2_;
+    Engine::Ref<Engine::UILabel> targetName_, shardRequire_, shardRequireName_;
+    Engine::Ref<Engine::UIProgressBar> proBar_;
     Inventory::ItemGrid* grid_ = nullptr;
     std::vector<ItemPtr> itemList_;
     ItemPtr itemSelect_;
+    // The result item shown on the right.
+    ItemPtr itemTarget_;
     std::vector<ItemPtr> itemPlusSelect_;
     int currentToggle_ = 0;
     int initToggle_ = -1;
@@ -107,7 +131,7 @@ private:
     int pendingSend_ = 0;
     std::unique_ptr<AssembleMediator> mediator_;
     Engine::Subscription qualityPick_;
-    Engine::Ref<FPlusPanel> picker_;
+    Engine::Ref<FPlusPanel> fplusPanel_;
 };
 
 } // namespace Vek::Module::Forge

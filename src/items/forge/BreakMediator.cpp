@@ -14,23 +14,23 @@ BreakView* BreakMediator::Open() const {
 
 BreakMediator::BreakMediator(BreakView& view, const ForgeServices& services) : view_(&view) {
     Engine::FollowSignal(
-        services.heroListChange,
-        [this] {
-            if (BreakView* open = Open()) open->HeroListChange();
-        },
-        remove_);
+        services.heroListChange, [this] { OnHeroChange(); }, remove_);
     Engine::FollowSignal(
-        services.packChange,
-        [this] {
-            if (BreakView* open = Open()) open->ItemListChange();
-        },
-        remove_);
+        services.packChange, [this] { OnPackChange(); }, remove_);
     Engine::FollowSignal(
-        services.assembleChange,
-        [this](int, int) {
-            if (BreakView* open = Open()) open->UpdateDot();
-        },
-        remove_);
+        services.assembleChange, [this](int, int) { OnBreakChange(); }, remove_);
+}
+
+void BreakMediator::OnHeroChange() {
+    if (BreakView* open = Open()) open->HeroListChange();
+}
+
+void BreakMediator::OnPackChange() {
+    if (BreakView* open = Open()) open->ItemListChange();
+}
+
+void BreakMediator::OnBreakChange() {
+    if (BreakView* open = Open()) open->UpdateDot();
 }
 
 BreakMediator::~BreakMediator() {

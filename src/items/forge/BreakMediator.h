@@ -21,6 +21,10 @@ public:
 
 private:
     BreakView* Open() const;
+    void OnHeroChange();
+    void OnPackChange();
+    // The assembly watcher counted anew: the red point follows.
+    void OnBreakChange();
 
     Engine::Ref<BreakView> view_;
     std::vector<std::function<void()>> remove_;

@@ -17,48 +17,51 @@ constexpr const char* kIcon = "Left/ItemIcon";
 }
 
 bool BreakPicks::Toggle(const ItemPtr& item) {
-    const auto picked = std::find(picked_.begin(), picked_.end(), item);
-    if (picked == picked_.end()) {
-        picked_.push_back(item);
-        shown_ = item;
+    const auto picked = std::find(itemSelect_.begin(), itemSelect_.end(), item);
+    if (picked == itemSelect_.end()) {
+        itemSelect_.push_back(item);
+        selectCache_ = item;
         return true;
     }
-    picked_.erase(picked);
-    shown_ = picked_.empty() ? nullptr : picked_.back();
+    itemSelect_.erase(picked);
+    selectCache_ = itemSelect_.empty() ? nullptr : itemSelect_.back();
     return false;
 }
 
 void BreakPicks::AddPass(const std::vector<ItemPtr>& pass) {
-    shown_ = pass.empty() ? nullptr : pass.back();
-    picked_ = BreakRules::MergePicks(std::move(picked_), pass);
+    selectCache_ = pass.empty() ? nullptr : pass.back();
+    itemSelect_ = BreakRules::MergePicks(std::move(itemSelect_), pass);
 }
 
 void BreakPicks::Follow(const std::vector<ItemPtr>& list) {
-    if (!picked_.empty() && std::find(list.begin(), list.end(), picked_.front()) == list.end()) Clear();
+    if (!itemSelect_.empty() && std::find(list.begin(), list.end(), itemSelect_.front()) == list.end())
+        Clear();
 }
 
 void BreakPicks::Clear() {
-    picked_.clear();
-    shown_ = nullptr;
+    itemSelect_.clear();
+    selectCache_ = nullptr;
 }
 
 void BreakPicks::Mark(Inventory::ItemGrid* grid) const {
     if (grid)
         grid->SelectItemPred([this](const Inventory::Item& listed) {
-            return std::any_of(picked_.begin(), picked_.end(),
+            return std::any_of(itemSelect_.begin(), itemSelect_.end(),
                                [&listed](const ItemPtr& picked) { return picked.get() == &listed; });
         });
 }
 
 void BreakPicks::DrawLeft(Engine::GameObject* root, const std::string& hint) const {
     if (!root) return;
-    if (auto* icon = root->GetComponentAt<CommonUI::ItemIcon>(kIcon)) {
-        icon->GetGameObject()->SetActive(shown_ != nullptr);
-        icon->MItem(shown_);
+    if (auto* itemIcon = root->GetComponentAt<CommonUI::ItemIcon>(kIcon)) {
+        itemIcon->GetGameObject()->SetActive(selectCache_ != nullptr);
+        itemIcon->MItem(selectCache_);
     }
-    SetShown(root, "Left/IconBorder", shown_ == nullptr);
-    SetShown(root, "Left/CountBg", picked_.size() > 1);
-    SetLabel(root, "Left/CountBg/Label", std::to_string(picked_.size()));
+    // The empty frame stands in for the icon while nothing is picked.
+    if (Engine::GameObject* iconBorder = root->FindChild("Left/IconBorder"))
+        iconBorder->SetActive(selectCache_ == nullptr);
+    SetShown(root, "Left/CountBg", itemSelect_.size() > 1);
+    SetLabel(root, "Left/CountBg/Label", std::to_string(itemSelect_.size()));
     SetShown(root, "Left/Hint", true);
     SetLabel(root, "Left/Hint", hint);
 }

@@ -33,12 +33,12 @@ public:
     // The icon of the shown pick grows in.
     void PopIn(Engine::GameObject* root) const;
 
-    const std::vector<ItemPtr>& Picked() const { return picked_; }
-    const ItemPtr& Shown() const { return shown_; }
+    const std::vector<ItemPtr>& Picked() const { return itemSelect_; }
+    const ItemPtr& Shown() const { return selectCache_; }
 
 private:
-    std::vector<ItemPtr> picked_;
-    ItemPtr shown_;
+    std::vector<ItemPtr> itemSelect_;
+    ItemPtr selectCache_;
 };
 
 } // namespace Vek::Module::Forge

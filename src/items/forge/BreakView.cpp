@@ -54,6 +54,10 @@ void BreakView::Awake() {
                                          {"BtnAuto", [this] { OnClickAuto(); }},
                                          {"BtnAssemble", [this] { ToAssembleClick(); }},
                                          {"BtnClose", [this] { ToCityClick(); }}});
+    heroGroup_ = self->FindChild("Left/HeroGroup");
+    horseOrNon_ = self->FindChild("Left/Hint");
+    targeticon_ = self->GetComponentAt<Engine::UISprite>("Left/HeroGroup/TargetIcon");
+    countText_ = self->GetComponentAt<Engine::UILabel>("Left/HeroGroup/CountText");
     grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
     if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnClickItem(icon); };
@@ -123,8 +127,8 @@ void BreakView::DrawLeft() {
     const int tab = std::clamp(currentTab_, 0, BreakRules::kTabCount - 1);
     picks_.DrawLeft(self, Text(BreakRules::kHints[tab]));
     const bool heroPreview = tab == BreakRules::kHeroTab && picks_.Shown();
-    SetShown(self, "Left/HeroGroup", heroPreview);
-    SetShown(self, "Left/Hint", !heroPreview);
+    if (heroGroup_) heroGroup_->SetActive(heroPreview);
+    if (horseOrNon_) horseOrNon_->SetActive(!heroPreview);
     if (!heroPreview) return;
     const ForgeServices* services = ForgeServices::current;
     Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
@@ -135,9 +139,8 @@ void BreakView::DrawLeft() {
             ? services->items->GetCurrencyItemId(static_cast<int>(Core::CurrencyType::HeroSoul))
             : 0;
     const ItemPtr preview = factory ? factory->MakeItem(soulId, static_cast<int>(soul)) : nullptr;
-    if (auto* target = self->GetComponentAt<Engine::UISprite>("Left/HeroGroup/TargetIcon"))
-        target->spriteName = preview ? preview->AssetName() : std::string();
-    SetLabel(self, "Left/HeroGroup/CountText", Text(kSoulCountText) + std::to_string(soul));
+    if (targeticon_) targeticon_->spriteName = preview ? preview->AssetName() : std::string();
+    if (countText_) countText_->text(Text(kSoulCountText) + std::to_string(soul));
 }
 
 void BreakView::OnClickBreak() {

@@ -19,6 +19,10 @@ namespace Vek::Module::Inventory {
 class ItemGrid;
 }
 
+namespace Vek::Engine {
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
 namespace Vek::Module::Forge {
 
 class BreakBatchView;
@@ -61,6 +65,10 @@ private:
     void Refill(std::vector<ItemPtr> list);
     void DrawLeft();
 
+    // The hero-soul preview of the hero tab and the hint shown instead of it.
+    Engine::Ref<Engine::GameObject> heroGroup_, horseOrNon_;
+    Engine::Ref<Engine::UISprite> targeticon_;
+    Engine::Ref<Engine::UILabel> countText_;
     Inventory::ItemGrid* grid_ = nullptr;
     std::vector<ItemPtr> itemList_;
     BreakPicks picks_;

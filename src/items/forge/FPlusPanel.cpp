@@ -46,9 +46,17 @@ void FPlusCell::Awake() {
                                                               this, "OnClickCell"};
 }
 
+void FPlusCell::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    itemIconBg_ = GetGameObject()->GetComponent<Engine::UISprite>();
+    isSelectIcon_ = GetGameObject()->GetComponentAt<Engine::UISprite>("Select");
+}
+
 void FPlusCell::IsSelect(bool value) {
+    Bind();
     isSelect_ = value;
-    SetShown(GetGameObject(), "Select", value);
+    if (isSelectIcon_) isSelectIcon_->GetGameObject()->SetActive(value);
 }
 
 void FPlusCell::SetData(const ItemPtr& item, int position) {
@@ -62,8 +70,7 @@ void FPlusCell::SetData(const ItemPtr& item, int position) {
     index_ = position;
     Engine::GameObject* self = GetGameObject();
     if (auto* image = self->GetComponentAt<Engine::UISprite>("Icon")) image->spriteName = item->AssetName();
-    if (auto* frame = self->GetComponent<Engine::UISprite>())
-        frame->spriteName = "T_ItemIcon_BG" + std::to_string(item->Color());
+    if (itemIconBg_) itemIconBg_->spriteName = "T_ItemIcon_BG" + std::to_string(item->Color());
     if (const auto caption = Caption(item->FullName(), Utils::Text(kCaptionText)))
         SetLabel(self, "Name", *caption);
     else

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Engine {
+class UISprite;
+}
 namespace Vek::Module::Forge {
 
 using Inventory::ItemPtr;
@@ -46,6 +49,12 @@ protected:
     void Awake() override;
 
 private:
+    // Finds the cell's parts on first use: a cell is filled before it was first shown.
+    void Bind();
+
+    bool bound_ = false;
+    // The quality frame and the tick.
+    Engine::Ref<Engine::UISprite> itemIconBg_, isSelectIcon_;
     int index_ = 0;
     ItemPtr selectItem_;
     bool isSelect_ = false;

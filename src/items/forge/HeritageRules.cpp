@@ -10,9 +10,10 @@ int Entry(const std::vector<int>& list, int index) {
 } // namespace
 
 Crystals FromReport(std::uint32_t lastHeritage, float sinceReport, int crystals, int daysPerCrystal) {
-    Crystals state{.cd = static_cast<int>(static_cast<float>(lastHeritage) - sinceReport), .shown = crystals};
-    if (state.cd < 0 && state.shown < kCrystalSlots) {
-        ++state.shown;
+    Crystals state{.cd = static_cast<int>(static_cast<float>(lastHeritage) - sinceReport),
+                   .showGemCount = crystals};
+    if (state.cd < 0 && state.showGemCount < kCrystalSlots) {
+        ++state.showGemCount;
         state.cd += daysPerCrystal * kSecondsPerDay;
     }
     return state;
@@ -20,8 +21,8 @@ Crystals FromReport(std::uint32_t lastHeritage, float sinceReport, int crystals,
 
 Crystals Tick(Crystals crystals, int daysPerCrystal) {
     if (crystals.cd > 0) --crystals.cd;
-    if (crystals.cd == 0 && crystals.shown < kCrystalSlots) {
-        ++crystals.shown;
+    if (crystals.cd == 0 && crystals.showGemCount < kCrystalSlots) {
+        ++crystals.showGemCount;
         crystals.cd = daysPerCrystal * kSecondsPerDay;
     }
     return crystals;

@@ -13,8 +13,8 @@ inline constexpr int kStepUpCostConst = 613, kLegendCostConst = 614, kDerivedHer
 inline constexpr int kMissingHeroMessage = 851, kSameHeroMessage = 850, kCountdownText = 684, kRule = 8;
 
 struct Crystals {
-    int cd = 0;    // seconds to the next crystal
-    int shown = 0; // crystals shown
+    int cd = 0;           // seconds to the next crystal
+    int showGemCount = 0; // crystals shown
 };
 
 // From the last report: `lastHeritage` seconds to go when it came, `sinceReport` seconds

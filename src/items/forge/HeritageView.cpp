@@ -77,10 +77,10 @@ void HeritageView::Awake() {
     Engine::GameObject* self = GetGameObject();
     baseSelector_ = BindSelector(self, "Base", this);
     deriveSelector_ = BindSelector(self, "Derive", this);
-    basePanel_ = BindPanel(self, "BasePanel", true, baseSelector_.Get());
-    derivePanel_ = BindPanel(self, "DerivePanel", false, deriveSelector_.Get());
+    baseSelectPanel_ = BindPanel(self, "BasePanel", true, baseSelector_.Get());
+    deriveSelectPanel_ = BindPanel(self, "DerivePanel", false, deriveSelector_.Get());
     if (auto* confirm = self->GetComponentAt<Hero::HeritageConfirm>("Confirm")) {
-        confirm_ = confirm;
+        heritageConfirm_ = confirm;
         confirm->heritageView = this;
         confirm->GuideLabel = self->GetComponentAt<Engine::UILabel>("Confirm/Guide");
         confirm->ConsumeLabel = self->GetComponentAt<Engine::UILabel>("Confirm/Cost/Label");
@@ -91,8 +91,18 @@ void HeritageView::Awake() {
         });
     }
     if (auto* legend = self->GetComponentAt<Hero::LegendAnimation>("LegendAnimation")) {
-        legend_ = legend;
+        legendAnimation_ = legend;
         legend->GetGameObject()->SetActive(false);
+    }
+    freeTimesLabel_ = self->GetComponentAt<Engine::UILabel>("FreeTimesPanel/Label");
+    timeLabel_ = self->GetComponentAt<Engine::UILabel>("TimePanel/Label");
+    freeTimesPanel_ = self->FindChild("FreeTimesPanel");
+    timePanel_ = self->FindChild("TimePanel");
+    heritageBtn_ = self->FindChild("HeritageBtn");
+    for (int j = 0; j < HeritageRules::kCrystalSlots; ++j) {
+        const auto at = static_cast<std::size_t>(j);
+        gemList_[at] = self->FindChild("Gems/Gem" + std::to_string(j));
+        gemEffectList_[at] = self->FindChild("Gems/Gem" + std::to_string(j) + "/Effect");
     }
     Engine::UIEventListener::BindClicks(self, this,
                                         {{"Base", [this] { OnBaseSelect(); }},
@@ -101,12 +111,12 @@ void HeritageView::Awake() {
                                          {"RuleBtn", [this] { OnRuleBtnDown(); }},
                                          {"Confirm/BtnOk",
                                           [this] {
-                                              if (Hero::HeritageConfirm* confirm = confirm_.Get())
+                                              if (Hero::HeritageConfirm* confirm = heritageConfirm_.Get())
                                                   confirm->OnConfirm();
                                           }},
                                          {"Confirm/BtnCancel",
                                           [this] {
-                                              if (Hero::HeritageConfirm* confirm = confirm_.Get())
+                                              if (Hero::HeritageConfirm* confirm = heritageConfirm_.Get())
                                                   confirm->OnCancel();
                                           }},
                                          {"BtnClose", [this] {
@@ -127,15 +137,16 @@ void HeritageView::Start() {
         second_ = Engine::Subscription(&time->OnSecond, time->OnSecond.AddListener([this] { updateTime(); }));
     if (services && services->heritage)
         mediator_ = std::make_unique<HeritageMediator>(*this, services->heritage);
-    if (!cding_) SetShown(GetGameObject(), "TimePanel", false);
-    // Once the animation is closed, the crystals show what the heritage cost.
-    if (Hero::LegendAnimation* legend = legend_.Get())
+    if (!cding_ && timePanel_) timePanel_->SetActive(false);
+    if (Hero::LegendAnimation* legend = legendAnimation_.Get())
         legend->closePanelAct = [self = Engine::Ref<HeritageView>(this)] {
-            if (HeritageView* view = self.Get()) {
-                view->TimeRefresh();
-                view->ShowGems(true);
-            }
+            if (HeritageView* view = self.Get()) view->updateShowGem();
         };
+}
+
+void HeritageView::updateShowGem() {
+    TimeRefresh();
+    ShowGems(true);
 }
 
 void HeritageView::OnDisable() {
@@ -147,7 +158,7 @@ void HeritageView::OnDisable() {
 void HeritageView::OnDestroy() {
     second_.Remove();
     mediator_.reset();
-    if (Hero::LegendAnimation* legend = legend_.Get()) legend->closePanelAct = nullptr;
+    if (Hero::LegendAnimation* legend = legendAnimation_.Get()) legend->closePanelAct = nullptr;
     Window::OnDestroy();
 }
 
@@ -165,34 +176,31 @@ void HeritageView::Refresh() {
             selector->heroInfo = nullptr;
             selector->UpdateHero();
         }
-    SetLabel(GetGameObject(), "FreeTimesPanel/Label", std::to_string(freeTimes_));
+    if (freeTimesLabel_) freeTimesLabel_->text(std::to_string(freeTimes_));
     RefreshConfirmArea();
 }
 
 void HeritageView::RefreshConfirmArea() {
-    Engine::GameObject* self = GetGameObject();
-    SetShown(self, "HeritageBtn", true);
-    const bool full = crystals_.shown >= HeritageRules::kCrystalSlots;
-    SetShown(self, "TimePanel", !full);
-    if (!full)
-        SetLabel(self, "TimePanel/Label",
-                 Text(HeritageRules::kCountdownText) +
-                     Utils::TimeToString::ToTotalDHMS(static_cast<std::uint32_t>(std::max(crystals_.cd, 0))));
-    SetShown(self, "FreeTimesPanel", freeTimes_ > 0);
+    if (heritageBtn_) heritageBtn_->SetActive(true);
+    const bool full = crystals_.showGemCount >= HeritageRules::kCrystalSlots;
+    if (timePanel_) timePanel_->SetActive(!full);
+    if (!full && timeLabel_)
+        timeLabel_->text(
+            Text(HeritageRules::kCountdownText) +
+            Utils::TimeToString::ToTotalDHMS(static_cast<std::uint32_t>(std::max(crystals_.cd, 0))));
+    if (freeTimesPanel_) freeTimesPanel_->SetActive(freeTimes_ > 0);
 }
 
 void HeritageView::ShowGems(bool effect) {
-    Engine::GameObject* self = GetGameObject();
     int before = 0;
     for (int j = 0; j < HeritageRules::kCrystalSlots; ++j) {
-        Engine::GameObject* gem = self->FindChild("Gems/Gem" + std::to_string(j));
+        Engine::GameObject* gem = gemList_[static_cast<std::size_t>(j)].Get();
         if (!gem) continue;
         if (gem->ActiveSelf()) ++before;
-        gem->SetActive(j < crystals_.shown);
+        gem->SetActive(j < crystals_.showGemCount);
     }
     if (effect && before > 0) {
-        Engine::GameObject* fx = self->FindChild("Gems/Gem" + std::to_string(before - 1) + "/Effect");
-        if (fx) {
+        if (Engine::GameObject* fx = gemEffectList_[static_cast<std::size_t>(before - 1)].Get()) {
             fx->SetActive(false);
             fx->SetActive(true);
         }
@@ -200,12 +208,12 @@ void HeritageView::ShowGems(bool effect) {
 }
 
 void HeritageView::updateTime() {
-    const int shownBefore = crystals_.shown;
-    if (crystals_.cd > 0 || crystals_.shown < HeritageRules::kCrystalSlots)
+    const int shownBefore = crystals_.showGemCount;
+    if (crystals_.cd > 0 || crystals_.showGemCount < HeritageRules::kCrystalSlots)
         crystals_ = HeritageRules::Tick(crystals_, heritageGemVipTime_);
-    if (crystals_.shown != shownBefore) ShowGems(false);
+    if (crystals_.showGemCount != shownBefore) ShowGems(false);
     if (crystals_.cd <= 0) {
-        SetShown(GetGameObject(), "TimePanel", false);
+        if (timePanel_) timePanel_->SetActive(false);
         cding_ = false;
         return;
     }
@@ -214,11 +222,11 @@ void HeritageView::updateTime() {
 }
 
 void HeritageView::OnBaseSelect() {
-    if (HeritageSelectPanel* panel = basePanel_.Get()) panel->SetActive(true);
+    if (HeritageSelectPanel* panel = baseSelectPanel_.Get()) panel->SetActive(true);
 }
 
 void HeritageView::OnDeriveSelect() {
-    if (HeritageSelectPanel* panel = derivePanel_.Get()) panel->SetActive(true);
+    if (HeritageSelectPanel* panel = deriveSelectPanel_.Get()) panel->SetActive(true);
 }
 
 void HeritageView::OnClickHeritage() {
@@ -231,7 +239,7 @@ void HeritageView::OnClickHeritage() {
         if (services && services->message) services->message(refusal);
         return;
     }
-    if (Hero::HeritageConfirm* confirm = confirm_.Get()) confirm->ShowUp(freeTimes_);
+    if (Hero::HeritageConfirm* confirm = heritageConfirm_.Get()) confirm->ShowUp(freeTimes_);
 }
 
 int HeritageView::CalculateConsume() {
@@ -260,7 +268,7 @@ void HeritageView::SendMessage() {
 void HeritageView::ReheritageCompelete() {
     TimeRefresh();
     if (freeTimes_ <= 0) cding_ = crystals_.cd > 0;
-    for (HeritageSelectPanel* panel : {basePanel_.Get(), derivePanel_.Get()})
+    for (HeritageSelectPanel* panel : {baseSelectPanel_.Get(), deriveSelectPanel_.Get()})
         if (panel) panel->needRefresh = true;
     // The derived hero now carries the base hero's stars.
     Hero::HeritageSelector* baseSlot = baseSelector();
@@ -291,16 +299,13 @@ void HeritageView::ReheritageCompelete() {
                     SetShown(shown->GetGameObject(), "Locker", false);
                     SetShown(shown->GetGameObject(), "Fx", false);
                     Core::Debugger::Log("HeritageView: heritage complete, " +
-                                        std::to_string(shown->crystals_.shown) + " crystals");
+                                        std::to_string(shown->crystals_.showGemCount) + " crystals");
                     Hero::HeritageSelector* derived = shown->deriveSelector();
-                    Hero::LegendAnimation* legend = shown->legend_.Get();
+                    Hero::LegendAnimation* legend = shown->legendAnimation_.Get();
                     if (legend) legend->SetHero(derived ? derived->heroInfo : nullptr);
                     shown->Refresh();
                     // Without the animation the crystals redraw at once.
-                    if (!legend) {
-                        shown->TimeRefresh();
-                        shown->ShowGems(true);
-                    }
+                    if (!legend) shown->updateShowGem();
                 },
                 kAnimationEndsAfter);
         },

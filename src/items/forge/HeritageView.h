@@ -11,6 +11,7 @@
 #include "items/forge/HeritageRules.h"
 #include "ui/framework/Window.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,6 +22,9 @@ class HeritageSignal;
 class PacketManager;
 } // namespace Vek::Core
 
+namespace Vek::Engine {
+class UILabel;
+}
 namespace Vek::Module::Hero {
 class LegendAnimation;
 }
@@ -81,9 +85,9 @@ public:
 
     const HeritageRules::Crystals& Crystals() const { return crystals_; }
     int FreeTimes() const { return freeTimes_; }
-    HeritageSelectPanel* BasePanel() const { return basePanel_.Get(); }
-    HeritageSelectPanel* DerivePanel() const { return derivePanel_.Get(); }
-    Hero::LegendAnimation* Legend() const { return legend_.Get(); }
+    HeritageSelectPanel* BasePanel() const { return baseSelectPanel_.Get(); }
+    HeritageSelectPanel* DerivePanel() const { return deriveSelectPanel_.Get(); }
+    Hero::LegendAnimation* Legend() const { return legendAnimation_.Get(); }
 
 protected:
     void Awake() override;
@@ -96,12 +100,18 @@ private:
     void Refresh();
     void RefreshConfirmArea();
     void ShowGems(bool effect);
+    // The heritage animation closed: the crystals show what the heritage cost.
+    void updateShowGem();
     std::vector<int> ConstantOf(int id) const;
 
     Engine::Ref<Hero::HeritageSelector> baseSelector_, deriveSelector_;
-    Engine::Ref<HeritageSelectPanel> basePanel_, derivePanel_;
-    Engine::Ref<Hero::HeritageConfirm> confirm_;
-    Engine::Ref<Hero::LegendAnimation> legend_;
+    Engine::Ref<HeritageSelectPanel> baseSelectPanel_, deriveSelectPanel_;
+    Engine::Ref<Hero::HeritageConfirm> heritageConfirm_;
+    Engine::Ref<Hero::LegendAnimation> legendAnimation_;
+    Engine::Ref<Engine::UILabel> freeTimesLabel_, timeLabel_;
+    Engine::Ref<Engine::GameObject> freeTimesPanel_, timePanel_, heritageBtn_;
+    // One object and one effect per crystal slot.
+    std::array<Engine::Ref<Engine::GameObject>, HeritageRules::kCrystalSlots> gemList_, gemEffectList_;
     HeritageRules::Crystals crystals_;
     int freeTimes_ = 0;
     int heritageGemVipTime_ = 0;

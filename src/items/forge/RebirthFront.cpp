@@ -35,13 +35,13 @@ void RebirthFront::Bind(Engine::GameObject* root, Differences differences) {
     differences_ = differences;
     grid_ = Inventory::ItemGrid::Build(root->FindChild("Grid"),
                                        root->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
+    iconCircle_ = root->GetComponentAt<CommonUI::ItemIcon>(kCircle);
+    iconSqure_ = root->GetComponentAt<CommonUI::ItemIcon>(kSquare);
+    objCircle_ = root->FindChild(kCircleDecoration);
 }
 
 CommonUI::ItemIcon* RebirthFront::Icon() const {
-    Engine::GameObject* root = root_.Get();
-    return root ? root->GetComponentAt<CommonUI::ItemIcon>(type_ == RebirthRules::kDisruptMode ? kSquare
-                                                                                               : kCircle)
-                : nullptr;
+    return (type_ == RebirthRules::kDisruptMode ? iconSqure_ : iconCircle_).Get();
 }
 
 std::vector<ItemPtr> RebirthFront::ListOf(int mode) const {
@@ -65,9 +65,9 @@ void RebirthFront::ResetView(int mode) {
         SetLabel(root_.Get(), "BtnRebirth/Label", texts.button);
         SetLabel(root_.Get(), "Info", texts.info);
         const bool square = mode == RebirthRules::kDisruptMode;
-        SetShown(root_.Get(), kSquare, square);
-        SetShown(root_.Get(), kCircle, !square);
-        SetShown(root_.Get(), kCircleDecoration, differences_.circleWhileEmpty || !square);
+        if (iconSqure_) iconSqure_->GetGameObject()->SetActive(square);
+        if (iconCircle_) iconCircle_->GetGameObject()->SetActive(!square);
+        if (objCircle_) objCircle_->SetActive(differences_.circleWhileEmpty || !square);
     }
     UpdateGrid();
 }
@@ -88,7 +88,7 @@ void RebirthFront::UpdateLeft() {
         icon->GetGameObject()->SetActive(heroSelect_ != nullptr);
         icon->MItem(heroSelect_);
     }
-    if (differences_.circleWhileEmpty) SetShown(root_.Get(), kCircleDecoration, heroSelect_ == nullptr);
+    if (differences_.circleWhileEmpty && objCircle_) objCircle_->SetActive(heroSelect_ == nullptr);
 }
 
 void RebirthFront::OnClickItem(CommonUI::ItemIcon* clicked) {

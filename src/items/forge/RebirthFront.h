@@ -63,6 +63,9 @@ private:
     // Held weakly: a closing window loses its grid before its own teardown.
     Engine::Ref<Inventory::ItemGrid> grid_;
     Engine::Ref<Engine::GameObject> root_;
+    // The round icon of heroes and seals with its decoration, and the square one of equipment.
+    Engine::Ref<CommonUI::ItemIcon> iconCircle_, iconSqure_;
+    Engine::Ref<Engine::GameObject> objCircle_;
     std::vector<ItemPtr> list_;
     ItemPtr heroSelect_;
     int type_ = 0;

@@ -4,8 +4,12 @@
 // bit 21. The ids of one jewel type form a run of 20, the level being id mod 20.
 
 #include <cstdint>
+#include <memory>
 
 namespace Vek::Module::Inventory {
+
+class ItemFactory;
+class JewelItem;
 
 struct JewelDetail {
     static constexpr int JewelLevelMax = 20;
@@ -29,6 +33,9 @@ struct JewelDetail {
         return itemId | static_cast<std::uint32_t>(craftLevel) << CraftLevelShiftBit |
                promoted << PromotedPropShiftBit;
     }
+    // A new jewel of the word's id with its craft level and promotion flags; none for 0 or
+    // an id that names no jewel.
+    static std::shared_ptr<JewelItem> GetJewelItem(std::uint32_t word, ItemFactory& factory);
 };
 
 // A mounted jewel's position: equipment uid << 3 | socket, or in an accessory

@@ -1,5 +1,6 @@
 #include "items/jewels/JewelItem.h"
 
+#include "items/core/ItemConfigValues.h"
 #include "items/core/PackSortType.h"
 #include "items/jewels/JewelDetail.h"
 #include "player/props/Prop.h"
@@ -8,17 +9,6 @@
 
 namespace Vek::Module::Inventory {
 namespace {
-
-// The two numbers "mode,max" of the item row's promotion text; 0 when either is missing.
-int PromotionNumber(const Core::PB::ItemConfig* row, std::size_t index) {
-    if (!row) return 0;
-    const std::string& text = row->signPromotPropStr();
-    const std::size_t comma = text.find(',');
-    if (comma == std::string::npos) return 0;
-    const std::string_view part =
-        index == 0 ? std::string_view(text).substr(0, comma) : std::string_view(text).substr(comma + 1);
-    return Utils::StringUtils::ToInt32(part);
-}
 
 PropPtr ToProp(const std::vector<std::int32_t>& handles, std::size_t index) {
     return index < handles.size() ? Props::PropStatic::ToProp(handles[index]) : nullptr;
@@ -53,8 +43,8 @@ float JewelItem::CraftPowerup() const {
     return static_cast<float>(craftConf->levpow[static_cast<std::size_t>(level - 1)]) / 100.0f;
 }
 
-int JewelItem::SignPromotProp() const { return PromotionNumber(itemConfig, 0); }
-int JewelItem::SignPromotPropMax() const { return PromotionNumber(itemConfig, 1); }
+int JewelItem::SignPromotProp() const { return itemConfig ? signPromotProp(*itemConfig) : 0; }
+int JewelItem::SignPromotPropMax() const { return itemConfig ? signPromotPropMax(*itemConfig) : 0; }
 
 std::uint32_t JewelItem::PromotedProp() const {
     std::uint32_t bits = 0;

@@ -1,6 +1,8 @@
 #include "items/jewels/SubSysJewel.h"
 
 #include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/DataConfigRows.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/SubSysPack.h"
 #include "items/jewels/JewelDetail.h"
@@ -201,6 +203,20 @@ int SubSysJewel::JewelInPack(int type) const {
     return type >= 0 && type < kJewelTypes ? jewelInPack[static_cast<std::size_t>(type)] : 0;
 }
 
+std::vector<std::shared_ptr<Props::Prop>> SubSysJewel::GetJewelProp(int baseId, int level) const {
+    std::vector<std::shared_ptr<Props::Prop>> props;
+    Core::ConfigManager* config = Core::ConfigManager::instance;
+    const auto levels = config ? config->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+    const Core::PB::ConstVarsConfig* table = levels ? (*levels)[kJewelExpConst] : nullptr;
+    if (!factory || !factory->Propconfig() || !table || level > static_cast<int>(table->value.size()))
+        return props;
+    if (const Core::PB::ItemProp* row =
+            (*factory->Propconfig())[ToKey(level + baseId / kIdsPerType * kIdsPerType, 0)])
+        for (const std::int32_t handle : row->props)
+            if (auto prop = Props::PropStatic::ToProp(handle)) props.push_back(std::move(prop));
+    return props;
+}
+
 std::shared_ptr<Props::PropSet> SubSysJewel::CalcCustomJewelProp(std::shared_ptr<Props::PropSet> set,
                                                                  const IJewel::Details* details) const {
     if (!set) set = std::make_shared<Props::PropSet>();
@@ -208,7 +224,7 @@ std::shared_ptr<Props::PropSet> SubSysJewel::CalcCustomJewelProp(std::shared_ptr
     for (const std::uint32_t word : *details) {
         if (word == 0) continue;
         // A jewel made from the word carries its id, craft level and flags like a real one.
-        const auto jewel = std::dynamic_pointer_cast<JewelItem>(factory->Make(JewelDetail::GetId(word)));
+        const auto jewel = JewelDetail::GetJewelItem(word, *factory);
         if (!jewel) continue;
         const int craft = JewelDetail::GetCraftlevel(word);
         // Another player's word may name a craft level beyond its row's list: no bonus then.
@@ -217,10 +233,7 @@ std::shared_ptr<Props::PropSet> SubSysJewel::CalcCustomJewelProp(std::shared_ptr
                 Core::Debugger::LogWarning("SubSysJewel: craft level " + std::to_string(craft) +
                                            " of jewel word " + std::to_string(word) + " has no bonus row");
             jewel->CraftLevel(0);
-        } else {
-            jewel->CraftLevel(craft);
         }
-        jewel->DecodePromotedPropAndLevel(JewelDetail::GetPromotedProp(word));
         for (const PropPtr& prop : jewel->MountedProps()) set->Plus(*prop);
     }
     return set;

@@ -16,8 +16,9 @@
 #include <vector>
 
 namespace Vek::Module::Props {
+class Prop;
 class PropSet;
-}
+} // namespace Vek::Module::Props
 
 namespace Vek::Module::Inventory {
 
@@ -28,6 +29,9 @@ class SubSysPack;
 class SubSysJewel final : public IItemSubSys {
 public:
     static constexpr int kJewelTypes = 20;
+    // Jewel ids run in blocks of 20 per type, one id per level; constant 64 is the
+    // experience table.
+    static constexpr int kIdsPerType = 20, kJewelExpConst = 64;
 
     SubSysPack* pack = nullptr;
     IJewelHost* equipment = nullptr;
@@ -60,6 +64,9 @@ public:
     int PoolExp(int type) const;
     int JewelInPack(int type) const;
     const std::vector<std::shared_ptr<JewelItem>>& ItemList() const { return itemList; }
+    // The attributes of the jewel of `baseId`'s type at `level`: the item property row of
+    // key level + (baseId / 20) × 20; none past the top of the experience table.
+    std::vector<std::shared_ptr<Props::Prop>> GetJewelProp(int baseId, int level) const;
     // Adds to `set` (a new one without it) the attributes of jewels given as detail words.
     std::shared_ptr<Props::PropSet> CalcCustomJewelProp(std::shared_ptr<Props::PropSet> set,
                                                         const IJewel::Details* details) const;

@@ -16,6 +16,8 @@ namespace Vek::Module::Inventory {
 void GemInfo::Awake() {
     OnClick("BtnSource", [this] { Resource(); });
     OnClick("BtnMount", [this] { Mount(); });
+    if (auto* desc = GetGameObject()->GetComponentAt<JewelDescription>("Desc"))
+        desc->jewelSubSys = JewelViewServices::current.jewelSubSys.get();
     ItemInfoBase::Awake();
 }
 

@@ -2,11 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "items/core/ItemFactory.h"
 #include "items/jewels/JewelItem.h"
+#include "items/jewels/JewelPropLabels.h"
+#include "items/jewels/SubSysJewel.h"
 #include "player/props/Prop.h"
-
-#include <cmath>
 
 namespace Vek::Module::Inventory {
 
@@ -46,37 +45,38 @@ void JewelDescription::Data(ItemPtr item) {
     UpdateView();
 }
 
-std::string JewelDescription::CraftBonus(const JewelItem& jewel, double value) {
-    if (jewel.CraftLevel() <= 0) return {};
-    return "+" + std::to_string(static_cast<std::int64_t>(
-                     std::nearbyint(value * static_cast<double>(jewel.CraftPowerup()))));
-}
-
 bool JewelDescription::SlotOpen(const JewelItem& jewel, int i) {
     return jewel.PromotedPropLevel() > 1 || jewel.PromotedPropOpened()[static_cast<std::size_t>(i)];
 }
 
-void JewelDescription::RowOf(const char* type, const char* value, const char* bonus,
-                             const JewelItem* jewel) const {
+void JewelDescription::Bind() {
+    if (bound_) return;
+    bound_ = true;
     Engine::GameObject* self = GetGameObject();
-    auto* props = jewel ? const_cast<JewelItem*>(jewel)->BaseProp() : nullptr;
-    const PropPtr prop = props && !props->empty() ? props->front() : nullptr;
-    Set(self, type, prop ? prop->Name() : std::string());
-    Set(self, value, prop ? Props::PlusValue(prop->ValueStr()) : std::string());
-    Set(self, bonus, prop && data ? CraftBonus(*data, prop->pvalue()) : std::string());
+    const auto label = [self](const char* path) { return self->GetComponentAt<Engine::UILabel>(path); };
+    labelTitle1_ = label("Title1");
+    labelPropType0_ = label("Type0");
+    labelPropValue0_ = label("Value0");
+    labelRefineValue0_ = label("Refine0");
+    labelPropType1_ = label("Type1");
+    labelPropValue1_ = label("Value1");
+    labelRefineValue1_ = label("Refine1");
 }
 
 void JewelDescription::UpdateView() {
     Engine::GameObject* self = GetGameObject();
     if (!data) return;
-    RowOf("Type0", "Value0", "Refine0", data.get());
+    Bind();
+    SetPropLabels(data->BaseProp(), *data, labelPropType0_.Get(), labelPropValue0_.Get(),
+                  labelRefineValue0_.Get());
     const bool full = data->LevelExp() == 0;
-    for (const char* path : {"Title1", "Type1", "Value1", "Refine1"}) ShowPart(self, path, !full);
+    for (const auto* label : {&labelTitle1_, &labelPropType1_, &labelPropValue1_, &labelRefineValue1_})
+        if (Engine::UILabel* shown = label->Get()) shown->GetGameObject()->SetActive(!full);
     if (!full) {
-        ItemFactory* factory = ItemFactory::instance;
-        const auto next =
-            factory ? std::dynamic_pointer_cast<JewelItem>(factory->MakeItem(data->ItemId() + 1)) : nullptr;
-        RowOf("Type1", "Value1", "Refine1", next.get());
+        const std::vector<PropPtr> next =
+            jewelSubSys ? jewelSubSys->GetJewelProp(static_cast<int>(data->ItemId()), data->Level() + 1)
+                        : std::vector<PropPtr>{};
+        SetPropLabels(&next, *data, labelPropType1_.Get(), labelPropValue1_.Get(), labelRefineValue1_.Get());
     }
     const bool promoted = data->Level() > JewelItem::DIAMOND_LEVEL;
     ShowPart(self, "Promotion", promoted);

@@ -8,9 +8,13 @@
 #include <memory>
 #include <string>
 
+namespace Vek::Engine {
+class UILabel;
+}
 namespace Vek::Module::Inventory {
 
 class JewelItem;
+class SubSysJewel;
 
 class JewelDescription : public Engine::CloneableComponent<JewelDescription, ItemDescription> {
 public:
@@ -19,16 +23,17 @@ public:
     static constexpr const char* unopenColor = "806949";
 
     JewelDescription() = default;
-    JewelDescription(const JewelDescription& other) : CloneableComponent(other) {}
+    JewelDescription(const JewelDescription& other)
+        : CloneableComponent(other), jewelSubSys(other.jewelSubSys) {}
     std::string_view TypeName() const override { return "JewelDescription"; }
+
+    // The attributes of the next level come from here; the owner gives it.
+    const SubSysJewel* jewelSubSys = nullptr;
 
     ItemPtr Data() const override;
     // A new jewel is followed through its changes; another kind of item shows nothing.
     void Data(ItemPtr item) override;
     void UpdateView();
-    // The craft bonus text of an attribute value ("+" and the format of value × bonus), empty
-    // at craft level 0.
-    static std::string CraftBonus(const JewelItem& jewel, double value);
     // Whether promotion slot i is open: promotion mode above 1, or its own flag.
     static bool SlotOpen(const JewelItem& jewel, int i);
 
@@ -37,8 +42,12 @@ protected:
 
 private:
     void Leave();
-    void RowOf(const char* type, const char* value, const char* bonus, const JewelItem* jewel) const;
+    // Finds the rows' labels on first use: the description may be drawn before it is shown.
+    void Bind();
 
+    bool bound_ = false;
+    Engine::Ref<Engine::UILabel> labelTitle1_, labelPropType0_, labelPropValue0_, labelRefineValue0_,
+        labelPropType1_, labelPropValue1_, labelRefineValue1_;
     std::shared_ptr<JewelItem> data;
     int changeId_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "items/core/IItemSubSys.h"
+#include "items/equipwin/JewelIcon.h"
 #include "items/jewels/JewelItem.h"
 #include "items/jewelview/JewelDescription.h"
 #include "items/jewelview/JewelDevourView.h"
@@ -16,7 +17,6 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/text/Localized.h"
-#include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::Inventory {
 
@@ -44,6 +44,13 @@ bool JewelDetailView::RefineShown(int jewelLevel, int lordLevel, int jewelFrom, 
 
 void JewelDetailView::Awake() {
     Engine::GameObject* self = GetGameObject();
+    labelJewelName_ = self->GetComponentAt<Engine::UILabel>("Name");
+    labelExperience_ = self->GetComponentAt<Engine::UILabel>("Exp/Label");
+    jewelIcon_ = self->GetComponentAt<JewelIcon>("Icon");
+    progExperience_ = self->GetComponentAt<Engine::UISprite>("Exp/Bar");
+    jewelDesc_ = self->GetComponentAt<JewelDescription>("Desc");
+    devoutBtn_ = self->FindChild("BtnDevour");
+    refineBtn_ = self->FindChild("BtnRefine");
     Bind(
         self, "BtnDevour", [this] { OnClickDevour(); }, this);
     Bind(
@@ -52,6 +59,7 @@ void JewelDetailView::Awake() {
         self, "BtnRefine", [this] { OnClickRefine(); }, this);
     Bind(
         self, "BtnClose", [this] { ClosePanel(); }, this);
+    if (jewelDesc_) jewelDesc_->jewelSubSys = JewelViewServices::current.jewelSubSys.get();
     // A jewel handed as the window's first parameter is shown at once.
     OnDeferShow.Add([this] {
         if (parameters && !parameters->empty())
@@ -76,30 +84,30 @@ void JewelDetailView::Source(std::shared_ptr<JewelItem> jewel) {
         Leave();
         source = std::move(jewel);
         if (source) changeId_ = source->OnItemChange.Add([this] { UpdateView(); });
-        if (auto* desc = GetGameObject()->GetComponentAt<JewelDescription>("Desc")) desc->Data(source);
+        if (jewelDesc_) jewelDesc_->Data(source);
     }
     UpdateView();
 }
 
 void JewelDetailView::UpdateView() {
     if (!source) return;
-    Engine::GameObject* self = GetGameObject();
-    if (auto* name = self->GetComponentAt<Engine::UILabel>("Name")) name->text(source->HtmlName());
-    if (auto* icon = self->GetComponentAt<CommonUI::ItemIcon>("Icon")) icon->MItem(source);
+    if (labelJewelName_) labelJewelName_->text(source->HtmlName());
+    if (jewelIcon_) jewelIcon_->Source(source);
     const JewelViewServices& services = JewelViewServices::current;
     const int lord = services.userData ? services.userData->Account.level : 0;
     const bool refine =
         RefineShown(source->Level(), lord, ConstAt(kRefineLevelConst, 0), ConstAt(kRefineLordConst, 1));
-    if (Engine::GameObject* button = self->FindChild("BtnRefine")) button->SetActive(refine);
-    if (Engine::GameObject* devour = self->FindChild("BtnDevour")) {
+    if (refineBtn_) refineBtn_->SetActive(refine);
+    if (Engine::GameObject* devour = devoutBtn_.Get()) {
         Engine::Vector3 at = devour->LocalPosition();
         at.x = btnPointX[refine ? 1 : 0];
         devour->SetLocalPosition(at);
     }
     const int span = source->LevelExp();
-    if (auto* bar = self->GetComponentAt<Engine::UISprite>("Exp/Bar"))
-        bar->fillAmount = span ? static_cast<float>(source->Exp()) / static_cast<float>(span) : 1.f;
-    if (auto* label = self->GetComponentAt<Engine::UILabel>("Exp/Label"))
+    if (progExperience_)
+        progExperience_->fillAmount =
+            span ? static_cast<float>(source->Exp()) / static_cast<float>(span) : 1.f;
+    if (Engine::UILabel* label = labelExperience_.Get())
         label->text(span ? std::to_string(source->Exp()) + "/" + std::to_string(span)
                          : Utils::Localized::Instance().Replace(STR_ALREADY_FULL_LEVEL));
 }

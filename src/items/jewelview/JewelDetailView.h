@@ -7,8 +7,14 @@
 
 #include <memory>
 
+namespace Vek::Engine {
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
 namespace Vek::Module::Inventory {
 
+class JewelDescription;
+class JewelIcon;
 class JewelItem;
 
 class JewelDetailView : public Engine::CloneableComponent<JewelDetailView, UI::Window> {
@@ -37,6 +43,13 @@ protected:
 
 private:
     void Leave();
+
+    Engine::Ref<Engine::UILabel> labelJewelName_, labelExperience_;
+    Engine::Ref<JewelIcon> jewelIcon_;
+    // The experience bar: a filled sprite.
+    Engine::Ref<Engine::UISprite> progExperience_;
+    Engine::Ref<JewelDescription> jewelDesc_;
+    Engine::Ref<Engine::GameObject> devoutBtn_, refineBtn_;
     std::shared_ptr<JewelItem> source;
     int changeId_ = 0;
 };

@@ -7,23 +7,31 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "items/bag/BagServices.h"
 #include "items/core/ItemGrid.h"
 #include "items/core/ItemSignals.h"
 #include "items/core/SubSysPack.h"
+#include "items/core/UIHuDTween.h"
 #include "items/jewels/JewelItem.h"
+#include "items/jewels/SubSysJewel.h"
 #include "items/jewelview/DevourPanel.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
+#include "player/props/Prop.h"
 #include "proto/C_Item_JewelDevour_0x35.h"
 #include "proto/ItemConfineConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
+#include "widgets/controls/MultiTweenProgress.h"
 #include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Vek::Module::Inventory {
 
@@ -37,11 +45,16 @@ const Core::PB::ConstVarsConfig* Constant(int id) {
 
 int TypeOf(const JewelItem& jewel) { return jewel.itemTypeConfig ? jewel.itemTypeConfig->info() : -1; }
 
-void SetText(Engine::GameObject* root, const char* path, const std::string& text) {
-    if (auto* label = root->GetComponentAt<Engine::UILabel>(path)) label->text(text);
+void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    if (Engine::UILabel* shown = label.Get()) shown->text(text);
 }
-void ShowDevourPart(Engine::GameObject* root, const char* path, bool shown) {
-    if (Engine::GameObject* child = root->FindChild(path)) child->SetActive(shown);
+void ShowDevourPart(const Engine::Ref<Engine::GameObject>& part, bool shown) {
+    if (Engine::GameObject* object = part.Get()) object->SetActive(shown);
+}
+// The first attribute as a row shows it: its name and "+" with its value.
+std::pair<std::string, std::string> FirstProp(const std::vector<PropPtr>& props) {
+    if (props.empty() || !props.front()) return {std::string(), "+0"};
+    return {props.front()->Name(), Props::PlusValue(props.front()->ValueStr())};
 }
 using Utils::Text;
 
@@ -65,6 +78,37 @@ JewelDevourView::~JewelDevourView() = default;
 
 void JewelDevourView::Awake() {
     Engine::GameObject* self = GetGameObject();
+    const auto label = [self](const char* path) { return self->GetComponentAt<Engine::UILabel>(path); };
+    jewelIcon_ = self->GetComponentAt<CommonUI::UIImage>("JewelIcon");
+    imageJewelBorder_ = self->GetComponentAt<Engine::UISprite>("JewelBorder");
+    nameLabel_ = label("Name");
+    levelText0_ = label("LevelText0");
+    levelValue0_ = label("LevelValue0");
+    propText0_ = label("PropText0");
+    propValue0_ = label("PropValue0");
+    levelText1_ = label("LevelText1");
+    levelValue1_ = label("LevelValue1");
+    propText1_ = label("PropText1");
+    propValue1_ = label("PropValue1");
+    expLabel_ = label("ExpLabel");
+    expGainLabel_ = label("ExpGain");
+    confineLabel_ = label("Confine");
+    devourButton_ = self->FindChild("BtnDevour");
+    devourMaxLv_ = self->FindChild("FullLevel");
+    flyPanel_ = self->FindChild("FlyPanel");
+    effect_ = self->FindChild("Effect");
+    flyEnd_ = self->FindChild("FlyEnd");
+    levelUp_ = self->FindChild("LevelUp");
+    if (Engine::GameObject* bars = self->FindChild("ExpProgess")) {
+        auto* progress = bars->AddComponent<Widgets::MultiTweenProgress>();
+        progress->background = bars->GetComponentAt<Engine::UIWidget>("Bg");
+        // The present bar jumps; the preview bar runs to its value.
+        progress->bars = {{.bar = bars->GetComponentAt<Engine::UIWidget>("Bar0")},
+                          {.bar = bars->GetComponentAt<Engine::UIWidget>("Bar1"), .speed = 2.f}};
+        expProgess_ = progress;
+    }
+    hud_ = self->GetComponent<UIHuDTween>();
+    if (hud_ && !hud_->label) hud_->label = label("HudLabel");
     const std::pair<const char*, void (JewelDevourView::*)()> buttons[] = {
         {"BtnDevour", &JewelDevourView::OnClickDevour}, {"BtnAuto", &JewelDevourView::AutoSelect}};
     for (const auto& [name, action] : buttons)
@@ -85,8 +129,7 @@ void JewelDevourView::Awake() {
         picks.Clear();
         if (jewelGrid) jewelGrid->ClearSelect();
         UpdateExp(true);
-        for (const char* effect : {"Effect", "FlyEnd", "LevelUp"})
-            ShowDevourPart(GetGameObject(), effect, false);
+        for (const auto* effect : {&effect_, &flyEnd_, &levelUp_}) ShowDevourPart(*effect, false);
     });
     OnDeferHide.Add([this] {
         DropFlights();
@@ -116,12 +159,30 @@ std::vector<std::int32_t> JewelDevourView::ExpTable() {
     return row ? row->value : std::vector<std::int32_t>{};
 }
 
+int JewelDevourView::FullLevelLimit() {
+    const Core::PB::ConstVarsConfig* row = Constant(kFullLevelConst);
+    return row && !row->value.empty() ? row->value.front() : 1 << 30;
+}
+
+void JewelDevourView::CacheTarget() {
+    lvlCache = source ? source->Level() : 0;
+    expCache = source ? static_cast<int>(source->TotalExp()) : 0;
+    const std::vector<PropPtr>* base = source ? source->BaseProp() : nullptr;
+    propCache = base ? std::optional<std::vector<PropPtr>>(*base) : std::nullopt;
+}
+
+void JewelDevourView::Play(const Engine::Ref<Engine::GameObject>& effect) {
+    if (Engine::GameObject* object = effect.Get()) {
+        object->SetActive(false);
+        object->SetActive(true);
+    }
+}
+
 void JewelDevourView::Source(std::shared_ptr<JewelItem> jewel) {
     Leave();
     source = std::move(jewel);
     if (source) changeId_ = source->OnItemChange.Add([this] { ChangeUpdateJewel(); });
-    lvlCache = source ? source->Level() : 0;
-    expCache = source ? static_cast<int>(source->TotalExp()) : 0;
+    CacheTarget();
     picks.Clear();
     if (auto* summary = GetGameObject()->GetComponentAt<DevourPanel>("Summary")) summary->Source(source);
     UpdateView(true);
@@ -131,8 +192,7 @@ void JewelDevourView::Candidates() {
     materials.clear();
     const BagServices* services = BagServices::current;
     if (!source || !services || !services->pack) return;
-    const Core::PB::ConstVarsConfig* limitRow = Constant(kFullLevelConst);
-    const int limit = limitRow && !limitRow->value.empty() ? limitRow->value.front() : 1 << 30;
+    const int limit = FullLevelLimit();
     for (const ItemPtr& item : services->pack->GetItemSorted(PackSortType::Pack_Jewel))
         if (auto jewel = std::dynamic_pointer_cast<JewelItem>(item))
             if (jewel != source && TypeOf(*jewel) == TypeOf(*source) && jewel->Level() < limit)
@@ -158,46 +218,88 @@ int JewelDevourView::TargetConfine(int level) const {
 }
 
 void JewelDevourView::UpdateView(bool count) {
-    Engine::GameObject* self = GetGameObject();
     if (!source) {
-        ShowDevourPart(self, "BtnDevour", true);
-        ShowDevourPart(self, "FullLevel", false);
+        if (imageJewelBorder_) imageJewelBorder_->spriteName = border_name[0];
+        ShowDevourPart(devourButton_, true);
+        ShowDevourPart(devourMaxLv_, false);
         return;
     }
     if (source->LevelExp() == 0) {
-        ShowDevourPart(self, "BtnDevour", false);
-        ShowDevourPart(self, "FullLevel", true);
+        ShowDevourPart(devourButton_, false);
+        ShowDevourPart(devourMaxLv_, true);
         return;
     }
-    SetText(self, "Name", source->HtmlName());
-    if (auto* icon = self->GetComponentAt<CommonUI::ItemIcon>("Icon")) icon->MItem(source);
-    SetText(self, "Level0", Text(STR_LEVEL) + std::to_string(source->Level()));
-    UpdateExp(count);
+    UpdateJewel(count);
     Candidates();
     if (jewelGrid) {
         std::vector<ItemPtr> shown(materials.begin(), materials.end());
         jewelGrid->UpdateGrid(shown, nullptr);
     }
     Mark();
+    const auto colour = static_cast<std::size_t>(std::clamp(source->Color(), 0, 6));
+    if (imageJewelBorder_) imageJewelBorder_->spriteName = border_name[colour];
     const int cap = TargetConfine(source->Level() + 1);
-    ShowDevourPart(self, "BtnDevour", cap == 0);
-    ShowDevourPart(self, "Confine", cap != 0);
-    if (cap != 0) SetText(self, "Confine", Text(STR_JEWEL_CONFINE) + " " + std::to_string(cap));
-    ShowDevourPart(self, "FullLevel", false);
+    ShowDevourPart(devourButton_, cap == 0);
+    if (Engine::UILabel* confine = confineLabel_.Get()) {
+        confine->GetGameObject()->SetActive(cap != 0);
+        if (cap != 0) {
+            const auto text = Utils::StringUtils::Format(Text(STR_JEWEL_CONFINE), {cap});
+            confine->text(text ? *text : Text(STR_JEWEL_CONFINE));
+        }
+    }
+    ShowDevourPart(devourMaxLv_, false);
+}
+
+void JewelDevourView::UpdateJewel(bool count) {
+    SetText(nameLabel_, source->HtmlName());
+    if (const std::string asset = source->AssetName(); jewelIcon_ && asset != assetTemp) {
+        assetTemp = asset;
+        // The picture shows once its texture has arrived.
+        jewelIcon_->GetGameObject()->SetActive(false);
+        jewelIcon_->LoadImage(asset, false, true,
+                              [owner = Engine::Ref<JewelDevourView>(this), asset](CommonUI::UIImage* image) {
+                                  JewelDevourView* view = owner.Get();
+                                  if (!view || view->assetTemp != asset) return;
+                                  if (image) image->GetGameObject()->SetActive(true);
+                              });
+    }
+    SetText(levelText0_, Text(STR_LEVEL));
+    SetText(levelValue0_, std::to_string(source->Level()));
+    const std::vector<PropPtr>* base = source->BaseProp();
+    const auto [name, value] =
+        base && !base->empty() ? FirstProp(*base) : std::pair<std::string, std::string>{};
+    SetText(propText0_, name);
+    SetText(propValue0_, value);
+    UpdateExp(count);
 }
 
 void JewelDevourView::UpdateExp(bool count) {
     if (!source) return;
     const int gain = count ? static_cast<int>(picks.CountedExp()) : 0;
+    const std::vector<std::int32_t> T = ExpTable();
     const DevourPreview preview =
-        DevourPreview::Of(ExpTable(), static_cast<int>(source->TotalExp()), gain, source->Level());
+        DevourPreview::Of(T, static_cast<int>(source->TotalExp()), gain, source->Level());
     targetLev = preview.target;
-    Engine::GameObject* self = GetGameObject();
-    SetText(self, "Level1", Text(STR_LEVEL) + std::to_string(preview.target));
-    SetText(self, "ExpLabel",
-            preview.full ? Text(STR_ALREADY_FULL_LEVEL)
-                         : std::to_string(preview.spanDone) + "/" + std::to_string(preview.span));
-    SetText(self, "ExpGain", gain ? "+" + std::to_string(gain) : std::string());
+    const auto& jewels = JewelViewServices::current.jewelSubSys;
+    const std::vector<PropPtr> next =
+        jewels ? jewels->GetJewelProp(static_cast<int>(source->ItemId()), preview.target)
+               : std::vector<PropPtr>{};
+    const auto [name, value] = FirstProp(next);
+    SetText(propText1_, name);
+    SetText(propValue1_, value);
+    SetText(levelText1_, Text(STR_LEVEL));
+    SetText(levelValue1_, std::to_string(preview.target == 0 ? static_cast<int>(T.size()) : preview.target));
+    if (Widgets::MultiTweenProgress* bars = expProgess_.Get()) {
+        bars->SetValue(0, static_cast<float>(preview.bar0));
+        bars->ActivateBar(1, gain != 0);
+        if (gain != 0)
+            bars->TweenValue(1, static_cast<float>(preview.bar1));
+        else
+            bars->SetValue(1, static_cast<float>(preview.bar0));
+    }
+    SetText(expLabel_, preview.full ? Text(STR_ALREADY_FULL_LEVEL)
+                                    : std::to_string(preview.spanDone) + "/" + std::to_string(preview.span));
+    SetText(expGainLabel_, gain ? "+" + std::to_string(gain) : std::string());
     Core::Debugger::Log("JewelDevourView: " + std::to_string(picks.selected().size()) + " picked, " +
                         std::to_string(picks.devoured().size()) + " counted, level " +
                         std::to_string(source->Level()) + " to " + std::to_string(preview.target));
@@ -224,9 +326,8 @@ void JewelDevourView::ClickItem(CommonUI::ItemIcon* icon) {
 }
 
 void JewelDevourView::FlyEffect(CommonUI::ItemIcon& icon, const std::shared_ptr<JewelItem>& jewel) {
-    Engine::GameObject* self = GetGameObject();
-    Engine::GameObject* panel = self->FindChild("FlyPanel");
-    Engine::GameObject* target = self->FindChild("Icon");
+    Engine::GameObject* panel = flyPanel_.Get();
+    Engine::GameObject* target = jewelIcon_ ? jewelIcon_->GetGameObject() : nullptr;
     if (!panel || !target) {
         // A layout without the flight counts the pick at once.
         if (picks.Land(jewel)) UpdateExp(true);
@@ -257,7 +358,7 @@ void JewelDevourView::FlyEffect(CommonUI::ItemIcon& icon, const std::shared_ptr<
 
 void JewelDevourView::Landed(Engine::GameObject* copy, const std::shared_ptr<JewelItem>& jewel) {
     if (picks.Land(jewel)) UpdateExp(true);
-    ShowDevourPart(GetGameObject(), "FlyEnd", true);
+    Play(flyEnd_);
     std::erase_if(flying, [copy](const Engine::Ref<Engine::GameObject>& f) { return f.Get() == copy; });
     Engine::Object::Destroy(copy);
 }
@@ -305,7 +406,7 @@ void JewelDevourView::OnClickDevour() {
                 }
             },
             kSendDelay);
-        ShowDevourPart(view->GetGameObject(), "Effect", true);
+        Play(view->effect_);
         if (const auto& sound = JewelViewServices::current.playSound) sound(kDevourSound);
     };
     const bool crafted = std::any_of(picks.selected().begin(), picks.selected().end(),
@@ -329,12 +430,35 @@ void JewelDevourView::Send() {
 void JewelDevourView::ChangeUpdateJewel() {
     if (!source) return;
     const int level = source->Level(), exp = static_cast<int>(source->TotalExp());
-    if (level == lvlCache && exp > expCache)
-        SetText(GetGameObject(), "Gain", Text(344) + std::to_string(exp - expCache) + Text(475));
-    if (level != lvlCache) ShowDevourPart(GetGameObject(), "LevelUp", true);
-    lvlCache = level;
-    expCache = exp;
+    Engine::GameObject* picture = jewelIcon_ ? jewelIcon_->GetGameObject() : nullptr;
+    if (level == lvlCache && exp > expCache && hud_)
+        hud_->HuD(picture, Text(STR_GAIN) + std::to_string(exp - expCache) + Text(STR_EXPERIENCE), -1)
+            .PositionOff({0.f, kGainRise, 0.f})
+            .Play(0.f);
+    if (level != lvlCache) {
+        Play(levelUp_);
+        const std::vector<PropPtr>* base = source->BaseProp();
+        float delay = 0.f;
+        for (const PropPtr& prop : base ? *base : std::vector<PropPtr>{}) {
+            double gain = prop->pvalue();
+            if (propCache) {
+                const auto old =
+                    std::find_if(propCache->begin(), propCache->end(),
+                                 [&prop](const PropPtr& cached) { return cached->id() == prop->id(); });
+                if (old == propCache->end() || (*old)->pvalue() == prop->pvalue()) continue;
+                gain = prop->pvalue() - (*old)->pvalue();
+            }
+            delay += kFloatStep;
+            if (hud_)
+                hud_->HuD(picture,
+                          prop->Name() + Props::PlusValue(
+                                             Props::Prop::GetValueStr(prop->config.get(), std::floor(gain))),
+                          -1)
+                    .Play(delay);
+        }
+    }
     UpdateView(false);
+    CacheTarget();
 }
 
 void JewelDevourView::ItemListChange() {

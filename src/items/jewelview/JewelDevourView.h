@@ -12,9 +12,11 @@
 #include "items/jewelview/DevourRules.h"
 #include "ui/framework/Window.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,21 +25,34 @@ class UserData;
 }
 namespace Vek::Engine {
 class GameObject;
-}
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
 namespace Vek::Module::CommonUI {
 class ItemIcon;
+class UIImage;
+} // namespace Vek::Module::CommonUI
+namespace Vek::Module::Props {
+class Prop;
+}
+namespace Vek::Module::Widgets {
+class MultiTweenProgress;
 }
 
 namespace Vek::Module::Inventory {
 
 class ItemGrid;
 class JewelItem;
+class SubSysJewel;
+class UIHuDTween;
 class UpdatePackViewSignal;
 
 // What the jewel windows read of the player and the pack; the wiring fills it.
 struct JewelViewServices {
     std::shared_ptr<Core::UserData> userData;
     std::shared_ptr<UpdatePackViewSignal> updatePackView;
+    // The attributes of a jewel type at a level.
+    std::shared_ptr<SubSysJewel> jewelSubSys;
     Core::Hook<void(const std::string& clip)> playSound{"JewelViewServices.playSound"};
     static JewelViewServices current;
 };
@@ -60,8 +75,13 @@ class JewelDevourView : public Engine::CloneableComponent<JewelDevourView, UI::W
 public:
     static constexpr int kMenuId = 112, kExpConst = 64, kFullLevelConst = 1488, kNothingMessage = 131,
                          kTopMessage = 288, kCapMessage = 289, kCraftedMessage = 1211, STR_LEVEL = 459,
-                         STR_JEWEL_CONFINE = 775, STR_ALREADY_FULL_LEVEL = 36;
-    static constexpr float kSendDelay = 0.5f, kFlySeconds = 0.5f;
+                         STR_JEWEL_CONFINE = 775, STR_ALREADY_FULL_LEVEL = 36, STR_GAIN = 344,
+                         STR_EXPERIENCE = 475;
+    static constexpr float kSendDelay = 0.5f, kFlySeconds = 0.5f, kGainRise = 50.f, kFloatStep = 0.3f;
+    // The border of the target per quality colour 0 to 6.
+    static constexpr std::array<const char*, 7> border_name = {"T_JW_Empty",   "T_JW_Empty",   "T_JW_Border2",
+                                                               "T_JW_Border3", "T_JW_Border4", "T_JW_Border5",
+                                                               "T_JW_Border6"};
     static constexpr const char* kDevourSound = "audio_gem_devour";
 
     JewelDevourView() = default;
@@ -79,6 +99,8 @@ public:
     const std::vector<std::shared_ptr<JewelItem>>& Selected() const { return picks.selected(); }
     // The experience table T (constant 64): the total experience each level needs.
     static std::vector<std::int32_t> ExpTable();
+    // Constant 1488: jewels at this level or above are never food.
+    static int FullLevelLimit();
     int targetLev = 0;
 
 protected:
@@ -88,6 +110,10 @@ protected:
 private:
     void Leave();
     void ChangeUpdateJewel();
+    // Name, picture, level and first attribute of the target, then the experience preview.
+    void UpdateJewel(bool count);
+    void CacheTarget();
+    static void Play(const Engine::Ref<Engine::GameObject>& effect);
     void UpdateExp(bool count);
     void Candidates();
     void Mark();
@@ -98,12 +124,24 @@ private:
     int TargetConfine(int level) const;
 
     std::shared_ptr<JewelItem> source;
+    // The picture asked for last; a picture that arrives for another is dropped.
+    std::string assetTemp;
+    // The target's base attributes when it was last shown.
+    std::optional<std::vector<std::shared_ptr<Props::Prop>>> propCache;
     std::vector<std::shared_ptr<JewelItem>> materials;
     DevourPicks picks;
     std::vector<Engine::Ref<Engine::GameObject>> flying;
     int lvlCache = 0, expCache = 0;
     int changeId_ = 0, pendingSend_ = 0;
     ItemGrid* jewelGrid = nullptr;
+    Engine::Ref<CommonUI::UIImage> jewelIcon_;
+    Engine::Ref<Engine::UISprite> imageJewelBorder_;
+    Engine::Ref<Engine::UILabel> nameLabel_, levelText0_, levelValue0_, propText0_, propValue0_, levelText1_,
+        levelValue1_, propText1_, propValue1_, expLabel_, expGainLabel_, confineLabel_;
+    // Bar 0 the target now, bar 1 the preview.
+    Engine::Ref<Widgets::MultiTweenProgress> expProgess_;
+    Engine::Ref<Engine::GameObject> devourButton_, devourMaxLv_, flyPanel_, effect_, flyEnd_, levelUp_;
+    UIHuDTween* hud_ = nullptr;
     std::unique_ptr<JewelDevourMediator> mediator_;
 };
 

@@ -47,12 +47,12 @@ void ItemSourceItem::Fill() {
         at.x = nextX;
         label.GetGameObject()->SetLocalPosition(at);
     };
-    if (auto* subtitle = self->GetComponentAt<Engine::UILabel>("SubTitle")) {
-        subtitle->GetGameObject()->SetActive(!row.subtitle().empty());
+    if (auto* subTitle = self->GetComponentAt<Engine::UILabel>("SubTitle")) {
+        subTitle->GetGameObject()->SetActive(!row.subtitle().empty());
         if (!row.subtitle().empty()) {
-            subtitle->text(row.subtitle());
-            placeAtNext(*subtitle);
-            nextX = subtitle->GetGameObject()->LocalPosition().x + subtitle->printedSize().x + kGap;
+            subTitle->text(row.subtitle());
+            placeAtNext(*subTitle);
+            nextX = subTitle->GetGameObject()->LocalPosition().x + subTitle->printedSize().x + kGap;
         }
     }
     if (auto* desc = self->GetComponentAt<Engine::UILabel>("Desc")) desc->text(row.desc());

@@ -109,7 +109,7 @@ TEST(ForgeRoadTest, AnAssembledSwordIsBrokenOrMelted) {
         "click ItemGetView/Confirm\n"
         "wait 0.5\n";
     const Case cases[] = {{"break",
-                           "open-menu 79\n"
+                           "click AssembleView/BtnToBreak\n"
                            "wait 0.5\n"
                            "click BreakView/Tabs/Tab1\n"
                            "click BreakView/Grid/Items/IconContain/Icon0\n"

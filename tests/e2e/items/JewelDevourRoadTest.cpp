@@ -39,6 +39,12 @@ TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowA
              std::string("expect-text JewelDevour/Summary/Level 等级：[47AF2F]3[-]"),
              std::string("expect-shown JewelDevour/Summary/rightLabel1"),
              std::string("expect-text JewelDevour/Summary/Attr [D7BD70]HP[-][47AF2F]+60[-]"),
+             std::string("expect-text JewelDevour/LevelValue0 3"),
+             std::string("expect-text JewelDevour/PropText0 HP"),
+             std::string("expect-text JewelDevour/PropValue0 +60"),
+             std::string("expect-sprite JewelDevour/JewelBorder T_JW_Border3"),
+             std::string("expect-text JewelDevour/PropText1 HP"),
+             std::string("expect-text JewelDevour/PropValue1 +60"),
              std::string("wait 0.5"),
              "screenshot " + shot,
          })

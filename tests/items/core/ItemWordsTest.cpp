@@ -3,6 +3,8 @@
 
 #include "tests/items/core/ItemTestKit.h"
 
+#include "items/core/ItemConfigValues.h"
+
 #include "proto/C_Item_Break_0x3A.h"
 #include "proto/C_Item_Collapse_0x55.h"
 #include "proto/S_Item_Collapse_0x55.h"
@@ -177,6 +179,25 @@ TEST_F(ItemWordsTest, RewardTextsReadMissingOrBadNumbersAsZero) {
     ItemNum field;
     field.ParseField("501");
     EXPECT_EQ(field.id, 0) << "a field without a count changes nothing";
+}
+
+TEST(ItemConfigValuesTest, ThePromotionTextGivesTwoNumbersOrNone) {
+    const struct {
+        const char* text;
+        int first, second;
+    } cases[] = {
+        {"3,7", 3, 7},
+        {"", 0, 0},
+        {"5", 0, 0},
+        {"12,", 12, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Core::PB::ItemConfig row;
+        row.signPromotPropStr(c.text);
+        EXPECT_EQ(signPromotProp(row), c.first);
+        EXPECT_EQ(signPromotPropMax(row), c.second);
+    }
 }
 
 } // namespace

@@ -22,7 +22,7 @@ TEST(SignetRulesTest, LevelsShowOnStarsOfThree) {
     for (const Case& c : {Case{1, 1, "T_CommonUI_Battle_Star5"}, Case{3, 3, "T_CommonUI_Battle_Star5"},
                           Case{4, 1, "T_CommonUI_Battle_Star6"}, Case{6, 3, "T_CommonUI_Battle_Star6"},
                           Case{7, 1, "T_CommonUI_Battle_Star7"}}) {
-        const auto shown = SignetRules::SignetNowLvl(c.level);
+        const auto shown = SignetRules::getSignetNowLvl(c.level);
         EXPECT_EQ(shown.level, c.shown) << c.level;
         EXPECT_EQ(shown.star, c.star) << c.level;
     }

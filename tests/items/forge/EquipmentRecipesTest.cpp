@@ -29,7 +29,7 @@ TEST(EquipmentAssembleRowsTest, EachRecipeBranchOfTheItemIdCountsAndNoOther) {
     ASSERT_TRUE(recipes.ParseBytes(PB::Encode(rows)));
     EquipmentItem sword;
     sword.data.itemId = kIronSword;
-    sword.assembleSet = &recipes;
+    sword.AttachAssembleRows(&recipes);
     EXPECT_TRUE(sword.HasAssembleRow(0)) << "break";
     EXPECT_TRUE(sword.HasAssembleRow(1)) << "melt";
     EXPECT_FALSE(sword.HasAssembleRow(2)) << "no disruption row";

@@ -13,12 +13,12 @@ using HeritageRules::Crystals;
 TEST(HeritageRulesTest, TheCountdownGoesOnFromTheReportAndItsEndBringsACrystal) {
     Crystals crystals = HeritageRules::FromReport(100, 30.f, 3, 2);
     EXPECT_EQ(crystals.cd, 70);
-    EXPECT_EQ(crystals.shown, 3);
+    EXPECT_EQ(crystals.showGemCount, 3);
     for (int second = 0; second < 69; ++second) crystals = HeritageRules::Tick(crystals, 2);
     EXPECT_EQ(crystals.cd, 1);
-    EXPECT_EQ(crystals.shown, 3);
+    EXPECT_EQ(crystals.showGemCount, 3);
     crystals = HeritageRules::Tick(crystals, 2);
-    EXPECT_EQ(crystals.shown, 4);
+    EXPECT_EQ(crystals.showGemCount, 4);
     EXPECT_EQ(crystals.cd, 2 * HeritageRules::kSecondsPerDay) << "the VIP row's days anew";
 }
 
@@ -28,11 +28,11 @@ TEST(HeritageRulesTest, APassedReportShowsItsCrystalUnlessAllFiveAreShown) {
     };
     for (const Case c : {Case{3, 4, 86400 - 20}, Case{5, 5, -20}}) {
         const Crystals crystals = HeritageRules::FromReport(10, 30.f, c.crystals, 1);
-        EXPECT_EQ(crystals.shown, c.shown) << c.crystals;
+        EXPECT_EQ(crystals.showGemCount, c.shown) << c.crystals;
         EXPECT_EQ(crystals.cd, c.cd) << c.crystals;
     }
-    const Crystals full = HeritageRules::Tick({.cd = 0, .shown = 5}, 1);
-    EXPECT_EQ(full.shown, 5) << "no sixth crystal";
+    const Crystals full = HeritageRules::Tick({.cd = 0, .showGemCount = 5}, 1);
+    EXPECT_EQ(full.showGemCount, 5) << "no sixth crystal";
     EXPECT_EQ(full.cd, 0);
 }
 

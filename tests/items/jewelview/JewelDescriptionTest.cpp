@@ -3,11 +3,16 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "items/core/ItemKinds.h"
 #include "items/jewels/JewelItem.h"
+#include "items/jewels/JewelPropLabels.h"
 #include "items/jewelview/JewelDescription.h"
 #include "items/jewelview/JewelDetailView.h"
+#include "player/props/Prop.h"
+#include "player/props/PropId.h"
+#include "proto/ItemCraftConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +46,36 @@ TEST(JewelDescriptionTest, AsADescriptionItShowsJewelsOnlyAndSizesItsWidget) {
     EXPECT_EQ(desc->Data(), nullptr) << "another kind of item shows nothing";
 }
 
-TEST(JewelDescriptionTest, TheCraftBonusIsEmptyUncraftedAndRoundsHalvesToEven) {
+TEST(JewelDescriptionTest, ARowShowsTheFirstAttributeAndACraftBonusRightOfItsValue) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    const auto label = [](const char* name, float x) {
+        Engine::GameObject* object = Engine::GameObject::Create(name);
+        object->SetLocalPosition({x, 0.f, 0.f});
+        auto* made = object->AddComponent<Engine::UILabel>();
+        made->width(40);
+        return made;
+    };
+    Engine::UILabel* type = label("Type", -90.f);
+    Engine::UILabel* value = label("Value", 10.f);
+    Engine::UILabel* bonus = label("Bonus", 90.f);
+    Core::PB::ItemCraftConfig craft;
+    craft.levpow = {50};
     JewelItem jewel;
-    EXPECT_EQ(JewelDescription::CraftBonus(jewel, 5), "");
+    jewel.craftConf = &craft;
+    const std::vector<PropPtr> props = {Props::Prop::CreateInstance(Props::PropId::HpAdd, 25)};
+    SetPropLabels(&props, jewel, type, value, bonus);
+    EXPECT_EQ(bonus->text(), "") << "an uncrafted jewel has no bonus";
+    EXPECT_EQ(bonus->GetGameObject()->LocalPosition().x, 90.f);
+    jewel.CraftLevel(1);
+    SetPropLabels(&props, jewel, type, value, bonus);
+    EXPECT_EQ(type->text(), props.front()->Name());
+    EXPECT_EQ(value->text(), Props::PlusValue(props.front()->ValueStr()));
+    EXPECT_EQ(bonus->text(), Props::PlusValue(Props::Prop::GetValueStr(props.front()->config.get(), 12)))
+        << "25 × 0.5 rounds half to even";
+    EXPECT_EQ(bonus->GetGameObject()->LocalPosition().x, 10.f + 40.f + kCraftBonusGap);
+    SetPropLabels(nullptr, jewel, type, value, bonus);
+    EXPECT_EQ(type->text() + value->text() + bonus->text(), "") << "no attributes empty the row";
 }
 
 TEST(JewelDetailViewTest, TheRefineButtonWaitsForTheJewelAndTheLordLevels) {
