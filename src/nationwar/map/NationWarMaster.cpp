@@ -9,6 +9,7 @@
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarMainUIView.h"
+#include "nationwar/map/NationWarMap.h"
 #include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarNewsRoller.h"
@@ -185,7 +186,7 @@ CanMoveResult NationWarMaster::CanPlayerMove(NationWarCity* city, const NationWa
     if (!unit || !unit->currCity || !city) return CanMoveResult::None;
     const NationWarCity* current = unit->currCity;
     const bool atWar = current->cityVO && current->cityVO->status() == CityStatus::War;
-    const bool moving = unit->state == NationWarPlayer::State::Move;
+    const bool moving = unit->state == NationWarPlayer::playerState::Move;
     if (city != current) return atWar ? CanMoveResult::CityInWar : CanMoveResult::Can;
     if (!moving) return CanMoveResult::InCityNow;
     if (atWar) return CanMoveResult::CityInWar;
@@ -503,6 +504,24 @@ void NationWarMaster::SetMapLocalPosition(float x, float y) {
         position.y = mapY;
         world->map->SetLocalPosition(position);
     }
+}
+
+void NationWarMaster::SelfPlayerInCameraCenter() {
+    const std::optional<Engine::Vector3> self =
+        world && world->mapView ? world->mapView->SelfPosition() : std::nullopt;
+    if (self) SetMapLocalPosition(-self->x, -self->y);
+}
+
+void NationWarMaster::PointToCity(const NationWarCity& city) {
+    const Engine::Vector3 at = city.GetGameObject()->LocalPosition();
+    SetMapLocalPosition(-at.x, -at.y);
+    if (world && world->mapView) world->mapView->PlaceMiniRectangle();
+}
+
+void NationWarMaster::CloseBuyFoodView() { ports->Close(kBuyFood); }
+
+Engine::GameObject* NationWarMaster::GetTaskBtn() const {
+    return world && world->mainUI ? world->mainUI->FindChild(NationWarMainUIView::kTaskButton) : nullptr;
 }
 
 void NationWarMaster::ExitNationWar() {

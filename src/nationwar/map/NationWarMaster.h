@@ -83,9 +83,20 @@ public:
     void OpenNationWarPlayerDefeatView(const NationWarDefeatReport& report);
     void ShowMainUIView();
 
+    // Closes the food purchase (menu 156).
+    void CloseBuyFoodView();
+    // The main interface's task button, where the decree's scroll flies to; none before
+    // the interface is there.
+    Engine::GameObject* GetTaskBtn() const;
+
     static float CullingBorder(float value, float minimum, float maximum);
     void SetMapBorder();
     void SetMapLocalPosition(float x, float y);
+    // The map centres on the own unit, kept inside its border.
+    void SelfPlayerInCameraCenter();
+    // The map centres on the city, kept inside its border, and the mini map's view
+    // rectangle follows.
+    void PointToCity(const NationWarCity& city);
 
     void ExitNationWar();
 

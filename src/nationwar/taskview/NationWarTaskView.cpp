@@ -39,6 +39,13 @@ void NationWarTaskView::Start() {
     Engine::GameObject* self = GetGameObject();
     for (std::int32_t tab = 1; tab <= kTabs; ++tab)
         if (Engine::GameObject* list = self->FindChild(ListPath(tab))) list->SetActive(false);
+    const auto scrollAt = [self](std::int32_t tab) {
+        Engine::GameObject* list = self->FindChild(ListPath(tab));
+        return Engine::Ref<Engine::UIScrollView>(list ? list->GetComponent<Engine::UIScrollView>() : nullptr);
+    };
+    nationWarScroll = scrollAt(1);
+    myselfScroll = scrollAt(2);
+    evtScroll = scrollAt(3);
     if (Engine::GameObject* tabs = self->FindChild("tabs")) tabList_ = tabs->GetComponent<NWTabelList>();
     curtab_ = 1;
     if (tabList_) {
@@ -108,6 +115,14 @@ void NationWarTaskView::SetRedPoints() {
     }
 }
 
+std::vector<NWTaskCell*>& NationWarTaskView::CellsOf(std::int32_t tab) {
+    return tab == 1 ? nationList : tab == 2 ? myselfList : evtList;
+}
+
+Engine::UIScrollView* NationWarTaskView::ScrollOf(std::int32_t tab) const {
+    return (tab == 1 ? nationWarScroll : tab == 2 ? myselfScroll : evtScroll).Get();
+}
+
 void NationWarTaskView::refreshCellList(std::int32_t tab, bool resetScroll) {
     if (tab < 1 || tab > kTabs) return;
     Engine::GameObject* self = GetGameObject();
@@ -115,12 +130,11 @@ void NationWarTaskView::refreshCellList(std::int32_t tab, bool resetScroll) {
         if (Engine::GameObject* list = self->FindChild(ListPath(other))) list->SetActive(other == tab);
     Engine::GameObject* list = self->FindChild(ListPath(tab));
     Engine::GameObject* prefab = self->FindChild("item");
-    std::vector<NWTaskCell*>& cells = cells_[tab - 1];
+    std::vector<NWTaskCell*>& cells = CellsOf(tab);
     cells.clear();
     if (!list || !prefab) return;
     Widgets::DestroyChildren(list);
-    // The tab's container scrolls its cells when its template makes it a scroll view.
-    auto* scroll = list->GetComponent<Engine::UIScrollView>();
+    Engine::UIScrollView* scroll = ScrollOf(tab);
     const std::vector<TaskPtr>* tasks = model_ ? model_->List(tab) : nullptr;
     for (std::size_t i = 0; tasks && i < tasks->size(); ++i) {
         Engine::GameObject* copy = Widgets::AddChildCopy(*prefab, list);
@@ -144,7 +158,7 @@ void NationWarTaskView::refreshCellList(std::int32_t tab, bool resetScroll) {
 
 void NationWarTaskView::PlayRemoval(std::int32_t tab, std::int32_t questId) {
     if (tab >= 1 && tab <= kTabs) {
-        std::vector<NWTaskCell*>& cells = cells_[tab - 1];
+        std::vector<NWTaskCell*>& cells = CellsOf(tab);
         const auto taken = std::find_if(cells.begin(), cells.end(), [questId](const NWTaskCell* cell) {
             return cell->questId() == questId;
         });

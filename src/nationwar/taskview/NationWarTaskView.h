@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace Vek::Engine {
+class UIScrollView;
+}
+
 namespace Vek::Module::NationWar {
 
 class NWTaskCell;
@@ -48,12 +52,17 @@ private:
     void refreshCellList(std::int32_t tab, bool resetScroll);
     void PlayRemoval(std::int32_t tab, std::int32_t questId);
     void Unfollow();
+    // The cells and the scroll view of tab 1, 2 or 3.
+    std::vector<NWTaskCell*>& CellsOf(std::int32_t tab);
+    Engine::UIScrollView* ScrollOf(std::int32_t tab) const;
 
     NWTaskModel* model_ = nullptr;
     Engine::Ref<NWTabelList> tabList_; // a part of the window, which may go first
     std::int32_t curtab_ = 1;
     bool isHideAllBtn_ = false;
-    std::vector<NWTaskCell*> cells_[kTabs];
+    std::vector<NWTaskCell*> nationList, myselfList, evtList;
+    // A tab's container scrolls its cells when its template makes it a scroll view.
+    Engine::Ref<Engine::UIScrollView> nationWarScroll, myselfScroll, evtScroll;
     Engine::Subscription backResult_, refresh_, stateChange_;
 };
 

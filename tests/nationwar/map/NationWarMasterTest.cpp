@@ -84,7 +84,7 @@ TEST_F(NationWarMasterTest, MovingFromACityAtWarOrWhileMoving) {
     NationWarPlayer& self = *model->selfPlayer;
     EXPECT_EQ(master->CanPlayerMove(there), CanMoveResult::Can);
     EXPECT_EQ(master->CanPlayerMove(here), CanMoveResult::InCityNow);
-    self.state = NationWarPlayer::State::Move;
+    self.state = NationWarPlayer::playerState::Move;
     EXPECT_EQ(master->CanPlayerMove(here), CanMoveResult::None);
     here->isCapital = true;
     EXPECT_EQ(master->CanPlayerMove(here), CanMoveResult::TargetCityIsCaptial);
@@ -96,7 +96,7 @@ TEST_F(NationWarMasterTest, MovingFromACityAtWarOrWhileMoving) {
     // Standing in a city that is not a capital opens its battle screen.
     here->isCapital = false;
     City(1).status(CityStatus::Peace);
-    self.state = NationWarPlayer::State::Idle;
+    self.state = NationWarPlayer::playerState::Idle;
     master->MoveToCity(here, 0);
     EXPECT_EQ(opened, (std::vector<int>{151}));
     self.isDie = true;

@@ -145,7 +145,7 @@ TEST_F(NationWarServiceTest, MarchesMoveKnownLordsAndAnonymousSoldiersAndDropThe
     ASSERT_NE(lord.targetCity, nullptr);
     EXPECT_EQ(lord.targetCity->id, 6) << "city 7 has no record";
     EXPECT_EQ(lord.currCity->id, 6) << "walking the step from 5 to 6";
-    EXPECT_EQ(lord.state, NationWarPlayer::State::Move);
+    EXPECT_EQ(lord.state, NationWarPlayer::playerState::Move);
     EXPECT_EQ(model->movePlayers[1]->playerVO->comPlayer->faction, 1u)
         << "an anonymous soldier of city 3's owner";
     EXPECT_EQ(model->seniorPlayerVO[42]->cityID, 2) << "a jump to city 0 is ignored, one to city 2 is not";
