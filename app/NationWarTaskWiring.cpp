@@ -1,7 +1,5 @@
 #include "NationWarTaskWiring.h"
 
-#include "TrialWiring.h"
-
 #include "core/ModuleContext.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
@@ -195,15 +193,8 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
     };
     PlugUnionEntry(context, windows, config);
     PlugRewardPanel(context, windows);
-    views.showRewards = [windows](const NW::TaskItems& items, std::function<void()> closed) {
-        std::vector<std::shared_ptr<Module::Inventory::Item>> shown;
-        for (Module::Inventory::ItemNum item : items)
-            if (auto made = item.item()) shown.push_back(std::move(made));
-        if (shown.empty()) {
-            closed();
-            return;
-        }
-        OpenRewardList(windows, std::move(shown), std::move(closed));
+    views.openMenuThen = [windows](int menu, std::function<void(Module::UI::Window&)> shown) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu, std::move(shown));
     };
 }
 

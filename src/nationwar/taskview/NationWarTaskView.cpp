@@ -4,6 +4,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITweener.h"
+#include "items/core/ItemGetView.h"
 #include "nationwar/tasks/NWTaskModel.h"
 #include "nationwar/taskview/NWTabelList.h"
 #include "nationwar/taskview/NWTaskCell.h"
@@ -73,6 +74,9 @@ void NationWarTaskView::OnDestroy() {
 }
 
 void NationWarTaskView::Unfollow() {
+    // The reward window may outlive this one.
+    if (Inventory::ItemGetView* shown = itemGetView.Get()) shown->OnClose.Remove(rewardCloseListener_);
+    itemGetView = {};
     backResult_.Remove();
     refresh_.Remove();
     stateChange_.Remove();
@@ -181,31 +185,49 @@ void NationWarTaskView::finishTweenScale() {
 
 void NationWarTaskView::QuestComplete() {
     if (!model_) return;
-    TaskItems items;
-    const std::vector<TaskPtr> received = model_->receivedVos();
-    for (const TaskPtr& task : received) {
+    itemList.clear();
+    received_ = model_->receivedVos();
+    for (const TaskPtr& task : received_) {
         if (task->type() == NWTaskVO::kPersonal) {
-            for (Inventory::ItemNum& item : task->allStepItems()) items.push_back(std::move(item));
+            for (Inventory::ItemNum& item : task->allStepItems()) itemList.push_back(std::move(item));
         } else if (const TaskItems* shown = task->shwoItems()) {
-            for (const Inventory::ItemNum& item : *shown) items.push_back(item.Clone());
+            for (const Inventory::ItemNum& item : *shown) itemList.push_back(item.Clone());
         }
         model_->DeleTaskVO(task->id());
     }
-    // The reward window may outlive this one.
-    const auto finish = [window = Engine::Ref<NationWarTaskView>(this), received] {
-        NationWarTaskView* view = window.Get();
-        if (!view || !view->model_) return;
-        for (const TaskPtr& task : received) {
-            view->PlayRemoval(task->type(), task->id());
-            task->initStep = task->step;
-        }
-        view->SetRedPoints();
-    };
-    const auto& show = TaskViewPorts::Current().showRewards;
-    if (show && !items.empty())
-        show(items, finish);
-    else
-        finish();
+    const auto& open = TaskViewPorts::Current().openMenuThen;
+    // Nothing to show: the cells go at once.
+    if (!open || itemList.empty()) {
+        OnRewardWindowClosed();
+        return;
+    }
+    open(Inventory::ItemGetView::kMenuId, [window = Engine::Ref<NationWarTaskView>(this)](UI::Window& shown) {
+        auto* rewards = dynamic_cast<Inventory::ItemGetView*>(&shown);
+        if (NationWarTaskView* view = window.Get(); view && rewards) view->ShowRewardWindow(*rewards);
+    });
+}
+
+void NationWarTaskView::ShowRewardWindow(Inventory::ItemGetView& window) {
+    if (Inventory::ItemGetView* earlier = itemGetView.Get()) earlier->OnClose.Remove(rewardCloseListener_);
+    itemGetView = &window;
+    std::vector<Inventory::ItemPtr> shown;
+    for (Inventory::ItemNum& item : itemList)
+        if (Inventory::ItemPtr made = item.item()) shown.push_back(std::move(made));
+    window.UpdateViewList(std::move(shown));
+    rewardCloseListener_ = window.OnClose.Add([this] { OnRewardWindowClosed(); });
+}
+
+void NationWarTaskView::OnRewardWindowClosed() {
+    if (Inventory::ItemGetView* shown = itemGetView.Get()) shown->OnClose.Remove(rewardCloseListener_);
+    rewardCloseListener_ = 0;
+    itemGetView = {};
+    if (!model_) return;
+    for (const TaskPtr& task : received_) {
+        PlayRemoval(task->type(), task->id());
+        task->initStep = task->step;
+    }
+    received_.clear();
+    SetRedPoints();
 }
 
 } // namespace Vek::Module::NationWar
