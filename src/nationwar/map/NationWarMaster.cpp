@@ -473,6 +473,7 @@ void NationWarMaster::ShowMainUIView() {
         }
     }
     if (world->miniMap) world->miniMap->Show();
+    AllowMapDrag();
     const auto& list = world->mAssetList;
     if (list && list->remain == 1 && world->isMapShown) {
         list->remain = 0;
@@ -510,6 +511,12 @@ void NationWarMaster::SelfPlayerInCameraCenter() {
     const std::optional<Engine::Vector3> self =
         world && world->mapView ? world->mapView->SelfPosition() : std::nullopt;
     if (self) SetMapLocalPosition(-self->x, -self->y);
+    AllowMapDrag();
+}
+
+void NationWarMaster::AllowMapDrag() {
+    // Raised as a drag would raise it, so that the mini map's view rectangle follows the map.
+    if (world && world->mapView) world->mapView->isDrag(true);
 }
 
 void NationWarMaster::PointToCity(const NationWarCity& city) {
