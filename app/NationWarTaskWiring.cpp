@@ -1,7 +1,5 @@
 #include "NationWarTaskWiring.h"
 
-#include "TrialWiring.h"
-
 #include "core/ModuleContext.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
@@ -36,12 +34,6 @@
 namespace Vek::App {
 
 namespace NW = Module::NationWar;
-
-namespace {
-
-constexpr const char* kTaskButton = "taskBtn";
-
-} // namespace
 
 void RegisterNationWarTaskInjectables(Engine::TypeRegistry& registry) {
     Core::AddModel<NW::NWTaskModel>(registry, NW::NWTaskModel::kName,
@@ -162,8 +154,7 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
         if (!menus) return;
         NW::DecreeOrders orders(tasks.begin(), tasks.end());
         const NW::NationWar* world = NW::NationWarUtility::world;
-        const Engine::GameObject* button =
-            world && world->mainUI ? world->mainUI->FindChild(kTaskButton) : nullptr;
+        const Engine::GameObject* button = world && world->master ? world->master->GetTaskBtn() : nullptr;
         const Engine::Vector3 target = button ? button->Position() : Engine::Vector3{};
         menus->OpenMenu(NW::NationWarID::kMenuId, std::make_shared<std::vector<std::any>>(
                                                       std::vector<std::any>{orders, target, stage}));
@@ -192,26 +183,18 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
         const NW::NationWar* world = NW::NationWarUtility::world;
         return world && world->model && !world->model->IsOpenNW;
     };
-    // The camera centres on the city: the map moves by the city's negated position.
+    // The camera centres on the city and the mini map's view rectangle follows.
     views.pointToCity = [](std::int32_t cityId) {
         NW::NationWar* world = NW::NationWarUtility::world;
         NW::NationWarCity* city = world && world->model ? world->model->GetNationWarCity(cityId) : nullptr;
         if (!city || !world->master) return false;
-        const Engine::Vector3 at = city->GetGameObject()->LocalPosition();
-        world->master->SetMapLocalPosition(-at.x, -at.y);
+        world->master->PointToCity(*city);
         return true;
     };
     PlugUnionEntry(context, windows, config);
     PlugRewardPanel(context, windows);
-    views.showRewards = [windows](const NW::TaskItems& items, std::function<void()> closed) {
-        std::vector<std::shared_ptr<Module::Inventory::Item>> shown;
-        for (Module::Inventory::ItemNum item : items)
-            if (auto made = item.item()) shown.push_back(std::move(made));
-        if (shown.empty()) {
-            closed();
-            return;
-        }
-        OpenRewardList(windows, std::move(shown), std::move(closed));
+    views.openMenuThen = [windows](int menu, std::function<void(Module::UI::Window&)> shown) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu, std::move(shown));
     };
 }
 

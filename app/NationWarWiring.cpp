@@ -375,11 +375,11 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
     ports.tables.constant = [config](int id) { return ConstantInts(config, id); };
     ports.tables.cardRows = [config] { return CardRows(config); };
     ports.tables.buffRows = [config] { return BuffRows(config); };
-    ports.tables.cityCountry = [config](int cityId) {
+    // The configuration manager keeps the table once read, so its rows stay.
+    ports.tables.cityConfig = [config](int cityId) -> const Core::PB::NationWarCityConfig* {
         const auto table =
             config ? config->GetConfig<std::int32_t, Core::PB::NationWarCityConfig>() : nullptr;
-        const Core::PB::NationWarCityConfig* row = table ? (*table)[cityId] : nullptr;
-        return row ? row->country() : 0;
+        return table ? (*table)[cityId] : nullptr;
     };
     ports.cityBuffText = [config](int cityId) {
         const auto table =

@@ -119,8 +119,8 @@ bool OwnUnitMarches() {
     using Module::NationWar::NationWarPlayer;
     const Module::NationWar::NationWar* world = Module::NationWar::NationWarUtility::world;
     const NationWarPlayer* self = world && world->model ? world->model->selfPlayer.get() : nullptr;
-    return self && (self->state == NationWarPlayer::State::Move ||
-                    self->state == NationWarPlayer::State::WaitForMoveResponse);
+    return self && (self->state == NationWarPlayer::playerState::Move ||
+                    self->state == NationWarPlayer::playerState::WaitForMoveResponse);
 }
 
 // Each line ends in the seconds since the start, which tell where a long walk spends its time.

@@ -393,6 +393,8 @@ void NationWarCity::Unsubscribe() {
     recordListeners_.clear();
 }
 
+NationWarCity::~NationWarCity() { Unsubscribe(); }
+
 void NationWarCity::OnDestroy() {
     Unsubscribe();
     counter_.Remove();

@@ -45,6 +45,9 @@ public:
     };
 
     NationWarCity() = default;
+    // A city on a map that was never shown is never woken, so it never hears OnDestroy:
+    // it still leaves the process-wide hooks when it goes.
+    ~NationWarCity() override;
     NationWarCity(const NationWarCity& other)
         : CloneableComponent(other),
           id(other.id),

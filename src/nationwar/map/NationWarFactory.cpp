@@ -175,7 +175,7 @@ std::shared_ptr<NationWarPlayer> NationWarFactory::CreatePlayer(
     player->figure = Place(*playerTemplate, panel, playerVO->playerName);
     player->figure->SetLocalPosition(FactoryCityPosition(player->currCity));
     DressFigure(player->figure, PlayerLooks(*playerVO), player->action);
-    if (Engine::GameObject* mark = player->figure->FindChild("selfMark")) mark->SetActive(player->isSelf);
+    if (Engine::GameObject* mark = player->selfMarkEffect()) mark->SetActive(player->isSelf);
     ShowPlayerLabels(*player);
     return player;
 }
@@ -215,14 +215,13 @@ bool NationWarFactory::ShowsName(const NationWarModel* model, const NationWarPla
 }
 
 void NationWarFactory::ShowPlayerLabels(NationWarPlayer& player) {
-    Engine::GameObject* figure = player.figure;
     if (NationwarFlag* flag = player.Flag()) {
         flag->country = Index(player.country);
         flag->lastIndex = -1;
     }
     player.LoadPlayerFlag();
-    auto* name = figure ? figure->GetComponentAt<Engine::UILabel>("name") : nullptr;
-    auto* rank = figure ? figure->GetComponentAt<Engine::UILabel>("rank") : nullptr;
+    Engine::UILabel* name = player.playerName();
+    Engine::UILabel* rank = player.playerRank();
     const std::shared_ptr<CommonUI::CommonPlayer>& summary = player.playerVO->comPlayer;
     const std::uint32_t lord = summary ? summary->lord() : 0;
     const bool thpOpen = ThousandPeopleOpen(model);

@@ -46,7 +46,7 @@ void NationWarMainUIView::Awake() {
                                          {"warSituationBtn", [this] { OnWarSituationBtnClick(); }},
                                          {"rankBtn", [this] { OnRankBtnClick(); }},
                                          {"callBtn", [this] { OnCallBtnClick(); }},
-                                         {"taskBtn", [this] { OnTaskBtnClick(); }},
+                                         {kTaskButton, [this] { OnTaskBtnClick(); }},
                                          {"formationBtn", [this] { OnFormationClick(); }},
                                          {"food/buyBtn", [this] { OnBuyFoodClick(); }},
                                          {"gold/buyBtn", [this] { OnBuyGoldClick(); }},
@@ -133,7 +133,7 @@ void NationWarMainUIView::Show() {
     const CityPtr current = model ? model->currCityVO() : nullptr;
     const bool capital = self && self->currCity && self->currCity->isCapital;
     const bool ruin = current && current->status() == CityStatus::Ruin;
-    const bool moving = self && self->state == NationWarPlayer::State::Move;
+    const bool moving = self && self->state == NationWarPlayer::playerState::Move;
     // Only a stop of the own figure shows the button again.
     if (back && (capital || ruin || moving)) back->SetActive(false);
     FillHeads();
@@ -166,7 +166,7 @@ void NationWarMainUIView::OnChainChange() {
 
 void NationWarMainUIView::SetTaskRedPointActive(bool active) {
     taskRedPoint = active;
-    SetShown(GetGameObject()->FindChild("taskBtn/redPoint"), active);
+    SetShown(GetGameObject()->FindChild(std::string(kTaskButton) + "/redPoint"), active);
 }
 
 void NationWarMainUIView::UpdateCombo() {

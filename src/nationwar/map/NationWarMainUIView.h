@@ -18,6 +18,7 @@ public:
     static constexpr const char* kComboState = "Base Layer.lianzhan";
     static constexpr const char* kComboIdleState = "Base Layer.idle";
     static constexpr float kComboSeconds = 0.5f;
+    static constexpr const char* kTaskButton = "taskBtn";
 
     NationWarMainUIView() = default;
     NationWarMainUIView(const NationWarMainUIView& other) : CloneableComponent(other) {}

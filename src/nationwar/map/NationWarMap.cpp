@@ -278,6 +278,10 @@ void NationWarMap::isDrag(bool dragged) {
 void NationWarMap::FollowDrag() {
     if (!isDrag()) return;
     isDrag(false);
+    PlaceMiniRectangle();
+}
+
+void NationWarMap::PlaceMiniRectangle() {
     if (!miniMap || !miniMap->Rectangle) return;
     const Engine::Vector3 p = MapToMiniMap(Position() * -1.f, true);
     const std::array<float, 4> border = miniMap->miniBorder();

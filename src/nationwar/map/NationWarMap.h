@@ -82,6 +82,10 @@ public:
     void isDrag(bool dragged);
     // The minimap viewport after a drag, once.
     void FollowDrag();
+    // The minimap viewport over the part of the map the window shows, kept in its area.
+    void PlaceMiniRectangle();
+    // The own unit in the map's space: its figure while it has one, else its city.
+    std::optional<Engine::Vector3> SelfPosition() const;
     float xfactor() const;
     float yfactor() const;
     Engine::Vector3 MapToMiniMap(Engine::Vector3 position, bool rectangle) const;
@@ -99,8 +103,6 @@ protected:
 
 private:
     Engine::Vector3 Position() const;
-    // The own unit in the map's space: its figure while it has one, else its city.
-    std::optional<Engine::Vector3> SelfPosition() const;
     DragMessage* DragFlag() const;
     bool LimitsMemory() const;
     // The cell window has been worked out once, so the units can be culled by it.

@@ -9,6 +9,7 @@
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarMainUIView.h"
+#include "nationwar/map/NationWarMap.h"
 #include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarNewsRoller.h"
@@ -20,6 +21,7 @@
 #include "nationwar/map/PathSearchWithAStar.h"
 #include "nationwar/union/NWUnionService.h"
 #include "player/account/UserData.h"
+#include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
@@ -29,36 +31,38 @@
 namespace Vek::Module::NationWar {
 namespace {
 
-enum Menu : int {
-    kVip = 28,
-    kChat = 32,
-    kFormation = 55,
-    kWorld = 130,
-    kSiege = 151,
-    kOneOnOne = 152,
-    kStrategy = 153,
-    kCityInfo = 155,
-    kBuyFood = 156,
-    kWarSituation = 157,
-    kCallInCity = 158,
-    kCallOutCity = 159,
-    kCallOnCity = 170,
-    kTask = 173,
-    kEntry = 174,
-    kRank = 175,
-    kDecree = 176,
-    kResult = 177,
-    kBattlePreview = 190,
-    kUnionEntry = 413,
-    kThpEntry = 414,
-};
+using UI::MenuType;
+
+constexpr int Id(MenuType menu) { return static_cast<int>(menu); }
+
+constexpr int kChat = Id(MenuType::Chat), kFormation = Id(MenuType::Formation),
+              kSiege = Id(MenuType::NationWarSiege), kCityInfo = Id(MenuType::NationWarCityInfo),
+              kBuyFood = Id(MenuType::NationWarBuyFood), kWarSituation = Id(MenuType::NationWarWarSituation),
+              kCallInCity = Id(MenuType::NationWarCallInCity),
+              kCallOutCity = Id(MenuType::NationWarCallOutCity),
+              kCallOnCity = Id(MenuType::NationWarCallOnCity), kResult = Id(MenuType::NationWarResult);
 
 // The order in which leaving closes the world's windows (the city information window
 // three times over, as the war has always closed it).
-constexpr int kExitCloseOrder[] = {kDecree,   kCallInCity, kCallOutCity, kCallOnCity, kWarSituation,
-                                   kCityInfo, kVip,        kBuyFood,     kTask,       kRank,
-                                   kChat,     kFormation,  kCityInfo,    kCityInfo,   kBattlePreview,
-                                   kSiege,    kStrategy,   kOneOnOne,    kWorld};
+constexpr MenuType kExitCloseOrder[] = {MenuType::ImperialDecree,
+                                        MenuType::NationWarCallInCity,
+                                        MenuType::NationWarCallOutCity,
+                                        MenuType::NationWarCallOnCity,
+                                        MenuType::NationWarWarSituation,
+                                        MenuType::NationWarCityInfo,
+                                        MenuType::VIP,
+                                        MenuType::NationWarBuyFood,
+                                        MenuType::NationWarTask,
+                                        MenuType::NationWarRank,
+                                        MenuType::Chat,
+                                        MenuType::Formation,
+                                        MenuType::NationWarCityInfo,
+                                        MenuType::NationWarCityInfo,
+                                        MenuType::BattlePreview,
+                                        MenuType::NationWarSiege,
+                                        MenuType::NationWarStrategy,
+                                        MenuType::NationWarOneOnOne,
+                                        MenuType::NationWar};
 
 constexpr Country kKingdoms[] = {Country::Wei, Country::Shu, Country::Wu};
 constexpr std::uint32_t kKingLord = 32, kLowLord = 29;
@@ -185,7 +189,7 @@ CanMoveResult NationWarMaster::CanPlayerMove(NationWarCity* city, const NationWa
     if (!unit || !unit->currCity || !city) return CanMoveResult::None;
     const NationWarCity* current = unit->currCity;
     const bool atWar = current->cityVO && current->cityVO->status() == CityStatus::War;
-    const bool moving = unit->state == NationWarPlayer::State::Move;
+    const bool moving = unit->state == NationWarPlayer::playerState::Move;
     if (city != current) return atWar ? CanMoveResult::CityInWar : CanMoveResult::Can;
     if (!moving) return CanMoveResult::InCityNow;
     if (atWar) return CanMoveResult::CityInWar;
@@ -472,6 +476,7 @@ void NationWarMaster::ShowMainUIView() {
         }
     }
     if (world->miniMap) world->miniMap->Show();
+    AllowMapDrag();
     const auto& list = world->mAssetList;
     if (list && list->remain == 1 && world->isMapShown) {
         list->remain = 0;
@@ -505,11 +510,37 @@ void NationWarMaster::SetMapLocalPosition(float x, float y) {
     }
 }
 
+void NationWarMaster::SelfPlayerInCameraCenter() {
+    const std::optional<Engine::Vector3> self =
+        world && world->mapView ? world->mapView->SelfPosition() : std::nullopt;
+    if (self) SetMapLocalPosition(-self->x, -self->y);
+    AllowMapDrag();
+}
+
+void NationWarMaster::AllowMapDrag() {
+    // Raised as a drag would raise it, so that the mini map's view rectangle follows the map.
+    if (world && world->mapView) world->mapView->isDrag(true);
+}
+
+void NationWarMaster::PointToCity(const NationWarCity& city) {
+    const Engine::Vector3 at = city.GetGameObject()->LocalPosition();
+    SetMapLocalPosition(-at.x, -at.y);
+    if (world && world->mapView) world->mapView->PlaceMiniRectangle();
+}
+
+void NationWarMaster::CloseBuyFoodView() { ports->Close(kBuyFood); }
+
+Engine::GameObject* NationWarMaster::GetTaskBtn() const {
+    return world && world->mainUI ? world->mainUI->FindChild(NationWarMainUIView::kTaskButton) : nullptr;
+}
+
 void NationWarMaster::ExitNationWar() {
     if (ports->exitBattle) ports->exitBattle();
-    for (const int menu : kExitCloseOrder) ports->Close(menu);
+    for (const MenuType menu : kExitCloseOrder) ports->Close(Id(menu));
     const int type = unionService ? unionService->GetNWType() : 0;
-    ports->Open(type == 0 ? kEntry : type == 1 ? kUnionEntry : kThpEntry);
+    ports->Open(Id(type == 0   ? MenuType::NationWarEntry
+                   : type == 1 ? MenuType::NWUnionEntry
+                               : MenuType::NWThpEntry));
     if (ports->hideAlert) ports->hideAlert();
     if (model) model->isOver = false;
     if (ports->leaveGlobalGroup) ports->leaveGlobalGroup();

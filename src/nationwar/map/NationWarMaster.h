@@ -83,9 +83,21 @@ public:
     void OpenNationWarPlayerDefeatView(const NationWarDefeatReport& report);
     void ShowMainUIView();
 
+    // Closes the food purchase (menu 156).
+    void CloseBuyFoodView();
+    // The main interface's task button, where the decree's scroll flies to; none before
+    // the interface is there.
+    Engine::GameObject* GetTaskBtn() const;
+
     static float CullingBorder(float value, float minimum, float maximum);
     void SetMapBorder();
     void SetMapLocalPosition(float x, float y);
+    // The map centres on the own unit, kept inside its border; the mini map's view
+    // rectangle follows at the end of the frame.
+    void SelfPlayerInCameraCenter();
+    // The map centres on the city, kept inside its border, and the mini map's view
+    // rectangle follows.
+    void PointToCity(const NationWarCity& city);
 
     void ExitNationWar();
 
@@ -103,6 +115,7 @@ private:
     std::function<void()> FollowCallChanges(const ViewOf& view);
     bool IsOpenNW() const;
     int Target() const;
+    void AllowMapDrag();
     int Ally(int country) const;
     int loadingListener_ = 0;
     // The world as it was at set-up: it may be freed first when the world object goes.

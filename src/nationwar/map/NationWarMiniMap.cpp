@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UIRoot.h"
 #include "nationwar/map/DragMessage.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarMiniCity.h"
@@ -91,7 +92,9 @@ Engine::Vector3 NationWarMiniMap::MiniToMap(Engine::Vector3 local) const {
 }
 
 void NationWarMiniMap::SetRectanglePosition(Engine::Vector2 screen) {
-    PlaceRectangle(GetGameObject()->InverseTransformPoint(Engine::UICamera::ScreenToWorld(screen)));
+    screen.x = std::clamp(screen.x, 0.f, Engine::UIRoot::ScreenSize().x);
+    mLastPos = Engine::UICamera::ScreenToWorld(screen);
+    PlaceRectangle(GetGameObject()->InverseTransformPoint(mLastPos));
 }
 
 void NationWarMiniMap::PlaceRectangle(Engine::Vector3 local) {

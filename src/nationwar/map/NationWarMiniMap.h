@@ -42,6 +42,8 @@ public:
     Engine::Vector3 clipOffset = Engine::Vector3::Zero();
     Engine::GameObject* playerLocation = nullptr;
     Engine::GameObject* Mini_Boss = nullptr;
+    // The world point of the last click on the mini map.
+    Engine::Vector3 mLastPos = Engine::Vector3::Zero();
 
     // Shows the mini-map picture ("map", when the template has one apart) and the panel.
     void Show();
@@ -61,8 +63,8 @@ public:
     float yfactor() const;
     // The world-map position under a point of the mini map.
     Engine::Vector3 MiniToMap(Engine::Vector3 local) const;
-    // A click at a screen point: the rectangle goes there (kept in its area) and the
-    // world map follows.
+    // A click at a screen point (kept within the screen's width): the rectangle goes there
+    // (kept in its area) and the world map follows.
     void SetRectanglePosition(Engine::Vector2 screen);
     // The same for a point local to the mini map.
     void PlaceRectangle(Engine::Vector3 local);

@@ -9,6 +9,7 @@
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/union/NWUnionService.h"
 #include "player/account/UserData.h"
+#include "proto/NationWarCityConfig.h"
 #include "ui/text/StringUtils.h"
 
 namespace Vek::Module::NationWar {
@@ -160,7 +161,9 @@ void NationWarModel::InitializeNationWarCityVO(int cityId, int burn, bool surrou
     } else {
         record = std::make_shared<NationWarCityVO>();
         record->id = cityId;
-        const int column = tables.cityCountry ? tables.cityCountry(cityId) : 0;
+        // The row's `country` column: 0 Neutral, 1 Wei, 2 Shu, 3 Wu.
+        const Core::PB::NationWarCityConfig* row = tables.cityConfig ? tables.cityConfig(cityId) : nullptr;
+        const int column = row ? row->country() : 0;
         record->defaultOwner =
             column >= 0 && column < 4 ? configCountries[static_cast<std::size_t>(column)] : Country::Neutral;
         cities[cityId] = record;

@@ -28,6 +28,10 @@ namespace Vek::Engine {
 class GameObject;
 }
 
+namespace Vek::Core::PB {
+class NationWarCityConfig;
+}
+
 namespace Vek::Module::NationWar {
 
 class NationWar;
@@ -43,8 +47,9 @@ struct NationWarModelTables {
     Core::Hook<std::vector<NationWarBuffConfig>()> buffRows{"NationWarModelTables.buffRows"};
     // The integer list of a constant (empty when missing).
     Core::Hook<std::vector<int>(int id)> constant{"NationWarModelTables.constant"};
-    // The `country` column of a city's row (0 Neutral, 1 Wei, 2 Shu, 3 Wu).
-    Core::Hook<int(int cityId)> cityCountry{"NationWarModelTables.cityCountry"};
+    // A city's row of the city table; none for a city the table does not list.
+    Core::Hook<const Core::PB::NationWarCityConfig*(int cityId)> cityConfig{
+        "NationWarModelTables.cityConfig"};
 };
 
 class NationWarModel : public Engine::CloneableComponent<NationWarModel, UI::MView> {

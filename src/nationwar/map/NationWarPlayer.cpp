@@ -6,6 +6,7 @@
 #include "engine/render/AtlasFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/NationWarAvatars.h"
 #include "nationwar/map/NationWarFactory.h"
@@ -66,7 +67,7 @@ void NationWarPlayer::Unbind() {
 
 void NationWarPlayer::StartSelf() {
     Unbind();
-    state = State::Idle;
+    state = playerState::Idle;
     FlagFollowsAvatar();
     SetAction("idle");
     boundWorld_ = World();
@@ -104,7 +105,7 @@ void NationWarPlayer::ChangeCurrCity(NationWarCity* city) {
 }
 
 void NationWarPlayer::WantToMove(NationWarCity* target) {
-    if (state == State::WaitForMoveResponse || !target) return;
+    if (state == playerState::WaitForMoveResponse || !target) return;
     targetCity = target;
     if (!isSelf) {
         // Another lord's path is already laid: its first step starts at once.
@@ -114,7 +115,7 @@ void NationWarPlayer::WantToMove(NationWarCity* target) {
         MoveToCity(nextCity ? nextCity->id : 0);
         return;
     }
-    if (state == State::Move) {
+    if (state == playerState::Move) {
         moveInterrupt = true;
         DisableMovePathSpots(false);
         return;
@@ -171,7 +172,7 @@ void NationWarPlayer::SendMoveRequest() {
     if (movePathCity.empty()) return;
     nextCity = movePathCity.front().city;
     if (running && running->service && nextCity) running->service->SendNationWarMove(nextCity->id);
-    state = State::WaitForMoveResponse;
+    state = playerState::WaitForMoveResponse;
     SetAction("idle");
 }
 
@@ -182,7 +183,7 @@ void NationWarPlayer::SendArriveRequest(int cityId) {
 
 void NationWarPlayer::StopWalk() {
     DisableMovePathSpots(true);
-    state = State::Idle;
+    state = playerState::Idle;
     SetAction("idle");
 }
 
@@ -224,15 +225,15 @@ void NationWarPlayer::MoveToCity(int cityId) {
             "Oops! There must be some misunderstandings between the server and you ! It seems like you are "
             "not in the same world! Because the city you request is not the same with the city that the "
             "server responsed for!");
-        state = State::Idle;
+        state = playerState::Idle;
         return;
     }
     if (!PrepareMoveSpots(cityId)) {
         if (movePathSpot.empty()) Core::Debugger::Log("We couldn't find any road to " + nextCity->cityName);
-        state = State::Idle;
+        state = playerState::Idle;
         return;
     }
-    state = State::Move;
+    state = playerState::Move;
     SetAction("run");
     lastPosition = Position();
     nextPosition = movePathSpot.front();
@@ -269,7 +270,7 @@ Engine::Vector3 NationWarPlayer::Position() const {
 }
 
 void NationWarPlayer::Moving(float stepTime) {
-    if (state != State::Move) return;
+    if (state != playerState::Move) return;
     if (!movePathSpot.empty()) {
         nextPosition = movePathSpot.front();
         const Engine::Vector3 target = nextPosition->Position();
@@ -290,7 +291,7 @@ void NationWarPlayer::Moving(float stepTime) {
     if (movePathSpot.empty()) {
         if (!isSelf) {
             if (movePathCity.empty()) {
-                state = State::Idle;
+                state = playerState::Idle;
                 step_.Remove();
                 NationWar* running = World();
                 if (running && running->creator && running->model)
@@ -308,7 +309,7 @@ void NationWarPlayer::Moving(float stepTime) {
             MoveToCity(nextCity ? nextCity->id : 0);
             return;
         }
-        state = State::Idle;
+        state = playerState::Idle;
         SetAction("idle");
         step_.Remove();
         if (moveInterrupt) {
@@ -384,7 +385,7 @@ void NationWarPlayer::TranslateToCity(NationWarCity* city) {
     }
     DisableMovePathSpots(true);
     ChangeCurrCity(city);
-    state = State::Idle;
+    state = playerState::Idle;
     step_.Remove();
     FlagFollowsAvatar();
     SetAction("idle");
@@ -393,7 +394,7 @@ void NationWarPlayer::TranslateToCity(NationWarCity* city) {
     if (running && running->model && running->model->siegeModel)
         running->model->siegeModel->ChangeCity(city->cityVO);
     PlaceOn(city);
-    if (isSelf && running && running->master) running->master->SetMapLocalPosition(-city->X(), -city->Y());
+    if (isSelf && running && running->master) running->master->SelfPlayerInCameraCenter();
     if (isSelf && running && running->miniMap && running->mapView && running->miniMap->playerLocation &&
         figure)
         running->miniMap->playerLocation->SetLocalPosition(
@@ -513,8 +514,9 @@ void NationWarPlayer::SetChildActive(bool active) {
         if (Engine::GameObject* child = figure->FindChild(part)) child->SetActive(active);
     // The factory's rule, so that a champion's plate also comes back on screen.
     const NationWar* running = World();
-    if (Engine::GameObject* name = figure->FindChild("name"))
-        name->SetActive(active && NationWarFactory::ShowsName(running ? running->model : nullptr, *this));
+    if (Engine::UILabel* name = playerName())
+        name->GetGameObject()->SetActive(
+            active && NationWarFactory::ShowsName(running ? running->model : nullptr, *this));
 }
 
 void NationWarPlayer::LoadPlayerFlag() {
@@ -538,6 +540,18 @@ void NationWarPlayer::LoadPlayerFlag() {
 
 NationwarFlag* NationWarPlayer::Flag() const {
     return figure ? figure->GetComponentAt<NationwarFlag>("flag") : nullptr;
+}
+
+Engine::UILabel* NationWarPlayer::playerName() const {
+    return figure ? figure->GetComponentAt<Engine::UILabel>("name") : nullptr;
+}
+
+Engine::UILabel* NationWarPlayer::playerRank() const {
+    return figure ? figure->GetComponentAt<Engine::UILabel>("rank") : nullptr;
+}
+
+Engine::GameObject* NationWarPlayer::selfMarkEffect() const {
+    return figure ? figure->FindChild("selfMark") : nullptr;
 }
 
 } // namespace Vek::Module::NationWar

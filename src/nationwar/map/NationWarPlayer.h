@@ -20,6 +20,7 @@
 namespace Vek::Engine {
 class GameObject;
 class Material;
+class UILabel;
 } // namespace Vek::Engine
 
 namespace Vek::Module::NationWar {
@@ -36,7 +37,7 @@ enum class ReviveInstanteResult : int { Success = 0, FoodInsufficient = 1, NotDi
 
 class NationWarPlayer {
 public:
-    enum class State : int { Move = 0, Idle = 1, WaitForMoveResponse = 2, None = 1000 };
+    enum class playerState : int { Move = 0, Idle = 1, WaitForMoveResponse = 2, None = 1000 };
     static constexpr float kFixedStep = 0.02f, kReach = 0.1f, kReachTarget = 0.02f;
 
     NationWarPlayer();
@@ -55,7 +56,7 @@ public:
     // The city the unit counts as being in; while walking, the city it walks to.
     NationWarCity* currCity = nullptr;
     int lastCityId = 0;
-    State state = State::None;
+    playerState state = playerState::None;
     bool isDie = false;
     bool canRush = false;
     float moveSmoth = 1.f;
@@ -96,6 +97,11 @@ public:
     void LoadPlayerFlag();
     // The flag the figure carries ("flag"), or none.
     NationwarFlag* Flag() const;
+    // The figure's name and rank plates ("name", "rank") and the mark of the own unit
+    // ("selfMark"), or none.
+    Engine::UILabel* playerName() const;
+    Engine::UILabel* playerRank() const;
+    Engine::GameObject* selfMarkEffect() const;
     void SendMoveRequest();
     // The server's answer to the move request for `cityId`.
     void Moved(MoveResult result, int cityId);

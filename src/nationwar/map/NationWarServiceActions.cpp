@@ -210,8 +210,8 @@ void NationWarService::OnNationWarInstantRevive(const PB::S_NationWar_InstantRev
 void NationWarService::OnNationWarBuyFood(const PB::S_NationWar_BuyFood_0x81C& message) {
     if (message.result != 0) {
         if (ports) ports->Sysmsg(kFailed);
-    } else if (ports) {
-        ports->Close(kBuyFoodMenu);
+    } else if (world && world->master) {
+        world->master->CloseBuyFoodView();
     }
     // A failed purchase still counts.
     if (model && model->selfPlayerVO)

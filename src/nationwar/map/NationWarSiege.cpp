@@ -106,12 +106,18 @@ void NationWarSiege::Bind(bool add) {
         heroList_ = Engine::Subscription(heroChangeSignal, heroChangeSignal->AddListener([this] {
             if (GetGameObject()->ActiveInHierarchy()) FillHeads();
         }));
-    if (const PlayerVOPtr followed = chainRecord_.lock()) followed->OnChainChange.Remove(chainListener_);
+    if (const PlayerVOPtr followed = chainRecord_.lock()) {
+        followed->OnChainChange.Remove(chainListener_);
+        followed->onDeathCDChanged.Remove(deathListener_);
+    }
     chainRecord_.reset();
     if (add && model && model->selfPlayerVO) {
         chainRecord_ = model->selfPlayerVO;
         chainListener_ = model->selfPlayerVO->OnChainChange.Add([this] {
             if (GetGameObject()->ActiveInHierarchy()) UpdateCombo();
+        });
+        deathListener_ = model->selfPlayerVO->onDeathCDChanged.Add([this](bool dead) {
+            if (dead) OnDeathCDChangeComplete();
         });
     }
     if (!add) FollowBarStatus(nullptr);
@@ -360,10 +366,9 @@ void NationWarSiege::UpdateCity() {
     const NationWarSiegeModel* siege = model ? model->siegeModel.get() : nullptr;
     Engine::GameObject* root = GetGameObject();
     if (siege) {
-        if (auto* list = root->GetComponentAt<SiegeCountryList>(kCountryLists[0]))
-            list->source(siege->atkCountries);
-        if (auto* list = root->GetComponentAt<SiegeCountryList>(kCountryLists[1]))
-            list->source(siege->defCountries);
+        const std::array<SiegeCountryList*, 2> lists = countryLists();
+        if (lists[0]) lists[0]->source(siege->atkCountries);
+        if (lists[1]) lists[1]->source(siege->defCountries);
         if (auto* label = root->GetComponentAt<Engine::UILabel>("cityLabel"))
             label->text(siege->cityVO && siege->cityVO->city ? siege->cityVO->city->cityName : std::string());
     }
@@ -410,9 +415,23 @@ void NationWarSiege::OpenTakeCity() {
 
 Engine::Routine NationWarSiege::OnOwerChangeComplete() {
     co_await Engine::WaitSeconds{kLoseEffectSeconds};
+    if (!isOwnerChangeWin_) {
+        OnDeathCDChangeComplete();
+        co_return;
+    }
     if (currOwerChangeEffect_) ShowChild(currOwerChangeEffect_, false);
     currOwerChangeEffect_ = nullptr;
-    if (!isOwnerChangeWin_) OnClickCloseButton();
+}
+
+void NationWarSiege::OnDeathCDChangeComplete() {
+    if (currOwerChangeEffect_) ShowChild(currOwerChangeEffect_, false);
+    currOwerChangeEffect_ = nullptr;
+    OnClickCloseButton();
+}
+
+std::array<SiegeCountryList*, 2> NationWarSiege::countryLists() const {
+    return {GetGameObject()->GetComponentAt<SiegeCountryList>(kCountryListPaths[0]),
+            GetGameObject()->GetComponentAt<SiegeCountryList>(kCountryListPaths[1])};
 }
 
 void NationWarSiege::FollowBarStatus(const CityPtr& city) {

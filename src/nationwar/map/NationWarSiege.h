@@ -21,6 +21,7 @@ class NationWar;
 class NationWarSiegeField;
 class NationWarStrategyView;
 class PlayerInfoService;
+class SiegeCountryList;
 struct NationWarPorts;
 
 class NationWarSiege : public Engine::CloneableComponent<NationWarSiege, UI::Window> {
@@ -35,8 +36,8 @@ public:
     // The refusals of a barbarian attack by result 1..4.
     static constexpr std::array<int, 4> kBarRefusals{1270, 1271, 1272, 1273};
     static constexpr double kMatchingSeconds = 8.0;
-    // The country lists of the attackers and the defenders.
-    static constexpr std::array<const char*, 2> kCountryLists{"atkList", "defList"};
+    // Where the country lists of the attackers and the defenders stand.
+    static constexpr std::array<const char*, 2> kCountryListPaths{"atkList", "defList"};
 
     NationWarSiege() = default;
     NationWarSiege(const NationWarSiege& other) : CloneableComponent(other) {}
@@ -56,6 +57,10 @@ public:
     void OnClickPreviewButton();
     void OnClickRetreatButton();
     void OnClickCloseButton();
+    // The own unit died: a lose effect still shown goes, and the screen closes.
+    void OnDeathCDChangeComplete();
+    // The attackers' list (0) and the defenders' list (1); none where the layout has none.
+    std::array<SiegeCountryList*, 2> countryLists() const;
     // The target picker ("selectPanel" with its "countryCardList"): opened with the enemy
     // countries that have players in the city; taking it keeps the first card toggled on.
     void OnClickSelectButton();
@@ -129,9 +134,9 @@ private:
     // The lose effect being shown ("atkLoseEffect" or "defLoseEffect"); none for a win.
     const char* currOwerChangeEffect_ = nullptr;
     bool isOwnerChangeWin_ = false;
-    // The own record whose streak is followed.
+    // The own record whose streak and death are followed.
     std::weak_ptr<NationWarPlayerVO> chainRecord_;
-    int chainListener_ = 0;
+    int chainListener_ = 0, deathListener_ = 0;
     int barResponseListener_ = 0, kingHpListener_ = 0, previewListener_ = 0;
     // The followed city's record whose barbarian status the barbarian panel shows.
     void FollowBarStatus(const CityPtr& city);

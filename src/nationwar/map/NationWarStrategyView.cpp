@@ -49,7 +49,7 @@ void NationWarStrategyView::Awake() {
         GetGameObject(), this,
         {{"buyFoodButton", [this] { OnClickBuyFood(); }}, {"CloseButton", [this] { Close(); }}});
     RegisterMessage(StrategyCardCell::kToggleMessage, [this](const std::any&) { OnToggleCard(); });
-    if (Engine::GameObject* main = GetGameObject()->FindChild("main")) {
+    if (Engine::GameObject* main = mainGO()) {
         Engine::Animator* animator = main->GetComponent<Engine::Animator>();
         if (!animator) animator = main->AddComponent<Engine::Animator>();
         for (const DefaultState& state : kDefaultStates)
@@ -77,7 +77,7 @@ void NationWarStrategyView::Init() {
 }
 
 void NationWarStrategyView::PlaceLargeCard(const Engine::GameObject* cardTemplate) {
-    Engine::GameObject* main = GetGameObject()->FindChild("main");
+    Engine::GameObject* main = mainGO();
     if (!cardTemplate || !main) {
         Core::Debugger::LogWarning(std::string("NationWarStrategyView: no large card, template ") +
                                    kLargeCardTemplate + (cardTemplate ? " loaded" : " missing"));
@@ -150,9 +150,17 @@ void NationWarStrategyView::OnEnable() {
         container->alpha(0.001f);
 }
 
+Engine::GameObject* NationWarStrategyView::hintGO() const { return GetGameObject()->FindChild("hint"); }
+
+Engine::GameObject* NationWarStrategyView::mainGO() const { return GetGameObject()->FindChild("main"); }
+
+std::vector<Engine::GameObject*> NationWarStrategyView::cardFxList() const {
+    const Engine::GameObject* fx = GetGameObject()->FindChild("fx");
+    return fx ? fx->Children() : std::vector<Engine::GameObject*>{};
+}
+
 void NationWarStrategyView::HideEffects() {
-    if (Engine::GameObject* fx = GetGameObject()->FindChild("fx"))
-        for (Engine::GameObject* effect : fx->Children()) effect->SetActive(false);
+    for (Engine::GameObject* effect : cardFxList()) effect->SetActive(false);
 }
 
 void NationWarStrategyView::OnDisable() {
@@ -182,8 +190,8 @@ void NationWarStrategyView::UpdateFood() {
 }
 
 void NationWarStrategyView::UpdateView() {
-    if (Engine::GameObject* hint = GetGameObject()->FindChild("hint")) hint->SetActive(!selected_);
-    if (Engine::GameObject* main = GetGameObject()->FindChild("main")) main->SetActive(bool(selected_));
+    if (Engine::GameObject* hint = hintGO()) hint->SetActive(!selected_);
+    if (Engine::GameObject* main = mainGO()) main->SetActive(bool(selected_));
 }
 
 void NationWarStrategyView::OnToggleCard() { bToggle = true; }

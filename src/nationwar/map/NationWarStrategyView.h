@@ -49,6 +49,11 @@ public:
     StrategyCardCell* selectedCell() const { return selected_.Get(); }
     StrategyCardCell* cardCell() const;
     Engine::Animator* cardAnimator() const;
+    // The hint while no card is picked ("hint"), the picked card's panel ("main") and the
+    // window's effects (the children of "fx").
+    Engine::GameObject* hintGO() const;
+    Engine::GameObject* mainGO() const;
+    std::vector<Engine::GameObject*> cardFxList() const;
     const std::vector<Engine::Ref<StrategyCardCell>>& cells() const { return cells_; }
 
     void Init() override;

@@ -45,6 +45,17 @@ std::vector<SiegeCountryPtr> Entries(const std::vector<Country>& countries, cons
     return entries;
 }
 
+// The components at `prefix`0, `prefix`1, ... up to the first missing one.
+template <typename T>
+std::vector<T*> Numbered(Engine::GameObject* root, const std::string& prefix) {
+    std::vector<T*> found;
+    for (int i = 0;; ++i) {
+        T* component = root->GetComponentAt<T>(prefix + std::to_string(i));
+        if (!component) return found;
+        found.push_back(component);
+    }
+}
+
 } // namespace
 
 NationWar* NationwarWarSituationCell::World() const { return world ? world : NationWarUtility::world; }
@@ -103,13 +114,19 @@ void NationWarWarSituationView::Awake() {
 }
 
 std::vector<NationwarWarSituationCell*> NationWarWarSituationView::cells() const {
-    std::vector<NationwarWarSituationCell*> found;
-    for (int i = 0;; ++i) {
-        auto* cell =
-            GetGameObject()->GetComponentAt<NationwarWarSituationCell>("cells/cell" + std::to_string(i));
-        if (!cell) return found;
-        found.push_back(cell);
-    }
+    return Numbered<NationwarWarSituationCell>(GetGameObject(), "cells/cell");
+}
+
+std::vector<Engine::UILabel*> NationWarWarSituationView::labelCityCount() const {
+    return Numbered<Engine::UILabel>(GetGameObject(), "Normal/count");
+}
+
+std::vector<Engine::UISprite*> NationWarWarSituationView::UnionFlags() const {
+    return Numbered<Engine::UISprite>(GetGameObject(), "union/flag");
+}
+
+std::vector<Engine::UILabel*> NationWarWarSituationView::unionCityCount() const {
+    return Numbered<Engine::UILabel>(GetGameObject(), "union/count");
 }
 
 void NationWarWarSituationView::DeferShow() {
@@ -144,9 +161,9 @@ void NationWarWarSituationView::DeferShow() {
 }
 
 void NationWarWarSituationView::ShowNormal(const NationWarModel& model) {
-    for (std::size_t i = 0; i < model.victories.size(); ++i)
-        SetLabel(GetGameObject(), "Normal/count" + std::to_string(i),
-                 Text(kCityCount) + std::to_string(model.victories[i]));
+    const std::vector<Engine::UILabel*> labels = labelCityCount();
+    for (std::size_t i = 0; i < labels.size() && i < model.victories.size(); ++i)
+        labels[i]->text(Text(kCityCount) + std::to_string(model.victories[i]));
 }
 
 void NationWarWarSituationView::ShowUnion(const NationWarModel& model) {
@@ -154,13 +171,15 @@ void NationWarWarSituationView::ShowUnion(const NationWarModel& model) {
     const int target = status ? status->targetCountry() : 3;
     const std::array<int, 2> allies = status ? status->allyCountry : std::array<int, 2>{3, 3};
     const int countries[] = {target, allies[0], allies[1]};
-    for (std::size_t i = 0; i < 3; ++i)
-        SetSprite(GetGameObject(), "union/flag" + std::to_string(i),
-                  kFlagSprite + std::to_string(countries[i]));
-    SetLabel(GetGameObject(), "union/count0", Text(kCityCount) + std::to_string(Victories(model, target)));
+    const std::vector<Engine::UISprite*> flags = UnionFlags();
+    for (std::size_t i = 0; i < flags.size() && i < std::size(countries); ++i)
+        flags[i]->spriteName = kFlagSprite + std::to_string(countries[i]);
     const int unionCities =
         Victories(model, allies[0]) + Victories(model, allies[1]) + Victories(model, Index(Country::Union));
-    SetLabel(GetGameObject(), "union/count1", Text(kCityCount) + std::to_string(unionCities));
+    const int counts[] = {Victories(model, target), unionCities};
+    const std::vector<Engine::UILabel*> labels = unionCityCount();
+    for (std::size_t i = 0; i < labels.size() && i < std::size(counts); ++i)
+        labels[i]->text(Text(kCityCount) + std::to_string(counts[i]));
 }
 
 } // namespace Vek::Module::NationWar

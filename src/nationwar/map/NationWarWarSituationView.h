@@ -11,6 +11,11 @@
 #include <memory>
 #include <vector>
 
+namespace Vek::Engine {
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
+
 namespace Vek::Module::NationWar {
 
 class NationWar;
@@ -53,6 +58,12 @@ public:
     void DeferShow();
     // The cells "cells/cell<i>" in order.
     std::vector<NationwarWarSituationCell*> cells() const;
+    // The ordinary war's count per country, "Normal/count<i>" in order.
+    std::vector<Engine::UILabel*> labelCityCount() const;
+    // The union war's flags of the target and its two allies, "union/flag<i>".
+    std::vector<Engine::UISprite*> UnionFlags() const;
+    // The union war's two counts, the target's and the union's, "union/count<i>".
+    std::vector<Engine::UILabel*> unionCityCount() const;
 
 protected:
     void Awake() override;

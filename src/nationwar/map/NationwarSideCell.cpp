@@ -7,25 +7,30 @@
 
 namespace Vek::Module::NationWar {
 
+Engine::UISprite* NationwarSideCell::FlagSprite() const {
+    return GetGameObject()->GetComponentAt<Engine::UISprite>("flag");
+}
+
 void NationwarSideCell::Initialize(const std::string& flag, const std::string& side, int number,
                                    int colourId) {
     Engine::GameObject* root = GetGameObject();
-    if (auto* sprite = root->GetComponentAt<Engine::UISprite>("flag")) sprite->spriteName = flag;
+    if (Engine::UISprite* sprite = FlagSprite()) sprite->spriteName = flag;
     if (auto* sprite = root->GetComponentAt<Engine::UISprite>("side")) sprite->spriteName = side;
     colourId_ = colourId;
     UpdateNum(number);
 }
 
 void NationwarSideCell::Initialize(const std::string& flag, int number) {
-    Engine::GameObject* root = GetGameObject();
-    if (auto* sprite = root->GetComponentAt<Engine::UISprite>("flag")) sprite->spriteName = flag;
+    if (Engine::UISprite* sprite = FlagSprite()) sprite->spriteName = flag;
     num = number;
-    if (auto* label = root->GetComponentAt<Engine::UILabel>("num")) label->text(std::to_string(number));
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("num"))
+        label->text(std::to_string(number));
 }
 
 void NationwarSideCell::UpdateNum(int number) {
     num = number;
-    const std::string counted = "(" + std::to_string(number) + ")";
+    const std::string counted =
+        Utils::StringUtils::Format(numFormat, {Utils::FormatArg(number)}).value_or(std::to_string(number));
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("num"))
         label->text(Utils::StringUtils::AddColor(counted, colourId_));
     if (GetGameObject()->ActiveSelf() != (number != 0)) GetGameObject()->SetActive(number != 0);

@@ -7,15 +7,21 @@
 
 #include <string>
 
+namespace Vek::Engine {
+class UISprite;
+}
+
 namespace Vek::Module::NationWar {
 
 class NationwarSideCell : public Engine::CloneableComponent<NationwarSideCell> {
 public:
     NationwarSideCell() = default;
-    NationwarSideCell(const NationwarSideCell& other) : CloneableComponent(other) {}
+    NationwarSideCell(const NationwarSideCell& other)
+        : CloneableComponent(other), numFormat(other.numFormat) {}
 
     int num = 0;
     Country country = Country::Neutral;
+    std::string numFormat = "({0})";
 
     void Initialize(const std::string& flag, const std::string& side, int number, int colourId);
     // The flag and the count as plain text, shown whatever the count.
@@ -24,6 +30,7 @@ public:
     void UpdateNum(int number);
 
 private:
+    Engine::UISprite* FlagSprite() const;
     int colourId_ = 0;
 };
 

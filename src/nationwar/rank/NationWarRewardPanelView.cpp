@@ -91,6 +91,16 @@ std::vector<NationWarRewardCell*> NationWarRewardPanelView::Cells() const {
     return cells;
 }
 
+std::vector<NationWarRewardCell*> NationWarRewardPanelView::winOrLoseList() const {
+    std::vector<NationWarRewardCell*> cells;
+    for (int i = 0;; ++i) {
+        auto* cell =
+            GetGameObject()->GetComponentAt<NationWarRewardCell>("UnionWinOrLose/cell" + std::to_string(i));
+        if (!cell) return cells;
+        cells.push_back(cell);
+    }
+}
+
 void NationWarRewardPanelView::createCell() {
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* panel = self->FindChild("scrollView/scrollPanel");
@@ -108,7 +118,8 @@ void NationWarRewardPanelView::createCell() {
         if (scroll) scroll->SetActive(!shown);
         if (winOrLose) winOrLose->SetActive(shown);
     };
-    int made = 0, unionCells = 0;
+    const std::vector<NationWarRewardCell*> unionCells = winOrLoseList();
+    std::size_t made = 0, unionFilled = 0;
     for (const NationWarRewardRow& row : rows) {
         if (row.id == _side) {
             showUnion(false);
@@ -122,12 +133,8 @@ void NationWarRewardPanelView::createCell() {
         }
         if (warType == NationWarRewardCell::kUnionWar && _side == 1 && row.id == kUnionList) {
             showUnion(true);
-            auto* cell =
-                winOrLose
-                    ? winOrLose->GetComponentAt<NationWarRewardCell>("cell" + std::to_string(unionCells))
-                    : nullptr;
-            ++unionCells;
-            if (cell) cell->SetWinData(row);
+            if (unionFilled < unionCells.size()) unionCells[unionFilled]->SetWinData(row);
+            ++unionFilled;
         }
     }
 }

@@ -66,6 +66,8 @@ public:
     void createCell();
     // The cells of the last build, in order.
     std::vector<NationWarRewardCell*> Cells() const;
+    // The union war's win and lose cells, "UnionWinOrLose/cell<i>" in order.
+    std::vector<NationWarRewardCell*> winOrLoseList() const;
 
 protected:
     void Awake() override;

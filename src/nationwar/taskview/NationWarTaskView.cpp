@@ -4,6 +4,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITweener.h"
+#include "items/core/ItemGetView.h"
 #include "nationwar/tasks/NWTaskModel.h"
 #include "nationwar/taskview/NWTabelList.h"
 #include "nationwar/taskview/NWTaskCell.h"
@@ -39,6 +40,13 @@ void NationWarTaskView::Start() {
     Engine::GameObject* self = GetGameObject();
     for (std::int32_t tab = 1; tab <= kTabs; ++tab)
         if (Engine::GameObject* list = self->FindChild(ListPath(tab))) list->SetActive(false);
+    const auto scrollAt = [self](std::int32_t tab) {
+        Engine::GameObject* list = self->FindChild(ListPath(tab));
+        return Engine::Ref<Engine::UIScrollView>(list ? list->GetComponent<Engine::UIScrollView>() : nullptr);
+    };
+    nationWarScroll = scrollAt(1);
+    myselfScroll = scrollAt(2);
+    evtScroll = scrollAt(3);
     if (Engine::GameObject* tabs = self->FindChild("tabs")) tabList_ = tabs->GetComponent<NWTabelList>();
     curtab_ = 1;
     if (tabList_) {
@@ -66,6 +74,9 @@ void NationWarTaskView::OnDestroy() {
 }
 
 void NationWarTaskView::Unfollow() {
+    // The reward window may outlive this one.
+    if (Inventory::ItemGetView* shown = itemGetView.Get()) shown->OnClose.Remove(rewardCloseListener_);
+    itemGetView = {};
     backResult_.Remove();
     refresh_.Remove();
     stateChange_.Remove();
@@ -108,6 +119,14 @@ void NationWarTaskView::SetRedPoints() {
     }
 }
 
+std::vector<NWTaskCell*>& NationWarTaskView::CellsOf(std::int32_t tab) {
+    return tab == 1 ? nationList : tab == 2 ? myselfList : evtList;
+}
+
+Engine::UIScrollView* NationWarTaskView::ScrollOf(std::int32_t tab) const {
+    return (tab == 1 ? nationWarScroll : tab == 2 ? myselfScroll : evtScroll).Get();
+}
+
 void NationWarTaskView::refreshCellList(std::int32_t tab, bool resetScroll) {
     if (tab < 1 || tab > kTabs) return;
     Engine::GameObject* self = GetGameObject();
@@ -115,12 +134,11 @@ void NationWarTaskView::refreshCellList(std::int32_t tab, bool resetScroll) {
         if (Engine::GameObject* list = self->FindChild(ListPath(other))) list->SetActive(other == tab);
     Engine::GameObject* list = self->FindChild(ListPath(tab));
     Engine::GameObject* prefab = self->FindChild("item");
-    std::vector<NWTaskCell*>& cells = cells_[tab - 1];
+    std::vector<NWTaskCell*>& cells = CellsOf(tab);
     cells.clear();
     if (!list || !prefab) return;
     Widgets::DestroyChildren(list);
-    // The tab's container scrolls its cells when its template makes it a scroll view.
-    auto* scroll = list->GetComponent<Engine::UIScrollView>();
+    Engine::UIScrollView* scroll = ScrollOf(tab);
     const std::vector<TaskPtr>* tasks = model_ ? model_->List(tab) : nullptr;
     for (std::size_t i = 0; tasks && i < tasks->size(); ++i) {
         Engine::GameObject* copy = Widgets::AddChildCopy(*prefab, list);
@@ -144,7 +162,7 @@ void NationWarTaskView::refreshCellList(std::int32_t tab, bool resetScroll) {
 
 void NationWarTaskView::PlayRemoval(std::int32_t tab, std::int32_t questId) {
     if (tab >= 1 && tab <= kTabs) {
-        std::vector<NWTaskCell*>& cells = cells_[tab - 1];
+        std::vector<NWTaskCell*>& cells = CellsOf(tab);
         const auto taken = std::find_if(cells.begin(), cells.end(), [questId](const NWTaskCell* cell) {
             return cell->questId() == questId;
         });
@@ -167,31 +185,49 @@ void NationWarTaskView::finishTweenScale() {
 
 void NationWarTaskView::QuestComplete() {
     if (!model_) return;
-    TaskItems items;
-    const std::vector<TaskPtr> received = model_->receivedVos();
-    for (const TaskPtr& task : received) {
+    itemList.clear();
+    received_ = model_->receivedVos();
+    for (const TaskPtr& task : received_) {
         if (task->type() == NWTaskVO::kPersonal) {
-            for (Inventory::ItemNum& item : task->allStepItems()) items.push_back(std::move(item));
+            for (Inventory::ItemNum& item : task->allStepItems()) itemList.push_back(std::move(item));
         } else if (const TaskItems* shown = task->shwoItems()) {
-            for (const Inventory::ItemNum& item : *shown) items.push_back(item.Clone());
+            for (const Inventory::ItemNum& item : *shown) itemList.push_back(item.Clone());
         }
         model_->DeleTaskVO(task->id());
     }
-    // The reward window may outlive this one.
-    const auto finish = [window = Engine::Ref<NationWarTaskView>(this), received] {
-        NationWarTaskView* view = window.Get();
-        if (!view || !view->model_) return;
-        for (const TaskPtr& task : received) {
-            view->PlayRemoval(task->type(), task->id());
-            task->initStep = task->step;
-        }
-        view->SetRedPoints();
-    };
-    const auto& show = TaskViewPorts::Current().showRewards;
-    if (show && !items.empty())
-        show(items, finish);
-    else
-        finish();
+    const auto& open = TaskViewPorts::Current().openMenuThen;
+    // Nothing to show: the cells go at once.
+    if (!open || itemList.empty()) {
+        OnRewardWindowClosed();
+        return;
+    }
+    open(Inventory::ItemGetView::kMenuId, [window = Engine::Ref<NationWarTaskView>(this)](UI::Window& shown) {
+        auto* rewards = dynamic_cast<Inventory::ItemGetView*>(&shown);
+        if (NationWarTaskView* view = window.Get(); view && rewards) view->ShowRewardWindow(*rewards);
+    });
+}
+
+void NationWarTaskView::ShowRewardWindow(Inventory::ItemGetView& window) {
+    if (Inventory::ItemGetView* earlier = itemGetView.Get()) earlier->OnClose.Remove(rewardCloseListener_);
+    itemGetView = &window;
+    std::vector<Inventory::ItemPtr> shown;
+    for (Inventory::ItemNum& item : itemList)
+        if (Inventory::ItemPtr made = item.item()) shown.push_back(std::move(made));
+    window.UpdateViewList(std::move(shown));
+    rewardCloseListener_ = window.OnClose.Add([this] { OnRewardWindowClosed(); });
+}
+
+void NationWarTaskView::OnRewardWindowClosed() {
+    if (Inventory::ItemGetView* shown = itemGetView.Get()) shown->OnClose.Remove(rewardCloseListener_);
+    rewardCloseListener_ = 0;
+    itemGetView = {};
+    if (!model_) return;
+    for (const TaskPtr& task : received_) {
+        PlayRemoval(task->type(), task->id());
+        task->initStep = task->step;
+    }
+    received_.clear();
+    SetRedPoints();
 }
 
 } // namespace Vek::Module::NationWar

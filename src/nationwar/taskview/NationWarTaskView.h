@@ -5,10 +5,18 @@
 // task's cell slides off, the cells below it move up, and the sorted list is rebuilt.
 
 #include "engine/inject/Signal.h"
+#include "nationwar/tasks/NWTaskVO.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace Vek::Engine {
+class UIScrollView;
+}
+namespace Vek::Module::Inventory {
+class ItemGetView;
+}
 
 namespace Vek::Module::NationWar {
 
@@ -26,6 +34,10 @@ public:
     NationWarTaskView() = default;
     NationWarTaskView(const NationWarTaskView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "NationWarTaskView"; }
+
+    // The rewards of the last take, and the reward window (menu 80) while it shows them.
+    TaskItems itemList;
+    Engine::Ref<Inventory::ItemGetView> itemGetView;
 
     void TabelClick(std::int32_t tab);
     void GetAllQuest();
@@ -48,13 +60,24 @@ private:
     void refreshCellList(std::int32_t tab, bool resetScroll);
     void PlayRemoval(std::int32_t tab, std::int32_t questId);
     void Unfollow();
+    // The reward window shows `itemList`; an earlier one no longer reports its close here.
+    void ShowRewardWindow(Inventory::ItemGetView& window);
+    // The taken tasks' cells slide off and the red points follow.
+    void OnRewardWindowClosed();
+    // The cells and the scroll view of tab 1, 2 or 3.
+    std::vector<NWTaskCell*>& CellsOf(std::int32_t tab);
+    Engine::UIScrollView* ScrollOf(std::int32_t tab) const;
 
     NWTaskModel* model_ = nullptr;
     Engine::Ref<NWTabelList> tabList_; // a part of the window, which may go first
     std::int32_t curtab_ = 1;
     bool isHideAllBtn_ = false;
-    std::vector<NWTaskCell*> cells_[kTabs];
+    std::vector<NWTaskCell*> nationList, myselfList, evtList;
+    // A tab's container scrolls its cells when its template makes it a scroll view.
+    Engine::Ref<Engine::UIScrollView> nationWarScroll, myselfScroll, evtScroll;
     Engine::Subscription backResult_, refresh_, stateChange_;
+    std::vector<TaskPtr> received_;
+    int rewardCloseListener_ = 0;
 };
 
 } // namespace Vek::Module::NationWar

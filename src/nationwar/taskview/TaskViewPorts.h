@@ -11,6 +11,10 @@
 #include <optional>
 #include <vector>
 
+namespace Vek::Module::UI {
+class Window;
+}
+
 namespace Vek::Module::NationWar {
 
 class NWTaskModel;
@@ -24,9 +28,9 @@ struct TaskViewPorts {
     Core::Hook<bool()> unionWarOnMap{"TaskViewPorts.unionWarOnMap"};
     // The first integer of a constant, none when it is missing.
     Core::Hook<std::optional<int>(int id)> constant{"TaskViewPorts.constant"};
-    // Shows the reward window with these items and calls `closed` when it closes.
-    Core::Hook<void(const TaskItems& items, std::function<void()> closed)> showRewards{
-        "TaskViewPorts.showRewards"};
+    // Opens a window and hands it over once it shows.
+    Core::Hook<void(int menu, std::function<void(UI::Window&)> shown)> openMenuThen{
+        "TaskViewPorts.openMenuThen"};
 
     static TaskViewPorts& Current();
 };

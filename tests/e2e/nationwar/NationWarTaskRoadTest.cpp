@@ -45,10 +45,12 @@ TEST_F(NationWarTaskRoadTest, TheUnionEntryLeadsToTheTasksAndAClaimTakesTheFinis
                     "wait 1\n"
                     "expect-shown NationWarTask/list1/cell0\n"
                     "expect-gone NationWarTask/list1/cell0/blueBtn\n"
+                    "wait 1.5\n"
+                    "expect-shown ItemGetView/Confirm\n"
                     "screenshot " +
                         shot +
                         "\n"
-                        "click TrialRewardList/btnConfirm\n"
+                        "click ItemGetView/Confirm\n"
                         "wait 1.5\n"
                         "expect-gone NationWarTask/list1/cell2\n"
                         "click NationWarTask/tabs/myselfBtn\n"

@@ -12,6 +12,7 @@
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarMap.h"
 #include "nationwar/map/NationWarPlayer.h"
+#include "nationwar/union/NationWarSignals.h"
 #include "proto/S_NationWar_Cities_0x833.h"
 #include "proto/S_NationWar_Info_0x801.h"
 #include "proto/S_NationWar_NewCalls_0x804.h"
@@ -116,6 +117,19 @@ TEST_F(NationWarFactoryTest, ACallListedBeforeTheMapWasBuiltNamesItsCityOnceTheM
     EXPECT_EQ(model->Calls[0]->cityName, "") << "no city on the map yet";
     factory->CreateNaitonWarMap();
     EXPECT_EQ(model->Calls[0]->cityName, "city2");
+}
+
+TEST_F(NationWarFactoryTest, TheCitiesOfAMapNeverShownLeaveTheSharedHooksWhenTheMapGoes) {
+    CityList();
+    factory->CreateNaitonWarMap();
+    ASSERT_FALSE(world->map->ActiveSelf());
+    ASSERT_FALSE(NationWarSignals::onCartCityChanged().Empty()) << "the map's cities follow the carts";
+    Engine::Object::DestroyImmediate(world->map);
+    world->map = nullptr;
+    world->mapView = nullptr;
+    world->cities.clear();
+    EXPECT_TRUE(NationWarSignals::onCartCityChanged().Empty());
+    EXPECT_TRUE(NationWarSignals::onAppearTreasure().Empty());
 }
 
 TEST_F(NationWarFactoryTest, WithoutATemplateOrAMapNothingIsBuiltOnTheMap) {

@@ -88,7 +88,8 @@ TEST_F(NationWarMainUIViewTest, BackToTheCityHidesAtCapitalsRuinsAndOnTheMove) {
         Part("backToCity")->SetActive(true);
         world->FindCity(1)->isCapital = c.capital;
         City(1).status(c.ruin ? CityStatus::Ruin : CityStatus::Peace);
-        model->selfPlayer->state = c.moving ? NationWarPlayer::State::Move : NationWarPlayer::State::Idle;
+        model->selfPlayer->state =
+            c.moving ? NationWarPlayer::playerState::Move : NationWarPlayer::playerState::Idle;
         view->Show();
         EXPECT_EQ(Part("backToCity")->ActiveSelf(), c.shownAfterShow);
         model->selfPlayer->OnStateChange(false);

@@ -2,6 +2,7 @@
 // with the minimap viewport after it, and the marching units hidden off screen.
 
 #include "NationWarTestKit.h"
+#include "engine/ui/UILabel.h"
 
 #include "nationwar/map/DragMessage.h"
 #include "nationwar/map/MapCell.h"
@@ -68,7 +69,8 @@ protected:
         auto unit = std::make_shared<NationWarPlayer>();
         unit->playerVO = record;
         unit->figure = Engine::GameObject::Create("lord" + std::to_string(lord), mapObject);
-        for (const char* part : {"avatar", "flag", "name"}) Engine::GameObject::Create(part, unit->figure);
+        for (const char* part : {"avatar", "flag"}) Engine::GameObject::Create(part, unit->figure);
+        Engine::GameObject::Create("name", unit->figure)->AddComponent<Engine::UILabel>();
         unit->figure->SetLocalPosition({1100, 0, 0});
         model->movePlayers.push_back(unit);
         return unit.get();
@@ -149,6 +151,53 @@ TEST_F(NationWarMapTest, TheMapFollowsTheMarchingFigureNotTheCityItLeft) {
     mapObject->SetLocalPosition({-900.05f, 0, 0});
     map->Step(0.5f);
     EXPECT_FLOAT_EQ(map->minX, 900.05f - 640 + 64) << "centred on the figure, the border is made there";
+    model->selfPlayer->figure = nullptr;
+}
+
+TEST_F(NationWarMapTest, TheCameraCentresOnACityOrTheOwnUnitInTheBorderAndTheRectangleFollowsACity) {
+    map->mapWidth = 2400;
+    map->mapHeight = 1760;
+    mini->panelWidth = 240;
+    mini->panelHeight = 176;
+    mini->rectangleWidth = 40;
+    mini->rectangleHeight = 30;
+    master->mapBorder = {-350, 2000, -10, 10};
+    struct Case {
+        int city;
+        float mapX, rectangleX;
+    } const cases[] = {
+        {2, -200, 20},
+        // Beyond the border the map stops at it, and the rectangle shows where it stopped.
+        {6, -350, 35},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.city);
+        mini->Rectangle->SetLocalPosition({0, 0, 0});
+        master->PointToCity(*world->FindCity(c.city));
+        EXPECT_FLOAT_EQ(mapObject->LocalPosition().x, c.mapX);
+        EXPECT_FLOAT_EQ(mini->Rectangle->LocalPosition().x, c.rectangleX);
+    }
+    mini->rectangleWidth = 200;
+    master->PointToCity(*world->FindCity(3));
+    EXPECT_FLOAT_EQ(mini->Rectangle->LocalPosition().x, 20.f) << "kept in the minimap's area";
+    world->dragLayer = Engine::GameObject::Create("dragLayer", worldObject);
+    world->dragLayer->AddComponent<DragMessage>();
+    Engine::GameObject* figure = Engine::GameObject::Create("self", mapObject);
+    figure->SetLocalPosition({250, 5, 0});
+    model->selfPlayer->figure = figure;
+    master->SelfPlayerInCameraCenter();
+    EXPECT_FLOAT_EQ(mapObject->LocalPosition().x, -250.f) << "the figure, not its city";
+    EXPECT_FLOAT_EQ(mapObject->LocalPosition().y, -5.f);
+    EXPECT_TRUE(map->isDrag());
+    map->FollowDrag();
+    EXPECT_FLOAT_EQ(mini->Rectangle->LocalPosition().x, 20.f) << "the rectangle follows, kept in its area";
+    mini->rectangleWidth = 40;
+    master->SelfPlayerInCameraCenter();
+    map->FollowDrag();
+    EXPECT_FLOAT_EQ(mini->Rectangle->LocalPosition().x, 25.f);
+    figure->SetLocalPosition({900, 0, 0});
+    master->SelfPlayerInCameraCenter();
+    EXPECT_FLOAT_EQ(mapObject->LocalPosition().x, -350.f);
     model->selfPlayer->figure = nullptr;
 }
 

@@ -74,7 +74,8 @@ protected:
     }
     // Walks until the unit stops walking (a figure-less unit reaches a marker per step).
     void Walk() {
-        for (int step = 0; step < 20 && self->state == NationWarPlayer::State::Move; ++step) self->Moving();
+        for (int step = 0; step < 20 && self->state == NationWarPlayer::playerState::Move; ++step)
+            self->Moving();
     }
     NationWarCity* CityAt(int id) { return world->FindCity(id); }
     NationWarPlayer* self = nullptr;
@@ -82,13 +83,13 @@ protected:
 
 TEST_F(NationWarMarchTest, TheMarchAsksForEveryStepAndArrivesAtTheTarget) {
     world->signals.onMoveToCity(CityAt(3));
-    EXPECT_EQ(self->state, NationWarPlayer::State::WaitForMoveResponse);
+    EXPECT_EQ(self->state, NationWarPlayer::playerState::WaitForMoveResponse);
     EXPECT_EQ(Requests(), (std::vector<int>{2}));
     world->signals.onMoveToCity(CityAt(5));
     EXPECT_EQ(self->targetCity, CityAt(3)) << "a choice while a request waits is ignored";
     Reply(MoveResult::Success, 2);
     EXPECT_EQ(self->currCity, CityAt(2)) << "the city changes before the walk";
-    EXPECT_EQ(self->state, NationWarPlayer::State::Move);
+    EXPECT_EQ(self->state, NationWarPlayer::playerState::Move);
     EXPECT_TRUE(world->moveMap);
     Walk();
     EXPECT_EQ(Requests(), (std::vector<int>{2, 3}));
@@ -105,7 +106,7 @@ TEST_F(NationWarMarchTest, AChoiceDuringAWalkIsTakenUpAtTheNextCityWithANewSearc
     world->signals.onMoveToCity(CityAt(1));
     EXPECT_TRUE(self->moveInterrupt);
     EXPECT_TRUE(self->movePathCity.empty()) << "the rest of the old path is forgotten";
-    EXPECT_EQ(self->state, NationWarPlayer::State::Move) << "the step under way is finished";
+    EXPECT_EQ(self->state, NationWarPlayer::playerState::Move) << "the step under way is finished";
     Walk();
     EXPECT_FALSE(self->moveInterrupt);
     EXPECT_EQ(Requests(), (std::vector<int>{2, 1})) << "the new path from city 2 back to city 1";
@@ -126,16 +127,16 @@ TEST_F(NationWarMarchTest, ACityAtWarOnTheWayEndsTheMarchThere) {
 TEST_F(NationWarMarchTest, EachMoveReplyLeavesTheUnitWhereTheServerSays) {
     struct Case {
         MoveResult result;
-        NationWarPlayer::State state;
+        NationWarPlayer::playerState state;
         int city;
         std::vector<int> messages;
         CityStatus fromStatus;
     } const cases[] = {
-        {MoveResult::Success, NationWarPlayer::State::Move, 2, {}, CityStatus::Peace},
-        {MoveResult::isReviving, NationWarPlayer::State::Idle, 1, {516}, CityStatus::Peace},
-        {MoveResult::Battle, NationWarPlayer::State::Idle, 1, {505}, CityStatus::War},
-        {MoveResult::CantMove, NationWarPlayer::State::Idle, 1, {}, CityStatus::Peace},
-        {MoveResult::isOtherCaptial, NationWarPlayer::State::Idle, 1, {506}, CityStatus::Peace},
+        {MoveResult::Success, NationWarPlayer::playerState::Move, 2, {}, CityStatus::Peace},
+        {MoveResult::isReviving, NationWarPlayer::playerState::Idle, 1, {516}, CityStatus::Peace},
+        {MoveResult::Battle, NationWarPlayer::playerState::Idle, 1, {505}, CityStatus::War},
+        {MoveResult::CantMove, NationWarPlayer::playerState::Idle, 1, {}, CityStatus::Peace},
+        {MoveResult::isOtherCaptial, NationWarPlayer::playerState::Idle, 1, {506}, CityStatus::Peace},
     };
     for (const Case& c : cases) {
         City(1).status(CityStatus::Peace);
@@ -157,7 +158,7 @@ TEST_F(NationWarMarchTest, EachMoveReplyLeavesTheUnitWhereTheServerSays) {
 TEST_F(NationWarMarchTest, AReplyForAnotherCityIsNotWalked) {
     world->signals.onMoveToCity(CityAt(3));
     Reply(MoveResult::Success, 4);
-    EXPECT_NE(self->state, NationWarPlayer::State::Move);
+    EXPECT_NE(self->state, NationWarPlayer::playerState::Move);
     EXPECT_TRUE(self->movePathSpot.empty());
 }
 
@@ -326,7 +327,7 @@ TEST_F(NationWarMarchTest, AnotherLordReplaysItsPathWithoutRequestsAndGoesBackTo
     model->movePlayers.push_back(unit);
     unit->CreateMovePath({1, 2, 3});
     EXPECT_EQ(unit->currCity, CityAt(2));
-    EXPECT_EQ(unit->state, NationWarPlayer::State::Move);
+    EXPECT_EQ(unit->state, NationWarPlayer::playerState::Move);
     ASSERT_EQ(unit->movePathCity.size(), 1u);
     EXPECT_EQ(unit->movePathCity.front().city, CityAt(3));
     unit->Moving();

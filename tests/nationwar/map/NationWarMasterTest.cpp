@@ -3,7 +3,9 @@
 // the map border.
 
 #include "NationWarTestKit.h"
+#include "nationwar/map/DragMessage.h"
 #include "nationwar/map/INationWarCityView.h"
+#include "nationwar/map/NationWarMap.h"
 #include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/PathSearchWithAStar.h"
 #include "ui/framework/Window.h"
@@ -84,7 +86,7 @@ TEST_F(NationWarMasterTest, MovingFromACityAtWarOrWhileMoving) {
     NationWarPlayer& self = *model->selfPlayer;
     EXPECT_EQ(master->CanPlayerMove(there), CanMoveResult::Can);
     EXPECT_EQ(master->CanPlayerMove(here), CanMoveResult::InCityNow);
-    self.state = NationWarPlayer::State::Move;
+    self.state = NationWarPlayer::playerState::Move;
     EXPECT_EQ(master->CanPlayerMove(here), CanMoveResult::None);
     here->isCapital = true;
     EXPECT_EQ(master->CanPlayerMove(here), CanMoveResult::TargetCityIsCaptial);
@@ -96,7 +98,7 @@ TEST_F(NationWarMasterTest, MovingFromACityAtWarOrWhileMoving) {
     // Standing in a city that is not a capital opens its battle screen.
     here->isCapital = false;
     City(1).status(CityStatus::Peace);
-    self.state = NationWarPlayer::State::Idle;
+    self.state = NationWarPlayer::playerState::Idle;
     master->MoveToCity(here, 0);
     EXPECT_EQ(opened, (std::vector<int>{151}));
     self.isDie = true;
@@ -255,15 +257,20 @@ TEST_F(NationWarMasterTest, TheMainInterfaceHidesTheLoadingOnlyAtTheLastUnit) {
     EXPECT_EQ(world->mAssetList->remain, 0);
 }
 
-TEST_F(NationWarMasterTest, TheMainInterfaceShowsTheMiniMapWithItsPicture) {
+TEST_F(NationWarMasterTest, TheMainInterfaceShowsTheMiniMapWithItsPictureAndLetsItsRectangleFollow) {
     Engine::GameObject* panel = Engine::GameObject::Create("miniMap", worldObject);
     Engine::GameObject* picture = Engine::GameObject::Create("map", panel);
     world->miniMap = panel->AddComponent<NationWarMiniMap>();
+    world->mapView = mapObject->AddComponent<NationWarMap>();
+    world->mapView->world = world;
+    world->dragLayer = Engine::GameObject::Create("dragLayer", worldObject);
+    world->dragLayer->AddComponent<DragMessage>();
     picture->SetActive(false);
     panel->SetActive(false);
     master->ShowMainUIView();
     EXPECT_TRUE(panel->ActiveSelf());
     EXPECT_TRUE(picture->ActiveSelf());
+    EXPECT_TRUE(world->mapView->isDrag()) << "the view rectangle follows the map once";
 }
 
 TEST_F(NationWarMasterTest, LeavingClosesTheWorldsWindowsAndReopensTheEntryOfTheWarKind) {

@@ -6,6 +6,7 @@
 
 #include "NationWarTestKit.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/DragMessage.h"
 #include "nationwar/map/NationWarCity.h"
@@ -61,6 +62,27 @@ TEST_F(NationWarMiniMapTest, AClickBeyondTheRightEdgeStopsAtMaximumXAndMovesTheM
     EXPECT_FLOAT_EQ(world->map->LocalPosition().x, -1000.f) << "ten map units per minimap unit";
     EXPECT_FLOAT_EQ(world->map->LocalPosition().y, -100.f);
     EXPECT_FALSE(world->moveMap);
+}
+
+TEST_F(NationWarMiniMapTest, AClickOffTheScreenCountsAtTheScreensEdgeAndIsKeptAsTheLastPoint) {
+    Engine::UIRoot::SetScreenSize({200.f, 100.f});
+    Engine::GameObject* object = Engine::GameObject::Create("miniMap", worldObject);
+    auto* mini = object->AddComponent<NationWarMiniMap>();
+    mini->Rectangle = Engine::GameObject::Create("Rectangle", object);
+    mini->rectangleWidth = 40;
+    mini->rectangleHeight = 30;
+    struct Case {
+        Engine::Vector2 screen;
+        float worldX;
+    } const cases[] = {{{500, 50}, 100}, {{-30, 50}, -100}, {{150, 50}, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.x);
+        mini->SetRectanglePosition(c.screen);
+        EXPECT_FLOAT_EQ(mini->mLastPos.x, c.worldX);
+        EXPECT_FLOAT_EQ(mini->mLastPos.y, 0.f);
+        EXPECT_FLOAT_EQ(mini->Rectangle->LocalPosition().x,
+                        std::clamp(c.worldX, mini->miniBorder()[0], mini->miniBorder()[1]));
+    }
 }
 
 TEST_F(NationWarMiniMapTest, CityMarkersAreMadeOnceThenShownAndHiddenAndALaterSameIdWins) {

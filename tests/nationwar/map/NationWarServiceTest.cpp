@@ -3,6 +3,7 @@
 // repeated information message that keeps one handler of each message.
 
 #include "NationWarTestKit.h"
+#include "proto/NationWarCityConfig.h"
 #include "proto/S_NationWar_BKingChange_0x80E.h"
 #include "proto/S_NationWar_Cities_0x833.h"
 #include "proto/S_NationWar_CityChange_0x802.h"
@@ -84,6 +85,24 @@ TEST_F(NationWarServiceTest, CitiesCountVictoriesByOwnerCodeAndSwitchTheCityBatt
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(NationWarServiceTest, ACitysDefaultOwnerIsItsRowsCountryAndNeutralWithoutARow) {
+    std::array<PB::NationWarCityConfig, 4> rows;
+    for (int id = 1; id <= 4; ++id) {
+        rows[std::size_t(id - 1)].id(id);
+        rows[std::size_t(id - 1)].country(id - 1); // 0 Neutral, 1 Wei, 2 Shu, 3 Wu
+    }
+    model->tables.cityConfig = [&rows](int cityId) -> const PB::NationWarCityConfig* {
+        return cityId >= 1 && cityId <= 4 ? &rows[std::size_t(cityId - 1)] : nullptr;
+    };
+    Enter({{1, 0, 0, 0, 0, 0, 0},
+           {2, 0, 0, 0, 0, 0, 0},
+           {3, 0, 0, 0, 0, 0, 0},
+           {4, 0, 0, 0, 0, 0, 0},
+           {5, 1, 0, 0, 0, 0, 0}});
+    const Country expected[] = {Country::Neutral, Country::Wei, Country::Shu, Country::Wu, Country::Neutral};
+    for (int id = 1; id <= 5; ++id) EXPECT_EQ(City(id).defaultOwner, expected[id - 1]) << id;
+}
+
 TEST_F(NationWarServiceTest, ACityChangeKeepingItsOwnerStillRunsTheVictoryUpdateAndRuinComesAfterTheOwner) {
     Enter({{1, 1, 0, 0, 0, 0, 0}, {2, 2, 0, 0, 0, 0, 0}});
     PB::S_NationWar_CityChange_0x802 same;
@@ -145,7 +164,7 @@ TEST_F(NationWarServiceTest, MarchesMoveKnownLordsAndAnonymousSoldiersAndDropThe
     ASSERT_NE(lord.targetCity, nullptr);
     EXPECT_EQ(lord.targetCity->id, 6) << "city 7 has no record";
     EXPECT_EQ(lord.currCity->id, 6) << "walking the step from 5 to 6";
-    EXPECT_EQ(lord.state, NationWarPlayer::State::Move);
+    EXPECT_EQ(lord.state, NationWarPlayer::playerState::Move);
     EXPECT_EQ(model->movePlayers[1]->playerVO->comPlayer->faction, 1u)
         << "an anonymous soldier of city 3's owner";
     EXPECT_EQ(model->seniorPlayerVO[42]->cityID, 2) << "a jump to city 0 is ignored, one to city 2 is not";

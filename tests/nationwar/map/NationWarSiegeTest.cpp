@@ -452,7 +452,7 @@ TEST_F(NationWarSiegeTest, TheBattleRollerFeedsTheDuelLinesIntoItsReportUntilThe
 }
 
 TEST_F(NationWarSiegeTest, TheCountryListsShowEachSidesCountriesWithTheirPlayers) {
-    for (const char* name : NationWarSiege::kCountryLists) {
+    for (const char* name : NationWarSiege::kCountryListPaths) {
         Engine::GameObject* listObject = Engine::GameObject::Create(name, screen->GetGameObject());
         Engine::GameObject* grid = Engine::GameObject::Create("grid", listObject);
         grid->AddComponent<Engine::UIGrid>();
@@ -560,6 +560,22 @@ TEST_F(NationWarSiegeOwnerTest, AWinOpensTheTakeCityWindowALossShowsItsEffectAnd
         for (const char* effect : {"atkLoseEffect", "defLoseEffect"}) EXPECT_FALSE(Shown(effect)) << effect;
         EXPECT_EQ(closed, c.won ? std::vector<int>{} : std::vector<int>{151}) << int(c.change);
     }
+}
+
+TEST_F(NationWarSiegeOwnerTest, TheOwnUnitsDeathTakesALoseEffectAwayAndClosesTheScreenWhileShown) {
+    screen->Show();
+    model->siegeModel->ownerChange = OwnerChangeType::DefLose;
+    model->siegeModel->OnOwerChange();
+    ASSERT_TRUE(Shown("defLoseEffect"));
+    model->selfPlayerVO->deathCD(0);
+    EXPECT_TRUE(closed.empty()) << "a revival leaves the screen open";
+    model->selfPlayerVO->deathCD(30);
+    EXPECT_FALSE(Shown("defLoseEffect"));
+    EXPECT_EQ(closed, std::vector<int>{151});
+    screen->Hide();
+    closed.clear();
+    model->selfPlayerVO->deathCD(30);
+    EXPECT_TRUE(closed.empty()) << "a closed screen no longer follows the record";
 }
 
 TEST_F(NationWarSiegeOwnerTest, AChangeMetWhileClosedIsShownOnOpeningForItsOwnCityOnly) {

@@ -47,7 +47,7 @@ TEST(SiegeCountryCellTest, TheShippedScreensCellsDrawEveryCountrysNameFromTheCou
     Engine::GameObject* screen = Vek::Testing::InstantiateShippedWindow("NationWarSiege");
     UI::SetTemplateAtlasSource(nullptr);
     ASSERT_NE(screen, nullptr);
-    for (const char* list : NationWarSiege::kCountryLists) {
+    for (const char* list : NationWarSiege::kCountryListPaths) {
         auto* sprite =
             screen->GetComponentAt<Engine::UISprite>(std::string(list) + "/grid/cell/countrySprite");
         ASSERT_NE(sprite, nullptr) << list;

@@ -11,6 +11,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "items/core/ItemGetView.h"
 #include "nationwar/tasks/NWTaskModel.h"
 #include "nationwar/taskview/NWTabelBtn.h"
 #include "nationwar/taskview/NWTabelList.h"
@@ -46,11 +47,15 @@ protected:
         TaskViewPorts& ports = TaskViewPorts::Current();
         ports.model = [this] { return &model; };
         ports.closeMenu = [this](int menu) { closed.push_back(menu); };
-        ports.showRewards = [this](const TaskItems& items, std::function<void()> done) {
+        // The reward window, made on its first opening and reused after.
+        ports.openMenuThen = [this](int menu, std::function<void(UI::Window&)> shown) {
+            opened.push_back(menu);
+            if (!rewardWindow)
+                rewardWindow = GameObject::Create("ItemGetView")->AddComponent<Inventory::ItemGetView>();
+            shown(*rewardWindow);
             std::vector<int> ids;
-            for (const Inventory::ItemNum& item : items) ids.push_back(item.id);
+            for (const Inventory::ItemNum& item : view->itemList) ids.push_back(item.id);
             rewardWindows.push_back(ids);
-            closeRewards = std::move(done);
         };
         PB::S_NationWar_Quests_0x805 list;
         list.quests = {TaskWindowWord(1, 1), TaskWindowWord(2, 0), TaskWindowWord(7, 0),
@@ -77,6 +82,7 @@ protected:
     }
     void TearDown() override {
         if (root) GameObject::DestroyImmediate(root);
+        if (rewardWindow) GameObject::DestroyImmediate(rewardWindow->GetGameObject());
         TaskViewPorts::Current() = {};
     }
 
@@ -113,8 +119,10 @@ protected:
     GameObject* root = nullptr;
     NationWarTaskView* view = nullptr;
     std::vector<int> closed;
+    std::vector<int> opened;
     std::vector<std::vector<int>> rewardWindows;
-    std::function<void()> closeRewards;
+    Inventory::ItemGetView* rewardWindow = nullptr;
+    void CloseRewards() { rewardWindow->OnClose(); }
 };
 
 TEST_F(NationWarTaskViewTest, RedPointsMarkTheTabsWithRunningTasksAndAClickRebuildsThatTab) {
@@ -143,13 +151,15 @@ TEST_F(NationWarTaskViewTest, TasksTakenFromTwoTabsShareOneRewardWindowAndLeaveW
     GameObject* takenCell = root->FindChild("list1")->Children()[0];
     Take({TaskWindowWord(1, 3), TaskWindowWord(8, 3)});
     ASSERT_EQ(rewardWindows.size(), 1u);
+    EXPECT_EQ(opened, std::vector<int>{Inventory::ItemGetView::kMenuId});
     EXPECT_EQ(rewardWindows[0], (std::vector<int>{1001, 1002}));
+    EXPECT_EQ(view->itemGetView.Get(), rewardWindow);
     Frames(3);
     EXPECT_FLOAT_EQ(takenCell->LocalPosition().x, NationWarTaskView::kCellX)
         << "nothing moves before it closes";
 
-    ASSERT_TRUE(closeRewards);
-    closeRewards();
+    CloseRewards();
+    EXPECT_EQ(view->itemGetView.Get(), nullptr);
     Frames(2);
     EXPECT_LT(takenCell->LocalPosition().x, NationWarTaskView::kCellX) << "the taken cell slides off";
     EXPECT_FALSE(RedPoint("nationBtn"));
@@ -163,12 +173,25 @@ TEST_F(NationWarTaskViewTest, TasksTakenFromTwoTabsShareOneRewardWindowAndLeaveW
 
 TEST_F(NationWarTaskViewTest, AClosedWindowIgnoresTheRewardWindowClosingLater) {
     Take({TaskWindowWord(1, 3)});
-    ASSERT_TRUE(closeRewards);
+    ASSERT_NE(rewardWindow, nullptr);
     GameObject::DestroyImmediate(root);
     root = nullptr;
-    closeRewards();
+    CloseRewards();
     Frames(2);
     EXPECT_TRUE(closed.empty());
+    EXPECT_TRUE(rewardWindow->OnClose.Empty()) << "the window forgot the task window";
+}
+
+TEST_F(NationWarTaskViewTest, ASecondTakeWhileTheRewardsShowTakesTheWindowOverAndItsCloseRunsOnce) {
+    Take({TaskWindowWord(1, 3)});
+    Take({TaskWindowWord(8, 3)});
+    ASSERT_EQ(rewardWindows.size(), 2u);
+    EXPECT_EQ(rewardWindows[1], std::vector<int>{1002}) << "the window shows the last take";
+    CloseRewards();
+    EXPECT_TRUE(rewardWindow->OnClose.Empty()) << "the first showing's close was let go";
+    Frames(8);
+    EXPECT_EQ(ShownIds("list1"), std::vector<std::int32_t>{2});
+    EXPECT_FALSE(RedPoint("evtBtn"));
 }
 
 TEST_F(NationWarTaskViewTest, AFullRebuildScrollsTheTabBackToItsStartAndATaskChangeKeepsThePlace) {
