@@ -17,6 +17,7 @@
 #include "guild/view/GuildViewNew.h"
 #include "guild/view/RetrialFormationView.h"
 #include "guild/view/RetrialHeadView.h"
+#include "guild/view/RetrialHeroList.h"
 #include "guild/view/RetrialJoinView.h"
 #include "guild/view/RetrialPlayerItem.h"
 #include "guild/view/RetrialTeamItem.h"
@@ -105,6 +106,8 @@ void RegisterGuildTemplateComponents() {
     UI::RegisterTemplateComponent<RetrialTeamList>("Vek.Module.Guild.RetrialTeamList");
     UI::RegisterTemplateComponent<RetrialPlayerItem>("Vek.Module.Guild.RetrialPlayerItem");
     UI::RegisterTemplateComponent<RetrialJoinView>("Vek.Module.Guild.RetrialJoinView");
+    UI::RegisterTemplateComponent<RetrialHeroProxy>("Vek.Module.Guild.RetrialHeroProxy");
+    UI::RegisterTemplateComponent<RetrialHeroList>("Vek.Module.Guild.RetrialHeroList");
     UI::RegisterTemplateComponent<RetrialFormationView>("Vek.Module.Guild.RetrialFormationView");
 }
 

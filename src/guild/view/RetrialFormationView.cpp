@@ -8,6 +8,7 @@
 #include "guild/model/RetrialGroupData.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/view/GuildViewServices.h"
+#include "guild/view/RetrialHeroList.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationModel.h"
@@ -74,6 +75,8 @@ void RetrialFormationView::Awake() {
     BindClick(
         self, "arrowRight", [this] { MoveRight(); }, this, "MoveRight");
     Widgets::PagePoints::On(ChildAt(self, "pager"));
+    if (RetrialHeroList* list = heroList())
+        list->OnClick = [this](const FormHeroPtr& record) { OnClickHero(record); };
     OnDeferShow.Add([this] { InitView(); });
     Window::Awake();
 }
@@ -193,6 +196,10 @@ void RetrialFormationView::AdjustHeroes() {
     ShowAvatars(&before);
 }
 
+RetrialHeroList* RetrialFormationView::heroList() const {
+    return GetGameObject()->GetComponentAt<RetrialHeroList>("heroList");
+}
+
 void RetrialFormationView::UpdateHeroList() {
     listHeroes_.clear();
     if (Hero::UserHeroData* roster = Hero::UserHeroData::instance)
@@ -203,7 +210,7 @@ void RetrialFormationView::UpdateHeroList() {
         }
     TrialRecords shown = listReinforce_;
     shown.insert(shown.end(), listHeroes_.begin(), listHeroes_.end());
-    list_.Show(GetGameObject(), shown, [this](const FormHeroPtr& record) { OnClickHero(record); });
+    if (RetrialHeroList* list = heroList()) list->Show(std::move(shown));
 }
 
 void RetrialFormationView::UpdateFieldHeroes() {

@@ -6,7 +6,6 @@
 
 #include "engine/scene/Routine.h"
 #include "guild/view/RetrialHeroChoice.h"
-#include "guild/view/RetrialHeroList.h"
 #include "heroes/formationview/FormationLayout.h"
 #include "ui/framework/Window.h"
 
@@ -24,6 +23,7 @@ namespace Vek::Module::Guild {
 
 struct GuildViewServices;
 class RetrialGroupData;
+class RetrialHeroList;
 
 class RetrialFormationView : public Engine::CloneableComponent<RetrialFormationView, UI::Window> {
 public:
@@ -60,6 +60,7 @@ public:
     const Chosen& currentHeroes() const { return currentHeroes_; }
     const Field& fieldHeroCache() const { return fieldHeroCache_; }
     int currentIndex() const { return currentIndex_; }
+    RetrialHeroList* heroList() const;
 
 protected:
     void Awake() override;
@@ -85,7 +86,6 @@ private:
     Field fieldHeroCache_{};
     int selected_ = 0;
     bool resort_ = false;
-    RetrialHeroList list_;
     Engine::RoutineHandle alter_;
 };
 

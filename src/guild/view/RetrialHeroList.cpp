@@ -2,42 +2,63 @@
 
 #include "engine/scene/GameObject.h"
 #include "heroes/core/HeroInfo.h"
-#include "heroes/formationview/FormationHeadIcon.h"
 #include "heroes/formationview/FormationView.h"
 
 namespace Vek::Module::Guild {
 
 using UIFormation::FormationHeadIcon;
+using UIFormation::FormHeroPtr;
 
-void RetrialHeroList::Show(Engine::GameObject* root, const std::vector<UIFormation::FormHeroPtr>& records,
-                           Tap onTap) {
-    onTap_ = std::move(onTap);
-    Engine::GameObject* list = root ? root->FindChild("heroList") : nullptr;
-    Engine::GameObject* templ = list ? list->FindChild("headTemplate") : nullptr;
-    if (!templ) return;
-    templ->SetActive(false);
-    while (icons_.size() < records.size()) {
-        auto* icon = FormationHeadIcon::MakeFrom(*templ, list, [this](FormationHeadIcon* tapped) {
-            if (onTap_ && tapped) onTap_(tapped->source());
+void RetrialHeroProxy::setVisIbleTrue() {
+    // The icon is made with its press, release and click handlers in place.
+    if (!_cell && cellPrefab)
+        _cell = FormationHeadIcon::MakeFrom(*cellPrefab, GetGameObject(), [this](FormationHeadIcon* icon) {
+            if (OnTap && icon) OnTap(icon->source());
         });
-        if (!icon) return;
-        icon->GetGameObject()->SetLocalPosition({kStep * static_cast<float>(icons_.size()), 0.f, 0.f});
-        icons_.emplace_back(icon);
-    }
-    for (std::size_t i = 0; i < icons_.size(); ++i) {
-        FormationHeadIcon* icon = icons_[i].Get();
-        if (!icon) continue;
-        const bool shown = i < records.size() && records[i] && records[i]->heroInfo();
-        icon->GetGameObject()->SetActive(shown);
-        if (!shown) continue;
-        // Named for the hero and, for a teammate's copy, its place in the team.
-        const auto& record = records[i];
-        const int id = static_cast<int>(record->heroInfo()->config.id());
-        icon->GetGameObject()->SetName(
+    ProxyListCell::setVisIbleTrue();
+}
+
+void RetrialHeroList::Configure() {
+    Engine::GameObject* head = GetGameObject()->FindChild("head");
+    if (head) head->SetActive(false);
+    ProxyList::Configure();
+    if (auto* proxy = cellPrefab ? cellPrefab->GetComponent<RetrialHeroProxy>() : nullptr)
+        proxy->cellPrefab = head;
+}
+
+void RetrialHeroList::UpdateCells() {
+    ProxyList::UpdateCells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        RetrialHeroProxy* proxy = cells[i];
+        if (!proxy) continue;
+        proxy->OnTap = [this](const FormHeroPtr& record) {
+            if (OnClick) OnClick(record);
+        };
+        const FormHeroPtr* record = i < _items.size() ? &_items[i] : nullptr;
+        if (!record || !*record || !(*record)->heroInfo()) {
+            proxy->GetGameObject()->SetName("spare");
+            continue;
+        }
+        const int id = static_cast<int>((*record)->heroInfo()->config.id());
+        proxy->GetGameObject()->SetName(
             UIFormation::FormationView::HeadName(id) +
-            (record->reinforce() ? "r" + std::to_string(record->reinforceId()) : ""));
-        icon->source(record);
+            ((*record)->reinforce() ? "r" + std::to_string((*record)->reinforceId()) : ""));
     }
+}
+
+void RetrialHeroList::Show(std::vector<FormHeroPtr> records) {
+    source(std::move(records));
+    if (!IsConfigured()) Configure();
+    if (!IsConfigured()) return;
+    _invalidated = false;
+    UpdateCells();
+}
+
+std::vector<FormationHeadIcon*> RetrialHeroList::Icons() const {
+    std::vector<FormationHeadIcon*> icons;
+    for (RetrialHeroProxy* proxy : cells)
+        if (FormationHeadIcon* icon = proxy ? proxy->GetCell() : nullptr) icons.push_back(icon);
+    return icons;
 }
 
 } // namespace Vek::Module::Guild

@@ -1,34 +1,48 @@
 #pragma once
-// The row of head icons the trial's join and formation windows choose from: one icon
-// per record, copied from the list's icon template, each following its record's status.
-// Icons are made once and reused; icons beyond the records are hidden.
+// The head icons the trial's join and formation windows choose from: a recycling list
+// with one light proxy per record, whose icon is copied from the list's hidden "head"
+// child only when the proxy first comes into view. The icons scroll sideways in the
+// list's own clipping panel, and a proxy is named for its hero (and, for a teammate's
+// copy, its place in the team) so a player's path can find it.
 
-#include "engine/scene/Object.h"
 #include "heroes/formationview/FormHeroInfo.h"
+#include "heroes/formationview/FormationHeadIcon.h"
+#include "widgets/controls/ProxyList.h"
 
 #include <functional>
 #include <vector>
 
-namespace Vek::Engine {
-class GameObject;
-}
-namespace Vek::Module::UIFormation {
-class FormationHeadIcon;
-}
-
 namespace Vek::Module::Guild {
 
-class RetrialHeroList {
+class RetrialHeroProxy
+    : public Engine::CloneableComponent<
+          RetrialHeroProxy,
+          Widgets::ProxyListCell<UIFormation::FormationHeadIcon, UIFormation::FormHeroPtr>> {
 public:
-    static constexpr float kStep = 120.f;
-    using Tap = std::function<void(const UIFormation::FormHeroPtr&)>;
+    std::string_view TypeName() const override { return "RetrialHeroProxy"; }
 
-    // `root` holds "heroList" with its icon template "heroList/headTemplate".
-    void Show(Engine::GameObject* root, const std::vector<UIFormation::FormHeroPtr>& records, Tap onTap);
+    // Where a tap on this proxy's icon goes; the list sets it.
+    std::function<void(const UIFormation::FormHeroPtr&)> OnTap;
 
-private:
-    std::vector<Engine::Ref<UIFormation::FormationHeadIcon>> icons_;
-    Tap onTap_;
+protected:
+    void setVisIbleTrue() override;
+};
+
+class RetrialHeroList
+    : public Engine::CloneableComponent<
+          RetrialHeroList,
+          Widgets::ProxyList<RetrialHeroProxy, UIFormation::FormationHeadIcon, UIFormation::FormHeroPtr>> {
+public:
+    std::string_view TypeName() const override { return "RetrialHeroList"; }
+
+    // Shows the records at once (the list sets itself up first when it has not yet).
+    void Show(std::vector<UIFormation::FormHeroPtr> records);
+    // The icons made so far, in list order.
+    std::vector<UIFormation::FormationHeadIcon*> Icons() const;
+
+protected:
+    void Configure() override;
+    void UpdateCells() override;
 };
 
 } // namespace Vek::Module::Guild

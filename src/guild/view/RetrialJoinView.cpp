@@ -3,6 +3,7 @@
 #include "guild/model/GuildModel.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/view/GuildViewServices.h"
+#include "guild/view/RetrialHeroList.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
 
@@ -17,6 +18,8 @@ void RetrialJoinView::Awake() {
         self, "CloseButton", [this] { Hide(); }, this, "Hide");
     BindClick(
         self, "btnConfirm", [this] { OnConfirm(); }, this, "OnConfirm");
+    if (RetrialHeroList* list = heroList())
+        list->OnClick = [this](const UIFormation::FormHeroPtr& record) { OnClickHero(record); };
     OnDeferShow.Add([this] {
         const int* team =
             parameters && !parameters->empty() ? std::any_cast<int>(&parameters->front()) : nullptr;
@@ -34,8 +37,11 @@ void RetrialJoinView::InitWindow() {
     if (roster)
         for (const TrialHeroPtr& hero : TrialOwnHeroes(roster->GetAll(), false, used))
             heroes_.push_back(FormHeroInfo::Create(hero, -1, false));
-    list_.Show(GetGameObject(), heroes_,
-               [this](const UIFormation::FormHeroPtr& record) { OnClickHero(record); });
+    if (RetrialHeroList* list = heroList()) list->Show(heroes_);
+}
+
+RetrialHeroList* RetrialJoinView::heroList() const {
+    return GetGameObject()->GetComponentAt<RetrialHeroList>("heroList");
 }
 
 void RetrialJoinView::OnClickHero(const UIFormation::FormHeroPtr& record) {

@@ -4,12 +4,12 @@
 // team the window was opened for. Opened with the team id as its parameter.
 
 #include "guild/view/RetrialHeroChoice.h"
-#include "guild/view/RetrialHeroList.h"
 #include "ui/framework/Window.h"
 
 namespace Vek::Module::Guild {
 
 struct GuildViewServices;
+class RetrialHeroList;
 
 class RetrialJoinView : public Engine::CloneableComponent<RetrialJoinView, UI::Window> {
 public:
@@ -30,13 +30,13 @@ public:
     int groupId() const { return groupId_; }
     int selected() const { return selected_; }
     const TrialRecords& heroes() const { return heroes_; }
+    RetrialHeroList* heroList() const;
 
 protected:
     void Awake() override;
 
 private:
     TrialRecords heroes_;
-    RetrialHeroList list_;
     int groupId_ = -1;
     int selected_ = 0;
 };

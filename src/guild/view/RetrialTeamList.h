@@ -18,8 +18,8 @@ namespace Vek::Module::Guild {
 class RetrialGroupData;
 
 class RetrialTeamItemProxy
-    : public Engine::CloneableComponent<RetrialTeamItemProxy,
-                                        Widgets::ProxyListCell<RetrialTeamItem, std::shared_ptr<RetrialGroupData>>> {
+    : public Engine::CloneableComponent<
+          RetrialTeamItemProxy, Widgets::ProxyListCell<RetrialTeamItem, std::shared_ptr<RetrialGroupData>>> {
 public:
     std::string_view TypeName() const override { return "RetrialTeamItemProxy"; }
 };

@@ -128,7 +128,9 @@ TEST_F(GuildClashRoadTest, TheDeploymentPagesTheCartsAndACrewSlotIsBoarded) {
 TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot) {
     peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, GuildClashDesk::kFirstRound, 3600);
     const std::string shot = kBuild + "/tests/e2e/road/guild-clash-carts.png";
+    const std::string replayShot = kBuild + "/tests/e2e/road/guild-clash-replays.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(replayShot);
     std::string carts;
     for (int k = 0; k < 9; ++k)
         carts += "expect-shown GuildPldCart/map/carts/Cart" + std::to_string(k) + "/hit\n";
@@ -162,9 +164,11 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
                                              "expect-shown GuildPldReplay/replayList/grid/Row2\n"
                                              "expect-gone GuildPldCart/Panel/ReplayBtn/ReportRedPoint\n"
                                              // The newest row is the rob just fought: it plays
-                                             // and goes to the world channel (once the other
-                                             // tab's rows are gone).
+                                             // and goes to the world channel.
                                              "wait 0.3\n"
+                                             "screenshot " +
+                                             replayShot +
+                                             "\n"
                                              "click GuildPldReplay/replayList/grid/Row0/PlayBtn\n"
                                              "expect-shown BattleUI/Wave\n"
                                              "expect-shown BattleResult/Close\n"
@@ -219,7 +223,9 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     EXPECT_EQ(versions, (std::vector<std::uint32_t>{1})) << run.output;
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
-    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    for (const std::string& picture : {shot, replayShot})
+        EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
+            << run.output;
 }
 
 } // namespace

@@ -259,7 +259,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheRewar
 
 TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-trial.png";
+    const std::string joinShot = kBuild + "/tests/e2e/road/guild-trial-join.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(joinShot);
     const std::string teams = "Retrial/scroll_panel/teamList/grid/";
     const std::string script =
         WriteScript("guild-trial",
@@ -280,12 +282,15 @@ TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
                         "Team0/row/btnJoin\n"
                         "click Retrial/btnCreate\n"
                         // The heroes the guild sent today are not offered.
-                        "expect-shown RetrialJoin/heroList/Head101\n"
-                        "expect-gone RetrialJoin/heroList/Head102\n"
-                        "click RetrialJoin/heroList/Head101\n"
-                        "click RetrialJoin/heroList/Head103\n"
+                        "expect-shown RetrialJoin/heroList/grid/Head101/head\n"
+                        "expect-gone RetrialJoin/heroList/grid/Head102\n"
+                        "click RetrialJoin/heroList/grid/Head101/head\n"
+                        "click RetrialJoin/heroList/grid/Head103/head\n"
                         // Windows take one close a moment apart.
                         "wait 0.6\n"
+                        "screenshot " +
+                        joinShot +
+                        "\n"
                         "click RetrialJoin/btnConfirm\n"
                         "expect-gone RetrialJoin\n"
                         // The own new team comes first, with the level's first battle to fight.
@@ -302,9 +307,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
                         "click " +
                         teams +
                         "Team0/row/btnFight\n"
-                        "expect-shown RetrialFormation/heroList/Head103\n"
-                        "click RetrialFormation/heroList/Head103\n"
-                        "click RetrialFormation/heroList/Head101\n"
+                        "expect-shown RetrialFormation/heroList/grid/Head103/head\n"
+                        "click RetrialFormation/heroList/grid/Head103/head\n"
+                        "click RetrialFormation/heroList/grid/Head101/head\n"
                         "expect-shown RetrialFormation/field/heroes/hero0\n"
                         "wait 0.6\n"
                         "click RetrialFormation/btnConfirm\n"
@@ -337,7 +342,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(end->requested);
-    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    for (const std::string& picture : {shot, joinShot})
+        EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
+            << run.output;
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderChallengesAnOutpostsDefender) {

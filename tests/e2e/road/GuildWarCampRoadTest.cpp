@@ -161,6 +161,32 @@ TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefende
         << run.output;
 }
 
+TEST_F(GuildWarCampRoadTest, TheAdviceButtonOpensTheCardFanAndTheLeaderBuysACard) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-war-cards.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("guild-war-cards", kToGuildCampMap +
+                                           "click GuildWarMain/mainUIView/adviceBtn\n"
+                                           "expect-shown GuildWarCard/cards/Card6\n"
+                                           "wait 0.5\n"
+                                           "click GuildWarCard/cards/Card2\n"
+                                           "expect-text GuildWarCard/main/costPrice 300\n"
+                                           "expect-shown GuildWarCard/main/btn\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                           shot +
+                                           "\n"
+                                           "click GuildWarCard/main/btn\n"
+                                           // The purchase closes the window a moment later.
+                                           "expect-gone GuildWarCard\n"
+                                           "wait 0.3\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war-cards");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x868), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 TEST_F(GuildWarCampRoadTest, AtTheEndAHeldOwnCampsRewardIsClaimedFromTheMap) {
     GameServer& game = peers.game;
     const auto leader = game.Roles().Find(RoleBook::kDemoUser);
@@ -195,42 +221,44 @@ TEST_F(GuildWarCampRoadTest, AtTheEndTheResultShowsAndTheAnnouncementAndAnEnemyC
     std::filesystem::remove(shot);
     std::filesystem::remove(result);
     const std::string cities = "GuildWarMain/map/GWMapContainer/GWCities/";
-    const std::string script = WriteScript("guild-war-end", kToGuildCampMap +
-                                                                "expect-shown GuildWarReward/CloseButton\n"
-                                                                // The result's rewards stand as item icons.
-                                                                "expect-shown GuildWarReward/items/Item0\n"
-                                                                "wait 0.5\n"
-                                                                "screenshot " +
-                                                                result +
-                                                                "\n"
-                                                                "click GuildWarReward/CloseButton\n"
-                                                                "expect-gone GuildWarReward/CloseButton\n"
-                                                                "wait 0.5\n"
-                                                                "click GuildWarMain/mainUIView/noticeBtnObj\n"
-                                                                "expect-shown GuildWarNotice/CloseButton\n"
-                                                                "wait 0.5\n"
-                                                                "click GuildWarNotice/CloseButton\n"
-                                                                "expect-gone GuildWarNotice/CloseButton\n"
-                                                                "wait 0.5\n"
-                                                                "click GuildWarMain/map/toEnemyGuildBtn\n"
-                                                                "wait 2\n"
-                                                                "click " +
-                                                                cities +
-                                                                "City14/btn\n"
-                                                                "expect-shown GuildWarCamp/replayBtn\n"
-                                                                "wait 0.6\n"
-                                                                // A known defender of the camp.
-                                                                "click GuildWarCamp/players/Player0\n"
-                                                                "expect-shown GuildWarPlayer/CloseButton\n"
-                                                                "wait 0.5\n"
-                                                                "click GuildWarPlayer/CloseButton\n"
-                                                                "expect-gone GuildWarPlayer/CloseButton\n"
-                                                                "wait 0.5\n"
-                                                                "click GuildWarCamp/replayBtn\n"
-                                                                "expect-shown GuildWarReplay/CloseButton\n"
-                                                                "wait 0.5\n"
-                                                                "screenshot " +
-                                                                shot + "\n");
+    const std::string script =
+        WriteScript("guild-war-end", kToGuildCampMap +
+                                         "expect-shown GuildWarReward/CloseButton\n"
+                                         // The result's rewards stand as item icons.
+                                         "expect-shown GuildWarReward/items/Item0\n"
+                                         "wait 0.5\n"
+                                         "screenshot " +
+                                         result +
+                                         "\n"
+                                         "click GuildWarReward/CloseButton\n"
+                                         "expect-gone GuildWarReward/CloseButton\n"
+                                         "wait 0.5\n"
+                                         "click GuildWarMain/mainUIView/noticeBtnObj\n"
+                                         "expect-shown GuildWarNotice/CloseButton\n"
+                                         "wait 0.5\n"
+                                         "click GuildWarNotice/CloseButton\n"
+                                         "expect-gone GuildWarNotice/CloseButton\n"
+                                         "wait 0.5\n"
+                                         "click GuildWarMain/map/toEnemyGuildBtn\n"
+                                         "wait 2\n"
+                                         "click " +
+                                         cities +
+                                         "City14/btn\n"
+                                         "expect-shown GuildWarCamp/replayBtn\n"
+                                         "wait 0.6\n"
+                                         // A known defender of the camp.
+                                         "click GuildWarCamp/players/Player0\n"
+                                         "expect-shown GuildWarPlayer/CloseButton\n"
+                                         "wait 0.5\n"
+                                         "click GuildWarPlayer/CloseButton\n"
+                                         "expect-gone GuildWarPlayer/CloseButton\n"
+                                         "wait 0.5\n"
+                                         "click GuildWarCamp/replayBtn\n"
+                                         "expect-shown GuildWarReplay/CloseButton\n"
+                                         "expect-shown GuildWarReplay/list/grid/Row0/flagWin\n"
+                                         "wait 0.5\n"
+                                         "screenshot " +
+                                         shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war-end");
     ASSERT_EQ(run.exitCode, 0) << run.output;

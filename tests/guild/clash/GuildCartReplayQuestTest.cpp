@@ -58,7 +58,7 @@ TEST_F(GuildCartReplayQuestTest, TabZeroListsRobberiesSufferedAndEachRowShowsIts
     EXPECT_FALSE(service.cartModel().isHaveMole);
     EXPECT_EQ(redPoints, 1);
     EXPECT_EQ(window->side, 1);
-    const auto rows = [window] { return window->replayList()->rows; };
+    const auto rows = [window] { return window->replayList()->cells; };
     ASSERT_EQ(rows().size(), 2u);
     // Kept off: the outcome replaces the figure; lost: what the robbery took.
     struct Case {
@@ -73,7 +73,7 @@ TEST_F(GuildCartReplayQuestTest, TabZeroListsRobberiesSufferedAndEachRowShowsIts
         Engine::GameObject* row = rows()[c.row]->GetGameObject();
         EXPECT_EQ(Shown(row, "NotLost"), c.notLost) << c.tab << c.row;
         EXPECT_EQ(Shown(row, "sourceConst"), !c.notLost) << c.tab << c.row;
-        EXPECT_EQ(Shown(row, "flagWin"), rows()[c.row]->source()->isWin == 1);
+        EXPECT_EQ(Shown(row, "flagWin"), rows()[c.row]->source().isWin == 1);
         if (c.figure) {
             EXPECT_EQ(LabelText(row, "sourceValue"), Text(87) + "50");
         }

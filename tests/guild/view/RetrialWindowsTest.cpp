@@ -15,6 +15,7 @@
 #include "guild/view/RetrialFormationView.h"
 #include "guild/view/RetrialHeadView.h"
 #include "guild/view/RetrialHeroChoice.h"
+#include "guild/view/RetrialHeroList.h"
 #include "guild/view/RetrialJoinView.h"
 #include "guild/view/RetrialPlayerItem.h"
 #include "guild/view/RetrialTeamItem.h"
@@ -37,6 +38,7 @@
 #include "ui/template/WindowTemplateBuilder.h"
 
 #include "engine/time/Time.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +58,8 @@ using Testing::Source;
 using UIFormation::FormHeroInfo;
 
 constexpr std::uint32_t kMate = 501;
+// The width of a head icon's slot in the trial windows' templates.
+constexpr float kIconStep = 120.f;
 
 // Switched on, and so are all its parents.
 bool Visible(GameObject* root, const std::string& path) {
@@ -363,6 +367,39 @@ TEST_F(RetrialWindowsTest, TheJoinWindowOffersUnusedHeroesAndNeedsExactlyTwo) {
     EXPECT_EQ(sent[0]->teamId, 7u);
     EXPECT_EQ(sent[0]->hero1, join->heroes()[0]->heroInfo()->uid());
     EXPECT_EQ(sent[0]->hero2, join->heroes()[1]->heroInfo()->uid());
+}
+
+TEST_F(RetrialWindowsTest, HeadIconsAreMadeAsTheyScrollIntoViewAndTheirTapsChooseTheHero) {
+    for (const int id : {1, 2, 3, 4}) Owned(id, static_cast<std::uint32_t>(10 + id));
+    Trial(0, {});
+    auto* join = Open<RetrialJoinView>("RetrialJoin");
+    ASSERT_NE(join, nullptr);
+    RetrialHeroList* list = join->heroList();
+    auto* panel = join->GetGameObject()->GetComponentAt<Engine::UIPanel>("heroList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(panel, nullptr);
+    // A view two icons wide.
+    panel->baseClipRegion = {kIconStep / 2.f, 0.f, 2 * kIconStep, 124.f};
+    join->OnDeferShow.Invoke();
+    ASSERT_EQ(join->heroes().size(), 4u);
+    EXPECT_EQ(list->cells.size(), 4u) << "one proxy per hero";
+    ASSERT_EQ(list->Icons().size(), 2u) << "icons are made for the heroes in view only";
+
+    list->Icons()[0]->ClickHandler();
+    EXPECT_EQ(join->heroes()[0]->status(), FormHeroInfo::kSelected);
+    EXPECT_EQ(join->selected(), 1);
+
+    panel->clipOffset({2 * kIconStep, 0.f});
+    const auto icons = list->Icons();
+    ASSERT_EQ(icons.size(), 4u);
+    EXPECT_FALSE(icons[0]->GetGameObject()->ActiveSelf()) << "an icon that left the view is hidden";
+    EXPECT_EQ(icons[3]->source(), join->heroes()[3]);
+    icons[3]->ClickHandler();
+    join->OnConfirm();
+    const auto sent = Sent<PB::C_Guild_TrialCreateTeam_0x4C9>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->hero1, join->heroes()[0]->heroInfo()->uid());
+    EXPECT_EQ(sent[0]->hero2, join->heroes()[3]->heroInfo()->uid());
 }
 
 TEST_F(RetrialWindowsTest, TheFormationSendsTeammatesByBitOwnHeroesByUidAndTheTeam) {

@@ -6,6 +6,7 @@
 #include "guild/war/view/GWCardView.h"
 #include "proto/C_GuildWar_CardBuy_0x868.h"
 #include "proto/S_GuildWar_CardBuy_0x868.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::GuildWar::Testing {
 namespace {
@@ -71,6 +72,20 @@ TEST_F(GWCardViewTest, TheLargeCardShowsItsLimitsAndButtonByCard) {
     EXPECT_EQ(LabelText(main, "btn/btnLabel"), Text(GWMainCard::kBuyUseText));
     view->list()[4]->onClickCard(); // card 5
     EXPECT_EQ(LabelText(main, "btn/btnLabel"), Text(GWMainCard::kBuyText));
+}
+
+TEST_F(GWCardViewTest, SmallAndLargeCardsShowThePictureOfTheCardsBuff) {
+    GWCardView* view = Open(7);
+    ASSERT_TRUE(view);
+    const auto picture = [](Engine::GameObject* card) {
+        auto* image = card->GetComponentAt<CommonUI::UIImage>("image");
+        return image ? image->LoadAssetName() : std::string("no picture");
+    };
+    GWCardCell* cell = view->list()[2];
+    const std::string expected = "T_GW_Card13"; // card 3's buff
+    EXPECT_EQ(picture(cell->GetGameObject()), expected);
+    cell->onClickCard();
+    EXPECT_EQ(picture(view->GetGameObject()->FindChild("main")), expected);
 }
 
 TEST_F(GWCardViewTest, APurchaseClosesTheWindowAMomentLater) {

@@ -189,13 +189,13 @@ TEST_F(GWCityPanelTest, ReportRowsTellTheWinnerTheDefenderAndOfferAReplayOnlyWit
     service.onGuildWarReports(reply);
 
     GWRepalyList* list = reports->replayList();
-    ASSERT_EQ(list->cells().size(), 2u);
-    const GWReplayCell* first = list->cells()[0];
+    ASSERT_EQ(list->cells.size(), 2u);
+    const GWReplayCell* first = list->cells[0];
     EXPECT_FALSE(first->isWin());
     EXPECT_EQ(first->pos(), 0);
     EXPECT_TRUE(Shown(first->GetGameObject(), "flagLose"));
     EXPECT_FALSE(Shown(first->GetGameObject(), "playButton"));
-    const GWReplayCell* second = list->cells()[1];
+    const GWReplayCell* second = list->cells[1];
     EXPECT_TRUE(second->isWin());
     EXPECT_EQ(second->pos(), 5);
     EXPECT_TRUE(Shown(second->GetGameObject(), "flagWin"));

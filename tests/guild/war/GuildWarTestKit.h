@@ -88,7 +88,7 @@ inline Engine::AssetPtr Bundle(const std::vector<PB::ConstVarsConfig>& constants
     }
     AddTable(list, "guild_war_reward", rewards);
     AddTable(list, "const_vars", constants);
-    // Nine cards; card 3 has no guild limit.
+    // Nine cards, each with a buff of its own (10 + id); card 3 has no guild limit.
     std::vector<PB::GWCardConfig> cards;
     for (int id = 1; id <= 9; ++id) {
         PB::GWCardConfig row;
@@ -99,6 +99,7 @@ inline Engine::AssetPtr Bundle(const std::vector<PB::ConstVarsConfig>& constants
         row.personBuyLimit(2);
         row.needUnit(100 * id);
         row.desc("buff" + std::to_string(id));
+        row.buffType(10 + id);
         cards.push_back(std::move(row));
     }
     AddTable(list, "guild_war_card", cards);

@@ -2,7 +2,6 @@
 
 #include "battle/core/service/BattleManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Object.h"
 #include "engine/ui/UISprite.h"
 #include "guild/clash/model/GuildPldService.h"
 #include "guild/clash/model/GuildPldSignal.h"
@@ -29,15 +28,14 @@ void GuildCartReplayCell::Awake() {
     MView::Awake();
 }
 
-void GuildCartReplayCell::source(GuildPldCartReplayVO value) {
-    _replayVO = std::move(value);
+void GuildCartReplayCell::source(const GuildPldCartReplayVO& value) {
+    _replayVO = value;
     UpdateView();
 }
 
 void GuildCartReplayCell::UpdateView() {
-    if (!_replayVO) return;
     if (!views) views = GuildPldViews::current;
-    const GuildPldCartReplayVO& r = *_replayVO;
+    const GuildPldCartReplayVO& r = _replayVO;
     Engine::GameObject* self = GetGameObject();
     Guild::SetShown(self, "flagWin", r.isWin == 1);
     Guild::SetShown(self, "flagLose", r.isWin == 0);
@@ -77,39 +75,34 @@ void GuildCartReplayCell::UpdateView() {
 }
 
 void GuildCartReplayCell::OnPlayButtonClick() {
-    if (_replayVO && views && views->service && views->service->battleManager)
-        views->service->battleManager->SendReplayRequest(_replayVO->replayId);
+    if (views && views->service && views->service->battleManager)
+        views->service->battleManager->SendReplayRequest(_replayVO.replayId);
 }
 
 void GuildCartReplayCell::OnShareBtnClick() {
     GuildPldService* service = views ? views->service : nullptr;
-    if (!_replayVO || !service) return;
+    if (!service) return;
     const std::uint32_t own = views->userData ? views->userData->Account.playerId : 0;
     std::shared_ptr<CommonUI::CommonPlayer> self = service->model().GetPlayer(own);
-    std::shared_ptr<CommonUI::CommonPlayer> other = _replayVO->player;
-    const bool made = _replayVO->side == 0;
+    std::shared_ptr<CommonUI::CommonPlayer> other = _replayVO.player;
+    const bool made = _replayVO.side == 0;
     service->windows.OpenWith(kShareMenu, "",
                               {std::int32_t{kShareMessage}, made ? self : other, made ? other : self,
-                               _replayVO->replayId, _replayVO->isWin == 1});
+                               _replayVO.replayId, _replayVO.isWin == 1});
 }
 
-void GuildCartReplayList::SetData(const std::vector<GuildPldCartReplayVO>& records) {
-    Engine::GameObject* self = GetGameObject();
-    Engine::GameObject* item = self->FindChild("item");
-    Engine::GameObject* grid = self->FindChild("grid");
-    if (!item || !grid) return;
-    for (Engine::GameObject* child : grid->Children()) Engine::Object::Destroy(child);
-    rows.clear();
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        Engine::GameObject* copy = Engine::Object::Instantiate(*item, grid);
-        copy->SetName("Row" + std::to_string(k));
-        copy->SetActive(true);
-        copy->SetLocalPosition({0.f, -kRowHeight * static_cast<float>(k), 0.f});
-        if (auto* row = copy->GetComponent<GuildCartReplayCell>()) {
-            row->source(records[k]);
-            rows.push_back(row);
-        }
-    }
+void GuildCartReplayList::UpdateCells() {
+    CommonList::UpdateCells();
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        if (cells[k]) cells[k]->GetGameObject()->SetName("Row" + std::to_string(k));
+}
+
+void GuildCartReplayList::Show(std::vector<GuildPldCartReplayVO> records) {
+    source(std::move(records));
+    if (!IsConfigured()) Configure();
+    if (!IsConfigured()) return;
+    _invalidated = false;
+    UpdateCells();
 }
 
 void GuildCartReplay::Awake() {
@@ -162,7 +155,7 @@ void GuildCartReplay::OnToggleHandler(int tab) {
 void GuildCartReplay::UpdateView() {
     GuildCartReplayList* list = replayList();
     if (!list || !views || !views->service || side < 0 || side > 1) return;
-    list->SetData(views->service->cartModel().CartReportVOs[static_cast<std::size_t>(side)]);
+    list->Show(views->service->cartModel().CartReportVOs[static_cast<std::size_t>(side)]);
 }
 
 } // namespace Vek::Module::GuildPlunder

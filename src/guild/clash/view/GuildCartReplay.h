@@ -7,15 +7,17 @@
 #include "guild/clash/model/GuildPldRecords.h"
 #include "ui/framework/MView.h"
 #include "ui/framework/Window.h"
+#include "widgets/controls/CommonList.h"
+#include "widgets/controls/ISource.h"
 
-#include <optional>
 #include <vector>
 
 namespace Vek::Module::GuildPlunder {
 
 struct GuildPldViews;
 
-class GuildCartReplayCell : public Engine::CloneableComponent<GuildCartReplayCell, UI::MView> {
+class GuildCartReplayCell : public Engine::CloneableComponent<GuildCartReplayCell, UI::MView>,
+                            public Widgets::ISource<GuildPldCartReplayVO> {
 public:
     static constexpr int kBattlePointText = 56, kLoadText = 87;
     static constexpr int kKeptText = 75, kFailedText = 801, kWonText = 802, kLostText = 803;
@@ -28,8 +30,8 @@ public:
 
     GuildPldViews* views = nullptr;
 
-    const std::optional<GuildPldCartReplayVO>& source() const { return _replayVO; }
-    void source(GuildPldCartReplayVO value);
+    const GuildPldCartReplayVO& source() const override { return _replayVO; }
+    void source(const GuildPldCartReplayVO& value) override;
     void UpdateView();
     void OnPlayButtonClick();
     void OnShareBtnClick();
@@ -38,18 +40,23 @@ protected:
     void Awake() override;
 
 private:
-    std::optional<GuildPldCartReplayVO> _replayVO;
+    GuildPldCartReplayVO _replayVO;
 };
 
-// The rows of one side's replays: one copy of the row template per record, in order.
-class GuildCartReplayList : public Engine::CloneableComponent<GuildCartReplayList> {
+// The rows of one side's replays: one row per record, the template row "item" first and
+// copies of it after, stacked by the grid; rows are reused and surplus ones hidden. The
+// row showing record k is named "Row<k>".
+class GuildCartReplayList
+    : public Engine::CloneableComponent<GuildCartReplayList,
+                                        Widgets::CommonList<GuildCartReplayCell, GuildPldCartReplayVO>> {
 public:
-    static constexpr float kRowHeight = 96.f;
     std::string_view TypeName() const override { return "GuildCartReplayList"; }
 
-    std::vector<GuildCartReplayCell*> rows;
+    // Shows the records at once (the list sets itself up first when it has not yet).
+    void Show(std::vector<GuildPldCartReplayVO> records);
 
-    void SetData(const std::vector<GuildPldCartReplayVO>& records);
+protected:
+    void UpdateCells() override;
 };
 
 class GuildCartReplay : public Engine::CloneableComponent<GuildCartReplay, UI::Window> {

@@ -10,6 +10,7 @@
 #include "guild/war/view/GuildWarViews.h"
 #include "ui/text/Localized.h"
 #include "ui/util/ColorUtil.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::GuildWar {
 namespace {
@@ -26,6 +27,12 @@ using Utils::Text;
 void SetSprite(Engine::GameObject* root, std::string_view path, std::string name) {
     if (Engine::GameObject* child = ChildAt(root, path))
         if (auto* sprite = child->GetComponent<Engine::UISprite>()) sprite->spriteName = std::move(name);
+}
+
+// The card's picture of its buff.
+void SetPicture(Engine::GameObject* root, int buffType) {
+    if (auto* image = root->GetComponentAt<CommonUI::UIImage>("image"))
+        image->AssetName("T_GW_Card" + std::to_string(buffType));
 }
 
 void SetQualityColour(Engine::GameObject* root, int quality) {
@@ -59,7 +66,9 @@ void GWMainCard::initMainCard() {
     if (!config_) return;
     Engine::GameObject* self = GetGameObject();
     SetSprite(self, "titleSp", "T_GW_Card_Title" + std::to_string(config_->quality()));
-    SetSprite(self, "image", "T_GW_Card" + std::to_string(config_->buffType()));
+    if (Engine::GameObject* title = ChildAt(self, "titleSp"))
+        if (auto* sprite = title->GetComponent<Engine::UISprite>()) sprite->MakePixelPerfect();
+    SetPicture(self, config_->buffType());
     SetLabel(self, "desc", config_->desc());
     SetLabel(self, "nameLabel", config_->cardName());
     SetLabel(self, "costPrice", std::to_string(config_->needUnit()));
@@ -100,7 +109,7 @@ void GWCardCell::initCell() {
     Engine::GameObject* self = GetGameObject();
     SetQualityColour(self, config_->quality());
     SetSprite(self, "titleSp", "T_GW_Card_Title" + std::to_string(config_->quality()));
-    SetSprite(self, "image", "T_GW_Card" + std::to_string(config_->buffType()));
+    SetPicture(self, config_->buffType());
     SetLabel(self, "nameLabel", config_->cardName());
 }
 

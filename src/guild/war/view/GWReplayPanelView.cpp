@@ -74,28 +74,23 @@ void GWReplayCell::OnPlayButtonClick() {
     if (replayId_ != 0 && views && views->requestReplay) views->requestReplay(replayId_);
 }
 
-void GWRepalyList::source(const std::vector<GWReport>& reports, std::shared_ptr<GWCampVO> camp) {
-    Engine::GameObject* self = GetGameObject();
-    Engine::GameObject* grid = ChildAt(self, "grid");
-    const Engine::GameObject* rowTemplate = ChildAt(self, "rowTemplate");
-    if (!grid || !rowTemplate) return;
-    while (cells_.size() < reports.size()) {
-        Engine::GameObject* row = Engine::Object::Instantiate(*rowTemplate, grid);
-        row->SetName("Row" + std::to_string(cells_.size()));
-        row->SetLocalScale(rowTemplate->LocalScale());
-        row->SetActive(true);
-        cells_.push_back(row->GetComponent<GWReplayCell>());
-    }
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        GWReplayCell* cell = cells_[i];
+void GWRepalyList::UpdateCells() {
+    CommonList::UpdateCells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        GWReplayCell* cell = cells[i];
         if (!cell) continue;
-        const bool used = i < reports.size();
-        cell->GetGameObject()->SetActive(used);
-        if (!used) continue;
-        cell->source(reports[i]);
-        cell->campVO(camp);
+        cell->GetGameObject()->SetName("Row" + std::to_string(i));
+        if (i < _items.size()) cell->campVO(campVO);
     }
-    if (auto* layout = grid->GetComponent<Engine::UIGrid>()) layout->Reposition();
+}
+
+void GWRepalyList::Show(std::vector<GWReport> reports, std::shared_ptr<GWCampVO> camp) {
+    campVO = std::move(camp);
+    source(std::move(reports));
+    if (!IsConfigured()) Configure();
+    if (!IsConfigured()) return;
+    _invalidated = false;
+    UpdateCells();
 }
 
 void GWReplayPanelView::Awake() {
@@ -145,7 +140,7 @@ void GWReplayPanelView::UpdateView() {
     const auto& stored = views->service->Model().replayDic;
     const auto found = stored.find(campId_);
     if (found == stored.end()) return;
-    if (GWRepalyList* list = replayList()) list->source(found->second, vo_);
+    if (GWRepalyList* list = replayList()) list->Show(found->second, vo_);
 }
 
 } // namespace Vek::Module::GuildWar

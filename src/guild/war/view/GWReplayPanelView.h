@@ -6,6 +6,8 @@
 #include "engine/inject/Signal.h"
 #include "ui/framework/MView.h"
 #include "ui/framework/Window.h"
+#include "widgets/controls/CommonList.h"
+#include "widgets/controls/ISource.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +26,8 @@ using GWReport = std::shared_ptr<Core::PB::CommonPlayerInfo>;
 
 // One report row. A report is the attacker's record: bit 20 of its info word tells a
 // win, bits 22-25 the attacked position, params2 the replay id (0: none).
-class GWReplayCell : public Engine::CloneableComponent<GWReplayCell, UI::MView> {
+class GWReplayCell : public Engine::CloneableComponent<GWReplayCell, UI::MView>,
+                     public Widgets::ISource<GWReport> {
 public:
     static constexpr int kDefenderSuffixText = 186;
 
@@ -34,7 +37,8 @@ public:
 
     GuildWarViews* views = nullptr;
 
-    void source(GWReport report) { playerInfo_ = std::move(report); }
+    void source(const GWReport& report) override { playerInfo_ = report; }
+    const GWReport& source() const override { return playerInfo_; }
     void campVO(std::shared_ptr<GWCampVO> camp);
     void UpdateView();
     void OnPlayButtonClick();
@@ -54,19 +58,20 @@ private:
     std::uint64_t replayId_ = 0;
 };
 
-// The rows of the report window: made from the row template as needed, surplus ones
-// hidden, laid out by the grid.
-class GWRepalyList : public Engine::CloneableComponent<GWRepalyList> {
+// The rows of the report window: the template row first and copies of it after, stacked
+// by the grid; surplus rows are hidden. Every row also shows the camp the reports are of.
+class GWRepalyList
+    : public Engine::CloneableComponent<GWRepalyList, Widgets::CommonList<GWReplayCell, GWReport>> {
 public:
-    GWRepalyList() = default;
-    GWRepalyList(const GWRepalyList& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "GWRepalyList"; }
 
-    void source(const std::vector<GWReport>& reports, std::shared_ptr<GWCampVO> camp);
-    const std::vector<GWReplayCell*>& cells() const { return cells_; }
+    std::shared_ptr<GWCampVO> campVO;
 
-private:
-    std::vector<GWReplayCell*> cells_;
+    // Shows the reports of the camp at once (the list sets itself up first when it has not yet).
+    void Show(std::vector<GWReport> reports, std::shared_ptr<GWCampVO> camp);
+
+protected:
+    void UpdateCells() override;
 };
 
 class GWReplayPanelView : public Engine::CloneableComponent<GWReplayPanelView, UI::Window> {

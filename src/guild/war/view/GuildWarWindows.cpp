@@ -27,6 +27,7 @@
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/UIColorLabel.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::GuildWar {
 
@@ -68,6 +69,7 @@ void RegisterGuildWarTemplateComponents() {
     CommonUI::RegisterColorLabelTemplate();
     UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
     UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
 }
 
 } // namespace Vek::Module::GuildWar
