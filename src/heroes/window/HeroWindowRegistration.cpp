@@ -1,5 +1,6 @@
 #include "heroes/window/HeroWindowRegistration.h"
 
+#include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
 #include "heroes/core/LegendAnimation.h"
 #include "heroes/window/GrowthIcons.h"
@@ -101,6 +102,8 @@ void RegisterHeroWindowTemplateComponents() {
     UI::RegisterSharedTemplateComponent<CommonUI::HeroStarWatcher>("Vek.Module.CommonUI.HeroStarWatcher");
     UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
     UI::RegisterSharedTemplateComponent<LegendAnimation>("Vek.Module.Hero.LegendAnimation");
+    // The legend animation's hero figure.
+    UI::RegisterSharedTemplateComponent<CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");
     // The attribute descriptions the hero window opens (menu 126).
     UI::RegisterTemplateComponent<Widgets::PropertyPanel>("Vek.Module.Widgets.PropertyPanel");
     // A ring card's place on the ring is its node's number ("card0" to "card4").
