@@ -22,8 +22,9 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
     std::filesystem::create_directories(kHere);
     const std::string entry = kHere + "/red-hero-entry.png", training = kHere + "/red-hero-training.png",
                       grown = kHere + "/red-hero-growth.png", gift = kHere + "/red-hero-gift.png",
-                      treasure = kHere + "/red-hero-treasure.png";
-    for (const std::string& shot : {entry, training, grown, gift, treasure}) std::filesystem::remove(shot);
+                      treasure = kHere + "/red-hero-treasure.png", card = kHere + "/red-hero-card.png";
+    for (const std::string& shot : {entry, training, card, grown, gift, treasure})
+        std::filesystem::remove(shot);
     const std::string script =
         WriteScript("red_hero_window",
                     "wait-state 17\n"
@@ -45,7 +46,12 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
                         training +
                         "\n"
                         "click RedHeroGrowUpPanel/animationObj/train/ui/button\n"
-                        "wait 3\n"
+                        // Past its red middle the card of the now red hero shows its red effect.
+                        "wait 1\n"
+                        "screenshot " +
+                        card +
+                        "\n"
+                        "wait 2\n"
                         "expect-shown RedHeroGrowUpPanel/animationObj/growUp\n"
                         "expect-gone RedHeroGrowUpPanel/animationObj/train\n"
                         "expect-text RedHeroGrowUpPanel/animationObj/growUp/ui/name Growth 1-1\n"
@@ -80,7 +86,7 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
     EXPECT_EQ(peers.game.Count(0x242), 1u) << "the gift level";
     EXPECT_NE(run.output.find("RedHero: hero 7011 trains at state 4, stars 0, red yes"), std::string::npos)
         << run.output;
-    for (const std::string& shot : {entry, training, grown, gift, treasure})
+    for (const std::string& shot : {entry, training, card, grown, gift, treasure})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
