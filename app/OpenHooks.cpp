@@ -24,6 +24,8 @@ const std::vector<OpenHook> kOpenHooks = {
     // Heroes and items.
     {"HeritageSelector.uiAvatar",
      "the heritage window's slots carry no hero avatar widget; a chosen hero shows by name and stars"},
+    {"UICircleScrollView.OffChange",
+     "a ring in a window template is never woken: the window that turns it listens on its own copy"},
     {"ItemGetAvatar.animationOf",
      "the red-hero card counts the potential only and plays no card clip; the avatar window shows the name"},
 

@@ -100,15 +100,7 @@ void HeroGrogshopView::Start() {
     ShowChild(root, "moneyItemView", soulGems);
     ShowChild(root, "moneyItemView_Gold", !soulGems);
     UpdateAutoBtn();
-    if (!model) return;
-    followed_.emplace_back(&model->timeChange,
-                           model->timeChange.AddListener([this](int t) { SetGoldTimeleft(t); }));
-    followed_.emplace_back(&model->infoSignal, model->infoSignal.AddListener([this] { SetTavernData(); }));
-    followed_.emplace_back(&model->luckSignal,
-                           model->luckSignal.AddListener(
-                               [this](int kind, const std::vector<HeroPtr>& heroes) { play(kind, heroes); }));
-    followed_.emplace_back(&model->heroGrogPassDay,
-                           model->heroGrogPassDay.AddListener([this] { SetTavernData(); }));
+    if (model) mediator_ = std::make_unique<HeroGrogshopMediator>(*this, *model);
 }
 
 void HeroGrogshopView::OnDestroy() {
@@ -117,8 +109,7 @@ void HeroGrogshopView::OnDestroy() {
 }
 
 void HeroGrogshopView::Clean() {
-    for (Engine::Subscription& each : followed_) each.Remove();
-    followed_.clear();
+    mediator_.reset();
     if (HeroGrogshopModel* model = TavernModel()) model->CleanTime();
 }
 
@@ -258,16 +249,27 @@ void HeroGrogshopView::play(int kind, const std::vector<HeroPtr>& heroes) {
                                    " without heroes");
         return;
     }
-    Engine::GameObject* root = GetGameObject();
-    if (kind == 0) {
-        if (auto* effect = root->GetComponentAt<HeroGroshopEffect>("Once_left"))
-            effect->PlayCardOnceLeft(heroes[0]);
-    } else if (heroes.size() == 1) {
-        if (auto* effect = root->GetComponentAt<HeroGroshopEffect>("Once_right"))
-            effect->PlayCardOnceRight(heroes[0]);
-    } else if (auto* effect = root->GetComponentAt<HeroGroshopEffect>("Ten_right")) {
+    if (kind == 0)
+        playCardOnceLeft(heroes[0]);
+    else if (heroes.size() == 1)
+        playCardOnceRight(heroes[0]);
+    else
+        playCardTenRight(heroes);
+}
+
+void HeroGrogshopView::playCardOnceLeft(const HeroPtr& hero) {
+    if (auto* effect = GetGameObject()->GetComponentAt<HeroGroshopEffect>("Once_left"))
+        effect->PlayCardOnceLeft(hero);
+}
+
+void HeroGrogshopView::playCardOnceRight(const HeroPtr& hero) {
+    if (auto* effect = GetGameObject()->GetComponentAt<HeroGroshopEffect>("Once_right"))
+        effect->PlayCardOnceRight(hero);
+}
+
+void HeroGrogshopView::playCardTenRight(const std::vector<HeroPtr>& heroes) {
+    if (auto* effect = GetGameObject()->GetComponentAt<HeroGroshopEffect>("Ten_right"))
         effect->PlayCardTenRight(heroes);
-    }
 }
 
 } // namespace Vek::Module::Hero

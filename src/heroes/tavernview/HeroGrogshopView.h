@@ -14,6 +14,7 @@
 // soul gems and of gold), "closeButton".
 
 #include "engine/inject/Signal.h"
+#include "heroes/tavernview/HeroGrogshopMediator.h"
 #include "heroes/window/ClickGate.h"
 #include "ui/framework/Window.h"
 
@@ -57,6 +58,11 @@ public:
     void OnClickGoldTen();
     void OpenHeroDir();
     void play(int kind, const std::vector<HeroPtr>& heroes);
+    // One common recruit, one gold recruit and the ten gold recruits, each on its own
+    // card effect.
+    void playCardOnceLeft(const HeroPtr& hero);
+    void playCardOnceRight(const HeroPtr& hero);
+    void playCardTenRight(const std::vector<HeroPtr>& heroes);
 
 protected:
     void Awake() override;
@@ -73,7 +79,7 @@ private:
 
     bool isFree_ = false;
     ClickGate clicks_{1.f};
-    std::vector<Engine::Subscription> followed_;
+    std::unique_ptr<HeroGrogshopMediator> mediator_;
 };
 
 } // namespace Vek::Module::Hero

@@ -1,5 +1,6 @@
 #include "heroes/window/HeroWindowRegistration.h"
 
+#include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
 #include "heroes/core/LegendAnimation.h"
 #include "heroes/window/GrowthIcons.h"
@@ -49,6 +50,11 @@ void Register(const std::string& name) {
     UI::RegisterTemplateComponent("Vek.Module.Hero." + name,
                                   [](Engine::GameObject& node) { return node.AddComponent<T>(); });
 }
+// The number after `prefix` in a node's name, when it has one.
+void NodeNumber(std::string_view name, std::string_view prefix, int& number) {
+    if (name.starts_with(prefix))
+        std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+}
 } // namespace
 
 void RegisterHeroWindowTemplateComponents() {
@@ -76,7 +82,6 @@ void RegisterHeroWindowTemplateComponents() {
     Register<LegendActivated>("LegendActivated");
     Register<RedHeroView>("RedHeroView");
     Register<RedHeroEntryPanel>("RedHeroEntryPanel");
-    Register<RedHeroAnimationPanel>("RedHeroAnimationPanel");
     Register<PropItem>("PropItem");
     Register<HeroSkillItem>("HeroSkillItem");
     Register<HeroSelectPanel>("HeroSelectPanel");
@@ -89,21 +94,28 @@ void RegisterHeroWindowTemplateComponents() {
     Register<HeroPackPanel>("HeroPackPanel");
     Register<HeroPackTips>("HeroPackTips");
     Register<PickHeroPVPAnimation>("PickHeroPVPAnimation");
+    // The ring the red-hero entry window turns its cards on.
+    UI::RegisterSharedTemplateComponent<Widgets::UICircleScrollView>("Vek.Module.Widgets.UICircleScrollView");
     // The hero watchers that the own heroes' head templates carry beside the icon.
     UI::RegisterSharedTemplateComponent<CommonUI::HeroRedPointWatcher>(
         "Vek.Module.CommonUI.HeroRedPointWatcher");
     UI::RegisterSharedTemplateComponent<CommonUI::HeroStarWatcher>("Vek.Module.CommonUI.HeroStarWatcher");
     UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
     UI::RegisterSharedTemplateComponent<LegendAnimation>("Vek.Module.Hero.LegendAnimation");
+    // The legend animation's hero figure.
+    UI::RegisterSharedTemplateComponent<CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");
     // The attribute descriptions the hero window opens (menu 126).
     UI::RegisterTemplateComponent<Widgets::PropertyPanel>("Vek.Module.Widgets.PropertyPanel");
+    // A ring card's place on the ring is its node's number ("card0" to "card4").
+    UI::RegisterTemplateComponent("Vek.Module.Hero.RedHeroAnimationPanel", [](Engine::GameObject& node) {
+        auto* card = node.AddComponent<RedHeroAnimationPanel>();
+        NodeNumber(node.Name(), "card", card->dragIndex);
+        return card;
+    });
     // A growth icon's node index is its node's name ("growup0" to "growup5").
     UI::RegisterTemplateComponent("Vek.Module.Hero.UIHeroStarGrowupIcon", [](Engine::GameObject& node) {
         auto* icon = node.AddComponent<UIHeroStarGrowupIcon>();
-        const std::string& name = node.Name();
-        constexpr std::string_view kPrefix = "growup";
-        if (name.starts_with(kPrefix))
-            std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), icon->pos);
+        NodeNumber(node.Name(), "growup", icon->pos);
         return icon;
     });
 }

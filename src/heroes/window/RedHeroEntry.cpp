@@ -33,33 +33,60 @@ void OpenRedHeroWindow(const std::shared_ptr<HeroInfo>& hero) {
 constexpr int kEntryPotential = 150;
 } // namespace
 
-void RedHeroAnimationPanel::SetHero(std::shared_ptr<HeroInfo> value, int oldPotential) {
-    hero_ = std::move(value);
-    _oldPotential = shownPotential_ = oldPotential;
-    time_ = -1.f;
-    if (!hero_) return;
-    SetLabel(GetGameObject(), "heroName", hero_->config.name());
+void RedHeroAnimationPanel::PlayRedMiddle() {
+    if (!hero()) return;
+    Engine::GameObject* root = GetGameObject();
+    ShowChild(root, "redHeroEffect", hero()->isRedHero());
+    const char* effects[] = {"upEffect1", "upEffect2", "upEffect3", "upEffect4"};
+    if (!std::all_of(std::begin(effects), std::end(effects),
+                     [root](const char* e) { return root->FindChild(e); }))
+        return;
+    const bool full = hero()->potential() == HeroInfo::REDHERO_FIX;
+    ShowChild(root, effects[0], !full);
+    for (const char* effect : {effects[1], effects[2], effects[3]}) ShowChild(root, effect, full);
+    if (!full) TurnLater();
+}
+
+void RedHeroAnimationPanel::PlayOutEnd() {
+    RingHeroCard::PlayOutEnd();
+    HeroWindowServices* services = Services();
+    if (fixedStep_ || !services || !services->fixedUpdate) return;
+    fixedStep_ = services->fixedUpdate.get();
+    stepListener_ = fixedStep_->AddListener([this] {
+        if (HeroWindowServices* now = Services(); now && now->realTime) onFixedUpdate(now->realTime());
+    });
+}
+
+void RedHeroAnimationPanel::refreshProps() {
+    RingHeroCard::refreshProps();
+    if (!hero() || GetGameObject()->IsDestroying()) return;
+    shownPotential_ = _oldPotential;
     SetLabel(GetGameObject(), "heroPotential", std::to_string(shownPotential_));
 }
 
 void RedHeroAnimationPanel::onFixedUpdate(float now) {
-    if (!hero_ || hero_->potential() < _oldPotential) return;
-    if (time_ >= 0.f && now - time_ < kCountStep) return;
-    time_ = now;
+    if (!hero() || hero()->potential() < _oldPotential) return;
+    if (time >= 0.f && now - time < kCountStep) return;
+    time = now;
     shownPotential_ = _oldPotential++;
     SetLabel(GetGameObject(), "heroPotential", std::to_string(shownPotential_));
 }
 
-void RedHeroAnimationPanel::Update() {
-    if (HeroWindowServices* services = Services(); services && services->realTime)
-        onFixedUpdate(services->realTime());
+void RedHeroAnimationPanel::OnDestroy() {
+    if (fixedStep_) fixedStep_->RemoveListener(stepListener_);
+    fixedStep_ = nullptr;
+    RingHeroCard::OnDestroy();
 }
 
 void RedHeroEntryPanel::Awake() {
     OnClick(
         this, GetGameObject(), "enterButton", [this] { OpenToHero(); }, "OpenToHero");
-    OnClick(
-        this, GetGameObject(), "turn", [this] { OnOffChange(off_ + 1); }, "OnOffChange");
+    circleScrollView = GetGameObject()->GetComponentAt<Widgets::UICircleScrollView>("circleScrollView");
+    if (Widgets::UICircleScrollView* ring = circleScrollView.Get()) {
+        for (int i = 0; i < kCards; ++i)
+            if (RedHeroAnimationPanel* shown = card(i)) ring->items.push_back(shown);
+        ring->OffChange = [this] { OnOffChange(); };
+    }
     Window::Awake();
 }
 
@@ -68,27 +95,45 @@ void RedHeroEntryPanel::Init() {
     OnShow.Add([this] { FillCards(); });
 }
 
-RedHeroAnimationPanel* RedHeroEntryPanel::card(int index) const {
-    return GetGameObject()->GetComponentAt<RedHeroAnimationPanel>("cards/card" + std::to_string(index));
+void RedHeroEntryPanel::Start() {
+    Window::Start();
+    if (!FillCards()) return;
+    for (int i = 0; i < kCards; ++i)
+        if (RedHeroAnimationPanel* shown = card(i)) shown->clickAction = [this] { OpenToHero(); };
+    if (Widgets::UICircleScrollView* ring = circleScrollView.Get()) {
+        ring->initData();
+        ring->move(0);
+    }
 }
 
-void RedHeroEntryPanel::FillCards() {
+void RedHeroEntryPanel::OnDestroy() {
+    if (Widgets::UICircleScrollView* ring = circleScrollView.Get()) ring->OffChange = nullptr;
+    Window::OnDestroy();
+}
+
+RedHeroAnimationPanel* RedHeroEntryPanel::card(int index) const {
+    return GetGameObject()->GetComponentAt<RedHeroAnimationPanel>("circleScrollView/card" +
+                                                                  std::to_string(index));
+}
+
+bool RedHeroEntryPanel::FillCards() {
     HeroWindowServices* services = Services();
     UserHeroData* roster = services && services->roster ? services->roster : UserHeroData::instance;
-    if (!roster) return;
+    if (!roster) return false;
     const auto& fights = roster->GetFights();
-    if (fights.size() < static_cast<std::size_t>(kCards)) return;
+    if (fights.size() < static_cast<std::size_t>(kCards)) return false;
     for (int i = 0; i < kCards; ++i)
         if (RedHeroAnimationPanel* shown = card(i)) {
             const auto& hero = fights[static_cast<std::size_t>(i)];
             shown->SetHero(hero, hero->potential());
         }
-    OnOffChange(off_);
+    return true;
 }
 
-void RedHeroEntryPanel::OnOffChange(int off) {
-    off_ = ((off % kCards) + kCards) % kCards;
-    front_ = (kCards - off_) % kCards;
+void RedHeroEntryPanel::OnOffChange() {
+    const Widgets::UICircleScrollView* ring = circleScrollView.Get();
+    const int off = ring ? ring->off : 0;
+    front_ = ((kCards - off) % kCards + kCards) % kCards;
     RedHeroAnimationPanel* shown = card(front_);
     const bool enter = shown && shown->hero() && shown->hero()->upstepLevel() > kRedHeroStepLevel - 1;
     ShowChild(GetGameObject(), "enterButton", enter);

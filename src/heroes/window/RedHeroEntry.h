@@ -5,6 +5,7 @@
 // view of the legend tab, which describes the hero's special-line skill.
 
 #include "engine/inject/Signal.h"
+#include "heroes/window/RingHeroCard.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -19,29 +20,35 @@ constexpr int kRedHeroWindowMenu = 346;
 constexpr int kRedHeroStepLevel = 12;
 constexpr int kNotFightingMessage = 1110, kStepTooLowMessage = 1111, kWeakTeamMessage = 1106;
 
-class RedHeroAnimationPanel : public Engine::CloneableComponent<RedHeroAnimationPanel> {
+// The red-hero card: red heroes show their effect at the red middle, a hero of full
+// potential (180) its three top rise effects and no turn; any other its first rise effect
+// and a turn 2.5 s later. Once its opening clip is out, its potential label counts up to
+// the hero's current potential.
+class RedHeroAnimationPanel : public Engine::CloneableComponent<RedHeroAnimationPanel, RingHeroCard> {
 public:
+    static constexpr Style kStyle{"RedHeroAnimationPanel", "RoundAnimation2", 2.5f};
     static constexpr float kCountStep = 0.05f;
 
-    RedHeroAnimationPanel() = default;
+    RedHeroAnimationPanel() : CloneableComponent(kStyle) {}
     RedHeroAnimationPanel(const RedHeroAnimationPanel& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "RedHeroAnimationPanel"; }
 
-    void SetHero(std::shared_ptr<HeroInfo> value, int oldPotential);
+    void PlayRedMiddle() override;
+    void PlayOutEnd() override;
     // One fixed step at real time `now`: the label shows the next potential at most
     // every 0.05 s until it reaches the hero's current potential.
     void onFixedUpdate(float now);
-    const std::shared_ptr<HeroInfo>& hero() const { return hero_; }
     int shownPotential() const { return shownPotential_; }
 
 protected:
-    void Update() override;
+    void OnDestroy() override;
+    void refreshProps() override;
 
 private:
-    std::shared_ptr<HeroInfo> hero_;
-    int _oldPotential = 0;
+    Engine::Signal<>* fixedStep_ = nullptr;
+    Engine::ListenerId stepListener_ = 0;
     int shownPotential_ = 0;
-    float time_ = -1.f;
+    float time = -1.f;
 };
 
 class RedHeroEntryPanel : public Engine::CloneableComponent<RedHeroEntryPanel, UI::Window> {
@@ -54,18 +61,22 @@ public:
     std::string_view TypeName() const override { return "RedHeroEntryPanel"; }
 
     void Init() override;
-    void FillCards();
-    // The ring turned to `off`: the front card is (n - off) mod n.
-    void OnOffChange(int off);
+    // Gives card i fighting hero i at its current potential; with fewer than five
+    // fighting heroes the cards stay empty.
+    bool FillCards();
+    // The ring turned: the front card is (n - the ring's off) mod n.
+    void OnOffChange();
     void OpenToHero();
     RedHeroAnimationPanel* card(int index) const;
     int front() const { return front_; }
 
 protected:
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
-    int off_ = 0;
+    Engine::Ref<Widgets::UICircleScrollView> circleScrollView;
     int front_ = 0;
 };
 

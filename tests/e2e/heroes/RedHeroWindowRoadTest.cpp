@@ -22,8 +22,9 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
     std::filesystem::create_directories(kHere);
     const std::string entry = kHere + "/red-hero-entry.png", training = kHere + "/red-hero-training.png",
                       grown = kHere + "/red-hero-growth.png", gift = kHere + "/red-hero-gift.png",
-                      treasure = kHere + "/red-hero-treasure.png";
-    for (const std::string& shot : {entry, training, grown, gift, treasure}) std::filesystem::remove(shot);
+                      treasure = kHere + "/red-hero-treasure.png", card = kHere + "/red-hero-card.png";
+    for (const std::string& shot : {entry, training, card, grown, gift, treasure})
+        std::filesystem::remove(shot);
     const std::string script =
         WriteScript("red_hero_window",
                     "wait-state 17\n"
@@ -45,7 +46,12 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
                         training +
                         "\n"
                         "click RedHeroGrowUpPanel/animationObj/train/ui/button\n"
-                        "wait 3\n"
+                        // Past its red middle the card of the now red hero shows its red effect.
+                        "wait 1\n"
+                        "screenshot " +
+                        card +
+                        "\n"
+                        "wait 2\n"
                         "expect-shown RedHeroGrowUpPanel/animationObj/growUp\n"
                         "expect-gone RedHeroGrowUpPanel/animationObj/train\n"
                         "expect-text RedHeroGrowUpPanel/animationObj/growUp/ui/name Growth 1-1\n"
@@ -80,7 +86,7 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
     EXPECT_EQ(peers.game.Count(0x242), 1u) << "the gift level";
     EXPECT_NE(run.output.find("RedHero: hero 7011 trains at state 4, stars 0, red yes"), std::string::npos)
         << run.output;
-    for (const std::string& shot : {entry, training, grown, gift, treasure})
+    for (const std::string& shot : {entry, training, card, grown, gift, treasure})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
@@ -113,31 +119,38 @@ TEST(RedHeroWindowRoadTest, TheHomeCityLeadsToTheFrontFightersGiftsAndSpells) {
         std::string error;
         ASSERT_TRUE(peers.Start(error)) << error;
         std::filesystem::create_directories(kHere);
-        const std::string shot = kHere + "/red-hero-" + branch.name + ".png";
-        std::filesystem::remove(shot);
-        const std::string script = WriteScript(std::string("red_hero_") + branch.name,
-                                               "wait-state 17\n"
-                                               "wait 1\n"
-                                               "click ImperialCity/Map/StructureContainer/15/Image\n"
-                                               "expect-shown ImperialCity/OptionView/Cells/345\n"
-                                               "wait 1\n"
-                                               "click ImperialCity/OptionView/Cells/345\n"
-                                               "expect-text RedHeroEntryPanel/cards/card4/heroName Yun\n"
-                                               // Liang, in front, is below step 12: the ring turns Yun in.
-                                               "expect-gone RedHeroEntryPanel/enterButton\n"
-                                               "click RedHeroEntryPanel/turn\n"
-                                               "expect-shown RedHeroEntryPanel/enterButton\n"
-                                               "wait 0.5\n"
-                                               "click RedHeroEntryPanel/enterButton\n"
-                                               "expect-text " +
-                                                   growth + "heroIcon/heroName [e88d21]Yun[-]\n" +
-                                                   branch.taps + "wait 1\nscreenshot " + shot + "\n");
+        const std::string shot = kHere + "/red-hero-" + branch.name + ".png",
+                          ring = kHere + "/red-hero-ring-" + branch.name + ".png";
+        for (const std::string& file : {shot, ring}) std::filesystem::remove(file);
+        const std::string script =
+            WriteScript(std::string("red_hero_") + branch.name,
+                        "wait-state 17\n"
+                        "wait 1\n"
+                        "click ImperialCity/Map/StructureContainer/15/Image\n"
+                        "expect-shown ImperialCity/OptionView/Cells/345\n"
+                        "wait 1\n"
+                        "click ImperialCity/OptionView/Cells/345\n"
+                        "expect-text RedHeroEntryPanel/circleScrollView/card4/heroName Yun\n"
+                        // Liang, in front, is below step 12: a drag to the left
+                        // turns Yun in.
+                        "expect-gone RedHeroEntryPanel/enterButton\n"
+                        "drag RedHeroEntryPanel/circleScrollView -60 0\n"
+                        "expect-shown RedHeroEntryPanel/enterButton\n"
+                        "wait 1\n"
+                        "screenshot " +
+                            ring +
+                            "\n"
+                            "wait 0.5\n"
+                            "click RedHeroEntryPanel/enterButton\n"
+                            "expect-text " +
+                            growth + "heroIcon/heroName [e88d21]Yun[-]\n" + branch.taps +
+                            "wait 1\nscreenshot " + shot + "\n");
         const ClientRun run =
             RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
                       std::string("red_hero_") + branch.name);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("Open Menu : " + std::to_string(branch.menu) + " "), std::string::npos);
-        EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+        for (const std::string& file : {shot, ring}) EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
     }
 }
 

@@ -37,7 +37,9 @@ protected:
         GameObject::Create("animationMask", root);
         GameObject* card = GameObject::Create("preAnimation", root);
         card->AddComponent<RedHeroAnimationPanel>();
-        card->AddComponent<Engine::Animation>()->clipLength = 1.f;
+        auto* clip = card->AddComponent<Engine::Animation>();
+        clip->clipName = RedHeroAnimationPanel::kStyle.openClip;
+        clip->clipLength = 1.f;
         GameObject* content = GameObject::Create("animationObj", root);
         GameObject* train = MakeViewNode(
             "train", content, {"ui/trainItemName", "ui/trainDescribe", "ui/trainInfo", "ui/cost/Label"},

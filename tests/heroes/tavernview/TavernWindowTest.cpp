@@ -213,6 +213,22 @@ TEST_F(TavernWindowTest, ASuccessWithoutHeroesDealsNothing) {
     EXPECT_EQ(effect->DealtClip(), "anim_outcard_once_left_1");
 }
 
+TEST_F(TavernWindowTest, TheWindowFollowsTheModelWhileItExistsAndNotAfter) {
+    HeroGrogshopView* window = Window();
+    GameObject* root = window->GetGameObject();
+    HeroGroshopEffect* effect = SingleEffect(root);
+    model.timeChange.Dispatch(3725);
+    EXPECT_EQ(root->FindChild("labelTimeleft")->GetComponent<Engine::UILabel>()->text(), "01:02:05");
+    model.luckSignal.Dispatch(0, {std::make_shared<HeroInfo>()});
+    EXPECT_EQ(effect->DealtClip(), "anim_outcard_once_left_1");
+    Engine::Object::Destroy(root);
+    scene.RunFrame();
+    EXPECT_EQ(model.timeChange.ListenerCount(), 0u);
+    EXPECT_EQ(model.luckSignal.ListenerCount(), 0u);
+    EXPECT_EQ(model.infoSignal.ListenerCount(), 0u);
+    EXPECT_EQ(model.heroGrogPassDay.ListenerCount(), 0u);
+}
+
 // A cost cell with its three parts, as the window template holds it.
 CommonUI::ItemCostCell* AddCostCell(GameObject* window, const std::string& name) {
     GameObject* node = GameObject::Create(name, window);

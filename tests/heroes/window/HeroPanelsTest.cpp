@@ -306,7 +306,10 @@ TEST_F(HeroPanelsTest, ASingleCostLeavesTheSecondCellEmpty) {
     EXPECT_TRUE(list->Low());
 }
 
-TEST_F(HeroPanelsTest, TheRedHeroCardCountsItsPotentialUpInStepsOfAtLeastFiftyMilliseconds) {
+TEST_F(HeroPanelsTest, TheRedHeroCardCountsItsPotentialUpInStepsOfAtLeastFiftyMillisecondsOnceItsClipIsOut) {
+    float now = 0.f;
+    services.fixedUpdate = &fixedStep;
+    services.realTime = [&now] { return now; };
     auto hero = Owned(2, 7, 0, 0);
     hero->potential(160);
     GameObject* node = GameObject::Create("card0");
@@ -314,9 +317,14 @@ TEST_F(HeroPanelsTest, TheRedHeroCardCountsItsPotentialUpInStepsOfAtLeastFiftyMi
     Labelled("heroPotential", node);
     auto* card = node->AddComponent<RedHeroAnimationPanel>();
     card->SetHero(hero, 150);
+    EXPECT_EQ(LabelOf(node, "heroPotential"), "150");
+    for (int frame = 0; frame < 10; ++frame, now += 0.02f) fixedStep.Dispatch();
+    EXPECT_EQ(LabelOf(node, "heroPotential"), "150") << "no count while the opening clip runs";
+    card->PlayOutEnd();
+    card->PlayOutEnd(); // the hook is taken once
     std::vector<int> shown;
-    for (int frame = 0; frame < 60; ++frame) {
-        card->onFixedUpdate(static_cast<float>(frame) * 0.02f);
+    for (int frame = 0; frame < 60; ++frame, now += 0.02f) {
+        fixedStep.Dispatch();
         if (shown.empty() || shown.back() != card->shownPotential()) shown.push_back(card->shownPotential());
     }
     ASSERT_FALSE(shown.empty());
@@ -324,6 +332,35 @@ TEST_F(HeroPanelsTest, TheRedHeroCardCountsItsPotentialUpInStepsOfAtLeastFiftyMi
     EXPECT_EQ(shown.back(), 160);
     EXPECT_EQ(shown.size(), 11u) << "one step per value, none skipped";
     EXPECT_EQ(LabelOf(node, "heroPotential"), "160");
+}
+
+TEST_F(HeroPanelsTest, TheRedMiddleShowsTheRedEffectAndTheRiseEffectsByPotentialAndTurnsAllButFullCards) {
+    const struct {
+        int potential;
+        bool red, effect1, effect2to4, turns;
+    } cases[] = {
+        {160, false, true, false, true},
+        {HeroInfo::REDHERO_FIX, true, false, true, false},
+        {179, true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.potential);
+        auto hero = Owned(2, 7, 0, 0);
+        hero->potential(c.potential);
+        hero->redFlag = c.red;
+        GameObject* node = GameObject::Create("card");
+        for (const char* part : {"redHeroEffect", "upEffect1", "upEffect2", "upEffect3", "upEffect4"})
+            GameObject::Create(part, node)->SetActive(!c.effect1);
+        auto* card = node->AddComponent<RedHeroAnimationPanel>();
+        card->SetHero(hero, c.potential);
+        card->PlayRedMiddle();
+        EXPECT_EQ(node->FindChild("redHeroEffect")->ActiveSelf(), c.red);
+        EXPECT_EQ(node->FindChild("upEffect1")->ActiveSelf(), c.effect1);
+        for (const char* part : {"upEffect2", "upEffect3", "upEffect4"})
+            EXPECT_EQ(node->FindChild(part)->ActiveSelf(), c.effect2to4) << part;
+        EXPECT_EQ(card->timeIndex() != -1, c.turns);
+        Engine::Object::Destroy(node);
+    }
 }
 
 TEST_F(HeroPanelsTest, AChangedAttributeRollsForThirtyStepsAndSettlesOnTheThirtyFirst) {

@@ -13,7 +13,9 @@
 #include "heroes/window/RedHeroEntry.h"
 #include "heroes/window/UIHeroStarPanel.h"
 #include "tests/heroes/upstep/UpstepTestKit.h"
+#include "tests/heroes/window/BuiltTemplateKit.h"
 #include "tests/heroes/window/GuideViewKit.h"
+#include "widgets/controls/CircleScrollData.h"
 #include "widgets/controls/CommonUISignal.h"
 #include "widgets/icons/HeadIcon.h"
 
@@ -192,42 +194,64 @@ TEST_F(HeroViewTest, TheBondsPageOfAHeroWithoutThatMemberOnlySwitchesTabAndHero)
 
 class RedHeroEntryTest : public HeroViewTest {
 protected:
+    // The entry window as the content build made it, through its first frame (its
+    // start step): the ring has its cards and stands at slot 0.
     RedHeroEntryPanel* MakeEntry() {
-        GameObject* window = GameObject::Create("RedHeroEntryPanel");
-        GameObject* cards = GameObject::Create("cards", window);
-        for (int i = 0; i < RedHeroEntryPanel::kCards; ++i) {
-            GameObject* card = GameObject::Create("card" + std::to_string(i), cards);
-            for (const char* part : {"heroName", "heroPotential"})
-                GameObject::Create(part, card)->AddComponent<Engine::UILabel>();
-            card->AddComponent<RedHeroAnimationPanel>();
-        }
-        GameObject::Create("enterButton", window);
-        return window->AddComponent<RedHeroEntryPanel>();
+        GameObject* window = BuiltTemplateCopy("RedHeroEntryPanel");
+        if (!window) return nullptr;
+        scene.RunFrame();
+        ring = window->GetComponentAt<Widgets::UICircleScrollView>("circleScrollView");
+        return window->GetComponent<RedHeroEntryPanel>();
     }
+    void Turn(float dx) {
+        ring->OnPress(true);
+        ring->OnDrag({dx, 0.f});
+        ring->OnPress(false);
+    }
+    static bool EnterShown(RedHeroEntryPanel& entry) {
+        return entry.GetGameObject()->FindChild("enterButton")->ActiveSelf();
+    }
+
+    Widgets::UICircleScrollView* ring = nullptr;
 };
 
 TEST_F(RedHeroEntryTest, FourFightersLeaveTheRingEmpty) {
     for (std::uint32_t uid = 1; uid <= 4; ++uid) Listed(2, uid, HeroState::Fight, 160);
     RedHeroEntryPanel* entry = MakeEntry();
-    entry->FillCards();
+    ASSERT_NE(entry, nullptr);
     for (int i = 0; i < RedHeroEntryPanel::kCards; ++i) EXPECT_EQ(entry->card(i)->hero(), nullptr) << i;
+    EXPECT_FALSE(EnterShown(*entry));
 }
 
-TEST_F(RedHeroEntryTest, AFrontHeroBelowStep12HidesTheEnterButtonAndAnswers1111) {
-    for (std::uint32_t uid = 1; uid <= 5; ++uid) Listed(2, uid, HeroState::Fight, 160);
+TEST_F(RedHeroEntryTest, TurningTheRingBringsItsHeroToTheFrontAndTheFrontCardEntersIt) {
+    std::vector<std::shared_ptr<HeroInfo>> fighters;
+    for (std::uint32_t uid = 1; uid <= 5; ++uid) fighters.push_back(Listed(2, uid, HeroState::Fight, 160));
+    fighters[0]->rawStarLevel = 11;
+    fighters[4]->rawStarLevel = 12;
+    std::vector<int> opened;
+    services.openWindow = [&opened](int menu, const std::function<void(UI::Window&)>&) {
+        opened.push_back(menu);
+    };
     RedHeroEntryPanel* entry = MakeEntry();
-    entry->FillCards();
-    ASSERT_NE(entry->card(0)->hero(), nullptr);
-    entry->card(0)->hero()->rawStarLevel = 11;
-    entry->OnOffChange(0);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(ring, nullptr);
+    ASSERT_EQ(ring->items.size(), static_cast<std::size_t>(RedHeroEntryPanel::kCards));
+    for (int i = 0; i < RedHeroEntryPanel::kCards; ++i)
+        EXPECT_EQ(entry->card(i)->hero(), fighters[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(entry->front(), 0);
-    EXPECT_FALSE(entry->GetGameObject()->FindChild("enterButton")->ActiveSelf());
-    entry->OpenToHero();
+    EXPECT_FALSE(EnterShown(*entry)) << "step 11 in front";
+    entry->card(1)->OnClick();
+    EXPECT_TRUE(messages.empty()) << "a card behind does not enter";
+    entry->card(0)->OnClick();
     EXPECT_EQ(messages, std::vector<int>{kStepTooLowMessage});
-    entry->card(4)->hero()->rawStarLevel = 12;
-    entry->OnOffChange(1);
+
+    Turn(-5.f);
+    EXPECT_EQ(ring->off, 1);
     EXPECT_EQ(entry->front(), 4) << "(n - off) mod n";
-    EXPECT_TRUE(entry->GetGameObject()->FindChild("enterButton")->ActiveSelf());
+    EXPECT_EQ(entry->card(4)->data()->index, 0) << "the card moved to the front slot";
+    EXPECT_TRUE(EnterShown(*entry));
+    entry->card(4)->OnClick();
+    EXPECT_EQ(opened, std::vector<int>{kRedHeroWindowMenu});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the activation state at step 3, the activated legend, and the red-hero view from
 // the configured level on.
 
+#include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
@@ -149,6 +150,42 @@ TEST_F(LegendPanelTest, AHeroTurningLegendPlaysTheLegendAnimation) {
               hero);
     panel->resetView();
     EXPECT_FALSE(Shown(*panel, LegendPanel::kAnimationPath)) << "a later redraw puts it away";
+}
+
+TEST_F(LegendPanelTest, TheLegendAnimationShowsTheLegendSkillAndTheAvatarAndCentresTheStars) {
+    GameObject* node = GameObject::Create("lengendAnimation");
+    GameObject* figure = GameObject::Create("avatar", node);
+    figure->AddComponent<Engine::UISprite>();
+    auto* avatar = figure->AddComponent<CommonUI::UIAvatar>();
+    GameObject::Create("Img", node)->AddComponent<Engine::UISprite>();
+    for (const char* part : {"Lable", "Name"})
+        GameObject::Create(part, node)->AddComponent<Engine::UILabel>();
+    GameObject* row = GameObject::Create("Stars", node);
+    for (int i = 0; i < LegendAnimation::kStars; ++i)
+        GameObject::Create("Star" + std::to_string(i), row)
+            ->AddComponent<Engine::UISprite>()
+            ->SetDimensions(32, 32);
+    auto* animation = node->AddComponent<LegendAnimation>();
+    auto hero = HeroInfo::CreateInstance(3, true);
+    hero->rawStarLevel = 3;
+    const SkillVO* skill = hero->legendSkill();
+    ASSERT_NE(skill, nullptr);
+    animation->SetHero(hero);
+    EXPECT_EQ(node->GetComponentAt<Engine::UISprite>("Img")->spriteName, skill->asset)
+        << "not the card picture";
+    EXPECT_EQ(node->GetComponentAt<Engine::UILabel>("Lable")->text(), skill->description);
+    EXPECT_EQ(node->GetComponentAt<Engine::UILabel>("Name")->text(), hero->config.name());
+    EXPECT_EQ(avatar->cachedHeroId, static_cast<int>(hero->config.id()));
+    const float centres[] = {-51.f, -19.f, 13.f};
+    for (int i = 0; i < LegendAnimation::kStars; ++i) {
+        GameObject* star = row->FindChild("Star" + std::to_string(i));
+        EXPECT_EQ(star->ActiveSelf(), i < 3) << i;
+        if (i < 3) {
+            EXPECT_FLOAT_EQ(star->LocalPosition().x, centres[i]) << i;
+        }
+    }
+    animation->OnClick();
+    EXPECT_EQ(avatar->cachedHeroId, -1) << "closing clears the figure";
 }
 
 TEST_F(LegendPanelTest, ALegendHeroShowsTheActivatedStateBelowTheRedLevelAndTheRedViewFromIt) {

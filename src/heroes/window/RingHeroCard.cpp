@@ -1,4 +1,4 @@
-#include "heroes/window/PickHeroPVPAnimation.h"
+#include "heroes/window/RingHeroCard.h"
 
 #include "core/CallUtil.h"
 #include "data/AssetUrlUtil.h"
@@ -19,6 +19,7 @@
 #include "widgets/icons/UIImage.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Vek::Module::Hero {
 
@@ -29,13 +30,13 @@ Engine::Vector3 Lerp(Engine::Vector3 a, Engine::Vector3 b, float t) {
 }
 } // namespace
 
-PickHeroPVPAnimation::~PickHeroPVPAnimation() = default;
+RingHeroCard::~RingHeroCard() = default;
 
-int PickHeroPVPAnimation::ColorIndex(int displayColor) {
+int RingHeroCard::ColorIndex(int displayColor) {
     return std::clamp(displayColor, kLowestColor, kHighestColor);
 }
 
-void PickHeroPVPAnimation::Awake() {
+void RingHeroCard::Awake() {
     Engine::GameObject* self = GetGameObject();
     auto slot = std::make_shared<Widgets::CircleScrollData>();
     if (auto* panel = self->GetComponent<Engine::UIPanel>()) slot->depth = panel->depth();
@@ -52,37 +53,59 @@ void PickHeroPVPAnimation::Awake() {
     RegisterMessage("PlayOutEnd", [this](const std::any&) { PlayOutEnd(); });
     RegisterMessage("PlaySmallEnd", [this](const std::any&) { PlaySmallEnd(); });
     RegisterMessage("Hide", [this](const std::any&) { HideCard(); });
+    PlaceClipEvents();
 }
 
-void PickHeroPVPAnimation::Start() {
+void RingHeroCard::PlaceClipEvents() {
+    auto* animation = GetGameObject()->GetComponent<Engine::Animation>();
+    if (!animation) return;
+    const auto length = [animation](std::string_view clip) -> std::optional<float> {
+        if (clip == animation->clipName) return animation->clipLength;
+        const auto other = animation->clips.find(clip);
+        return other == animation->clips.end() ? std::nullopt : std::optional<float>(other->second);
+    };
+    // The opening clip reaches the red middle halfway and lets the card be clicked at its
+    // end; the closing clip hands back at its end.
+    if (const auto open = length(style_.openClip)) {
+        animation->events.erase(style_.openClip);
+        animation->AddEvent(style_.openClip, *open * 0.5f, "PlayRedMiddle");
+        animation->AddEvent(style_.openClip, *open, "PlayOutEnd");
+    }
+    if (const auto close = length(style_.turnClip)) {
+        animation->events.erase(style_.turnClip);
+        animation->AddEvent(style_.turnClip, *close, "PlaySmallEnd");
+    }
+}
+
+void RingHeroCard::Start() {
     if (!GetGameObject()->GetComponent<Engine::Animation>()) return;
     if (auto* collider = GetGameObject()->GetComponent<Engine::UICollider>()) collider->SetEnabled(false);
-    PlayClip(kOpenClip);
+    PlayClip(style_.openClip);
 }
 
-void PickHeroPVPAnimation::OnDestroy() {
+void RingHeroCard::OnDestroy() {
     propListener_.Remove();
     CancelAutoTurn();
 }
 
-void PickHeroPVPAnimation::PlayClip(const char* clip) {
+void RingHeroCard::PlayClip(const char* clip) {
     auto* animation = GetGameObject()->GetComponent<Engine::Animation>();
     if (!animation) return;
     animation->Stop();
     animation->Play(clip);
 }
 
-void PickHeroPVPAnimation::SetHero(std::shared_ptr<HeroInfo> value, int oldPotential) {
+void RingHeroCard::SetHero(std::shared_ptr<HeroInfo> value, int oldPotential) {
     _oldPotential = oldPotential;
     resetHero(std::move(value));
 }
 
-void PickHeroPVPAnimation::SetHero(std::shared_ptr<HeroInfo> value, const std::string& assetName) {
+void RingHeroCard::SetHero(std::shared_ptr<HeroInfo> value, const std::string& assetName) {
     assetName_ = assetName;
     resetHero(std::move(value));
 }
 
-void PickHeroPVPAnimation::resetHero(std::shared_ptr<HeroInfo> info) {
+void RingHeroCard::resetHero(std::shared_ptr<HeroInfo> info) {
     propListener_.Remove();
     hero_ = std::move(info);
     if (!hero_) return;
@@ -95,13 +118,13 @@ void PickHeroPVPAnimation::resetHero(std::shared_ptr<HeroInfo> info) {
     ShowChild(GetGameObject(), "fixObj", hero_->color() > kHighestColor);
 }
 
-void PickHeroPVPAnimation::Play() {
+void RingHeroCard::Play() {
     if (!hero_ || !hero_->heroVO) return;
     if (auto* stars = GetGameObject()->GetComponentAt<StarContainer>("starContainer"))
         stars->refreshStar(*hero_);
 }
 
-void PickHeroPVPAnimation::refreshProps() {
+void RingHeroCard::refreshProps() {
     if (!hero_ || GetGameObject()->IsDestroying()) return;
     Engine::GameObject* root = GetGameObject();
     SetLabel(root, "heroName", hero_->config.name());
@@ -123,19 +146,24 @@ void PickHeroPVPAnimation::refreshProps() {
     }
 }
 
-void PickHeroPVPAnimation::CancelAutoTurn() {
+void RingHeroCard::CancelAutoTurn() {
     if (_timeIndex != -1) Core::CallUtil::Instance().ClearTimeOut(_timeIndex);
     _timeIndex = -1;
 }
 
-void PickHeroPVPAnimation::PlayRedMiddle() {
-    if (!hero_) return;
+void RingHeroCard::TurnLater() {
+    CancelAutoTurn();
     _timeIndex = Core::CallUtil::Instance().SetTimeOut(
         [this] {
             _timeIndex = -1;
             OnClick();
         },
-        kAutoTurnSeconds);
+        style_.autoTurnSeconds);
+}
+
+void RingHeroCard::PlayRedMiddle() {
+    if (!hero_) return;
+    TurnLater();
     Engine::GameObject* root = GetGameObject();
     const char* effects[] = {"upEffect1", "upEffect2", "upEffect3", "upEffect4"};
     if (std::all_of(std::begin(effects), std::end(effects),
@@ -143,11 +171,11 @@ void PickHeroPVPAnimation::PlayRedMiddle() {
         for (const char* effect : effects) ShowChild(root, effect, false);
 }
 
-void PickHeroPVPAnimation::PlayOutEnd() {
+void RingHeroCard::PlayOutEnd() {
     if (auto* collider = GetGameObject()->GetComponent<Engine::UICollider>()) collider->SetEnabled(true);
 }
 
-void PickHeroPVPAnimation::OnClick() {
+void RingHeroCard::OnClick() {
     if (clickAction && data_ && data_->index == 0) {
         clickAction();
         return;
@@ -156,24 +184,24 @@ void PickHeroPVPAnimation::OnClick() {
     ShowChild(GetGameObject(), "upEffect3", false);
     CancelAutoTurn();
     ++turns_;
-    PlayClip(kTurnClip);
+    PlayClip(style_.turnClip);
 }
 
-void PickHeroPVPAnimation::PlaySmallEnd() {
+void RingHeroCard::PlaySmallEnd() {
     CancelAutoTurn();
     ShowChild(GetGameObject(), "mask", false);
     GetGameObject()->SetActive(false);
     if (animationEnd) animationEnd();
 }
 
-void PickHeroPVPAnimation::HideCard() { GetGameObject()->SetActive(false); }
+void RingHeroCard::HideCard() { GetGameObject()->SetActive(false); }
 
-void PickHeroPVPAnimation::MoveTo(const Widgets::CircleScrollSlot& slot, int off) {
+void RingHeroCard::MoveTo(const Widgets::CircleScrollSlot& slot, int off) {
     data_ = slot;
     ShowChild(GetGameObject(), "selected", off == dragIndex);
 }
 
-void PickHeroPVPAnimation::OnUpdate(float multiple) {
+void RingHeroCard::OnUpdate(float multiple) {
     if (!data_) return;
     Engine::GameObject* self = GetGameObject();
     const float t = Engine::Time::DeltaTime() * multiple;
