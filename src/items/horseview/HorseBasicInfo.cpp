@@ -4,6 +4,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/text/ColorPalette.h"
+#include "widgets/icons/StarList.h"
 
 #include <algorithm>
 
@@ -20,21 +21,21 @@ std::string StarSprite(int color) {
 
 void HorseBasicInfo::Awake() {
     labelHorseName = GetGameObject()->GetComponentAt<Engine::UILabel>("Name");
+    starContainer = GetGameObject()->GetComponentAt<CommonUI::StarList>("Stars");
     MView::Awake();
 }
 
-void HorseBasicInfo::ShowBasic(const std::string& name, int color, int starCount) {
+void HorseBasicInfo::Show(const std::string& name, int color, int starCount) {
     MView::Show();
-    Engine::GameObject* self = GetGameObject();
     if (Engine::UILabel* label = labelHorseName.Get())
         label->text("[" + std::string(Utils::ColorPalette::QualityText(color)) + "]" + name + "[-]");
-    const std::string sprite = StarSprite(color);
-    for (int i = 0; i < kMaxStars; ++i) {
-        Engine::GameObject* star = self->FindChild("Stars/Star" + std::to_string(i));
-        if (!star) continue;
-        star->SetActive(i < starCount);
-        if (auto* picture = star->GetComponent<Engine::UISprite>()) picture->spriteName = sprite;
+    CommonUI::StarList* stars = starContainer.Get();
+    if (!stars) return;
+    if (stars->Cells().empty()) {
+        stars->count = kMaxStars;
+        stars->InitStarList();
     }
+    stars->UpdateStarList(starCount, color);
 }
 
 void ShowStarRow(Engine::GameObject* stars, int count, int color) {

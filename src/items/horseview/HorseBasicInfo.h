@@ -1,6 +1,6 @@
 #pragma once
-// The basic horse line of the horse screens: the name in its quality colour and one
-// star per star of the horse, in the star picture of its colour.
+// The basic horse line of the horse screens: the name in its quality colour and the
+// star list with one lit star per star of the horse.
 
 #include "engine/scene/Object.h"
 #include "ui/framework/MView.h"
@@ -11,6 +11,10 @@ namespace Vek::Engine {
 class UILabel;
 }
 
+namespace Vek::Module::CommonUI {
+class StarList;
+}
+
 namespace Vek::Module::Horse {
 
 class HorseBasicInfo : public Engine::CloneableComponent<HorseBasicInfo, UI::MView> {
@@ -19,14 +23,16 @@ public:
 
     std::string_view TypeName() const override { return "HorseBasicInfo"; }
 
-    // The name in its colour and the stars.
-    void ShowBasic(const std::string& name, int color, int starCount);
+    using MView::Show;
+    // The name in its colour and the first starCount of the five stars lit in that colour.
+    void Show(const std::string& name, int color, int starCount);
 
 protected:
     void Awake() override;
 
 private:
     Engine::Ref<Engine::UILabel> labelHorseName;
+    Engine::Ref<CommonUI::StarList> starContainer;
 };
 
 // The star sprite of an item colour: "T_CommonUI_Star2" to "T_CommonUI_Star7"; none for

@@ -105,7 +105,7 @@ void HorsePacket::OnCurrentItemChange(const std::shared_ptr<HorseItem>& horse) {
 void HorsePacket::ShowLeft() {
     if (!currentItem_) return;
     if (auto* info = GetGameObject()->GetComponentAt<HorseBasicInfo>("BasicInfo"))
-        info->ShowBasic(currentItem_->Name(), currentItem_->Color(), currentItem_->Stars());
+        info->Show(currentItem_->Name(), currentItem_->Color(), currentItem_->Stars());
     if (auto* column = GetGameObject()->GetComponentAt<LeftOptHorseAttrPanel>("AttrPanel"))
         column->Show(*currentItem_);
 }

@@ -273,8 +273,7 @@ void HorseView::ShowHorse(const HeroHorse& relation, bool withEffects) {
                        return alive && alive->currentHorse_ && AvatarOf(*alive->currentHorse_) == wanted;
                    });
     ShowPart("SoulCircle", !withEffects);
-    if (HorseBasicInfo* info = horseBasicInfo.Get())
-        info->ShowBasic(horse.Name(), horse.Color(), horse.Stars());
+    if (HorseBasicInfo* info = horseBasicInfo.Get()) info->Show(horse.Name(), horse.Color(), horse.Stars());
     const HorseWindowServices* services = Services();
     const std::vector<std::int32_t> byColour =
         services ? services->Constant(kSlotsByColourConst) : std::vector<std::int32_t>{};

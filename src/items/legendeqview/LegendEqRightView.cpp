@@ -79,13 +79,11 @@ int NeededOf(const std::vector<HeroCard>& cards) {
 
 } // namespace
 
-std::string LegendEqRightView::btnLabel(int index) {
-    if (index < 0 || index >= static_cast<int>(kCaptions.size())) return {};
-    const Caption& caption = kCaptions[static_cast<std::size_t>(index)];
-    return caption.key ? Utils::Localized::Instance().Replace(caption.key) : Text(caption.id);
-}
-
 void LegendEqRightView::Awake() {
+    btnLabels_.clear();
+    for (const Caption& caption : kCaptions)
+        btnLabels_.push_back(caption.key ? Utils::Localized::Instance().Replace(caption.key)
+                                         : Text(caption.id));
     Engine::GameObject* self = GetGameObject();
     OnClick(
         self, kButton, [this] { StepClick(); }, this, "StepClick");
@@ -229,7 +227,8 @@ void LegendEqRightView::showUnsealInfo(bool show) {
 
 void LegendEqRightView::SetBtnVisible(bool visible, const std::string& caption, const std::string& tip) {
     Engine::GameObject* self = GetGameObject();
-    const std::string shown = caption.empty() ? btnLabel(static_cast<int>(StageLabel::Forge)) : caption;
+    const std::string shown =
+        caption.empty() ? btnLabels_[static_cast<std::size_t>(StageLabel::Forge)] : caption;
     SetShown(self, kButton, visible);
     SetShown(self, kTip, !visible);
     if (auto* label = self->GetComponentAt<Engine::UILabel>("btn_sp/btn_label")) {
@@ -287,10 +286,10 @@ void LegendEqRightView::updateBtnInfo() {
     Engine::GameObject* self = GetGameObject();
     SetShown(self, "materialContainer", button.costShown);
     std::string tip;
-    if (button.tip) tip = btnLabel(static_cast<int>(*button.tip));
+    if (button.tip) tip = btnLabels_[static_cast<std::size_t>(*button.tip)];
     if (button.confineTip != 0)
         tip = Text(kConfineText) + std::to_string(button.confineTip) + Text(kConfineTextEnd);
-    SetBtnVisible(button.shown, btnLabel(static_cast<int>(button.caption)), tip);
+    SetBtnVisible(button.shown, btnLabels_[static_cast<std::size_t>(button.caption)], tip);
     switch (button.cost) {
         case StageCost::Forge:
             if (facts.activated && facts.legend && facts.refine == 0) {

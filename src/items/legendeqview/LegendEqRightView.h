@@ -57,9 +57,9 @@ public:
     void OnCLickToHeroTask();
 
     const std::vector<CommonUI::ItemIcon*>& itemList() const { return itemList_; }
-    // The caption of a label index (build, forge, step, unseal gate, not legend, unseal,
-    // quench, quench full).
-    static std::string btnLabel(int index);
+    // The captions by label index (build, forge, step, unseal gate, not legend, unseal,
+    // quench, quench full), read from the texts when the view wakes.
+    const std::vector<std::string>& btnLabels() const { return btnLabels_; }
 
 protected:
     void Awake() override;
@@ -90,6 +90,7 @@ private:
     std::vector<std::shared_ptr<Hero::HeroInfo>> heroIds_;
     bool isOtherInfo_ = false;
     std::vector<CommonUI::ItemIcon*> itemList_;
+    std::vector<std::string> btnLabels_;
 };
 
 } // namespace Vek::Module::LegendEquip

@@ -6,10 +6,10 @@
 #include "items/seals/SealManager.h"
 #include "items/sealview/LeftOptSealAttrPanel.h"
 #include "items/sealview/SealAvatar.h"
-#include "items/sealview/SealStarContainer.h"
 #include "items/sealview/SealViews.h"
 #include "ui/framework/MenuManager.h"
 #include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/StarList.h"
 
 #include <algorithm>
 
@@ -21,6 +21,7 @@ void SealPacketView::Awake() {
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
     if (grid_) grid_->TooltipsEnable(false);
     attrPanel = self->GetComponentAt<LeftOptSealAttrPanel>("AttrPanel");
+    starList = self->GetComponentAt<CommonUI::StarList>("Stars");
     btnRide = self->FindChild("BtnRide");
     SealViews::OnClick(
         self, "BtnRide", [this] { OnSealClick(); }, this);
@@ -70,8 +71,13 @@ void SealPacketView::MakeCurrent(std::shared_ptr<SealItem> seal) {
     ShowLeftPanel();
     Engine::GameObject* self = GetGameObject();
     SealViews::SetLabel(self, "SealName", currentItem_->HtmlName());
-    if (auto* stars = self->GetComponentAt<SealStarContainer>("Stars"))
-        stars->SetStar(currentItem_->Stars(), currentItem_->Color());
+    if (CommonUI::StarList* stars = starList.Get()) {
+        if (stars->Cells().empty()) {
+            stars->count = kStars;
+            stars->InitStarList();
+        }
+        stars->UpdateStarList(currentItem_->Stars(), currentItem_->Color());
+    }
     if (auto* avatar = self->GetComponentAt<SealAvatar>("Avatar")) avatar->SetItem(*currentItem_);
 }
 

@@ -12,6 +12,10 @@ namespace Vek::Module::Inventory {
 class ItemGrid;
 }
 
+namespace Vek::Module::CommonUI {
+class StarList;
+}
+
 namespace Vek::Module::Seal {
 
 class LeftOptSealAttrPanel;
@@ -22,6 +26,8 @@ public:
     SealPacketView() = default;
     SealPacketView(const SealPacketView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "SealPacketView"; }
+
+    static constexpr int kStars = 5;
 
     std::uint32_t heroUid = 0;
 
@@ -40,6 +46,7 @@ private:
     Inventory::ItemGrid* grid_ = nullptr;
     // Held weakly: children of the window, gone before it at teardown.
     Engine::Ref<LeftOptSealAttrPanel> attrPanel;
+    Engine::Ref<CommonUI::StarList> starList;
     Engine::Ref<Engine::GameObject> btnRide;
     std::shared_ptr<SealItem> currentItem_;
     bool disableRideBtn_ = false;

@@ -45,31 +45,32 @@ TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
     const std::string shot = kBuild + "/tests/e2e/horses/horsescreen.png";
     std::filesystem::remove(shot);
     const std::string rider = std::to_string(ItemBook::kDemoRider);
-    const std::string script = WriteScript("horsescreen",
-                                           "wait-state 17\n"
-                                           "wait 0.5\n"
-                                           "click Menu71\n"
-                                           "wait 0.5\n"
-                                           "click HorseView/Heads/Head" +
-                                               rider +
-                                               "\n"
-                                               "expect-shown HorseView/Souls/Slot2/Sprite\n"
-                                               "expect-text HorseView/Souls/Slot2/Level +2\n"
-                                               "click HorseView/BtnPacket\n"
-                                               "wait 0.5\n"
-                                               "expect-shown HorsePacket/BtnRide\n"
-                                               "click HorsePacket/Grid/Items/IconContain/Icon2\n"
-                                               "click HorsePacket/BtnRide\n"
-                                               "wait 0.5\n"
-                                               "expect-gone HorsePacket\n"
-                                               "expect-shown HorseView/BasicInfo/Stars/Star2\n"
-                                               "wait 0.3\n"
-                                               "screenshot " +
-                                               shot +
-                                               "\n"
-                                               "click HorseView/BtnDivide\n"
-                                               "wait 0.5\n"
-                                               "expect-text BreakView/Left/Hint 请选择要分解的战马\n");
+    const std::string script =
+        WriteScript("horsescreen",
+                    "wait-state 17\n"
+                    "wait 0.5\n"
+                    "click Menu71\n"
+                    "wait 0.5\n"
+                    "click HorseView/Heads/Head" +
+                        rider +
+                        "\n"
+                        "expect-shown HorseView/Souls/Slot2/Sprite\n"
+                        "expect-text HorseView/Souls/Slot2/Level +2\n"
+                        "click HorseView/BtnPacket\n"
+                        "wait 0.5\n"
+                        "expect-shown HorsePacket/BtnRide\n"
+                        "click HorsePacket/Grid/Items/IconContain/Icon2\n"
+                        "click HorsePacket/BtnRide\n"
+                        "wait 0.5\n"
+                        "expect-gone HorsePacket\n"
+                        "expect-shown HorseView/BasicInfo/Stars/Container/StarCell/Light\n"
+                        "wait 0.3\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "click HorseView/BtnDivide\n"
+                        "wait 0.5\n"
+                        "expect-text BreakView/Left/Hint 请选择要分解的战马\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsescreen");
     ASSERT_EQ(run.exitCode, 0) << run.output;

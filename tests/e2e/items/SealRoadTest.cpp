@@ -32,6 +32,8 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/items/seal-rise.png";
     const std::string headShot = kBuild + "/tests/e2e/items/seal-head.png";
+    const std::string packShot = kBuild + "/tests/e2e/items/seal-pack.png";
+    std::filesystem::remove(packShot);
     std::filesystem::remove(shot);
     std::filesystem::remove(headShot);
     const std::string hero = std::to_string(kSecondHero);
@@ -50,6 +52,10 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
                                                "wait 1\n"
                                                "expect-shown SealPack/BtnRide\n"
                                                "expect-shown SealPack/AttrPanel/Attr0\n"
+                                               "expect-shown SealPack/Stars/Container/StarCell/Light\n"
+                                               "screenshot " +
+                                               packShot +
+                                               "\n"
                                                "click SealPack/BtnRide\n"
                                                "wait 1.5\n"
                                                "expect-gone SealPack\n"
@@ -105,6 +111,7 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
     EXPECT_EQ(run.output.find("SealViews: no clip"), std::string::npos) << "the star-rise effect played";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_GT(std::filesystem::file_size(headShot), 0u);
+    EXPECT_GT(std::filesystem::file_size(packShot), 0u);
 }
 
 // The day's horoscope, which the horoscope shop's side button opens for a lord below the

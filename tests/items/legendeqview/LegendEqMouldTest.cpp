@@ -192,7 +192,7 @@ TEST_F(LegendEqMouldTest, TheCostRowStartsByItsEntriesAndAStepShowsItsCopiesAfte
     EXPECT_FLOAT_EQ(ContainerX(panel), 36.f);
     EXPECT_EQ(IconsShown(panel), (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(panel->GetGameObject()->GetComponentAt<Engine::UILabel>("btn_sp/btn_label")->text(),
-              LegendEqRightView::btnLabel(1));
+              panel->btnLabels().at(1));
 
     // Forge level 2 takes step 1: two materials, then two copies of one hero.
     Core::PB::LegendEqUpStepConfig step;
@@ -210,7 +210,7 @@ TEST_F(LegendEqMouldTest, TheCostRowStartsByItsEntriesAndAStepShowsItsCopiesAfte
     auto due = Legend(2, 0);
     panel->setheroData(due->heroVO.get(), {});
     EXPECT_EQ(panel->GetGameObject()->GetComponentAt<Engine::UILabel>("btn_sp/btn_label")->text(),
-              LegendEqRightView::btnLabel(2));
+              panel->btnLabels().at(2));
     EXPECT_FLOAT_EQ(ContainerX(panel), 0.f) << "72 for two copies, less 36 per material";
     EXPECT_EQ(IconsShown(panel), (std::vector<bool>{true, true, true, true}));
 }
