@@ -98,14 +98,20 @@ void ReliefEffect::ReliefEntering() {
         });
         std::vector<Engine::Vector3> points = GetWayPointsOfReliefTroop(*hero);
         if (points.empty()) points.push_back(hero->GetGameObject()->Position());
-        hero->FollowPath(std::move(points), 0);
+        TroopMoveToLocation(*hero, std::move(points));
         // The walk's visuals: the push follows the hero until it arrives, the relief plays out.
         if (BundleProvider* bundle = BattleUtility::bundleData()) {
             BattlePresenter::Current().TrackedVisual(bundle->pushFxData(), hero->uniqueId,
                                                      hero->GetGameObject()->Position());
-            FxEffect::Play(bundle->reliefFxData(), *hero);
+            hero->reliefFx = FxEffect::Play(bundle->reliefFxData(), *hero);
         }
     }
+}
+
+void ReliefEffect::TroopMoveToLocation(HeroAI& hero, std::vector<Engine::Vector3> wayPoints) {
+    // The troop's layout hangs on the hero's anchor and its soldiers on their cells, so
+    // they come along behind the hero.
+    hero.FollowPath(std::move(wayPoints), 0);
 }
 
 std::vector<Engine::Vector3> ReliefEffect::GetWayPointsOfReliefTroop(const HeroAI& hero) {

@@ -44,6 +44,8 @@ private:
     void PlayRelatedCinema(const CinemaEffectData& scene);
     void StartAddReliefTroop();
     void ReliefEntering();
+    // Sends the hero, and with it its troop, along the way points from the first.
+    static void TroopMoveToLocation(HeroAI& hero, std::vector<Engine::Vector3> wayPoints);
     void ReliefTroopReady(HeroAI& hero);
     void PauseAllAI();
     void ResumeAllAI();

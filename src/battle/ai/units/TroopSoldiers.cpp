@@ -28,7 +28,7 @@ void TroopSoldiers::Drive(HeroAI& hero, const SoldierData* soldier, int count) {
             states->OnStateChange.AddListener(
                 [this](StateEffectType type, bool on, UnitAI*) { OnEffectState(type, on); }));
     // A troop that starts wounded shows only its hero's share.
-    if (hero.hp > 0.0) OnHeroHpChange(-1.0);
+    if (hero.hp > 0.0) OnDeleteHpToHero();
 }
 
 void TroopSoldiers::DisableDelegate() {
@@ -91,12 +91,26 @@ void TroopSoldiers::OnHeroStateChange() {
 }
 
 void TroopSoldiers::OnHeroHpChange(double delta) {
+    if (delta < 0.0)
+        OnDeleteHpToHero();
+    else
+        OnAddHpToHero();
+}
+
+void TroopSoldiers::OnDeleteHpToHero() {
     const HeroAI* hero = hero_.Get();
     if (hero == nullptr || !hero->IsAlive()) return;
-    const int target = StandingFor(hero->hp, hero->hpMax, static_cast<int>(soldiers_.size()));
     const int alive = Alive();
-    if (delta < 0.0 && alive > target) KillSoldier(alive - target);
-    if (delta >= 0.0 && alive < target) ReviveSoldier(target - alive);
+    const int target = StandingFor(hero->hp, hero->hpMax, static_cast<int>(soldiers_.size()));
+    if (alive > target) KillSoldier(alive - target);
+}
+
+void TroopSoldiers::OnAddHpToHero() {
+    const HeroAI* hero = hero_.Get();
+    if (hero == nullptr || !hero->IsAlive()) return;
+    const int alive = Alive();
+    const int target = StandingFor(hero->hp, hero->hpMax, static_cast<int>(soldiers_.size()));
+    if (alive < target) ReviveSoldier(target - alive);
 }
 
 void TroopSoldiers::OnHeroAttack() {

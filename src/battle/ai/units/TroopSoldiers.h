@@ -48,6 +48,9 @@ private:
     };
     void OnHeroStateChange();
     void OnHeroHpChange(double delta);
+    // Lays down or stands up soldiers until as many stand as the hero's HP share.
+    void OnDeleteHpToHero();
+    void OnAddHpToHero();
     void OnHeroAttack();
     void OnEffectState(StateEffectType type, bool on);
     void OnBattleEnd(bool isWin);

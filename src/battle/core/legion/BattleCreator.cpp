@@ -175,8 +175,7 @@ Troop* BattleCreator::CreateTroop(Engine::GameObject* cell, const TroopData& tro
     const HeroData& record = *troopData.heroData;
     hero->hasMpAura = (heroInfo.isLegend && record.skillDataEx != nullptr) || record.skillData != nullptr;
     Engine::GameObject* heroObject = hero->GetGameObject();
-    heroObject->SetPosition(cell->Position());
-    heroObject->SetLocalEulerAngles(cell->LocalEulerAngles());
+    hero->SetTransform(cell);
 
     Engine::GameObject* anchor = Engine::GameObject::Create("", heroObject);
     anchor->SetLocalPosition(troopData.formationOffset);

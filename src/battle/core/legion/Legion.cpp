@@ -252,8 +252,7 @@ constexpr int kLegionSiegeCell = 32;
 
 void Legion::TranslateToTransform(Engine::GameObject* target) {
     if (target == nullptr) return;
-    GetGameObject()->SetPosition(target->Position());
-    GetGameObject()->SetLocalEulerAngles(target->LocalEulerAngles());
+    SetTransform(target);
     moving_ = false;
     Idle();
     const Engine::Vector3 forward = GetGameObject()->LocalEulerAngles();

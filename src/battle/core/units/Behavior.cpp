@@ -37,30 +37,34 @@ void Behavior::Resume() {
 
 void BehaviorMaster::Enter(Behavior& behavior) {
     if (behavior.isEntered()) return;
-    const int layer = static_cast<int>(behavior.layer);
     behavior.Enter();
-    if (Behavior* previous = current_[layer]; previous != nullptr && previous != &behavior) previous->Exit();
-    current_[layer] = &behavior;
+    OnBehaviorEnter(behavior);
+}
+
+void BehaviorMaster::OnBehaviorEnter(Behavior& behavior) {
+    Behavior*& current = currentBehaviorDict[static_cast<int>(behavior.layer)];
+    if (current != nullptr && current != &behavior) current->Exit();
+    current = &behavior;
 }
 
 void BehaviorMaster::OnBehaviorExit(Behavior& behavior) {
-    Behavior*& current = current_[static_cast<int>(behavior.layer)];
+    Behavior*& current = currentBehaviorDict[static_cast<int>(behavior.layer)];
     if (current == &behavior) current = nullptr;
 }
 
 Behavior* BehaviorMaster::ClearLayer(BehaviorLayer layer) {
-    Behavior* current = current_[static_cast<int>(layer)];
+    Behavior* current = currentBehaviorDict[static_cast<int>(layer)];
     if (current != nullptr && current->isEntered()) current->Exit();
     return current;
 }
 
 void BehaviorMaster::Pause() {
-    for (Behavior* current : current_)
+    for (Behavior* current : currentBehaviorDict)
         if (current != nullptr) current->Pause();
 }
 
 void BehaviorMaster::Resume() {
-    for (Behavior* current : current_)
+    for (Behavior* current : currentBehaviorDict)
         if (current != nullptr) current->Resume();
 }
 

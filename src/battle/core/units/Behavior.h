@@ -104,17 +104,20 @@ public:
         return behavior;
     }
     void Enter(Behavior& behavior);
+    // The entered behaviour becomes its layer's current one; the one it replaces exits.
+    void OnBehaviorEnter(Behavior& behavior);
     // The exit of a current behaviour clears its layer.
     void OnBehaviorExit(Behavior& behavior);
     // Exits the layer's current behaviour and answers it; none on an empty layer.
     Behavior* ClearLayer(BehaviorLayer layer);
-    Behavior* Current(BehaviorLayer layer) const { return current_[static_cast<int>(layer)]; }
+    Behavior* Current(BehaviorLayer layer) const { return currentBehaviorDict[static_cast<int>(layer)]; }
     void Pause();
     void Resume();
 
 private:
     std::vector<Behavior*> made_;
-    Behavior* current_[2] = {nullptr, nullptr};
+    // The current behaviour of each layer.
+    Behavior* currentBehaviorDict[2] = {nullptr, nullptr};
 };
 
 } // namespace Vek::Module::Battle

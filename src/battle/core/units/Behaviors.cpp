@@ -436,10 +436,7 @@ void Revive::OnCreate() {
 void Revive::HandleEnter() {
     unit->isReviving = true;
     unit->isDying = false;
-    if (Engine::GameObject* anchor = unit->followTransform) {
-        GetGameObject()->SetPosition(anchor->Position());
-        GetGameObject()->SetLocalEulerAngles(anchor->LocalEulerAngles());
-    }
+    if (const Engine::GameObject* anchor = unit->followTransform) unit->SetTransform(anchor);
     Avatar* shown = AvatarOf(*GetGameObject());
     if (shown == nullptr) {
         Recover();

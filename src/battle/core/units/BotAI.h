@@ -9,12 +9,11 @@ namespace Vek::Module::Battle {
 
 class UnitAI;
 
-class BotAI : public BaseAI {
+class BotAI : public BaseAI, public ILateUpdate {
 public:
     UnitAI* unitAI = nullptr;
 
     void StartRoutine() override;
-    bool HasLateUpdate() const override { return true; }
     void DoLateUpdate() override;
 };
 

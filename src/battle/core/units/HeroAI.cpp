@@ -358,7 +358,9 @@ void HeroAI::Resume() {
     if (hpBar != nullptr) hpBar->paused = false;
 }
 
-void HeroAI::GetPaused(std::vector<BaseAI*>& list, bool) { list.push_back(this); }
+void HeroAI::GetPaused(std::vector<BaseAI*>& list, bool force) {
+    if (force || PauseCheck()) list.push_back(this);
+}
 void HeroAI::GetResumed(std::vector<BaseAI*>& list) { list.push_back(this); }
 
 void HeroAI::UpdateMpAura() {

@@ -49,6 +49,8 @@ public:
     // The visual of the troop being pushed into place; the world removes it once the
     // walk onto the field is over.
     Engine::Ref<Engine::GameObject> pushFx;
+    // The visual a relief hero marches in with; it plays out by itself.
+    Engine::Ref<Engine::GameObject> reliefFx;
     AvatarHpBar* hpBar = nullptr;
     AvatarMpAura* mpAura = nullptr;
     bool hasMpAura = false;

@@ -30,7 +30,9 @@ public:
     UnitAI* extnTarget = nullptr; // a unit an effect aimed the cast at (the Extern anchors)
     // The state the latest per-step update saw (the refund of a broken cast reads it).
     SkillState lastFrameState = SkillState::IDLE;
-    Engine::Signal<SkillAI*> OnComplete;
+    // Raised once when the cast completes, with the cast.
+    using SkillCast = Engine::Signal<SkillAI*>;
+    SkillCast OnComplete;
 
     using FSM<SkillState>::state;
     // Setting a state wakes the cast: an idle or completed one dozes, as its step has

@@ -272,7 +272,13 @@ void UnitAI::Follow(Engine::GameObject* anchor) {
     behaviorMaster->ChangeBehavior<Battle::Follow>();
 }
 
-float UnitAI::GoTo(Engine::Vector3 point, float arrive, bool turn) {
+void UnitAI::SetTransform(const Engine::GameObject* transform) {
+    Engine::GameObject* object = GetGameObject();
+    object->SetPosition(transform->Position());
+    object->SetLocalEulerAngles(transform->LocalEulerAngles());
+}
+
+float UnitAI::GoTo(Engine::Vector3 point, float arrive, bool rotateToDirection) {
     isMoving = false;
     const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
     Engine::GameObject* object = GetGameObject();
@@ -284,7 +290,7 @@ float UnitAI::GoTo(Engine::Vector3 point, float arrive, bool turn) {
     const float moved = std::min(speed * step, distance - arrive);
     if (moved <= 0.0f) return 0.0f;
     object->SetPosition({from.x + dx / distance * moved, from.y, from.z + dz / distance * moved});
-    if (turn) object->SetLocalEulerAngles({0.0f, std::atan2(dx, dz) * 57.29578f, 0.0f});
+    if (rotateToDirection) object->SetLocalEulerAngles({0.0f, std::atan2(dx, dz) * 57.29578f, 0.0f});
     isMoving = true;
     return moved;
 }

@@ -110,26 +110,29 @@ public:
     float attackCountEx = 0.0f;
     float attackAllTotalEx = -1.0f;
     bool legendSkillCasterOnce = false; // set by a passing legend trigger
-    Engine::Signal<UnitAI*> AfterDie;
-    Engine::Signal<UnitAI*> OnDie;
+    // The two event kinds that take a hit or a unit.
+    using DamageEventHandler = Engine::Signal<HitVO*>;
+    using UnitAIEventHandler = Engine::Signal<UnitAI*>;
+    UnitAIEventHandler AfterDie;
+    UnitAIEventHandler OnDie;
     // The intake's events in the order Damage raises them; handlers may change the hit's figure.
-    Engine::Signal<HitVO*> OnDamageFactor;
-    Engine::Signal<HitVO*> BeforeDamage;
-    Engine::Signal<HitVO*> BeforUnyielding;
+    DamageEventHandler OnDamageFactor;
+    DamageEventHandler BeforeDamage;
+    DamageEventHandler BeforUnyielding;
     Engine::Signal<const HitVO*> AfterDamage;
-    Engine::Signal<HitVO*> BeforeDie;
-    Engine::Signal<HitVO*> BeforeStrike;
-    Engine::Signal<HitVO*> BeforeCalcDamage;
-    Engine::Signal<HitVO*> IgnoreProperty;
-    Engine::Signal<UnitAI*> OnKillEnemey;
+    DamageEventHandler BeforeDie;
+    DamageEventHandler BeforeStrike;
+    DamageEventHandler BeforeCalcDamage;
+    DamageEventHandler IgnoreProperty;
+    UnitAIEventHandler OnKillEnemey;
     Engine::Signal<double> OnHpChange;
-    Engine::Signal<UnitAI*> Attacked;
-    Engine::Signal<HitVO*> AfterCriticalCaster;
-    Engine::Signal<HitVO*> AfterCriticalVictim;
-    Engine::Signal<HitVO*> AfterParryCaster;
-    Engine::Signal<HitVO*> AfterParryVictim;
-    Engine::Signal<HitVO*> AfterDodgeCaster;
-    Engine::Signal<HitVO*> AfterDodgeVictim;
+    UnitAIEventHandler Attacked;
+    DamageEventHandler AfterCriticalCaster;
+    DamageEventHandler AfterCriticalVictim;
+    DamageEventHandler AfterParryCaster;
+    DamageEventHandler AfterParryVictim;
+    DamageEventHandler AfterDodgeCaster;
+    DamageEventHandler AfterDodgeVictim;
     // A hit taken, and a hit a shield took (its damage what got through); the skill code raises them.
     Engine::Signal<const HitVO*> OnDamage;
     Engine::Signal<const HitVO*> OnShield;
@@ -139,15 +142,15 @@ public:
     Engine::Signal<bool> OnBattleEnd;
     Engine::Signal<> OnHeroEnter;
     Engine::Signal<> OnWaypointStep;
-    Engine::Signal<UnitAI*> OnWaypointComplete;
-    Engine::Signal<UnitAI*> OnAttack;
-    Engine::Signal<UnitAI*> OnCombat;
+    UnitAIEventHandler OnWaypointComplete;
+    UnitAIEventHandler OnAttack;
+    UnitAIEventHandler OnCombat;
     // What is laid on the unit: a buff or stack applied or removed (its own hit record),
     // an ally's death, a purge of its shields and its purge of another's, and a shield
     // starting on it (its points, which factor effects may scale).
-    Engine::Signal<HitVO*> OnBuffApply;
-    Engine::Signal<HitVO*> OnBuffRemove;
-    Engine::Signal<UnitAI*> OnAllianceDie;
+    DamageEventHandler OnBuffApply;
+    DamageEventHandler OnBuffRemove;
+    UnitAIEventHandler OnAllianceDie;
     Engine::Signal<> OnShieldPurge;
     Engine::Signal<> OnPurgeOtherShield;
     Engine::Signal<double*> OnShieldFactor;
@@ -156,22 +159,22 @@ public:
     Engine::Signal<UnitAI*, int> OnSkillCastExt;
     Engine::Signal<> OnSkillCast;
     // The phases of the unit's casts of active records, and every cast's end.
-    Engine::Signal<UnitAI*> OnSkillPre;
-    Engine::Signal<UnitAI*> OnSkillHold;
-    Engine::Signal<UnitAI*> OnSkillPost;
-    Engine::Signal<UnitAI*> OnOriginSkillPost;
-    Engine::Signal<UnitAI*> OnSkillComplete;
-    Engine::Signal<UnitAI*> OnAfterAttack;
-    Engine::Signal<UnitAI*> OnBreakAction;        // a broken PvP cast gave its gauge back
-    Engine::Signal<UnitAI*> OnSkillpost;          // the unit's main cast ended (its POST or a break)
-    Engine::Signal<UnitAI*> OnFirstSkillComplete; // the battle's first main cast completed
-    Engine::Signal<> OnEachBattleFirstAttack;     // combat entered with the first cool-down
-    Engine::Signal<HitVO*> OnActivate;            // an activate effect struck the unit
-    int skillCastCount = 0;                       // main casts started
-    int SkillUseTime = 0;                         // completed casts of active records
-    bool isCastingSkill = false;                  // a main cast runs, until its POST
-    bool isAttackCastingSkill = false;            // a main cast runs, until its completion
-    bool isCastingSuccess = false;                // the running main cast struck
+    UnitAIEventHandler OnSkillPre;
+    UnitAIEventHandler OnSkillHold;
+    UnitAIEventHandler OnSkillPost;
+    UnitAIEventHandler OnOriginSkillPost;
+    UnitAIEventHandler OnSkillComplete;
+    UnitAIEventHandler OnAfterAttack;
+    UnitAIEventHandler OnBreakAction;         // a broken PvP cast gave its gauge back
+    UnitAIEventHandler OnSkillpost;           // the unit's main cast ended (its POST or a break)
+    UnitAIEventHandler OnFirstSkillComplete;  // the battle's first main cast completed
+    Engine::Signal<> OnEachBattleFirstAttack; // combat entered with the first cool-down
+    DamageEventHandler OnActivate;            // an activate effect struck the unit
+    int skillCastCount = 0;                   // main casts started
+    int SkillUseTime = 0;                     // completed casts of active records
+    bool isCastingSkill = false;              // a main cast runs, until its POST
+    bool isAttackCastingSkill = false;        // a main cast runs, until its completion
+    bool isCastingSuccess = false;            // the running main cast struck
 
     bool IsAlive() const { return state() != UnitState::DIE; }
     // The unit as a hero, or none: kinds are told by the unit, never by a type test.
@@ -262,6 +265,11 @@ public:
     // Pausing a unit pauses its current behaviours; the lists collect what a pause holds.
     virtual void Pause();
     virtual void Resume();
+    // Whether a pause of the battle may hold the unit: not the caster whose own skill
+    // pauses the others.
+    bool PauseCheck() const { return !(pauseOthersAI && isCastingSkill); }
+    // Adds the unit's battle objects to a pause's list; without force, a unit whose
+    // PauseCheck fails stays out.
     virtual void GetPaused(std::vector<BaseAI*>& list, bool force);
     virtual void GetResumed(std::vector<BaseAI*>& list);
 
@@ -270,7 +278,9 @@ public:
 
     // Moves straight towards the point by at most speed * the battle step, stopping at
     // the arrive distance, facing the way when asked; answers the distance moved.
-    float GoTo(Engine::Vector3 point, float arrive, bool turn);
+    float GoTo(Engine::Vector3 point, float arrive, bool rotateToDirection);
+    // Stands the unit where the transform stands, facing as it faces.
+    void SetTransform(const Engine::GameObject* transform);
     // Turns towards the rotation (Euler degrees): at once for a direct mover, by at most
     // angleSpeed x the battle step for a steering one, the short way round.
     void RotateTo(Engine::Vector3 euler);

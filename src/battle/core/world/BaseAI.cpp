@@ -29,7 +29,7 @@ void BaseAI::Awake() {
     uniqueId = BattleUtility::NextUID();
     ++registryChanges_;
     AllUnits.push_back(this);
-    if (HasLateUpdate()) AllLateUnits.push_back(this);
+    if (dynamic_cast<ILateUpdate*>(this) != nullptr) AllLateUnits.push_back(this);
     OnCreate();
 }
 

@@ -13,6 +13,14 @@ namespace Vek::Module::Battle {
 
 class UnitAI;
 
+// The late step of a battle object, run in the world's late phase; an object that has
+// one joins the late registry as well.
+class ILateUpdate {
+public:
+    virtual ~ILateUpdate() = default;
+    virtual void DoLateUpdate() = 0;
+};
+
 class BaseAI : public Engine::Component {
 public:
     static std::vector<BaseAI*> AllUnits;
@@ -65,9 +73,6 @@ public:
     }
     bool HasStep() const { return !stepless_; }
     bool Dozing() const { return dozing_; }
-    // Objects with a late step say so; they join the late registry as well.
-    virtual bool HasLateUpdate() const { return false; }
-    virtual void DoLateUpdate() {}
     // The object as a battle unit, or none; the unit classes answer themselves.
     virtual UnitAI* AsUnit() { return nullptr; }
     virtual const UnitAI* AsUnit() const { return nullptr; }

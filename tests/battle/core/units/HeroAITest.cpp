@@ -116,6 +116,24 @@ TEST_F(HeroAITest, EnergyGrowsWithBattleTimeAndNeverPassesItsMaximum) {
     EXPECT_EQ(hero->energy, 1.0);
 }
 
+TEST_F(HeroAITest, AnUnforcedPauseLeavesOutTheCasterWhoseSkillPausesTheOthers) {
+    struct Case {
+        bool pauseOthers;
+        bool casting;
+        bool force;
+        bool held;
+    };
+    for (const Case c : {Case{true, true, false, false}, Case{true, true, true, true},
+                         Case{true, false, false, true}, Case{false, true, false, true}}) {
+        hero->pauseOthersAI = c.pauseOthers;
+        hero->isCastingSkill = c.casting;
+        std::vector<BaseAI*> list;
+        hero->GetPaused(list, c.force);
+        EXPECT_EQ(list.size(), c.held ? 1u : 0u)
+            << "pauseOthers " << c.pauseOthers << " casting " << c.casting << " force " << c.force;
+    }
+}
+
 TEST_F(HeroAITest, TheAttackCoolDownFollowsTheAttackSpeed) {
     HeroData record;
     record.attackCdMax = 2.0f;

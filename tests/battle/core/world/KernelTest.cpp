@@ -148,13 +148,12 @@ public:
         journal->push_back("update " + Name());
         if (onUpdate) onUpdate();
     }
-    void DoLateUpdate() override { journal->push_back("late " + Name()); }
 };
 
 // Late-ness is a property of the class, known when the object registers.
-class LateJournal : public Journal {
+class LateJournal : public Journal, public ILateUpdate {
 public:
-    bool HasLateUpdate() const override { return true; }
+    void DoLateUpdate() override { journal->push_back("late " + Name()); }
 };
 
 TEST_F(KernelTest, ObjectsAreSteppedInRegistrationOrderInThreePhases) {
