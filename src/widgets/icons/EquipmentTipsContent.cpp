@@ -130,6 +130,7 @@ EquipmentTipsContent::EquipmentTipsContent(const EquipmentTipsContent& other)
       nameSetLabel(other.nameSetLabel),
       itemSetLabel(other.itemSetLabel),
       propSetLabel(other.propSetLabel),
+      signetLabel(other.signetLabel),
       slotTemplate(other.slotTemplate) {}
 
 void EquipmentTipsContent::RemapReferences(const Engine::CloneMap& map) {

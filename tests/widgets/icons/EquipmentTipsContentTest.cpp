@@ -208,6 +208,25 @@ TEST_F(EquipmentTipsContentTest, SignetBonusColouredByWornPieces) {
         << "no signet: the block stays hidden";
 }
 
+TEST_F(EquipmentTipsContentTest, CopyMadeFromTheTemplateKeepsItsSignetBlock) {
+    // The tip window shows a copy of the template's content, so every part must follow the copy.
+    auto* copy = Engine::Object::Instantiate(*content->GetGameObject(), nullptr)
+                     ->GetComponent<EquipmentTipsContent>();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->signetLabel.size(), content->signetLabel.size());
+    copy->Initialize();
+    auto item = std::make_shared<TipEquipment>();
+    item->set = 5;
+    item->signet = 1;
+    services.wornWithSignet = 6;
+    copy->Data(item);
+    for (std::size_t i = 0; i < copy->signetLabel.size(); ++i) {
+        EXPECT_NE(copy->signetLabel[i], content->signetLabel[i]) << "label " << i << " is the template's";
+        EXPECT_TRUE(copy->signetLabel[i]->GetGameObject()->ActiveSelf()) << i;
+    }
+    EXPECT_EQ(copy->signetLabel[4]->text(), "[11d311]one[-]\n[806949]two[-]");
+}
+
 class Ring : public Testing::FakeAccessory {
 public:
     int sockets = 0;
