@@ -210,8 +210,8 @@ TEST_F(EquipmentTipsContentTest, SignetBonusColouredByWornPieces) {
 
 TEST_F(EquipmentTipsContentTest, CopyMadeFromTheTemplateKeepsItsSignetBlock) {
     // The tip window shows a copy of the template's content, so every part must follow the copy.
-    auto* copy = Engine::Object::Instantiate(*content->GetGameObject(), nullptr)
-                     ->GetComponent<EquipmentTipsContent>();
+    auto* copy =
+        Engine::Object::Instantiate(*content->GetGameObject(), nullptr)->GetComponent<EquipmentTipsContent>();
     ASSERT_NE(copy, nullptr);
     ASSERT_EQ(copy->signetLabel.size(), content->signetLabel.size());
     copy->Initialize();
