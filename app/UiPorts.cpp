@@ -31,6 +31,7 @@ void PlugInterface(Core::PlatformManager* platform, Core::IPreferences* prefs, M
     Module::CommonUI::ItemIcon::loadTemplate = [templates = &ui.Templates()](const std::string& name) {
         return templates->TryLoad(name);
     };
+    Module::CommonUI::ItemIcon::menus = [windows = &ui] { return windows->Menus(); };
     if (!sound) return;
     const auto play = [sound](const std::string& name) { sound->LoadAndPlayAudio(name); };
     Module::Sysmsg::AlertPanelView::playSound = play;
@@ -40,6 +41,7 @@ void PlugInterface(Core::PlatformManager* platform, Core::IPreferences* prefs, M
 void UnplugInterface() {
     UnplugSysmsgNotice();
     Module::CommonUI::ItemIcon::loadTemplate = nullptr;
+    Module::CommonUI::ItemIcon::menus = nullptr;
     Module::Sysmsg::AlertPanelView::playSound = nullptr;
     Module::Widgets::UISound::SetPlayer({});
     Module::CommonUI::CommonPlayer::userData = nullptr;

@@ -18,6 +18,7 @@
 #include "items/core/UIHuDTween.h"
 #include "startup/ModelCatalog.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/icons/EquipmentTipsContent.h"
 #include "widgets/icons/ItemIconTemplates.h"
 #include "widgets/icons/ItemTips.h"
 #include "widgets/icons/ItemTipsContent.h"
@@ -91,6 +92,9 @@ void RegisterItemTemplateComponents() {
     UI::RegisterTemplateComponent<CommonUI::CommonItemTipsContent>(
         "Vek.Module.CommonUI.CommonItemTipsContent");
     UI::RegisterTemplateComponent<CommonUI::HorseTipsContent>("Vek.Module.CommonUI.HorseTipsContent");
+    UI::RegisterTemplateComponent<CommonUI::EquipmentTipsContent>("Vek.Module.CommonUI.EquipmentTipsContent");
+    UI::RegisterTemplateComponent<CommonUI::TipsEquipSet>("Vek.Module.CommonUI.TipsEquipSet");
+    UI::RegisterTemplateComponent<CommonUI::TipsEquipSlot>("Vek.Module.CommonUI.TipsEquipSlot");
     UI::RegisterTemplateComponent<CommonUI::TipsProp>("Vek.Module.CommonUI.TipsProp");
     CommonUI::RegisterItemIconTemplates();
 }

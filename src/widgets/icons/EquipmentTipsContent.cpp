@@ -130,6 +130,7 @@ EquipmentTipsContent::EquipmentTipsContent(const EquipmentTipsContent& other)
       nameSetLabel(other.nameSetLabel),
       itemSetLabel(other.itemSetLabel),
       propSetLabel(other.propSetLabel),
+      signetLabel(other.signetLabel),
       slotTemplate(other.slotTemplate) {}
 
 void EquipmentTipsContent::RemapReferences(const Engine::CloneMap& map) {
@@ -143,6 +144,43 @@ void EquipmentTipsContent::RemapReferences(const Engine::CloneMap& map) {
     MapAll(propSetLabel, map);
     MapAll(signetLabel, map);
     slotTemplate = map.Map(slotTemplate);
+}
+
+void EquipmentTipsContent::FindParts() {
+    ItemTipsContent::FindParts();
+    Engine::GameObject* self = GetGameObject();
+    const std::pair<Engine::UILabel**, const char*> labels[] = {
+        {&battlePoint, "BattlePoint"}, {&battlePointText, "BattlePointText"}, {&gradeText, "Grade"},
+        {&enhLevel, "EnhLevel"},       {&basePropType, "BaseType"},           {&basePropValue, "BaseValue"},
+        {&enhPropType, "EnhType"},     {&enhPropValue, "EnhValue"},           {&redPropType, "RedType"},
+        {&redPropValue, "RedValue"},   {&redPropType2, "RedType2"},           {&redPropValue2, "RedValue2"}};
+    for (const auto& [label, name] : labels)
+        if (!*label) *label = self->GetComponentAt<Engine::UILabel>(name);
+    const std::pair<Engine::UIWidget**, const char*> widgets[] = {
+        {&reddot, "RedDot"}, {&reddot2, "RedDot2"}, {&line, "Line"}};
+    for (const auto& [widget, name] : widgets)
+        if (!*widget) *widget = self->GetComponentAt<Engine::UIWidget>(name);
+    if (!widgetSet)
+        if (auto* marker = self->GetComponentInChildren<TipsEquipSet>(true))
+            widgetSet = marker->GetComponent<Engine::UIWidget>();
+    if (widgetSet) {
+        Engine::GameObject* set = widgetSet->GetGameObject();
+        if (!nameSetLabel) nameSetLabel = set->GetComponentAt<Engine::UILabel>("Name");
+        const std::pair<std::vector<UIColorLabel*>*, const char*> lists[] = {
+            {&itemSetLabel, "Piece"}, {&propSetLabel, "Tier"}, {&signetLabel, "Signet"}};
+        for (const auto& [list, prefix] : lists)
+            if (list->empty())
+                while (auto* label = set->GetComponentAt<UIColorLabel>(prefix + std::to_string(list->size())))
+                    list->push_back(label);
+    }
+    if (!slotTemplate) slotTemplate = self->GetComponentAt<TipsEquipSlot>("SlotTemplate");
+    if (slotTemplate) {
+        Engine::GameObject* row = slotTemplate->GetGameObject();
+        if (!slotTemplate->widget) slotTemplate->widget = slotTemplate->GetComponent<Engine::UIWidget>();
+        if (!slotTemplate->itemIcon) slotTemplate->itemIcon = row->GetComponentAt<UIImage>("Icon");
+        if (!slotTemplate->labelName) slotTemplate->labelName = row->GetComponentAt<UIColorLabel>("Name");
+        if (!slotTemplate->labelProp) slotTemplate->labelProp = row->GetComponentAt<UIColorLabel>("Prop");
+    }
 }
 
 void EquipmentTipsContent::UpdateView(const std::shared_ptr<Item>& it) {

@@ -60,6 +60,9 @@ std::string SignetProps(const std::optional<SignetRow>& row);
 // Signet words: the description with its lines from `fromLine` on greyed; empty without a row.
 std::string SignetWords(const std::optional<SignetRow>& row, int fromLine);
 
+// Marks the set block of an equipment tip's template.
+class TipsEquipSet : public Engine::CloneableComponent<TipsEquipSet> {};
+
 // One socket line of a tip.
 class TipsEquipSlot : public Engine::CloneableComponent<TipsEquipSlot> {
 public:
@@ -90,6 +93,11 @@ public:
     EquipmentTipsContent(const EquipmentTipsContent& other);
 
     void UpdateView(const std::shared_ptr<Item>& it) override;
+    // Also "BattlePoint", "BattlePointText", "Grade", "EnhLevel", "BaseType", "BaseValue",
+    // "EnhType", "EnhValue", "RedType", "RedValue", "RedType2", "RedValue2", "RedDot",
+    // "RedDot2", "Line", the set block (the child carrying TipsEquipSet, with "Name",
+    // "Piece<i>", "Tier<i>" and "Signet<i>") and "SlotTemplate" (with "Icon", "Name", "Prop").
+    void FindParts() override;
     void RemapReferences(const Engine::CloneMap& map) override;
     bool UpdateSetInfo(const EquipmentItem* item);
     const std::vector<TipsEquipSlot*>& Slots() const { return instslots; }

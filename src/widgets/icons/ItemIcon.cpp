@@ -23,6 +23,7 @@
 namespace Vek::Module::CommonUI {
 
 Core::Hook<Engine::GameObject*(const std::string&)> ItemIcon::loadTemplate{"ItemIcon.loadTemplate"};
+Core::Hook<UI::MenuManager*()> ItemIcon::menus{"ItemIcon.menus"};
 
 // A copy is a fresh icon of the same template: no parts made yet, no item, no callbacks.
 ItemIcon::ItemIcon(const ItemIcon& other)
@@ -455,12 +456,15 @@ void ItemIcon::HoldOnLongPress() {
     for (auto& h : handlers) h(this);
 }
 
+UI::MenuManager* ItemIcon::Menus() const { return mm ? mm : (menus ? menus() : nullptr); }
+
 void ItemIcon::ToolTip() {
-    if (mm == nullptr || !mItem) return;
+    UI::MenuManager* windows = Menus();
+    if (windows == nullptr || !mItem) return;
     Engine::Ref<Engine::GameObject> anchor(GetGameObject());
     auto item = mItem;
     int flags = tipHideFlag;
-    mm->OpenMenu(UI::MenuId(UI::MenuType::ItemTipsView), [anchor, item, flags](UI::Window& window) {
+    windows->OpenMenu(UI::MenuId(UI::MenuType::ItemTipsView), [anchor, item, flags](UI::Window& window) {
         if (auto* tips = dynamic_cast<IItemTipsTarget*>(&window)) {
             tips->TipHideFlag(flags);
             tips->ShowTips(item, anchor.Get());
@@ -469,7 +473,7 @@ void ItemIcon::ToolTip() {
 }
 
 void ItemIcon::HideTooltip() {
-    if (mm) mm->CloseMenu(UI::MenuType::ItemTipsView);
+    if (UI::MenuManager* windows = Menus()) windows->CloseMenu(UI::MenuType::ItemTipsView);
 }
 
 } // namespace Vek::Module::CommonUI

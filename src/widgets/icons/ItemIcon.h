@@ -53,6 +53,9 @@ public:
     // The asset manager's immediate load of a template by name (null: not loaded); the
     // signet effect of every icon comes through it.
     static Core::Hook<Engine::GameObject*(const std::string& name)> loadTemplate;
+    // The window manager of icons built without one injected (those of window templates):
+    // their long press opens the tips window through it.
+    static Core::Hook<UI::MenuManager*()> menus;
     // The template, loaded through the same hook, whose children "Style<n>" and
     // "Select<n>" are the content parts and selection marks of every icon whose own
     // template names none.
@@ -112,6 +115,8 @@ public:
     void HoldOnLongPress();
     void ToolTip();
     void HideTooltip();
+    // The injected window manager, else the one of the `menus` hook.
+    UI::MenuManager* Menus() const;
 
     BaseItemContent* CurrentContent() const { return curcontnet; }
     BaseItemSelect* CurrentSelect() const { return curselect; }

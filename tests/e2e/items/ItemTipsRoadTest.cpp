@@ -87,5 +87,46 @@ TEST(ItemTipsRoadTest, TheHorseAndTheSealShowTheirOwnTipLayouts) {
     EXPECT_GT(std::filesystem::file_size(sealShot), 0u);
 }
 
+// In the equipment window a long press on the demo rider's worn iron sword opens the tips
+// window on the equipment layout, and letting go closes it again.
+TEST(ItemTipsRoadTest, ALongPressOnTheWornSwordShowsTheEquipmentTip) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/equipment-tips.png";
+    std::filesystem::remove(shot);
+    const std::string tip = "ItemTipsView/Container/Style3";
+    const std::string sword = "Equipment/Slots/Slot0/Icon";
+    const std::string script = WriteScript("equipment-tips",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu36\n"
+                                           "wait 0.5\n"
+                                           "click Equipment/Heads/Head7001\n"
+                                           "press " +
+                                               sword +
+                                               "\n"
+                                               "wait 1.5\n"
+                                               "expect-shown " +
+                                               tip +
+                                               "\n"
+                                               "expect-text " +
+                                               tip +
+                                               "/Name Iron sword\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "release " +
+                                               sword +
+                                               "\n"
+                                               "wait 0.3\n"
+                                               "expect-gone " +
+                                               tip + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipment-tips");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer

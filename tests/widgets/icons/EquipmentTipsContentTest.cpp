@@ -7,7 +7,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "tests/ui/ShippedWindows.h"
+#include "ui/template/TemplateComponents.h"
 #include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/ItemIconTemplates.h"
+#include "widgets/icons/ItemTips.h"
 #include "widgets/icons/UIColorLabel.h"
 #include "widgets/icons/UIImage.h"
 
@@ -39,6 +43,7 @@ public:
     int setCount() const override { return knownSetCount; }
     std::uint32_t setMask() const override { return knownMask; }
     std::int64_t Position() const override { return std::int64_t(7) << 16; }
+    int TipStyle() const override { return 3; }
 };
 
 struct FakeServices : IEquipTipsServices {
@@ -206,6 +211,70 @@ TEST_F(EquipmentTipsContentTest, SignetBonusColouredByWornPieces) {
     content->Data(plain);
     EXPECT_FALSE(content->signetLabel[0]->GetGameObject()->ActiveSelf())
         << "no signet: the block stays hidden";
+}
+
+TEST_F(EquipmentTipsContentTest, CopyMadeFromTheTemplateKeepsItsSignetBlock) {
+    // The tip window shows a copy of the template's content, so every part must follow the copy.
+    auto* copy =
+        Engine::Object::Instantiate(*content->GetGameObject(), nullptr)->GetComponent<EquipmentTipsContent>();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->signetLabel.size(), content->signetLabel.size());
+    copy->Initialize();
+    auto item = std::make_shared<TipEquipment>();
+    item->set = 5;
+    item->signet = 1;
+    services.wornWithSignet = 6;
+    copy->Data(item);
+    for (std::size_t i = 0; i < copy->signetLabel.size(); ++i) {
+        EXPECT_NE(copy->signetLabel[i], content->signetLabel[i]) << "label " << i << " is the template's";
+        EXPECT_TRUE(copy->signetLabel[i]->GetGameObject()->ActiveSelf()) << i;
+    }
+    EXPECT_EQ(copy->signetLabel[4]->text(), "[11d311]one[-]\n[806949]two[-]");
+}
+
+// The shipped tips window carries the equipment layout for the equipment's tip style,
+// and the copy it shows finds every part by name and lays the tip out from them.
+TEST_F(EquipmentTipsContentTest, ShippedTemplateCarriesTheEquipmentLayout) {
+    RegisterItemIconTemplates();
+    UI::RegisterTemplateComponent<ItemTips>("Vek.Module.CommonUI.ItemTips");
+    UI::RegisterTemplateComponent<EquipmentTipsContent>("Vek.Module.CommonUI.EquipmentTipsContent");
+    UI::RegisterTemplateComponent<TipsEquipSet>("Vek.Module.CommonUI.TipsEquipSet");
+    UI::RegisterTemplateComponent<TipsEquipSlot>("Vek.Module.CommonUI.TipsEquipSlot");
+    std::string error;
+    GameObject* window =
+        UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource("ItemTipsView"), &error);
+    ASSERT_NE(window, nullptr) << error;
+    auto* tips = window->GetComponent<ItemTips>();
+    ASSERT_NE(tips, nullptr);
+
+    auto item = std::make_shared<TipEquipment>();
+    item->base = Props(3);
+    item->sockets = 2;
+    item->jewels = {900, 0};
+    item->set = 5;
+    item->signet = 1;
+    services.wornMask = 0b1001;
+    tips->Data(item);
+    auto* shown = dynamic_cast<EquipmentTipsContent*>(tips->CurrentContent());
+    ASSERT_NE(shown, nullptr) << "no equipment layout for tip style 3";
+    shown->services = &services;
+    shown->Data(item);
+    for (Engine::UILabel* label : {shown->battlePoint, shown->gradeText, shown->enhLevel, shown->basePropType,
+                                   shown->redPropType2, shown->nameSetLabel})
+        ASSERT_NE(label, nullptr);
+    ASSERT_NE(shown->widgetSet, nullptr);
+    EXPECT_GE(shown->itemSetLabel.size(), 5u) << "a label for each piece of the largest set";
+    EXPECT_EQ(shown->signetLabel.size(), 5u);
+    EXPECT_EQ(shown->Height(), 296);
+    EXPECT_EQ(shown->Width(), EquipmentTipsContent::kWideWidth);
+    EXPECT_EQ(shown->nameSetLabel->text(), "Tiger");
+    EXPECT_EQ(shown->itemSetLabel[3]->MColorId(), 2);
+    EXPECT_EQ(shown->itemSetLabel[1]->MColorId(), 5);
+    ASSERT_EQ(shown->Slots().size(), 2u);
+    EXPECT_EQ(shown->Slots()[0]->labelName->text(), "Ruby");
+    EXPECT_NE(shown->Slots()[0]->labelName, shown->slotTemplate->labelName) << "the row's own label";
+    EXPECT_FALSE(shown->Slots()[1]->itemIcon->GetGameObject()->ActiveSelf()) << "an empty socket";
+    Engine::Object::DestroyImmediate(window);
 }
 
 class Ring : public Testing::FakeAccessory {
