@@ -84,19 +84,23 @@ Engine::GameObject* BattleViewPresenter::CasterVisual(const FxData* fx, const Un
     if (fx == nullptr || !fx->isBreakOrDieClearEffect) return shown;
     // Whichever of the two comes first ends the visual and drops both handlers.
     struct Watch {
+        Engine::Ref<Engine::GameObject> visual;
+        Engine::Ref<UnitAI> caster;
         Engine::ListenerId broken = 0, died = 0;
+
+        void OnBreakOrDieClearEffect() const {
+            if (UnitAI* hero = caster.Get()) {
+                hero->OnBreakAction.RemoveListener(broken);
+                hero->OnDie.RemoveListener(died);
+            }
+            if (Engine::GameObject* object = visual.Get()) Engine::Object::Destroy(object);
+        }
     };
     auto watch = std::make_shared<Watch>();
-    auto clear = [watch, visual = Engine::Ref<Engine::GameObject>(shown),
-                  unit = Engine::Ref<UnitAI>(&caster)] {
-        if (UnitAI* hero = unit.Get()) {
-            hero->OnBreakAction.RemoveListener(watch->broken);
-            hero->OnDie.RemoveListener(watch->died);
-        }
-        if (Engine::GameObject* object = visual.Get()) Engine::Object::Destroy(object);
-    };
-    watch->broken = caster.OnBreakAction.AddListener([clear](UnitAI*) { clear(); });
-    watch->died = caster.OnDie.AddListener([clear](UnitAI*) { clear(); });
+    watch->visual = Engine::Ref<Engine::GameObject>(shown);
+    watch->caster = Engine::Ref<UnitAI>(&caster);
+    watch->broken = caster.OnBreakAction.AddListener([watch](UnitAI*) { watch->OnBreakOrDieClearEffect(); });
+    watch->died = caster.OnDie.AddListener([watch](UnitAI*) { watch->OnBreakOrDieClearEffect(); });
     return shown;
 }
 
