@@ -114,6 +114,9 @@ void HorseSoulAI::OnAtlas(const std::string& name, const Engine::AssetPtr& asset
         animation->framesPerSecond = static_cast<float>(frameRate_);
         animation->RebuildSpriteList();
         animation->Play();
+        Core::Debugger::Log("HorseSoulAI: slot " + std::to_string(slot) + " plays " +
+                            std::to_string(animation->frames.size()) + " frames of " + icon_ + " from " +
+                            name);
     }
     sprite->spriteName = icon_;
 }

@@ -23,7 +23,8 @@ class HorseSoulAITest : public ::testing::Test {
 protected:
     HorseSoulAITest() {
         scene->MakeActive();
-        CommonUI::WidgetAssetLoaderHook() = [this](const std::string& name, bool async, Core::LoadCallback done) {
+        CommonUI::WidgetAssetLoaderHook() = [this](const std::string& name, bool async,
+                                                   Core::LoadCallback done) {
             EXPECT_TRUE(async) << name;
             asked.push_back(name);
             pending[name] = std::move(done);
