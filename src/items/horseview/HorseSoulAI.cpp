@@ -1,10 +1,14 @@
 #include "items/horseview/HorseSoulAI.h"
 
+#include "core/Debugger.h"
+#include "engine/render/AtlasFile.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/AssetLoad.h"
 
 namespace Vek::Module::Horse {
 
@@ -78,8 +82,43 @@ void HorseSoulAI::ChangeBg(bool hole) {
     ShowPart("Bg", !hole);
 }
 
-void HorseSoulAI::ChangeColor(const std::string& icon) {
-    if (auto* sprite = GetGameObject()->GetComponentAt<Engine::UISprite>("Sprite")) sprite->spriteName = icon;
+void HorseSoulAI::ChangeColor(int colour, const std::string& icon, int frameRate) {
+    auto* sprite = GetGameObject()->GetComponentAt<Engine::UISprite>("Sprite");
+    if (!sprite) return;
+    // The current atlas names the family; its last character is the colour.
+    std::string atlas = sprite->atlas && !sprite->atlas->name.empty() ? sprite->atlas->name : "HorseSoul2";
+    atlas.pop_back();
+    wantedAtlas_ = atlas + std::to_string(colour);
+    icon_ = icon;
+    frameRate_ = frameRate;
+    Engine::Ref<HorseSoulAI> self(this);
+    CommonUI::LoadWidgetAsset(wantedAtlas_, true,
+                              [self](const std::string& name, const Engine::AssetPtr& asset) {
+                                  if (HorseSoulAI* slot = self.Get()) slot->OnAtlas(name, asset);
+                              });
+}
+
+void HorseSoulAI::OnAtlas(const std::string& name, const Engine::AssetPtr& asset) {
+    const auto* sheet = dynamic_cast<const Engine::AtlasAsset*>(asset.get());
+    if (name != wantedAtlas_ || !sheet) {
+        if (name == wantedAtlas_) Core::Debugger::LogWarning("HorseSoulAI: no atlas " + name);
+        return;
+    }
+    auto* sprite = GetGameObject()->GetComponentAt<Engine::UISprite>("Sprite");
+    if (!sprite) return;
+    sprite->atlas = sheet->atlas();
+    sprite->spriteName = icon_;
+    if (auto* animation = sprite->GetGameObject()->GetComponent<Engine::SpriteFrameAnimation>()) {
+        animation->sprite = sprite;
+        animation->namePrefix = icon_.substr(0, 3);
+        animation->framesPerSecond = static_cast<float>(frameRate_);
+        animation->RebuildSpriteList();
+        animation->Play();
+        Core::Debugger::Log("HorseSoulAI: slot " + std::to_string(slot) + " plays " +
+                            std::to_string(animation->frames.size()) + " frames of " + icon_ + " from " +
+                            name);
+    }
+    sprite->spriteName = icon_;
 }
 
 void HorseSoulAI::SetLevelMark(const std::string& mark) {

@@ -2,8 +2,10 @@
 // One soul slot of the ring around the horse: a mounted soul with its picture and level
 // mark, a usable empty slot with its "+" mark, or a locked slot with the account level
 // that unlocks it; an awakening hole has its own background. A click reports the slot
-// unless it is locked.
+// unless it is locked. The soul's picture is an animated sprite of the atlas of its
+// colour ("HorseSoul" + colour), loaded asynchronously.
 
+#include "engine/bundle/Asset.h"
 #include "engine/scene/Object.h"
 #include "items/core/IItemSubSys.h"
 #include "ui/framework/MView.h"
@@ -33,8 +35,10 @@ public:
     void UnLockSlot();
     void ExistSoul(bool isExist);
     void ChangeBg(bool hole);
-    // The picture: the soul's sprite; the demo content draws the slot's flat colour.
-    void ChangeColor(const std::string& icon);
+    // Asks for the atlas of `colour`; when it arrives, the picture shows `icon` and the
+    // animation plays the atlas frames named like it at `frameRate`. The previous picture
+    // stays until then, and when the answer carries nothing.
+    void ChangeColor(int colour, const std::string& icon, int frameRate);
     void SetLevelMark(const std::string& mark);
     void SetRedPointActive(bool active);
     void OnClick();
@@ -50,10 +54,15 @@ private:
     bool PartShown(const char* path) const;
     // A slot may be locked or drawn before it first woke (hidden in its ring).
     void FindParts();
+    void OnAtlas(const std::string& name, const Engine::AssetPtr& asset);
 
     // Held weakly: children of the slot, gone before it at teardown.
     Engine::Ref<Engine::GameObject> lockSprite, rollIamge;
     Engine::Ref<Engine::UILabel> labelUnLockLevel;
+    // The atlas, sprite and frame rate of the last ChangeColor: an answer for another
+    // atlas is stale.
+    std::string wantedAtlas_, icon_;
+    int frameRate_ = 0;
 };
 
 } // namespace Vek::Module::Horse

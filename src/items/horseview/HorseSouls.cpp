@@ -50,8 +50,9 @@ void HorseSouls::OnDestroy() {
     MView::OnDestroy();
 }
 
-void HorseSouls::init(HorseIdentify* identify) {
+void HorseSouls::init(HorseIdentify* identify, std::shared_ptr<const SoulEffectSet> soulEffectSet) {
     Leave();
+    soulEffectSet_ = std::move(soulEffectSet);
     for (const Engine::Ref<HorseSoulAI>& slot : souls_)
         if (HorseSoulAI* widget = slot.Get())
             widget->OnClickItem = [this](int index) { HandleOnSoulClick(index); };
@@ -95,7 +96,9 @@ void HorseSouls::ShowSouls(const HeroHorse& heroHorse, int validCount,
             widget->id = static_cast<int>(soul->ItemId());
             widget->item = soul;
             widget->SetLevelMark(HorseViewRules::LevelMark(soul->level()));
-            widget->ChangeColor(soul->AssetName());
+            const Core::PB::HorseSoulEffectConfig* effect =
+                soulEffectSet_ ? (*soulEffectSet_)[static_cast<std::int32_t>(soul->ItemId())] : nullptr;
+            widget->ChangeColor(soul->Color(), soul->AssetName(), effect ? effect->frameRate() : 0);
             widget->ExistSoul(true);
         } else if (i < validCount) {
             widget->ExistSoul(false);

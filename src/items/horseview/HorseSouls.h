@@ -7,6 +7,7 @@
 // lands on the last slot holding the awakened soul.
 
 #include "engine/scene/Vector.h"
+#include "items/horses/HorseTableRows.h"
 #include "items/horseview/HorseViewRules.h"
 #include "ui/framework/MView.h"
 
@@ -23,6 +24,8 @@ class HorseSoulAI;
 
 class HorseSouls : public Engine::CloneableComponent<HorseSouls, UI::MView> {
 public:
+    using SoulEffectSet = Core::ConfigSet<std::int32_t, Core::PB::HorseSoulEffectConfig>;
+
     std::string_view TypeName() const override { return "HorseSouls"; }
     ~HorseSouls() override;
 
@@ -32,8 +35,9 @@ public:
     // The pop-up after a change: seconds between two objects, and before the first.
     float timer = 0.1f, delay = 0.1f;
 
-    // Once, when the horse screen is shown: the slot clicks and the awakening effect.
-    void init(HorseIdentify* identify);
+    // Once, when the horse screen is shown: the slot clicks, the awakening effect and the
+    // slot animation rows by soul item id.
+    void init(HorseIdentify* identify, std::shared_ptr<const SoulEffectSet> soulEffectSet);
     // Empties the pop-up list and puts the ring's circle first in it.
     void PopSoulCircle(Engine::GameObject* soulCircle);
     // With updateForChange the slots join the circle in the pop-up list and appear one after
@@ -56,6 +60,7 @@ private:
     // Held weakly: the slots are children, gone before the ring at teardown.
     std::vector<Engine::Ref<HorseSoulAI>> souls_;
     HorseIdentify* horseIdentify_ = nullptr;
+    std::shared_ptr<const SoulEffectSet> soulEffectSet_;
     std::vector<Engine::GameObject*> popObjects_;
     // Shown on a slot after a soul awakening.
     Engine::Ref<Engine::GameObject> awakeEffect_;

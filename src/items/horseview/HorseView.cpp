@@ -167,7 +167,10 @@ void HorseView::ForgetSoulMerge() { Forget(horseSoulMerge); }
 void HorseView::Initialize() {
     const HorseWindowServices* services = Services();
     if (souls_) {
-        souls_->init(services ? services->identify.get() : nullptr);
+        souls_->init(services ? services->identify.get() : nullptr,
+                     services && services->configs
+                         ? services->configs->GetConfig<std::int32_t, Core::PB::HorseSoulEffectConfig>()
+                         : nullptr);
         souls_->onShowHorseDetailView = [this](int slot) { OnShowHorseSoulDetailView(slot); };
         souls_->onShowHorseSoulPacket = [this] { OnShowHorseSoulPacket(); };
     }

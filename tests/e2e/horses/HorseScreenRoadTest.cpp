@@ -180,6 +180,11 @@ TEST(HorseScreenRoadTest, TheRingRemovesASoulAndFitsItIntoAnOpenSlot) {
         << run.output;
     EXPECT_NE(run.output.find("HorseSoulPacket: 1 items listed for fitting"), std::string::npos)
         << run.output;
+    // The fitted fire soul (blue) and the wind soul (violet) play their frames from the
+    // atlases of their colours.
+    for (const char* picture : {"slot 0 plays 4 frames of Icon/Item/4102 from HorseSoul3",
+                                "slot 2 plays 4 frames of Icon/Item/4101 from HorseSoul4"})
+        EXPECT_NE(run.output.find(std::string("HorseSoulAI: ") + picture), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
