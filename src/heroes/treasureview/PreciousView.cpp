@@ -11,6 +11,7 @@
 #include "heroes/treasureview/PreciousInfoCell.h"
 #include "heroes/treasureview/PreciousViewPorts.h"
 #include "heroes/window/HeroViewKit.h"
+#include "platform/ScreenManager.h"
 #include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HeadList.h"
 #include "widgets/icons/UIImage.h"
@@ -26,7 +27,13 @@ using Hero::ShowChild;
 using namespace PreciousViews;
 
 constexpr const char* kViewScroll = "scrollView";
-constexpr const char* kHeads = "headList";
+constexpr const char* kHeads = "leftUIObj/headList";
+constexpr const char* kWorkshop = "leftUIObj/workshopBtn";
+constexpr const char* kRecast = "rightBtn1/recastBtn";
+constexpr const char* kOneKey = "rightBtn2/onekeyBtn";
+constexpr const char* kRightButtons[] = {"rightBtn1", "rightBtn2", "rightBtn3"};
+// Right buttons on a notched screen: their left and right edges from the window's right edge.
+constexpr int kNotchRightLeft = -142, kNotchRightRight = -70;
 
 template <class SignalT, class Listener>
 void Follow(std::vector<Engine::Subscription>& listeners, SignalT& signal, Listener listener) {
@@ -91,13 +98,13 @@ void PreciousView::Awake() {
         }
     }
     Hero::OnClick(
-        this, self, "workshopBtn", [this] { OnWorkshopBtnClick(); }, "OnWorkshopBtnClick");
+        this, self, kWorkshop, [this] { OnWorkshopBtnClick(); }, "OnWorkshopBtnClick");
     Hero::OnClick(
-        this, self, "recastBtn", [this] { OnRecastBtnClick(); }, "OnRecastBtnClick");
+        this, self, kRecast, [this] { OnRecastBtnClick(); }, "OnRecastBtnClick");
     Hero::OnClick(
-        this, self, "onekeyBtn", [this] { OnOneKeyBtnClick(); }, "OnOneKeyBtnClick");
+        this, self, kOneKey, [this] { OnOneKeyBtnClick(); }, "OnOneKeyBtnClick");
     Hero::OnClick(
-        this, self, "closeBtn", [this] { Hide(); }, "Hide");
+        this, self, "rightBtn3/closeBtn", [this] { Hide(); }, "Hide");
     OnDeferShow.Add([this] { InitView(); });
     OnDeferHide.Add([this] {
         if (PreciousService* service = Service()) service->model().ResetView();
@@ -180,6 +187,23 @@ void PreciousView::InitView() {
     ShowHeads();
     if (!selected || !heads->SetSelect(selected)) heads->SetSelectIndex(0);
     ShowHeads();
+    if (Core::ScreenManager::IsIPhoneX()) KeepClearOfNotch();
+}
+
+void PreciousView::KeepClearOfNotch() {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* edges = self->FindChild("background");
+    if (!edges) edges = self;
+    if (auto* left = self->GetComponentAt<Engine::UIWidget>("leftUIObj")) {
+        left->leftAnchor = {edges, 0.f, Core::ScreenManager::IPhoneXDis};
+        left->UpdateAnchors();
+    }
+    for (const char* path : kRightButtons)
+        if (auto* button = self->GetComponentAt<Engine::UIWidget>(path)) {
+            button->leftAnchor = {edges, 1.f, kNotchRightLeft};
+            button->rightAnchor = {edges, 1.f, kNotchRightRight};
+            button->UpdateAnchors();
+        }
 }
 
 void PreciousView::ShowHeads() {
@@ -233,17 +257,17 @@ void PreciousView::UpdatePreciousInfo() {
     const auto& ids = hero->heroVO->preciousIds;
     if (static_cast<std::size_t>(model.selectFloor) <= ids.size()) {
         model.selectPreciousId = ids[static_cast<std::size_t>(model.selectFloor - 1)];
-        ShowChild(self, "onekeyBtn",
+        ShowChild(self, kOneKey,
                   service->GetPreciousLevel(hero.get(), model.selectPreciousId) >= 1 &&
                       service->IsHaveOneKey(hero.get(), model.selectPreciousId));
-        ShowChild(self, "recastBtn", model.selectPreciousId > 0);
+        ShowChild(self, kRecast, model.selectPreciousId > 0);
     } else {
         model.selectPreciousId = 0;
-        ShowChild(self, "onekeyBtn", false);
-        ShowChild(self, "recastBtn", false);
+        ShowChild(self, kOneKey, false);
+        ShowChild(self, kRecast, false);
     }
     if (isOtherPlayer_)
-        for (const char* button : {"onekeyBtn", "recastBtn", "workshopBtn"}) ShowChild(self, button, false);
+        for (const char* button : {kOneKey, kRecast, kWorkshop}) ShowChild(self, button, false);
 }
 
 void PreciousView::UpdateLevelCellList() {

@@ -72,6 +72,9 @@ protected:
 
 private:
     void ShowHeads();
+    // On a notched screen the left block and the right buttons move in from the edges,
+    // anchored to the window's edges.
+    void KeepClearOfNotch();
 
     std::vector<std::shared_ptr<Hero::HeroInfo>> heroInfos_;
     bool isOtherPlayer_ = false;

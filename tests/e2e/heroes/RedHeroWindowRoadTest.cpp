@@ -73,8 +73,8 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
                         "expect-text RedHeroGiftUpPanel/levelText 等级1/2\n"
                         "open-menu 400\n"
                         // Kai, red now, is drawn in the red heroes' colour.
-                        "expect-text PreciousView/headList/head2/heroName [e88d21]Kai[-]\n"
-                        "click PreciousView/headList/head2\n"
+                        "expect-text PreciousView/leftUIObj/headList/head2/heroName [e88d21]Kai[-]\n"
+                        "click PreciousView/leftUIObj/headList/head2\n"
                         "expect-shown PreciousView/piCell1/preciousHint\n"
                         "screenshot " +
                         treasure + "\n");

@@ -25,10 +25,10 @@ TEST(TreasureWindowRoadTest, ATreasureIsChosenForAnEmptyFloor) {
                     "wait 1\n"
                     "open-menu 400\n"
                     // The red heroes are head icons; the first is selected until Kai is picked.
-                    "expect-shown PreciousView/headList/head0/select\n"
-                    "click PreciousView/headList/head1\n"
-                    "expect-shown PreciousView/headList/head1/select\n"
-                    "expect-gone PreciousView/headList/head0/select\n"
+                    "expect-shown PreciousView/leftUIObj/headList/head0/select\n"
+                    "click PreciousView/leftUIObj/headList/head1\n"
+                    "expect-shown PreciousView/leftUIObj/headList/head1/select\n"
+                    "expect-gone PreciousView/leftUIObj/headList/head0/select\n"
                     "expect-text PreciousView/scrollView/floor1/nameLabel First floor\n"
                     "expect-shown PreciousView/piCell1/preciousHint\n"
                     "expect-gone PreciousView/piCell1/runeContainer\n"
@@ -64,6 +64,33 @@ TEST(TreasureWindowRoadTest, ATreasureIsChosenForAnEmptyFloor) {
         << run.output;
     for (const std::string& shot : {window, list, chosen})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+}
+
+// On a notched screen the window's side blocks stand clear of the notch; the close
+// button, moved in from the right edge, still takes the player's tap where it shows.
+TEST(TreasureWindowRoadTest, TheSideBlocksStandClearOfANotch) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/treasure-window-notched.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("treasure_window_notched",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 400\n"
+                                           "expect-shown PreciousView/leftUIObj/headList/head0/select\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "tap PreciousView/rightBtn3/closeBtn\n"
+                                               "expect-gone PreciousView/leftUIObj\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --screen notched --script " + script + " --until-state 17 --log-level info",
+        "treasure-notched");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 } // namespace

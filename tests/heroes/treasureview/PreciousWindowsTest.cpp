@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "heroes/treasureview/PreciousInfoCell.h"
 #include "heroes/treasureview/PreciousListView.h"
 #include "heroes/treasureview/PreciousPopups.h"
@@ -16,6 +17,8 @@
 #include "heroes/window/UIHeroItemNeed.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
+#include "platform/HeadlessScreen.h"
+#include "platform/ScreenManager.h"
 #include "proto/RequestTable.h"
 #include "tests/heroes/treasure/PreciousFixture.h"
 #include "tests/net/NetTestKit.h"
@@ -96,9 +99,25 @@ protected:
         panel->UpdateView(hero, floor);
         return panel;
     }
-    // The treasure window with its panel, head list, floor-button template and buttons.
+    // The treasure window with its panel, head list, floor-button template and buttons;
+    // the head list and the workshop button stand in the left block, the others one in
+    // each right block, as the window's template has them.
     PreciousView* MakeView() {
         GameObject* root = GameObject::Create("PreciousView");
+        Child(root, "background")->AddComponent<Engine::UISprite>()->SetDimensions(1140, 640);
+        GameObject* left = Child(root, "leftUIObj");
+        auto* block = left->AddComponent<Engine::UIWidget>();
+        block->pivot = Engine::Pivot::Left;
+        block->SetDimensions(220, 640);
+        left->SetLocalPosition({-570.f, 0.f, 0.f});
+        const char* rightButtons[] = {"recastBtn", "onekeyBtn", "closeBtn"};
+        for (int i = 0; i < 3; ++i) {
+            GameObject* right = Child(root, "rightBtn" + std::to_string(i + 1));
+            right->AddComponent<Engine::UIWidget>()->SetDimensions(72, 640);
+            right->SetLocalPosition({524.f, 0.f, 0.f});
+            Child(right, rightButtons[i]);
+        }
+        Child(left, "workshopBtn");
         GameObject* scroll = Child(root, "scrollView");
         scroll->AddComponent<Engine::UIPanel>()->baseClipRegion = {0.f, 0.f, 200.f, 400.f};
         GameObject* templ = Child(root, "floorTemplate");
@@ -109,7 +128,7 @@ protected:
         templ->AddComponent<PreciousFloorBtnCell>();
         templ->SetActive(false);
         MakePanel(root);
-        GameObject* heads = Child(root, "headList");
+        GameObject* heads = Child(left, "headList");
         for (const char* cell : {"head0", "head1"}) {
             GameObject* head = Child(heads, cell);
             Child(head, "heroName", true);
@@ -117,7 +136,6 @@ protected:
             head->AddComponent<CommonUI::HeadIcon>();
         }
         heads->AddComponent<CommonUI::HeadList>();
-        for (const char* button : {"workshopBtn", "recastBtn", "onekeyBtn"}) Child(root, button);
         auto* view = root->AddComponent<PreciousView>();
         view->AddListener();
         return view;
@@ -225,17 +243,46 @@ TEST_F(PreciousWindowsTest, AnotherPlayersHeroesAreShownReadOnly) {
     EXPECT_EQ(service.model().selectHero, other);
     EXPECT_TRUE(service.model().isOtherPlayer);
     // The head list draws the hero as a head icon, selected; the spare cell is hidden.
-    auto* head = root->GetComponentAt<CommonUI::HeadIcon>("headList/head0");
+    auto* head = root->GetComponentAt<CommonUI::HeadIcon>("leftUIObj/headList/head0");
     EXPECT_EQ(head->source(), other);
     EXPECT_TRUE(head->isSelect());
-    EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("headList/head0/heroName")->text(), other->htmlName());
-    EXPECT_FALSE(root->FindChild("headList/head1")->ActiveSelf());
-    for (const char* path : {"workshopBtn", "recastBtn", "onekeyBtn", "piCell1/actBtn", "piCell1/costIcon"})
+    EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("leftUIObj/headList/head0/heroName")->text(),
+              other->htmlName());
+    EXPECT_FALSE(root->FindChild("leftUIObj/headList/head1")->ActiveSelf());
+    for (const char* path : {"leftUIObj/workshopBtn", "rightBtn1/recastBtn", "rightBtn2/onekeyBtn",
+                             "piCell1/actBtn", "piCell1/costIcon"})
         EXPECT_FALSE(root->FindChild(path)->ActiveSelf()) << path;
     EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("piCell1/costLabel")->text(), "");
     view->OnOneKeyBtnClick();
     EXPECT_EQ(messages, std::vector<int>{}) << "no one-key step waits: the button does nothing";
     view->RemoveListener();
+}
+
+// On a notched screen the left block moves 60 in from the window's left edge and each
+// right block spans 142 to 70 in from its right edge; a plain screen keeps the places
+// the template gives them.
+TEST_F(PreciousWindowsTest, ANotchedScreenMovesTheSideBlocksInFromTheEdges) {
+    const struct {
+        bool notched;
+        float left, right;
+        int rightWidth;
+    } cases[] = {{false, -570.f, 524.f, 72}, {true, -510.f, 464.f, 72}};
+    for (const auto& c : cases) {
+        GameObject* screen = GameObject::Create("Screen");
+        screen->AddComponent<Core::ScreenManager>(std::make_shared<Core::HeadlessScreen>(c.notched));
+        PreciousView* view = MakeView();
+        view->SetParameters(std::make_shared<std::vector<std::any>>(
+            std::vector<std::any>{std::vector<std::shared_ptr<HeroInfo>>{Red(40, {}, 1, 0)}}));
+        view->InitView();
+        GameObject* root = view->GetGameObject();
+        EXPECT_FLOAT_EQ(root->FindChild("leftUIObj")->LocalPosition().x, c.left) << c.notched;
+        for (const char* path : {"rightBtn1", "rightBtn2", "rightBtn3"}) {
+            EXPECT_FLOAT_EQ(root->FindChild(path)->LocalPosition().x, c.right) << path << c.notched;
+            EXPECT_EQ(root->GetComponentAt<Engine::UIWidget>(path)->width(), c.rightWidth) << path;
+        }
+        view->RemoveListener();
+        Engine::Object::DestroyImmediate(screen);
+    }
 }
 
 TEST_F(PreciousWindowsTest, TheActionButtonTakesOneClickIn0Point6Seconds) {
