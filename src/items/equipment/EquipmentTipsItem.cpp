@@ -15,7 +15,8 @@ void AddRow(std::vector<CommonUI::Prop>& rows, const PropPtr& prop) {
 
 } // namespace
 
-EquipmentTipsItem::EquipmentTipsItem(std::shared_ptr<Inventory::EquipmentItem> piece) : piece_(std::move(piece)) {}
+EquipmentTipsItem::EquipmentTipsItem(std::shared_ptr<Inventory::EquipmentItem> piece)
+    : piece_(std::move(piece)) {}
 
 std::shared_ptr<CommonUI::EquipmentItem> EquipmentTipsItem::Of(const std::shared_ptr<CommonUI::Item>& item) {
     auto piece = std::dynamic_pointer_cast<Inventory::EquipmentItem>(item);
@@ -45,7 +46,8 @@ int EquipmentTipsItem::EquipGrade() const { return piece_->EquipGrade(); }
 std::vector<CommonUI::Prop> EquipmentTipsItem::BaseProp() const {
     std::vector<CommonUI::Prop> rows;
     if (piece_->baseProp)
-        for (const std::int32_t handle : piece_->baseProp->props) AddRow(rows, Props::PropStatic::ToProp(handle));
+        for (const std::int32_t handle : piece_->baseProp->props)
+            AddRow(rows, Props::PropStatic::ToProp(handle));
     return rows;
 }
 
