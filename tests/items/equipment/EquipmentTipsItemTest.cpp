@@ -12,7 +12,8 @@ class EquipmentTipsItemTest : public EquipmentFixture {};
 
 TEST_F(EquipmentTipsItemTest, TheSwordsTipReadsItsRowsAndOneJewelWordPerSocket) {
     const auto sword = Make(kSword, {0});
-    sword->JewelDetails(IJewel::Details{JewelDetail::JewelMin(kRuby, 1, 0), JewelDetail::JewelMin(kRuby, 2, 0)});
+    sword->JewelDetails(
+        IJewel::Details{JewelDetail::JewelMin(kRuby, 1, 0), JewelDetail::JewelMin(kRuby, 2, 0)});
     const auto tip = EquipmentTipsItem::Of(sword);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->EquipGrade(), 4);
