@@ -8,6 +8,7 @@
 #include "hud/HudRegistration.h"
 #include "hud/MainUIService.h"
 #include "items/core/SubSysCurrency.h"
+#include "items/equipment/EquipmentTipsItem.h"
 #include "platform/PlatformManager.h"
 #include "player/account/UserData.h"
 #include "ui/sysmsg/AlertPanelView.h"
@@ -15,6 +16,7 @@
 #include "ui/template/UiWiring.h"
 #include "widgets/controls/UISound.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/EquipmentTipsContent.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <algorithm>
@@ -32,6 +34,7 @@ void PlugInterface(Core::PlatformManager* platform, Core::IPreferences* prefs, M
         return templates->TryLoad(name);
     };
     Module::CommonUI::ItemIcon::menus = [windows = &ui] { return windows->Menus(); };
+    Module::CommonUI::EquipmentTipsContent::tipsItem = &Module::Inventory::EquipmentTipsItem::Of;
     if (!sound) return;
     const auto play = [sound](const std::string& name) { sound->LoadAndPlayAudio(name); };
     Module::Sysmsg::AlertPanelView::playSound = play;
@@ -42,6 +45,7 @@ void UnplugInterface() {
     UnplugSysmsgNotice();
     Module::CommonUI::ItemIcon::loadTemplate = nullptr;
     Module::CommonUI::ItemIcon::menus = nullptr;
+    Module::CommonUI::EquipmentTipsContent::tipsItem = nullptr;
     Module::Sysmsg::AlertPanelView::playSound = nullptr;
     Module::Widgets::UISound::SetPlayer({});
     Module::CommonUI::CommonPlayer::userData = nullptr;

@@ -183,9 +183,14 @@ void EquipmentTipsContent::FindParts() {
     }
 }
 
+Core::Hook<std::shared_ptr<EquipmentItem>(const std::shared_ptr<Item>&)> EquipmentTipsContent::tipsItem{
+    "EquipmentTipsContent.tipsItem"};
+
 void EquipmentTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     ItemTipsContent::UpdateView(it);
-    const auto* item = dynamic_cast<const EquipmentItem*>(it.get());
+    std::shared_ptr<EquipmentItem> view = std::dynamic_pointer_cast<EquipmentItem>(it);
+    if (!view && it && tipsItem) view = tipsItem(it);
+    const EquipmentItem* item = view.get();
     if (item == nullptr) return;
 
     SetTipText(battlePoint, std::to_string(item->BattlePoint()));

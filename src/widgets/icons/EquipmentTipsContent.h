@@ -2,6 +2,7 @@
 // The tip of an equipment piece: battle points, grade, enhancement, attributes, its
 // jewel sockets and, for set pieces, which pieces are worn and which set bonuses hold.
 
+#include "core/Hook.h"
 #include "widgets/icons/ItemTipsContent.h"
 
 #include <optional>
@@ -103,6 +104,9 @@ public:
     const std::vector<TipsEquipSlot*>& Slots() const { return instslots; }
 
     IEquipTipsServices* services = nullptr;
+    // The owning subsystem's view of an item it hands out as an equipment piece (null
+    // for an item that is none); items that are already such a view need no hook.
+    static Core::Hook<std::shared_ptr<EquipmentItem>(const std::shared_ptr<Item>&)> tipsItem;
 
     Engine::UILabel *battlePoint = nullptr, *battlePointText = nullptr, *gradeText = nullptr,
                     *enhLevel = nullptr;

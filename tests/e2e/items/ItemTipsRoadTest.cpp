@@ -88,7 +88,8 @@ TEST(ItemTipsRoadTest, TheHorseAndTheSealShowTheirOwnTipLayouts) {
 }
 
 // In the equipment window a long press on the demo rider's worn iron sword opens the tips
-// window on the equipment layout, and letting go closes it again.
+// window on the equipment layout with the sword's battle point, its base, enhance and
+// second base attributes, and letting go closes it again.
 TEST(ItemTipsRoadTest, ALongPressOnTheWornSwordShowsTheEquipmentTip) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -113,6 +114,18 @@ TEST(ItemTipsRoadTest, ALongPressOnTheWornSwordShowsTheEquipmentTip) {
                                                "expect-text " +
                                                tip +
                                                "/Name Iron sword\n"
+                                               "expect-text " +
+                                               tip +
+                                               "/BattlePoint 74\n"
+                                               "expect-text " +
+                                               tip +
+                                               "/BaseValue +50\n"
+                                               "expect-text " +
+                                               tip +
+                                               "/EnhValue +15\n"
+                                               "expect-shown " +
+                                               tip +
+                                               "/RedValue\n"
                                                "screenshot " +
                                                shot +
                                                "\n"

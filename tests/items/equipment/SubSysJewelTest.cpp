@@ -8,7 +8,7 @@
 namespace Vek::Module::Inventory::Testing {
 namespace {
 
-constexpr std::uint32_t kJewelHero = 5, kSwordUid = 600, kSecondSword = 601;
+constexpr std::uint32_t kJewelHero = 5, kJewelSwordUid = 600, kSecondSword = 601;
 
 std::vector<std::uint32_t> Uids(const std::vector<std::shared_ptr<JewelItem>>& jewels) {
     std::vector<std::uint32_t> uids;
@@ -48,7 +48,7 @@ TEST_F(SubSysJewelTest, ThePackCountsAndPoolsExperiencePerType) {
     EXPECT_EQ(jewels.JewelInPack(kJewelType), 2);
     EXPECT_EQ(jewels.PoolExp(kJewelType), 80);
     EXPECT_TRUE(jewels.HasJewel());
-    Relocate(700, kSwordUid << 3);
+    Relocate(700, kJewelSwordUid << 3);
     EXPECT_EQ(jewels.JewelInPack(kJewelType), 1);
     EXPECT_EQ(jewels.PoolExp(kJewelType), 50);
     Relocate(700, 0);
@@ -58,20 +58,20 @@ TEST_F(SubSysJewelTest, ThePackCountsAndPoolsExperiencePerType) {
 }
 
 TEST_F(SubSysJewelTest, AJewelInTheHostIsNoJewelAvailableForIt) {
-    List(Record(kSword, kSwordUid, {0}, kJewelHero << 16 | 2),
-         Record(kRuby, 700, {0x01000000}, kSwordUid << 3), Record(kRuby, 701, {0x01000000}));
-    const auto sword = std::dynamic_pointer_cast<EquipmentItem>(model.Item(kSwordUid));
+    List(Record(kSword, kJewelSwordUid, {0}, kJewelHero << 16 | 2),
+         Record(kRuby, 700, {0x01000000}, kJewelSwordUid << 3), Record(kRuby, 701, {0x01000000}));
+    const auto sword = std::dynamic_pointer_cast<EquipmentItem>(model.Item(kJewelSwordUid));
     EXPECT_FALSE(jewels.HasJewelAvail(*sword)) << "the pack holds only the type the sword carries";
     Relocate(700, 0);
     EXPECT_TRUE(jewels.HasJewelAvail(*sword));
 }
 
 TEST_F(SubSysJewelTest, AMountedJewelEntersTheWearersTotalsAndJewelWords) {
-    List(Record(kSword, kSwordUid, {0}, kJewelHero << 16 | 2), Record(kRuby, 700, {0x01000000, 3}));
-    const auto sword = std::dynamic_pointer_cast<EquipmentItem>(model.Item(kSwordUid));
+    List(Record(kSword, kJewelSwordUid, {0}, kJewelHero << 16 | 2), Record(kRuby, 700, {0x01000000, 3}));
+    const auto sword = std::dynamic_pointer_cast<EquipmentItem>(model.Item(kJewelSwordUid));
     EXPECT_EQ(Values(sword->TotalProp()), (std::vector<double>{100})) << "the base HP alone";
     dirtyHeroes.clear();
-    Relocate(700, kSwordUid << 3 | 1);
+    Relocate(700, kJewelSwordUid << 3 | 1);
     // The ruby's 60 HP raised by its craft level 1 bonus of 10 %.
     ASSERT_EQ(sword->TotalProp().size(), 1u);
     EXPECT_NEAR(sword->TotalProp()[0]->pvalue(), 100 + 66, 1e-4);
