@@ -73,6 +73,13 @@ protected:
     static std::string LabelOf(GameObject* root, const std::string& path) {
         return root->FindChild(path)->GetComponent<Engine::UILabel>()->text();
     }
+    // A star row of `count` star sprites under its container.
+    static StarContainer* StarRow(int count) {
+        GameObject* row = GameObject::Create("starContainer");
+        for (int i = 0; i < count; ++i)
+            GameObject::Create("star" + std::to_string(i), row)->AddComponent<Engine::UISprite>();
+        return row->AddComponent<StarContainer>();
+    }
     UIHeroItemNeed* CostCell(GameObject* parent, const std::string& name) {
         GameObject* cell = GameObject::Create(name, parent);
         for (const char* part : {"icon", "countLabel", "hasLabel", "look"}) Labelled(part, cell);
@@ -230,10 +237,8 @@ TEST_F(HeroPanelsTest, TheStepUpIconFlashesInTheStepsPictureOnlyWhileEveryCondit
 
 TEST_F(HeroPanelsTest, ResetStarShowsOnlyTheStepsStarsLitAndHidesTheRest) {
     auto hero = Owned(2, 7, 2, 0);
-    GameObject* row = GameObject::Create("starContainer");
-    for (int i = 0; i < 6; ++i)
-        GameObject::Create("star" + std::to_string(i), row)->AddComponent<Engine::UISprite>();
-    auto* stars = row->AddComponent<StarContainer>();
+    StarContainer* stars = StarRow(6);
+    GameObject* row = stars->GetGameObject();
     UpstepVO* step = Model(*hero).GetUpstepVO(2);
     ASSERT_NE(step, nullptr);
     const int lit = step->starLevel();
@@ -255,10 +260,8 @@ TEST_F(HeroPanelsTest, ResetStarShowsOnlyTheStepsStarsLitAndHidesTheRest) {
 
 TEST_F(HeroPanelsTest, ALitStarKeepsItsSpriteAndDoesNotTwinkleAgain) {
     auto hero = Owned(2, 7, 2, 0);
-    GameObject* row = GameObject::Create("starContainer");
-    for (int i = 0; i < 3; ++i)
-        GameObject::Create("star" + std::to_string(i), row)->AddComponent<Engine::UISprite>();
-    auto* stars = row->AddComponent<StarContainer>();
+    StarContainer* stars = StarRow(3);
+    GameObject* row = stars->GetGameObject();
     UpstepVO* step = Model(*hero).GetUpstepVO(2);
     ASSERT_NE(step, nullptr);
     const int lit = step->starLevel();
