@@ -303,8 +303,8 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
             Module::Sysmsg::SysmsgManager::Execute(id, std::move(args));
     };
     if (chat) {
-        ports.joinGlobalGroup = [chat] { chat->JoinGlobalGroup(); };
-        ports.leaveGlobalGroup = [chat] { chat->LeaveGlobalGroup(); };
+        ports.chatServer.JoinGlobalGroup = [chat] { chat->JoinGlobalGroup(); };
+        ports.chatServer.LeaveGlobalGroup = [chat] { chat->LeaveGlobalGroup(); };
     }
     ports.guildJob = [guild = std::weak_ptr(binder.GetOrBindSingle<Module::Guild::GuildModel>())] {
         const auto model = guild.lock();

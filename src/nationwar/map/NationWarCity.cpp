@@ -47,10 +47,10 @@ void ShowChild(Engine::GameObject* object, std::string_view path, bool shown) {
 } // namespace
 
 NationWarCity::Neighbour NationWarCity::Neighbour::Reverse(NationWarCity* owner) const {
-    const std::size_t spots = road ? road->Spots().size() : 0;
+    const int spots = road ? road->nodeCount() : 0;
     // The way back takes the spots the other way round; a road without spots still
     // reads "from this city" with index 1.
-    const int lastSpot = spots > 1 ? static_cast<int>(spots - 1) : 1;
+    const int lastSpot = spots > 1 ? spots - 1 : 1;
     return {owner, roadWeight, road, roadDirectionIndex != 0 ? 0 : lastSpot};
 }
 

@@ -185,7 +185,7 @@ void NationWarManager::StartWorld() {
     if (started_) return;
     started_ = true;
     const NationWarPorts& ports = NationWarPorts::Shared();
-    if (ports.joinGlobalGroup) ports.joinGlobalGroup();
+    if (ports.chatServer.JoinGlobalGroup) ports.chatServer.JoinGlobalGroup();
     std::shared_ptr<NationWarAssetList> assetList;
     if (parameters && parameters->size() >= 2)
         if (const auto* list = std::any_cast<std::shared_ptr<NationWarAssetList>>(&(*parameters)[1]))

@@ -543,7 +543,7 @@ void NationWarMaster::ExitNationWar() {
                                : MenuType::NWThpEntry));
     if (ports->hideAlert) ports->hideAlert();
     if (model) model->isOver = false;
-    if (ports->leaveGlobalGroup) ports->leaveGlobalGroup();
+    if (ports->chatServer.LeaveGlobalGroup) ports->chatServer.LeaveGlobalGroup();
     if (service) service->RemoveServiceCallBack();
 }
 

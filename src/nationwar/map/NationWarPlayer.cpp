@@ -55,6 +55,7 @@ NationWar* NationWarPlayer::World() const { return world ? world : NationWarUtil
 
 void NationWarPlayer::Unbind() {
     step_.Remove();
+    frame_.Remove();
     // The world may be gone first when the world object is torn down.
     if (NationWar* running = boundWorld_.Get()) {
         running->signals.onMoveToCity.Remove(moveListener_);
@@ -82,6 +83,12 @@ void NationWarPlayer::StartSelf() {
         deathListener_ = playerVO->onDeathCDChanged.Add([this](bool dead) { OnDeathCDChanged(dead); });
         OnDeathCDChanged(playerVO->deathCD() > 0);
     }
+    if (Core::TimeManager* time = Core::TimeManager::Instance())
+        frame_ = Engine::Subscription(&time->OnUpdate, time->OnUpdate.AddListener([this] {
+            if (deathCd == 0 || !playerVO) return;
+            playerVO->deathCD(deathCd);
+            deathCd = 0;
+        }));
 }
 
 void NationWarPlayer::SetCanRush(bool value) {

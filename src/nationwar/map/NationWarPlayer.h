@@ -77,11 +77,13 @@ public:
     // The flag, the figure and the name are shown: the map hides them while the unit stands
     // off screen.
     bool isVisible = true;
+    // A death cool-down for the own record: copied into it at the next frame, then cleared.
+    int deathCd = 0;
     // True when a walk starts or a jump lands in a capital; false when a battle stops it.
     UI::Multicast<bool> OnStateChange;
 
-    // The own unit's start: idle, following the world's move, rush and retreat events
-    // and its record's death.
+    // The own unit's start: idle, following the world's move, rush and retreat events,
+    // its record's death and, each frame, a `deathCd` to hand to the record.
     void StartSelf();
     void SetCanRush(bool value);
     void ChangeCurrCity(NationWarCity* city);
@@ -136,7 +138,7 @@ private:
     Engine::Vector3 Position() const;
     void Unbind();
     int moveListener_ = 0, rushListener_ = 0, retreatListener_ = 0, deathListener_ = 0;
-    Engine::Subscription step_;
+    Engine::Subscription step_, frame_;
     Engine::Ref<NationWar> boundWorld_;
 };
 

@@ -54,8 +54,11 @@ struct NationWarPorts {
     Core::Hook<bool(int menu)> isMenuVisible{"NationWarPorts.isMenuVisible"};
     Core::Hook<void(int id, std::vector<Utils::FormatArg> args, std::function<void()> ok)> showSysmsg{
         "NationWarPorts.showSysmsg"};
-    Core::Hook<void()> joinGlobalGroup{"NationWarPorts.joinGlobalGroup"};
-    Core::Hook<void()> leaveGlobalGroup{"NationWarPorts.leaveGlobalGroup"};
+    // The chat service: the war's players talk in its global group while the world is open.
+    struct ChatServer {
+        Core::Hook<void()> JoinGlobalGroup{"NationWarPorts.chatServer.JoinGlobalGroup"};
+        Core::Hook<void()> LeaveGlobalGroup{"NationWarPorts.chatServer.LeaveGlobalGroup"};
+    } chatServer;
     Core::Hook<void()> hideAlert{"NationWarPorts.hideAlert"};
     // The own guild job (0 member .. 3 leader; 0 outside a guild).
     Core::Hook<int()> guildJob{"NationWarPorts.guildJob"};

@@ -18,6 +18,8 @@ std::vector<Engine::GameObject*> NationWarRoad::Spots() const {
     return spots;
 }
 
+int NationWarRoad::nodeCount() const { return static_cast<int>(Spots().size()); }
+
 void NationWarRoad::Awake() {
     if (Engine::GameObject* object = GetGameObject()) {
         if (!StartArrow) StartArrow = object->FindChild("StartArrow");

@@ -38,6 +38,8 @@ public:
     Engine::GameObject* EndArrow = nullptr;
 
     std::vector<Engine::GameObject*> Spots() const;
+    // How many spots the road has.
+    int nodeCount() const;
     // Shows or hides the road's markers; with the arrow, the two markers at the arrow's
     // end give way to it. Hiding hides both arrows.
     void ShowRoad(bool show, bool withArrow, bool startArrow);

@@ -2,9 +2,10 @@
 // a searched path, the move replies, choices made while waiting or walking, a city at war
 // on the way, the road markers of a step and their depth, a road deleted, the flag's
 // direction sectors and its turn on a jump, the country's flag sheet, other lords'
-// replayed paths, and the jumps of a dead unit.
+// replayed paths, the jumps of a dead unit and a death cool-down handed over at a frame.
 
 #include "NationWarTestKit.h"
+#include "core/TimeManager.h"
 #include "engine/render/AtlasFile.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UISprite.h"
@@ -375,6 +376,27 @@ TEST_F(NationWarMarchTest, DeathGreysTheFlagAndTheAvatarAndRevivalRestoresThemWi
     EXPECT_EQ(flagLook->etype, Widgets::ColorEffectType::Normal);
     EXPECT_TRUE(revival->ActiveSelf()) << "the revival effect plays";
     self->figure = nullptr;
+}
+
+// The frames the own unit follows; made before the unit starts, gone after the world.
+class NationWarFrameTest : public NationWarMarchTest {
+protected:
+    Core::TimeManager time;
+};
+
+TEST_F(NationWarFrameTest, ADeathCoolDownOnTheOwnUnitReachesItsRecordAtTheNextFrame) {
+    CityAt(1)->isCapital = true;
+    model->mainCities[Country::Wei] = CityAt(1);
+    self->deathCd = 30;
+    EXPECT_FALSE(self->isDie) << "nothing before the frame";
+    time.OnUpdate.Dispatch();
+    EXPECT_EQ(model->selfPlayerVO->deathCD(), 30);
+    EXPECT_TRUE(self->isDie);
+    EXPECT_EQ(self->deathCd, 0);
+    model->selfPlayerVO->deathCD(0);
+    time.OnUpdate.Dispatch();
+    EXPECT_EQ(model->selfPlayerVO->deathCD(), 0) << "a cleared cool-down is not handed over again";
+    EXPECT_FALSE(self->isDie);
 }
 
 } // namespace

@@ -275,7 +275,7 @@ TEST_F(NationWarMasterTest, TheMainInterfaceShowsTheMiniMapWithItsPictureAndLets
 
 TEST_F(NationWarMasterTest, LeavingClosesTheWorldsWindowsAndReopensTheEntryOfTheWarKind) {
     int left = 0;
-    ports.leaveGlobalGroup = [&left] { ++left; };
+    ports.chatServer.LeaveGlobalGroup = [&left] { ++left; };
     for (const auto& [kind, entry] : std::vector<std::pair<int, int>>{{0, 174}, {1, 413}, {2, 414}}) {
         opened.clear();
         closed.clear();
