@@ -1,8 +1,15 @@
 // The city-battle stages are screens of their own: their backgrounds hide the map and the
-// city behind them.
+// city behind them; their figures' names take the colour of the side.
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "nationwar/bfield/BfieldTemplates.h"
+#include "nationwar/citybattle/SiegeUnit.h"
 #include "tests/ui/ShippedWindows.h"
+#include "ui/util/ColorUtil.h"
+#include "widgets/icons/UIColorLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +28,40 @@ TEST(StageScreenTest, BothStagesStandOnAnOpaqueScreenSizedBackground) {
         EXPECT_GE(background->width(), 1280);
         EXPECT_GE(background->height(), 720);
         EXPECT_EQ(background->color.a, 1.f) << "what lies behind shows through";
+        Engine::Object::DestroyImmediate(built);
+    }
+}
+
+TEST(StageScreenTest, BothStagesNameTheirFiguresInTheColourOfTheSide) {
+    struct Case {
+        const char* window;
+        const char* unit;
+    };
+    RegisterBfieldTemplateComponents();
+    CommonUI::RegisterColorLabelTemplate();
+    // The copies wake in a scene, as on the stage.
+    Engine::Scene scene;
+    for (const Case& c : {Case{"NationWarSiege", "stage/unit"}, Case{"BfieldSiegeStage", "unit"}}) {
+        SCOPED_TRACE(c.window);
+        std::string error;
+        Engine::GameObject* built =
+            UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource(c.window), &error);
+        ASSERT_NE(built, nullptr) << error;
+        Engine::GameObject* figure = built->FindChild(c.unit);
+        ASSERT_NE(figure, nullptr);
+        // The attackers' names in colour 7, the defenders' in colour 4.
+        for (const auto& [side, colourId] : {std::pair{0, 7}, std::pair{1, 4}}) {
+            SCOPED_TRACE(side);
+            Engine::GameObject* copy = Engine::Object::Instantiate(*figure, nullptr);
+            copy->SetActive(true);
+            auto* unit = copy->GetComponent<SiegeUnit>();
+            ASSERT_NE(unit, nullptr);
+            ASSERT_NE(unit->playerAvatar.nameLabel, nullptr);
+            unit->side(side);
+            EXPECT_EQ(unit->playerAvatar.nameLabel->color,
+                      Utils::ColorUtil::COLOR_BY_ID()[std::size_t(colourId)]);
+            Engine::Object::DestroyImmediate(copy);
+        }
         Engine::Object::DestroyImmediate(built);
     }
 }
