@@ -1,6 +1,7 @@
 #include "nationwar/bfield/BfieldTemplates.h"
 
 #include "battle/view/AvatarSprite.h"
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "nationwar/bfield/BattlefieldNewsRoller.h"
@@ -43,6 +44,23 @@ Engine::Component* MakeStageFigure(Engine::GameObject& node, const UI::TemplateT
     return figure;
 }
 
+// A figure of a stage. The stage's scene gives its walking speed ("speed", window units a
+// second): its figures are drawn a pixel to a unit, where the figures of a battle scene take
+// forty, so the two units a second a figure walks there are eighty here.
+Engine::Component* MakeSiegeUnit(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* unit = node.AddComponent<SiegeUnit>();
+    const std::string speed = Text(texts, "speed");
+    if (speed.empty()) return unit;
+    char* end = nullptr;
+    const float value = std::strtof(speed.c_str(), &end);
+    if (end != speed.c_str() + speed.size() || !(value > 0))
+        Core::Debugger::LogWarning(node.Path() + " (SiegeUnit): speed \"" + speed + "\" is not read; " +
+                                   std::to_string(unit->speed) + " kept");
+    else
+        unit->speed = value;
+    return unit;
+}
+
 Engine::Component* MakeBfieldCity(Engine::GameObject& node, const UI::TemplateTexts& texts) {
     auto* city = node.AddComponent<BfieldCity>();
     city->id = std::atoi(Text(texts, "id").c_str());
@@ -52,7 +70,7 @@ Engine::Component* MakeBfieldCity(Engine::GameObject& node, const UI::TemplateTe
 } // namespace
 
 void RegisterBfieldTemplateComponents() {
-    UI::RegisterTemplateComponent<SiegeUnit>("Vek.Module.NationWar.SiegeUnit");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.SiegeUnit", &MakeSiegeUnit);
     UI::RegisterTemplateComponent<SiegeSoldierGroup>("Vek.Module.NationWar.SiegeSoldierGroup");
     UI::RegisterTemplateComponent<SiegeRow>("Vek.Module.NationWar.SiegeRow");
     UI::RegisterTemplateComponent<SiegeSide>("Vek.Module.NationWar.SiegeSide");

@@ -2,10 +2,11 @@
 // "go to" of the city's pop-up sends the own unit from Wei's capital to the border city (a move request),
 // the unit walks there and arrives (an arrival request), the city's battle screen opens
 // with its two sides; the match asks for an opponent, the server's type-13 battle runs
-// as a quick result and its preview opens. The staged fighters' name plates are asked for
-// in one batch. The ranking opens over the screen for the normal war, whose screen has no
-// target picker, and the war's buffs and the own win streak are shown; a city without
-// barbarians shows no barbarian panel.
+// as a quick result and its preview opens. The stage plays the city's reported fights
+// within seconds of the screen opening (a second shot). The staged fighters' name plates
+// are asked for in one batch. The ranking opens over the screen for the normal war, whose
+// screen has no target picker, and the war's buffs and the own win streak are shown; a
+// city without barbarians shows no barbarian panel.
 
 #include "OpenWarRoadKit.h"
 
@@ -20,6 +21,8 @@ TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesA
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/city-battle.png";
     std::filesystem::remove(shot);
+    const std::string fights = kHere + "/city-battle-fights.png";
+    std::filesystem::remove(fights);
     const std::string script =
         WriteScript("city-battle", kEnterTheWar +
                                        "click NationWar/world/map/cities/City2/sprite\n"
@@ -31,6 +34,10 @@ TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesA
                                        "wait 0.5\n"
                                        "screenshot " +
                                        shot +
+                                       "\n"
+                                       "wait 5\n"
+                                       "screenshot " +
+                                       fights +
                                        "\n"
                                        "expect-gone NationWarSiege/SelectBtn\n"
                                        "expect-gone NationWarSiege/selectTarget\n"
@@ -57,6 +64,7 @@ TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesA
     EXPECT_GE(peers.game.Count(0x830), 1u) << "the staged fighters ask for their name plates";
     EXPECT_EQ(peers.game.NationWar().CityOf("demo"), NationWarDesk::kWarCity);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(fights) && std::filesystem::file_size(fights) > 0) << run.output;
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // The city-battle stages are screens of their own: their backgrounds hide the map and the
-// city behind them; their figures' names take the colour of the side.
+// city behind them; their figures' names take the colour of the side, and their figures
+// step from one waiting place to the next in about a second.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "nationwar/bfield/BfieldTemplates.h"
+#include "nationwar/citybattle/SiegePlaces.h"
 #include "nationwar/citybattle/SiegeUnit.h"
 #include "tests/ui/ShippedWindows.h"
 #include "ui/util/ColorUtil.h"
@@ -62,6 +66,41 @@ TEST(StageScreenTest, BothStagesNameTheirFiguresInTheColourOfTheSide) {
                       Utils::ColorUtil::COLOR_BY_ID()[std::size_t(colourId)]);
             Engine::Object::DestroyImmediate(copy);
         }
+        Engine::Object::DestroyImmediate(built);
+    }
+}
+
+TEST(StageScreenTest, BothStagesFiguresStepFromTheBackPlaceToTheFrontInAboutASecond) {
+    RegisterBfieldTemplateComponents();
+    struct Case {
+        const char* window;
+        const char* stage; // where the unit template and the sides lie
+    };
+    for (const Case& c : {Case{"NationWarSiege", "stage/"}, Case{"BfieldSiegeStage", ""}}) {
+        SCOPED_TRACE(c.window);
+        std::string error;
+        Engine::GameObject* built =
+            UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource(c.window), &error);
+        ASSERT_NE(built, nullptr) << error;
+        const std::string stage = c.stage;
+        Engine::GameObject* figure = built->FindChild(stage + "unit");
+        Engine::GameObject* back = built->FindChild(stage + "side0/row0/anchor2");
+        Engine::GameObject* front = built->FindChild(stage + "side0/row0/anchor1");
+        ASSERT_TRUE(figure && back && front);
+        const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+        {
+            Engine::Scene scene;
+            Engine::GameObject* copy = Engine::Object::Instantiate(*figure, nullptr);
+            copy->SetActive(true);
+            copy->SetPosition(back->Position());
+            auto* unit = copy->GetComponent<SiegeUnit>();
+            ASSERT_NE(unit, nullptr);
+            unit->StartRoutine(unit->MoveTo(front));
+            scene.RunFrames(*clock, 25, 0.1);
+            EXPECT_FLOAT_EQ(copy->Position().x, front->Position().x) << "still walking after 2.5 s";
+            Engine::Object::DestroyImmediate(copy);
+        }
+        Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
         Engine::Object::DestroyImmediate(built);
     }
 }
