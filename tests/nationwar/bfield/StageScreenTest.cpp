@@ -1,6 +1,7 @@
 // The city-battle stages are screens of their own: their backgrounds hide the map and the
 // city behind them; their figures' names take the colour of the side, and their figures
-// step from one waiting place to the next in about a second.
+// step from one waiting place to the next in about a second (a speed the template gives
+// that is no positive number keeps the figure's own).
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,7 @@
 #include "nationwar/citybattle/SiegePlaces.h"
 #include "nationwar/citybattle/SiegeUnit.h"
 #include "tests/ui/ShippedWindows.h"
+#include "ui/template/TemplateComponents.h"
 #include "ui/util/ColorUtil.h"
 #include "widgets/icons/UIColorLabel.h"
 
@@ -102,6 +104,21 @@ TEST(StageScreenTest, BothStagesFiguresStepFromTheBackPlaceToTheFrontInAboutASec
         }
         Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
         Engine::Object::DestroyImmediate(built);
+    }
+}
+
+TEST(StageScreenTest, AFigureSpeedThatIsNoPositiveNumberKeepsTheFiguresOwn) {
+    RegisterBfieldTemplateComponents();
+    const UI::TemplateTextComponentFactory* make =
+        UI::FindTemplateTextComponent("Vek.Module.NationWar.SiegeUnit");
+    ASSERT_NE(make, nullptr);
+    for (const char* speed : {"fast", "-3", "80x", "0"}) {
+        SCOPED_TRACE(speed);
+        Engine::GameObject* node = Engine::GameObject::Create("unit");
+        auto* unit = dynamic_cast<SiegeUnit*>((*make)(*node, {{"speed", speed}}));
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->speed, 2.f);
+        Engine::Object::DestroyImmediate(node);
     }
 }
 
