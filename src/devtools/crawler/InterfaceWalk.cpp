@@ -30,6 +30,7 @@
 #include "ui/sysmsg/IndicumService.h"
 #include "widgets/controls/PressControls.h"
 #include "widgets/controls/TabButton.h"
+#include "widgets/controls/UICircleScrollView.h"
 
 #include <algorithm>
 #include <array>
@@ -88,9 +89,11 @@ constexpr double kHoldSeconds = 3.0;
 // A button touched again this soon may take no touch (the home city's structures take
 // none within 0.7 s of the last), so the walk touches one button no sooner again.
 constexpr double kRetouchSeconds = 1.0;
-// Turns a replay gives a switch the window kept turned: a ring of five cards comes back
-// to any card in four.
-constexpr int kTurnsAgain = 4;
+// Turns a replay gives a switch the window kept turned: a ring of five cards, whose offset
+// passes through the count as well as through 0, comes back to any card in five.
+constexpr int kTurnsAgain = 5;
+// How far a finger drags a ring of cards to turn it one step.
+constexpr float kTurnPixels = 60.f;
 
 // A tap may set off what shows a moment later (a result over its window, a map turning to
 // its other half): the delayed calls it sets up to this far off are waited for.
@@ -379,14 +382,38 @@ void InterfaceWalk::RecordNew(const std::set<std::string>& before, const TapPath
             Record(window, taps, openedBy);
 }
 
-void InterfaceWalk::Tap(GameObject& button) {
+void InterfaceWalk::NoteTouch(GameObject& button) {
     lastStep_ = Now();
     lastTap_ = Root() ? PathUnder(*Root(), button) : button.Name();
     tappedAt_[lastTap_] = lastStep_;
     // A tap while the own unit stands may send it off (a go-to): the settling after it
     // awaits that march. A march under way at the tap is no tap's to wait for.
     marchMayStart_ = !OwnUnitMarches();
+}
+
+void InterfaceWalk::Tap(GameObject& button) {
+    NoteTouch(button);
     if (const std::optional<Engine::Vector2> point = TouchPoint(button)) Engine::UICamera::Tap(*point);
+}
+
+Engine::Routine InterfaceWalk::Touch(Engine::Ref<GameObject> target) {
+    GameObject* button = target.Get();
+    if (!button) co_return;
+    if (!button->GetComponent<Widgets::UICircleScrollView>()) {
+        Tap(*button);
+        co_return;
+    }
+    const std::optional<Engine::Vector2> from = TouchPoint(*button);
+    if (!from) co_return;
+    NoteTouch(*button);
+    Engine::UICamera::Press(*from);
+    for (int step = 1; step <= kDragSteps; ++step) {
+        Engine::UICamera::Move({from->x - kTurnPixels * static_cast<float>(step) / kDragSteps, from->y});
+        co_await NextFrame{};
+    }
+    Engine::UICamera::Release({from->x - kTurnPixels, from->y});
+    // The ring takes one step per half second at most: the next turn must not be dropped.
+    co_await Engine::WaitRealSeconds{Widgets::UICircleScrollView::kStepSeconds};
 }
 
 // ---- routines ---------------------------------------------------------------------------
@@ -750,7 +777,7 @@ Engine::Routine InterfaceWalk::Replay(TapPath taps) {
              ++turn) {
             GameObject* previous = Resolve(*Root(), taps[at - 1]);
             if (!previous || !Tappable(*previous)) break;
-            Tap(*previous);
+            co_await Touch(Engine::Ref<GameObject>(previous));
             co_await Settle();
             button = Resolve(*Root(), path);
         }
@@ -761,7 +788,7 @@ Engine::Routine InterfaceWalk::Replay(TapPath taps) {
         }
         if (const auto last = tappedAt_.find(path); last != tappedAt_.end())
             while (Now() < last->second + kRetouchSeconds) co_await NextFrame{};
-        Tap(*button);
+        co_await Touch(Engine::Ref<GameObject>(button));
         co_await Settle();
         co_await BackToPlay();
     }
@@ -947,7 +974,7 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
         const int tappableBefore = tappableCount();
         const std::set<int> callsBefore = NearCalls();
         Log("tap " + entry.path + " in " + node.key);
-        Tap(*button);
+        co_await Touch(Engine::Ref<GameObject>(button));
         ++taps;
         touched = true;
         co_await Settle();

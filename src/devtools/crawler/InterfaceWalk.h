@@ -153,6 +153,11 @@ private:
     // Why the button at `path` cannot be tapped: missing, switched off, or what covers it.
     std::string Untappable(const std::string& path);
     void Tap(Engine::GameObject& button);
+    // Touches the button as a player does: a tap, or on a ring of cards (which a tap does
+    // not turn) a finger's drag to the left that turns it one step.
+    Engine::Routine Touch(Engine::Ref<Engine::GameObject> button);
+    // What every touch leaves: when and where the walk last touched the screen.
+    void NoteTouch(Engine::GameObject& button);
     bool Playing() const { return !flowState || flowState() == Core::StateID::Play; }
     void Record(const OpenWindow& window, TapPath taps, const std::string& openedBy);
     // Records each window open now that was not open `before`, is no base window and was

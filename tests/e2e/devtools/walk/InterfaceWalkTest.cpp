@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -162,11 +163,18 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
     // that what one does to the lord's state does not change what another meets. The walks
     // leave their screenshots, contact sheets and index pages beside where scripts/crawl.sh
     // leaves its own.
+    // VEK_WALKS ("demo-1 fresh-2") runs only the walks it names, to look into one window's
+    // way in: their findings are checked, and the rows they reach are printed instead of
+    // the menu table's being checked.
+    const char* only = std::getenv("VEK_WALKS");
+    const std::string chosen = only ? " " + std::string(only) + " " : "";
     std::vector<Walk> walks;
     for (const std::string& account : kLords)
-        for (int part = 1, parts = WalksIn(SharesOf(account)); part <= parts; ++part)
-            walks.push_back(
-                {account, part, parts, kBuild + "/crawl/" + account + "-" + std::to_string(part), {}});
+        for (int part = 1, parts = WalksIn(SharesOf(account)); part <= parts; ++part) {
+            const std::string name = account + "-" + std::to_string(part);
+            if (!chosen.empty() && chosen.find(" " + name + " ") == std::string::npos) continue;
+            walks.push_back({account, part, parts, kBuild + "/crawl/" + name, {}});
+        }
     std::vector<std::thread> running;
     for (Walk& walk : walks) {
         std::filesystem::remove_all(walk.folder);
@@ -239,6 +247,10 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
         if (!met.count(finding))
             std::cout << "walk/findings.txt: no longer met, take it off: " << finding << "\n";
 
+    if (!chosen.empty()) {
+        for (const auto& [row, taps] : reached) std::cout << "menu " << row << ": " << taps << "\n";
+        return;
+    }
     // Rows no taps reach yet, with what they lack, are listed in walk/not-reached.txt.
     const std::map<std::string, std::string> notYet = NotReachedYet();
     for (int row : MenuRows()) {
