@@ -28,6 +28,7 @@ class AvatarSprite;
 class BattleMapControl;
 class BattleWorld;
 class CameraControl;
+class ChainData;
 class DarkScreen;
 class FullscreenText;
 class FxData;
@@ -65,7 +66,8 @@ public:
     void EndTrackedVisual(int objectId);
     void ShowAim(int castId, const UnitAI& target);
     void HideAim(int castId);
-    void ShowChain(const std::vector<const UnitAI*>& chain, float seconds);
+    // The drawn lightning of a chain skill over its units, one jump after the other.
+    void ShowChain(const std::vector<const UnitAI*>& chain, float seconds, const ChainData* data);
     // A standing link between two units: its line follows both and shows, with the
     // visuals at its ends, after a short delay of the view's own clock.
     void ShowLink(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,

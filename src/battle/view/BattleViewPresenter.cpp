@@ -130,8 +130,8 @@ void BattleViewPresenter::Darken(float seconds) {
 }
 
 void BattleViewPresenter::ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,
-                                         const ChainData*) {
-    if (BattleView* view = view_.Get()) view->ShowChain(chain, seconds);
+                                         const ChainData* data) {
+    if (BattleView* view = view_.Get()) view->ShowChain(chain, seconds, data);
 }
 
 void BattleViewPresenter::SoldierFigures(const UnitAI& hero, const SoldierData* soldier, int count) {

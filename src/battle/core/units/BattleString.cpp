@@ -126,6 +126,8 @@ const std::string& BattleString::propStr() {
     return format;
 }
 
+std::string BattleString::StateTypeName(StateEffectType type) { return Name(type); }
+
 std::string BattleString::AIName(const UnitAI* hero) {
     if (hero == nullptr) return "";
     if (const auto* unit = hero->AsHero(); unit != nullptr && unit->unitData != nullptr)

@@ -32,6 +32,8 @@ public:
     static const std::string& propStr();
 
     static std::string AIName(const UnitAI* hero);
+    // A state's name ("Stunned"), or its number when it has none.
+    static std::string StateTypeName(StateEffectType type);
     static std::string DamageString(const UnitAI* caster, const UnitAI* target, AttackType type,
                                     double damageValue, bool isDamaged, bool isCritical, bool isParry,
                                     bool isShield, bool isDodge, const std::string& effectName);
