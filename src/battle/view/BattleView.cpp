@@ -47,6 +47,8 @@ const Engine::Color kBossAura{0.7f, 0.1f, 0.9f, 0.6f};
 const Engine::Color kAim{1.0f, 0.25f, 0.2f, 0.8f};
 const Engine::Color kHit{1.0f, 0.95f, 0.6f, 0.9f};
 const Engine::Color kFlying{1.0f, 0.55f, 0.1f, 1.0f};
+const Engine::Color kGlow{0.35f, 0.9f, 1.0f, 0.55f};
+constexpr float kGlowLift = 0.02f;
 constexpr float kBarWidth = 1.2f;
 constexpr float kBarHeight = 0.14f;
 // A hit visual: four frames of the effect's flat picture.
@@ -322,6 +324,19 @@ Engine::GameObject* BattleView::ShowVisual(const FxData* fx, Engine::GameObject&
     auto* player = part->AddComponent<SpriteAnimation>();
     player->frameTime = 0.08f;
     player->Clip(&kHitClip);
+    effect->AddComponent<EffectPlayer>();
+    return effect;
+}
+
+Engine::GameObject* BattleView::ShowLastingVisual(const FxData* fx, Engine::GameObject& on) {
+    // Named as its template would be, after the record's asset.
+    const std::string name = fx == nullptr                        ? std::string("fx_fx")
+                             : !fx->assetLoader.assetGUID.empty() ? fx->assetLoader.assetGUID
+                                                                  : "fx_" + std::string(fx->Name());
+    Engine::GameObject* effect = Engine::GameObject::Create(name, &on);
+    effect->SetLocalPosition({0.0f, kGlowLift, 0.0f});
+    // "l_": under the figure; no "_t" part, so it plays on until its object is destroyed.
+    Flat(*Engine::GameObject::Create("l_glow", effect), {1.4f, 0.45f}, kGlow, 0);
     effect->AddComponent<EffectPlayer>();
     return effect;
 }

@@ -62,6 +62,8 @@ public:
     void ShowSoldiers(const UnitAI& hero, const SoldierData* soldier, int count);
     void OrderSoldiers(const UnitAI& hero, const SoldierOrder& order);
     Engine::GameObject* ShowVisual(const FxData* fx, Engine::GameObject& on, Engine::Vector3 localPosition);
+    // A visual kept on the object until the simulation destroys it: a glow at its feet.
+    Engine::GameObject* ShowLastingVisual(const FxData* fx, Engine::GameObject& on);
     void TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at);
     void EndTrackedVisual(int objectId);
     void ShowAim(int castId, const UnitAI& target);

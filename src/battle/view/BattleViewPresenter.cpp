@@ -77,6 +77,11 @@ Engine::GameObject* BattleViewPresenter::Visual(const FxData* fx, const UnitAI& 
                            : nullptr;
 }
 
+Engine::GameObject* BattleViewPresenter::LastingVisual(const FxData* fx, const UnitAI& on) {
+    BattleView* view = view_.Get();
+    return view != nullptr ? view->ShowLastingVisual(fx, *on.GetGameObject()) : nullptr;
+}
+
 Engine::GameObject* BattleViewPresenter::CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& caster) {
     BattleView* view = view_.Get();
     if (view == nullptr) return nullptr;

@@ -32,10 +32,10 @@ Engine::Routine Chain::CreateLightening() {
     std::vector<Engine::Vector3> points;
     points.reserve(targets.size());
     for (const Engine::Ref<const UnitAI>& unit : targets)
-        points.push_back(unit.Get() != nullptr ? GetTargetEffectPosition(unit.Get(), bolt.position,
-                                                                         bolt.positionOffset,
-                                                                         bolt.positionOffsetSpace)
-                                               : Engine::Vector3::Zero());
+        points.push_back(unit.Get() != nullptr
+                             ? GetTargetEffectPosition(unit.Get(), bolt.position, bolt.positionOffset,
+                                                       bolt.positionOffsetSpace)
+                             : Engine::Vector3::Zero());
     for (std::size_t i = 0; i + 1 < targets.size(); ++i) {
         const UnitAI* from = targets[i].Get();
         const UnitAI* to = targets[i + 1].Get();
@@ -61,8 +61,8 @@ void Chain::Jump(const UnitAI& from, const UnitAI& to, Engine::Vector3 start, En
     line->SetPosition(1, end);
     Engine::Object::Destroy(link, duration);
     if (damageFxData == nullptr || view == nullptr) return;
-    const Engine::Vector3 struck = GetTargetEffectPosition(&to, damageFxData->position, damageFxData->positionOffset,
-                                                           bolt.positionOffsetSpace);
+    const Engine::Vector3 struck = GetTargetEffectPosition(
+        &to, damageFxData->position, damageFxData->positionOffset, bolt.positionOffsetSpace);
     Engine::GameObject* flash = view->ShowVisual(damageFxData, *root, {});
     flash->SetPosition(struck);
     if (OnSelf(damageFxData)) flash->SetParent(to.GetGameObject(), true);

@@ -69,6 +69,39 @@ TEST(BattleViewEffectsTest, AVisualSortsHoldsWithItsPausedHeroAndEndsWhenPlayed)
     BattleUtility::battleTime = nullptr;
 }
 
+// A visual an effect keeps (a buff group's, a shield's) is a glow under the unit's figure
+// that plays on until the simulation destroys it.
+TEST(BattleViewEffectsTest, AKeptVisualGlowsUnderTheUnitUntilItsEffectEndsIt) {
+    const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false);
+    BattleView::Install(*world, nullptr);
+    auto* unit = Engine::GameObject::Create("unit")->AddComponent<UnitAI>();
+    FxData fx;
+    fx.name = "Guard";
+    Engine::GameObject* kept = BattlePresenter::Current().LastingVisual(&fx, *unit);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Parent(), unit->GetGameObject());
+    EXPECT_EQ(kept->Name(), "fx_Guard");
+    const Engine::Ref<Engine::GameObject> held(kept);
+    for (int i = 0; i < 300; ++i) {
+        clock->Advance(1.0 / 60.0);
+        scene.RunFrame();
+    }
+    ASSERT_TRUE(held) << "still shown after five seconds";
+    auto* glow = kept->GetComponentInChildren<Engine::SpriteRenderer>();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->sortingOrder, static_cast<int>(EffectLayer::BOTTOM)) << "under the figure";
+    Engine::Object::Destroy(kept);
+    scene.RunFrame();
+    EXPECT_FALSE(held);
+    Engine::Object::DestroyImmediate(world->GetGameObject());
+    BattleUtility::battleTime = nullptr;
+    Engine::Time::SetClockSource(nullptr);
+}
+
 // A strike's visual whose record asks for it ends when its caster's action is broken or
 // the caster dies; any other visual plays on.
 TEST(BattleViewEffectsTest, ACastersVisualEndsWithABreakOrTheCastersDeathWhenItsRecordSaysSo) {
