@@ -168,6 +168,12 @@ std::string BattleString::StateString(const UnitAI* caster, const UnitAI* target
                   {addOrRemove ? "Add" : "Remove", Name(type), AIName(caster), AIName(target), effectName});
 }
 
+std::string BattleString::FactorString(bool isShield, const std::string& effectName, double factor,
+                                       double before, double after) {
+    return Stamp() + (isShield ? " FactorShieldEffect " : " FactorHealEffect ") + effectName +
+           Format(" value: {0} Before: {1} After: {2}", {factor, before, after});
+}
+
 std::string BattleString::ReviveString(const UnitAI* caster, const UnitAI* target,
                                        const std::string& effectName) {
     return Format(reviveFormat, {AIName(caster), AIName(target), effectName});

@@ -47,6 +47,9 @@ public:
                                     double shieldPoint, const std::string& effectName);
     static std::string StateString(const UnitAI* caster, const UnitAI* target, StateEffectType type,
                                    bool addOrRemove, const std::string& effectName);
+    // A heal or shield scaled by a factor effect: "<stamp> FactorHealEffect <name> value: ..".
+    static std::string FactorString(bool isShield, const std::string& effectName, double factor,
+                                    double before, double after);
     static std::string ReviveString(const UnitAI* caster, const UnitAI* target,
                                     const std::string& effectName);
 
