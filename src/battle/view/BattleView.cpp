@@ -15,6 +15,7 @@
 #include "battle/view/BattleMapControl.h"
 #include "battle/view/BattleViewPresenter.h"
 #include "battle/view/CameraControl.h"
+#include "battle/view/Chain.h"
 #include "battle/view/DarkScreen.h"
 #include "battle/view/EffectPlayer.h"
 #include "battle/view/FaceCamera.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "widgets/effects/Shake.h"
 
 #include <algorithm>
 
@@ -45,7 +47,8 @@ const Engine::Color kBossAura{0.7f, 0.1f, 0.9f, 0.6f};
 const Engine::Color kAim{1.0f, 0.25f, 0.2f, 0.8f};
 const Engine::Color kHit{1.0f, 0.95f, 0.6f, 0.9f};
 const Engine::Color kFlying{1.0f, 0.55f, 0.1f, 1.0f};
-const Engine::Color kLightning{0.6f, 0.85f, 1.0f, 1.0f};
+const Engine::Color kGlow{0.35f, 0.9f, 1.0f, 0.55f};
+constexpr float kGlowLift = 0.02f;
 constexpr float kBarWidth = 1.2f;
 constexpr float kBarHeight = 0.14f;
 // A hit visual: four frames of the effect's flat picture.
@@ -240,6 +243,8 @@ AvatarSprite* BattleView::FigureOf(const UnitAI& unit) {
     Engine::GameObject& object = *model->GetGameObject();
     if (auto* figure = object.GetComponent<AvatarSprite>()) return figure;
     AvatarSprite* figure = AvatarSprite::MakeFigure(object, kFigureOrder);
+    // A chain's jump shakes the figure it strikes.
+    figure->body->AddComponent<Effects::Shake>();
     figure->Follow(model);
     BindHero(const_cast<UnitAI&>(unit), *figure);
     return figure;
@@ -323,6 +328,19 @@ Engine::GameObject* BattleView::ShowVisual(const FxData* fx, Engine::GameObject&
     return effect;
 }
 
+Engine::GameObject* BattleView::ShowLastingVisual(const FxData* fx, Engine::GameObject& on) {
+    // Named as its template would be, after the record's asset.
+    const std::string name = fx == nullptr                        ? std::string("fx_fx")
+                             : !fx->assetLoader.assetGUID.empty() ? fx->assetLoader.assetGUID
+                                                                  : "fx_" + std::string(fx->Name());
+    Engine::GameObject* effect = Engine::GameObject::Create(name, &on);
+    effect->SetLocalPosition({0.0f, kGlowLift, 0.0f});
+    // "l_": under the figure; no "_t" part, so it plays on until its object is destroyed.
+    Flat(*Engine::GameObject::Create("l_glow", effect), {1.4f, 0.45f}, kGlow, 0);
+    effect->AddComponent<EffectPlayer>();
+    return effect;
+}
+
 void BattleView::TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at) {
     EndTrackedVisual(objectId);
     const std::string name = fx != nullptr ? std::string(fx->Name()) : std::string("fx");
@@ -362,19 +380,19 @@ void BattleView::HideAim(int castId) {
     aims_.erase(it);
 }
 
-void BattleView::ShowChain(const std::vector<const UnitAI*>& chain, float seconds) {
-    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
-        if (chain[i] == nullptr || chain[i + 1] == nullptr) continue;
-        Engine::GameObject* link = Engine::GameObject::Create("t_lightning", world->GetGameObject());
-        auto* line = link->AddComponent<Engine::LineRenderer>();
-        line->color = kLightning;
-        line->width = 0.08f;
-        line->sortingOrder = static_cast<int>(EffectLayer::FxLarge);
-        const Engine::Vector3 lift{0.0f, 1.0f, 0.0f};
-        line->SetPosition(0, chain[i]->GetGameObject()->Position() + lift);
-        line->SetPosition(1, chain[i + 1]->GetGameObject()->Position() + lift);
-        Engine::Object::Destroy(link, seconds);
-    }
+void BattleView::ShowChain(const std::vector<const UnitAI*>& chain, float seconds, const ChainData* data) {
+    if (data == nullptr) return;
+    auto* drawn = Engine::GameObject::Create("Chain", world->GetGameObject())->AddComponent<Chain>();
+    drawn->view = this;
+    drawn->duration = seconds;
+    drawn->delay = data->jumpDelay;
+    drawn->lighteningFxData = data->chainFxData;
+    drawn->damageFxData = data->damageFxData;
+    drawn->targets.assign(chain.begin(), chain.end());
+    drawn->Run();
+    // The object outlives its last jump's bolt and wait.
+    Engine::Object::Destroy(drawn->GetGameObject(),
+                            seconds + data->jumpDelay * static_cast<float>(chain.size()));
 }
 
 namespace {

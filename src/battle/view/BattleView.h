@@ -28,6 +28,7 @@ class AvatarSprite;
 class BattleMapControl;
 class BattleWorld;
 class CameraControl;
+class ChainData;
 class DarkScreen;
 class FullscreenText;
 class FxData;
@@ -61,11 +62,14 @@ public:
     void ShowSoldiers(const UnitAI& hero, const SoldierData* soldier, int count);
     void OrderSoldiers(const UnitAI& hero, const SoldierOrder& order);
     Engine::GameObject* ShowVisual(const FxData* fx, Engine::GameObject& on, Engine::Vector3 localPosition);
+    // A visual kept on the object until the simulation destroys it: a glow at its feet.
+    Engine::GameObject* ShowLastingVisual(const FxData* fx, Engine::GameObject& on);
     void TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at);
     void EndTrackedVisual(int objectId);
     void ShowAim(int castId, const UnitAI& target);
     void HideAim(int castId);
-    void ShowChain(const std::vector<const UnitAI*>& chain, float seconds);
+    // The drawn lightning of a chain skill over its units, one jump after the other.
+    void ShowChain(const std::vector<const UnitAI*>& chain, float seconds, const ChainData* data);
     // A standing link between two units: its line follows both and shows, with the
     // visuals at its ends, after a short delay of the view's own clock.
     void ShowLink(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,

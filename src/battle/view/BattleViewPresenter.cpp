@@ -77,6 +77,11 @@ Engine::GameObject* BattleViewPresenter::Visual(const FxData* fx, const UnitAI& 
                            : nullptr;
 }
 
+Engine::GameObject* BattleViewPresenter::LastingVisual(const FxData* fx, const UnitAI& on) {
+    BattleView* view = view_.Get();
+    return view != nullptr ? view->ShowLastingVisual(fx, *on.GetGameObject()) : nullptr;
+}
+
 Engine::GameObject* BattleViewPresenter::CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& caster) {
     BattleView* view = view_.Get();
     if (view == nullptr) return nullptr;
@@ -130,8 +135,8 @@ void BattleViewPresenter::Darken(float seconds) {
 }
 
 void BattleViewPresenter::ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,
-                                         const ChainData*) {
-    if (BattleView* view = view_.Get()) view->ShowChain(chain, seconds);
+                                         const ChainData* data) {
+    if (BattleView* view = view_.Get()) view->ShowChain(chain, seconds, data);
 }
 
 void BattleViewPresenter::SoldierFigures(const UnitAI& hero, const SoldierData* soldier, int count) {

@@ -50,6 +50,7 @@ public:
     void Enlarge(const UnitAI& unit, bool enlarged) override;
     Engine::GameObject* Visual(const FxData* fx, const UnitAI& on) override;
     Engine::GameObject* CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& caster) override;
+    Engine::GameObject* LastingVisual(const FxData* fx, const UnitAI& on) override;
     void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) override;
     void EndTrackedVisual(int objectId) override;
     void PopUp(const UnitAI& unit, const std::string& text, bool isBonus) override;

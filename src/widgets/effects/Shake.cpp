@@ -27,7 +27,7 @@ void Shake::Start() {
 
 void Shake::DoShake(float duration) {
     if (!shaking_) {
-        restPosition_ = GetGameObject()->Position();
+        restPosition_ = GetGameObject()->LocalPosition();
         ++session_;
     }
     shaking_ = true;
@@ -38,7 +38,7 @@ void Shake::DoShake(float duration) {
 
 void Shake::Update() {
     if (!shaking_) return;
-    GetGameObject()->SetPosition(restPosition_ + Jitter(kHitJitter, kHitJitter, kHitJitter));
+    GetGameObject()->SetLocalPosition(restPosition_ + Jitter(kHitJitter, kHitJitter, kHitJitter));
     Tint(RandomRange(kHitRed, 1.f));
 }
 
@@ -54,7 +54,7 @@ void Shake::OnDisable() { Stop(); }
 void Shake::Stop() {
     if (!shaking_) return;
     shaking_ = false;
-    GetGameObject()->SetPosition(restPosition_);
+    GetGameObject()->SetLocalPosition(restPosition_);
     if (auto* widget = GetComponent<Engine::UIWidget>()) widget->color = Engine::Color::White();
     SetEnabled(false);
 }

@@ -3,7 +3,8 @@
 // UIShake jitters a set of interface objects a few times around their places; ShakeUI
 // starts the screen shaker of its object (shaking that object) whenever it is enabled. Every jitter is
 // an offset from the position recorded when the shake started, and that position is put
-// back when it ends, so repeated shakes never walk an object away.
+// back when it ends, so repeated shakes never walk an object away. Shake works in its
+// parent's space, so a shaking part of a walking figure keeps up with the figure.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"

@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "widgets/effects/Shake.h"
 
 #include <gtest/gtest.h>
 #include "engine/time/ClockSource.h"
@@ -66,6 +67,39 @@ TEST(BattleViewEffectsTest, AVisualSortsHoldsWithItsPausedHeroAndEndsWhenPlayed)
     Engine::Object::DestroyImmediate(world->GetGameObject());
     EXPECT_NE(dynamic_cast<HeadlessPresenter*>(&BattlePresenter::Current()), nullptr) << "headless again";
     BattleUtility::battleTime = nullptr;
+}
+
+// A visual an effect keeps (a buff group's, a shield's) is a glow under the unit's figure
+// that plays on until the simulation destroys it.
+TEST(BattleViewEffectsTest, AKeptVisualGlowsUnderTheUnitUntilItsEffectEndsIt) {
+    const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false);
+    BattleView::Install(*world, nullptr);
+    auto* unit = Engine::GameObject::Create("unit")->AddComponent<UnitAI>();
+    FxData fx;
+    fx.name = "Guard";
+    Engine::GameObject* kept = BattlePresenter::Current().LastingVisual(&fx, *unit);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Parent(), unit->GetGameObject());
+    EXPECT_EQ(kept->Name(), "fx_Guard");
+    const Engine::Ref<Engine::GameObject> held(kept);
+    for (int i = 0; i < 300; ++i) {
+        clock->Advance(1.0 / 60.0);
+        scene.RunFrame();
+    }
+    ASSERT_TRUE(held) << "still shown after five seconds";
+    auto* glow = kept->GetComponentInChildren<Engine::SpriteRenderer>();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->sortingOrder, static_cast<int>(EffectLayer::BOTTOM)) << "under the figure";
+    Engine::Object::Destroy(kept);
+    scene.RunFrame();
+    EXPECT_FALSE(held);
+    Engine::Object::DestroyImmediate(world->GetGameObject());
+    BattleUtility::battleTime = nullptr;
+    Engine::Time::SetClockSource(nullptr);
 }
 
 // A strike's visual whose record asks for it ends when its caster's action is broken or
@@ -222,42 +256,101 @@ TEST(BattleViewEffectsTest, TheBattlesPauseCallReachesEveryEffectUnderOneOwner) 
     BattleUtility::battleTime = nullptr;
 }
 
-// A chain of four units draws three bolts, each from one unit to the next a unit above
-// the ground; a missing link draws none; the bolts go once their time has passed.
-TEST(BattleViewEffectsTest, AChainDrawsOneBoltPerJumpThatGoesAfterItsTime) {
+// A chain of four units draws its three jumps one after the other, `jumpDelay` apart: a
+// bolt from one unit's anchor (taken when the chain starts) to the next, the flash on the
+// struck unit and the shake of its figure; the bolts go after their time. A unit that
+// is gone skips its jump's drawing but the chain still waits; one unit draws nothing,
+// and a chain without lightning record draws nothing either.
+TEST(BattleViewEffectsTest, AChainDrawsOneJumpPerDelayWithItsBoltFlashAndShake) {
     const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
     Engine::Scene scene;
     BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
     auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
     world->SetEnabled(false);
-    BattleView::Install(*world, nullptr);
-    std::vector<const UnitAI*> chain;
+    BattleView* view = BattleView::Install(*world, nullptr);
+    std::vector<UnitAI*> units;
     for (int i = 0; i < 4; ++i) {
         auto* unit = Engine::GameObject::Create("unit" + std::to_string(i))->AddComponent<UnitAI>();
+        Engine::GameObject::Create("avatar", unit->GetGameObject())->AddComponent<Avatar>();
         unit->GetGameObject()->SetPosition({static_cast<float>(i * 2), 0.0f, 0.0f});
-        chain.push_back(unit);
+        unit->height = 2.0f;
+        view->FigureOf(*unit);
+        units.push_back(unit);
     }
-    const auto bolts = [world] {
-        return world->GetGameObject()->GetComponentsInChildren<Engine::LineRenderer>();
+    FxData bolt;
+    bolt.position = EffectPosition::BODY;
+    FxData flash;
+    flash.space = EffectSpace::Self;
+    ChainData data;
+    data.chainFxData = &bolt;
+    data.damageFxData = &flash;
+    data.jumpDelay = 0.25f;
+    // A flash on the unit's own space takes the bolt under the unit it starts from too.
+    const std::vector<Engine::Ref<UnitAI>> present(units.begin(), units.end());
+    const auto bolts = [world, &present] {
+        std::vector<Engine::LineRenderer*> all =
+            world->GetGameObject()->GetComponentsInChildren<Engine::LineRenderer>();
+        for (const Engine::Ref<UnitAI>& unit : present)
+            if (unit)
+                for (auto* line : unit->GetGameObject()->GetComponentsInChildren<Engine::LineRenderer>())
+                    all.push_back(line);
+        return all;
     };
-    BattlePresenter::Current().ChainLightning(chain, 0.5f, nullptr);
-    std::vector<Engine::LineRenderer*> drawn = bolts();
-    ASSERT_EQ(drawn.size(), 3u);
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        ASSERT_EQ(drawn[i]->positionCount(), 2);
-        EXPECT_EQ(drawn[i]->positions[0], (Engine::Vector3{static_cast<float>(i * 2), 1.0f, 0.0f}));
-        EXPECT_EQ(drawn[i]->positions[1], (Engine::Vector3{static_cast<float>(i * 2 + 2), 1.0f, 0.0f}));
-    }
-    scene.RunFrame();
-    for (int i = 0; i < 40; ++i) {
-        clock->Advance(1.0 / 60.0);
-        scene.RunFrame();
-    }
-    EXPECT_TRUE(bolts().empty()) << "gone after half a second";
+    const auto flashes = [&units] {
+        int count = 0;
+        for (const UnitAI* unit : units)
+            count += static_cast<int>(unit->GetGameObject()->GetComponentsInChildren<EffectPlayer>().size());
+        return count;
+    };
+    const auto shaking = [&units](std::size_t i) {
+        return units[i]->GetGameObject()->GetComponentInChildren<Effects::Shake>(true)->Enabled();
+    };
+    const auto run = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
+            clock->Advance(1.0 / 60.0);
+            scene.RunFrame();
+        }
+    };
 
-    chain[1] = nullptr;
-    BattlePresenter::Current().ChainLightning(chain, 0.5f, nullptr);
-    EXPECT_EQ(bolts().size(), 1u) << "only the jump between two present units";
+    BattlePresenter::Current().ChainLightning({units.begin(), units.end()}, 0.4f, &data);
+    scene.RunFrame();
+    ASSERT_EQ(bolts().size(), 1u) << "the first jump at once";
+    EXPECT_EQ(bolts()[0]->positions[0], (Engine::Vector3{0.0f, 1.0f, 0.0f})) << "the body of the first unit";
+    EXPECT_EQ(bolts()[0]->positions[1], (Engine::Vector3{2.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(flashes(), 1) << "the flash stands under the struck unit";
+    ASSERT_NE(units[1]->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr);
+    EXPECT_TRUE(shaking(1));
+    EXPECT_FALSE(shaking(2));
+    units[3]->GetGameObject()->SetPosition({20.0f, 0.0f, 0.0f}); // the anchors were taken at the start
+    run(0.25);
+    ASSERT_EQ(bolts().size(), 2u) << "the second jump one delay later";
+    EXPECT_TRUE(shaking(2));
+    run(0.25);
+    std::vector<Engine::LineRenderer*> drawn = bolts();
+    ASSERT_EQ(drawn.size(), 2u) << "the first bolt has gone after 0.4 s";
+    EXPECT_EQ(drawn.back()->positions[1], (Engine::Vector3{6.0f, 1.0f, 0.0f}));
+    run(1.0);
+    EXPECT_TRUE(bolts().empty());
+    EXPECT_FALSE(shaking(3)) << "the shake ends with the bolt";
+
+    // The second unit is gone: the first jump draws nothing and the second waits one delay.
+    units[3]->GetGameObject()->SetPosition({6.0f, 0.0f, 0.0f});
+    std::vector<const UnitAI*> broken(units.begin(), units.end());
+    BattlePresenter::Current().ChainLightning(broken, 0.4f, &data);
+    Engine::Object::DestroyImmediate(units[1]->GetGameObject());
+    scene.RunFrame();
+    // The first jump was drawn when the chain started, before the unit went.
+    run(0.25);
+    EXPECT_EQ(bolts().size(), 1u) << "the jump from the gone unit draws nothing";
+    run(0.25);
+    EXPECT_EQ(bolts().size(), 1u) << "the third jump, after the second's wait";
+
+    run(1.0);
+    BattlePresenter::Current().ChainLightning({units[0]}, 0.4f, &data);
+    data.chainFxData = nullptr;
+    BattlePresenter::Current().ChainLightning({units[0], units[2]}, 0.4f, &data);
+    scene.RunFrame();
+    EXPECT_TRUE(bolts().empty()) << "one unit, or no lightning record: nothing drawn";
     Engine::Object::DestroyImmediate(world->GetGameObject());
     BattleUtility::battleTime = nullptr;
     Engine::Time::SetClockSource(nullptr);

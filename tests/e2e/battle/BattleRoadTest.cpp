@@ -61,6 +61,9 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
                                                screen +
                                                "\n"
                                                "wait 4\n"
+                                               // The shield buff of the heroes' basic hit
+                                               // shows its glow while the hero wears it.
+                                               "expect-shown fx_buff_guard/l_glow\n"
                                                "screenshot " +
                                                drawn +
                                                "\n"

@@ -42,6 +42,27 @@ TEST_F(ShakeTest, HitShakeJittersAroundItsPlaceAndPutsItBack) {
     EXPECT_FALSE(shake->Enabled());
 }
 
+// A shaking part of a figure that walks on keeps up with it and ends at its place on it.
+TEST_F(ShakeTest, APartOfAMovingFigureShakesAroundItsPlaceOnTheFigure) {
+    GameObject* figure = scene->CreateObject("figure");
+    GameObject* body = scene->CreateObject("body");
+    body->SetParent(figure);
+    body->SetLocalPosition({0, 1, 0});
+    auto* shake = body->AddComponent<Shake>();
+    Frame();
+    shake->DoShake(0.5f);
+    for (int i = 0; i < 3; ++i) {
+        figure->SetPosition({static_cast<float>(i + 1), 0, 0});
+        Frame();
+        EXPECT_LE(Distance(body->Position(), {static_cast<float>(i + 1), 1, 0}),
+                  std::sqrt(3.f) * 0.05f + 1e-5f);
+    }
+    Frames(10);
+    EXPECT_FALSE(shake->Enabled());
+    EXPECT_EQ(body->LocalPosition(), (Vector3{0, 1, 0}));
+    EXPECT_EQ(body->Position(), (Vector3{3, 1, 0}));
+}
+
 TEST_F(ShakeTest, OverlappingHitsEndOnTheFirstTimerAtTheFirstPlace) {
     GameObject* unit = scene->CreateObject("unit");
     unit->SetPosition({1, 1, 1});

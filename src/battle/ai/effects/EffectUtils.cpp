@@ -344,11 +344,7 @@ bool IsTroopCentred(const EffectData& effect) {
 // shows their group's record.
 [[maybe_unused]] const bool kBuffsWired = [] {
     BuffListener::playEffects = &EffectUtils::PlayEffects;
-    BuffContainer::startFx = [](const FxData& fx, UnitAI& unit) {
-        FxEffect visual(fx);
-        visual.Start(FxParam(&unit));
-        return visual.effectObject();
-    };
+    BuffContainer::startFx = [](const FxData& fx, UnitAI& unit) { return FxEffect::Play(&fx, unit); };
     return true;
 }();
 

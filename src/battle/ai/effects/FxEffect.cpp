@@ -15,6 +15,7 @@ void FxEffect::Start(const FxParam& param) {
     if (param.target == nullptr) return;
     IBattlePresenter& presenter = BattlePresenter::Current();
     effectObject_ = caster != nullptr ? presenter.CasterVisual(&data, *param.target, *caster)
+                    : lasting         ? presenter.LastingVisual(&data, *param.target)
                                       : presenter.Visual(&data, *param.target);
     if (effectObject_ == nullptr)
         effectObject_ = Engine::GameObject::Create(std::string(data.Name()), BattleUtility::BattleObject());
@@ -23,6 +24,7 @@ void FxEffect::Start(const FxParam& param) {
 Engine::GameObject* FxEffect::Play(const FxData* record, UnitAI& on) {
     if (record == nullptr) return nullptr;
     FxEffect visual(*record);
+    visual.lasting = true;
     visual.Start(FxParam(&on));
     return visual.effectObject();
 }

@@ -29,13 +29,15 @@ public:
     explicit FxEffect(const FxData& data) : data(data) {}
     void Start(const FxParam& param);
     Engine::GameObject* effectObject() const { return effectObject_; }
-    // Starts the record's visual on the unit for an effect that shows it; answers its object,
-    // none without a record.
+    // Starts the record's visual on the unit for an effect that shows it while it lasts and
+    // destroys it when it ends; answers its object, none without a record.
     static Engine::GameObject* Play(const FxData* record, UnitAI& on);
 
     // The strike's caster when the dispatch starts the visual: a record that says so ends
     // with that hero's broken action or death. None when another effect starts it.
     HeroAI* caster = nullptr;
+    // Kept by the effect that started it until that effect ends it.
+    bool lasting = false;
     const FxData& data;
 
 private:

@@ -3,10 +3,13 @@
 #include "battle/ai/effects/ChangeText.h"
 
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/units/BattleString.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/DigestSink.h"
 #include "core/Debugger.h"
+#include "devtools/battlelog/DebugBattle.h"
+#include "engine/scene/Application.h"
 #include "ui/text/Localized.h"
 
 #include <memory>
@@ -107,7 +110,7 @@ void HurtExEffect::AddDigest(DigestSink& sink) const { sink.Add(hurtCount); }
 
 void FactorEffect::Launch(const FactorEffectData& data, const ShieldParam& param) {
     if (param.target == nullptr || param.target->buffContainer == nullptr) return;
-    auto effect = std::make_unique<FactorEffect>();
+    auto effect = std::make_unique<FactorEffect>(data);
     FactorEffect& started = *effect;
     param.target->buffContainer->Keep(std::move(effect));
     started.target = param.target;
@@ -124,11 +127,30 @@ void FactorEffect::Launch(const FactorEffectData& data, const ShieldParam& param
                     factor >= 1.0f, data.isBonus);
     }
     if (data.type == FactorTarget::Shield)
-        started.factor_.On(param.target->OnShieldFactor, [factor](double* points) { *points *= factor; });
+        started.factor_.On(param.target->OnShieldFactor,
+                           [&started](double* points) { started.OnShieldFactor(*points); });
     else if (data.type == FactorTarget::Heal)
-        started.factor_.On(param.target->OnDamageFactor, [factor](HitVO* hit) {
-            if (hit->damageVO.isHealed) hit->damageVO.value *= factor;
-        });
+        started.factor_.On(param.target->OnDamageFactor,
+                           [&started](HitVO* hit) { started.OnDamageFactor(*hit); });
+}
+
+void FactorEffect::OnDamageFactor(HitVO& hit) const {
+    if (!hit.damageVO.isHealed) return;
+    const double before = hit.damageVO.value;
+    hit.damageVO.value *= data.factor;
+    Note(before, hit.damageVO.value);
+}
+
+void FactorEffect::OnShieldFactor(double& points) const {
+    const double before = points;
+    points *= data.factor;
+    Note(before, points);
+}
+
+void FactorEffect::Note(double before, double after) const {
+    if (!DevTools::DebugBattle::ComposesLog(Engine::Application::IsDevelopmentBuild())) return;
+    DevTools::DebugBattle::Log(BattleString::FactorString(
+        data.type == FactorTarget::Shield, std::string(data.Name()), data.factor, before, after));
 }
 
 void FactorEffect::HandleOnRemove() {

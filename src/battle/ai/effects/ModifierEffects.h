@@ -48,13 +48,20 @@ private:
 
 class FactorEffect : public LastingEffect {
 public:
+    explicit FactorEffect(const FactorEffectData& data) : data(data) {}
     static void Launch(const FactorEffectData& data, const ShieldParam& param);
 
     UnitAI* target = nullptr;
     Buff* buff = nullptr;
 
 private:
+    // A heal the target receives, and a shield's points as the shield starts on it.
+    void OnDamageFactor(HitVO& hit) const;
+    void OnShieldFactor(double& points) const;
+    // The battle log's note of a scaled value.
+    void Note(double before, double after) const;
     void HandleOnRemove();
+    const FactorEffectData& data;
     Hook factor_, removal_;
 };
 

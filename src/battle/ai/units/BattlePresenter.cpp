@@ -98,6 +98,10 @@ Engine::GameObject* RecordingPresenter::Visual(const FxData* fx, const UnitAI& o
     Log("Visual", on.uniqueId, NameOf(fx));
     return nullptr;
 }
+Engine::GameObject* RecordingPresenter::LastingVisual(const FxData* fx, const UnitAI& on) {
+    Log("Visual", on.uniqueId, NameOf(fx) + " lasting");
+    return nullptr;
+}
 void RecordingPresenter::TrackedVisual(const FxData* fx, int objectId, Engine::Vector3) {
     Log("TrackedVisual", objectId, NameOf(fx));
 }

@@ -83,6 +83,9 @@ public:
     virtual Engine::GameObject* CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& /*caster*/) {
         return Visual(fx, on);
     }
+    // A visual an effect keeps on the unit and ends itself by destroying its object (a buff
+    // group's, a shield's, a state's): shown until then, where Visual's plays once and goes.
+    virtual Engine::GameObject* LastingVisual(const FxData* fx, const UnitAI& on) { return Visual(fx, on); }
     virtual void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) = 0;
     virtual void EndTrackedVisual(int objectId) = 0;
     // A text over the unit, on the bonus channel or the malus one.
@@ -151,6 +154,8 @@ public:
     void Layer(const UnitAI& unit, int layer) override;
     void Enlarge(const UnitAI& unit, bool enlarged) override;
     Engine::GameObject* Visual(const FxData* fx, const UnitAI& on) override;
+    // Logs as a visual with " lasting" after the record's name.
+    Engine::GameObject* LastingVisual(const FxData* fx, const UnitAI& on) override;
     void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) override;
     void EndTrackedVisual(int objectId) override;
     void PopUp(const UnitAI& unit, const std::string& text, bool isBonus) override;

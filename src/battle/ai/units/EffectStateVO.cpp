@@ -1,6 +1,9 @@
 #include "battle/ai/units/EffectStateVO.h"
 
+#include "battle/core/units/BattleString.h"
 #include "core/Debugger.h"
+#include "devtools/battlelog/DebugBattle.h"
+#include "devtools/battlelog/TextToFile.h"
 #include "engine/scene/GameObject.h"
 
 #include <string>
@@ -38,7 +41,8 @@ void EffectStateVO::UnSetState(int groupId, StateEffectType type, UnitAI* caster
     int& count = states[static_cast<std::size_t>(type)];
     if (--count < 0) {
         count = 0;
-        Core::Debugger::Log("state removal error!!!");
+        DevTools::TextToFile::WriteToFile("state removal error!!!",
+                                          static_cast<int>(DevTools::DebugBattle::LogType::Discrete));
     }
     if (count == 0) OnStateChange.Dispatch(type, false, caster);
 }
@@ -63,7 +67,7 @@ bool EffectStateVO::GetStunState() const {
 void EffectStateVO::AddFxEffect(int groupId, StateEffectType type, Engine::GameObject* fx) {
     if (!Counted(type, "AddFxEffect")) return;
     if (!fxEffectDict.emplace(Key(groupId, type), fx).second)
-        Core::Debugger::LogError("StateEffect stateType = " + std::to_string(static_cast<int>(type)) +
+        Core::Debugger::LogError("StateEffect stateType = " + BattleString::StateTypeName(type) +
                                  " fxEffectName = " + (fx ? fx->Name() : std::string()));
 }
 

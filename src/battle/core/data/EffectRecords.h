@@ -442,6 +442,8 @@ public:
     CasterSpecify casterSpecify = CasterSpecify::Default;
     bool CastFromWave = false;
 
+    // The skill's own check is the battle core's data check of skill records.
+    void Verify() const override;
     // A copy for one hero's skills, named after this one with "clone" appended.
     std::unique_ptr<CasterEffectData> Clone() const;
 };
@@ -457,6 +459,8 @@ public:
     int jumpCount = 0;               // the most units a chain strikes
     float jumpDelay = 0.0f;          // between the lightning's jumps; the view's only
     bool includeCaster = false;
+
+    void Verify() const override;
 };
 
 // Floats the caster's soldier-card skill text over it; changes nothing in the battle.

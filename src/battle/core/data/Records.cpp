@@ -91,6 +91,21 @@ void BuffData::Verify() const {
     }
 }
 
+void CasterEffectData::Verify() const {
+    if (skillData == nullptr) Core::Debugger::LogError(std::string(Name()) + " missing skillData");
+}
+
+void ChainData::Verify() const {
+    const std::pair<const EffectData*, const char*> parts[] = {{chainFxData, " missing chainFxData"},
+                                                               {damageFxData, " missing damageFxData"}};
+    for (const auto& [part, missing] : parts) {
+        if (part == nullptr)
+            Core::Debugger::LogError(std::string(Name()) + missing);
+        else
+            part->Verify();
+    }
+}
+
 void HealShieldData::Verify() const {
     const std::pair<const EffectData*, const char*> parts[] = {
         {healData, " missing healData"}, {fxData, " missing fxData"}, {healFxData, " missing healFxData"}};

@@ -126,6 +126,8 @@ const std::string& BattleString::propStr() {
     return format;
 }
 
+std::string BattleString::StateTypeName(StateEffectType type) { return Name(type); }
+
 std::string BattleString::AIName(const UnitAI* hero) {
     if (hero == nullptr) return "";
     if (const auto* unit = hero->AsHero(); unit != nullptr && unit->unitData != nullptr)
@@ -164,6 +166,12 @@ std::string BattleString::StateString(const UnitAI* caster, const UnitAI* target
                                       bool addOrRemove, const std::string& effectName) {
     return Format(stateFormat,
                   {addOrRemove ? "Add" : "Remove", Name(type), AIName(caster), AIName(target), effectName});
+}
+
+std::string BattleString::FactorString(bool isShield, const std::string& effectName, double factor,
+                                       double before, double after) {
+    return Stamp() + (isShield ? " FactorShieldEffect " : " FactorHealEffect ") + effectName +
+           Format(" value: {0} Before: {1} After: {2}", {factor, before, after});
 }
 
 std::string BattleString::ReviveString(const UnitAI* caster, const UnitAI* target,

@@ -32,6 +32,8 @@ public:
     static const std::string& propStr();
 
     static std::string AIName(const UnitAI* hero);
+    // A state's name ("Stunned"), or its number when it has none.
+    static std::string StateTypeName(StateEffectType type);
     static std::string DamageString(const UnitAI* caster, const UnitAI* target, AttackType type,
                                     double damageValue, bool isDamaged, bool isCritical, bool isParry,
                                     bool isShield, bool isDodge, const std::string& effectName);
@@ -45,6 +47,9 @@ public:
                                     double shieldPoint, const std::string& effectName);
     static std::string StateString(const UnitAI* caster, const UnitAI* target, StateEffectType type,
                                    bool addOrRemove, const std::string& effectName);
+    // A heal or shield scaled by a factor effect: "<stamp> FactorHealEffect <name> value: ..".
+    static std::string FactorString(bool isShield, const std::string& effectName, double factor,
+                                    double before, double after);
     static std::string ReviveString(const UnitAI* caster, const UnitAI* target,
                                     const std::string& effectName);
 

@@ -5,7 +5,9 @@
 #include "battle/core/data/UnitRecords.h"
 #include "core/Debugger.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Vek::Module::Battle {
 
@@ -61,6 +63,16 @@ void PartialReporter::Verify(const UnitData& unit) {
 void PartialReporter::Verify(const FormationData&) {}
 
 void PartialReporter::Verify(const SkillData& skill) {
+    // A skill that its own caster record casts again, or one further down that chain, is
+    // checked once.
+    static std::vector<const SkillData*> checking;
+    if (std::find(checking.begin(), checking.end(), &skill) != checking.end()) return;
+    checking.push_back(&skill);
+    VerifySkill(skill);
+    checking.pop_back();
+}
+
+void PartialReporter::VerifySkill(const SkillData& skill) {
     const std::string name = NameOf(skill);
     if (!skill.SearchMainTargetHit && !skill.SearchMainTargetPre && !skill.SearchAoeTargetPre &&
         !skill.SearchAoeTargetHit && !skill.keepDeadTarget)
@@ -98,9 +110,15 @@ void PartialReporter::Verify(const SkillData& skill) {
             Core::Debugger::LogError(name + " missing masterModel " + std::to_string(i));
     for (std::size_t i = 0; i < skill.effects.size(); ++i)
         if (skill.effects[i] != nullptr)
-            skill.effects[i]->Verify();
+            VerifyEffect(*skill.effects[i]);
         else
             Core::Debugger::LogError(name + " missing effectData " + std::to_string(i));
+}
+
+void PartialReporter::VerifyEffect(const EffectData& effect) {
+    effect.Verify();
+    if (effect.kind() != EffectKind::CasterEffect) return;
+    if (const SkillData* cast = static_cast<const CasterEffectData&>(effect).skillData) Verify(*cast);
 }
 
 void PartialReporter::Report(const AvatarData& avatar) {

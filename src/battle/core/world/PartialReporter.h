@@ -9,6 +9,7 @@ namespace Vek::Module::Battle {
 class AvatarData;
 struct AvatarAction;
 struct SpriteAnimationClip;
+class EffectData;
 class FormationData;
 class HeroData;
 class LegionData;
@@ -29,6 +30,11 @@ public:
     static void Report(const AvatarData& avatar);
     static void Report(const AvatarAction& action);
     static void Report(const SpriteAnimationClip& clip);
+
+private:
+    static void VerifySkill(const SkillData& skill);
+    // The record's own check; a caster record's skill is checked as a skill.
+    static void VerifyEffect(const EffectData& effect);
 };
 
 } // namespace Vek::Module::Battle

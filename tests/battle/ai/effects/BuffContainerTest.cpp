@@ -4,6 +4,7 @@
 
 #include "BuffField.h"
 
+#include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
 #include "tests/core/LogCapture.h"
 
@@ -186,6 +187,39 @@ TEST_F(BuffContainerTest, DeathPlaysTheDeathRecordsThenClearsAllButTheInitialBuf
     EXPECT_TRUE(unit->buffContainer->Contains(unit->initBuff));
     EXPECT_TRUE(unit->buffContainer->Contains(9, 0)) << "the group stays, empty";
     EXPECT_FALSE(unit->buffContainer->Contains(9));
+}
+
+// A group's visual is a lasting one: shown once at the group's first buff, kept while a
+// newer buff takes the discarded one's place, taken away with the group's last buff; a
+// stack of the same id shares the entry, and shows nothing of its own.
+TEST_F(BuffContainerTest, AGroupsVisualLastsFromItsFirstBuffToItsLast) {
+    auto presenter = std::make_shared<RecordingPresenter>();
+    BattlePresenter::Use(presenter);
+    FxData glow;
+    glow.name = "Glow";
+    BuffData& record = field.Record(6, BuffExclusion::DiscardFromHead, 1);
+    record.fxbuff = &glow;
+    const auto shown = [this] { return Engine::GameObject::Find("Glow"); };
+    BuffField::Lay(record, caster, unit);
+    EXPECT_EQ(presenter->calls,
+              std::vector<std::string>{"Visual " + std::to_string(unit->uniqueId) + " Glow lasting"});
+    const Engine::Ref<Engine::GameObject> first(shown());
+    ASSERT_TRUE(first);
+    BuffField::Lay(record, caster, unit); // flags the first
+    BuffField::Step(unit, 2);
+    EXPECT_EQ(presenter->Count("Visual"), 1);
+    EXPECT_FALSE(first->IsDestroying()) << "the group never emptied";
+    BuffStackData stack;
+    stack.uid = 6;
+    stack.fxbuff = &glow;
+    BuffParam param;
+    param.caster = caster;
+    param.target = unit;
+    BuffStack::Lay(stack, param);
+    EXPECT_EQ(presenter->Count("Visual"), 1) << "the stack shares the group's entry";
+    unit->buffContainer->RemoveAll();
+    EXPECT_TRUE(first->IsDestroying()) << "gone with the last buff";
+    BattlePresenter::Use(nullptr);
 }
 
 TEST_F(BuffContainerTest, TheListingNamesEachHeldGroupWithItsEffects) {

@@ -12,6 +12,8 @@
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleUtility.h"
+#include "devtools/battlelog/DebugBattle.h"
+#include "engine/scene/Application.h"
 #include "player/props/PropConfig.h"
 #include "proto/PropConfig.h"
 #include "tests/core/LogCapture.h"
@@ -160,14 +162,24 @@ TEST_F(BuffEffectsTest, FactorsScaleHealsOnceEachAndHurtExceptionsForceTheirOutc
     FactorEffectData half;
     half.type = FactorTarget::Heal;
     half.factor = 0.5f;
+    half.name = "Half";
     Carry(half, 51);
     FactorEffectData again = half;
     Carry(again, 52);
     unit->SetHp(500.0);
     HitVO heal = Strike(100.0, AttackType::Attack, DamageKind::HEAL);
     heal.damageVO.isHealed = true;
+    Core::Testing::LogCapture log;
+    DevTools::DebugBattle::debugLog = DevTools::DebugBattle::LogType::Discrete;
+    DevTools::DebugBattle::logToConsole = true;
     unit->Damage(heal);
+    DevTools::DebugBattle::debugLog = DevTools::DebugBattle::LogType::None;
+    DevTools::DebugBattle::logToConsole = false;
     EXPECT_EQ(unit->hp, 525.0) << "two halves give a quarter";
+    // The battle log notes each scaling, in a development build with its switch on.
+    const int noted = Engine::Application::IsDevelopmentBuild() ? 1 : 0;
+    EXPECT_EQ(log.Count(" FactorHealEffect Half value: 0.5 Before: 100 After: 50"), noted);
+    EXPECT_EQ(log.Count(" FactorHealEffect Half value: 0.5 Before: 50 After: 25"), noted);
 
     HurtExData parry;
     parry.hurtExType = HurtExType::CertainlyParry;

@@ -7,6 +7,9 @@
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/units/Behaviors.h"
 #include "battle/core/units/SkillAI.h"
+#include "engine/scene/Scene.h"
+
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +235,23 @@ TEST(EffectStateTest, StatesAreCountedAndRefusalsConsumedByTheirBuff) {
     EXPECT_EQ(states.states[0], 0);
     EXPECT_EQ(events, (std::vector<std::pair<S, bool>>{
                           {S::Stunned, true}, {S::Stunned, false}, {S::Stunned, false}}));
+}
+
+// One visual per buff group and state: a second is refused with the state's name and the
+// visual's; the first is handed back once and then forgotten.
+TEST(EffectStateTest, ASecondVisualOfOneGroupsStateIsRefusedByName) {
+    Engine::Scene scene;
+    Core::Testing::LogCapture log;
+    EffectStateVO states;
+    Engine::GameObject* first = Engine::GameObject::Create("Dizzy");
+    Engine::GameObject* second = Engine::GameObject::Create("Stars");
+    states.AddFxEffect(7, S::Stunned, first);
+    states.AddFxEffect(7, S::Stunned, second);
+    states.AddFxEffect(8, S::Stunned, second); // another group's own
+    EXPECT_EQ(log.Count("StateEffect stateType = Stunned fxEffectName = Stars"), 1);
+    EXPECT_EQ(states.RemoveFxEffect(7, S::Stunned), first);
+    EXPECT_EQ(states.RemoveFxEffect(7, S::Stunned), nullptr);
+    EXPECT_EQ(states.RemoveFxEffect(8, S::Stunned), second);
 }
 
 TEST(EffectStateTest, TypesOutsideTheCountedStatesChangeNothing) {

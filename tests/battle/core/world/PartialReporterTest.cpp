@@ -3,6 +3,7 @@
 
 #include "tests/core/LogCapture.h"
 
+#include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/world/PartialReporter.h"
 
@@ -54,6 +55,41 @@ TEST(PartialReporterTest, ASkillLacksItsTypesCarrierItsSearchesAndItsEmptySlots)
         EXPECT_EQ(Said(log, "Call skillData No Search Target!!!!!!!!"), 1);
         EXPECT_EQ(Said(log, "Call missing effectData 0"), 1);
     }
+}
+
+// A chain record lacks its two visuals; a caster record lacks its skill, and the skill it
+// casts is checked as a skill, once even when it casts itself again.
+TEST(PartialReporterTest, ChainAndCasterRecordsCheckWhatTheyCarry) {
+    FxData flash;
+    ChainData chain;
+    chain.name = "Bolt";
+    SkillData zap;
+    zap.name = "Zap";
+    zap.type = SkillType::CHAIN;
+    zap.chainData = &chain;
+    CasterEffectData again;
+    again.name = "Again";
+    CasterEffectData lost;
+    lost.name = "Lost";
+    lost.skillData = nullptr;
+    zap.effects = {&again, &lost};
+    SkillData echo;
+    echo.name = "Echo";
+    echo.SearchMainTargetHit = echo.SearchAoeTargetHit = echo.keepDeadTarget = false;
+    CasterEffectData loop;
+    loop.skillData = &echo;
+    echo.effects = {&loop};
+    again.skillData = &echo;
+    Core::Testing::LogCapture log;
+    PartialReporter::Verify(zap);
+    EXPECT_EQ(Said(log, "Bolt missing chainFxData"), 1);
+    EXPECT_EQ(Said(log, "Bolt missing damageFxData"), 1);
+    EXPECT_EQ(Said(log, "Lost missing skillData"), 1);
+    EXPECT_EQ(Said(log, "Echo skillData No Search Target!!!!!!!!"), 1) << "the cast skill's own check, once";
+    log.Clear();
+    chain.chainFxData = chain.damageFxData = &flash;
+    chain.Verify();
+    EXPECT_EQ(log.Count("Bolt"), 0);
 }
 
 TEST(PartialReporterTest, ALegionNamesItsEmptyTroopSlotsAndTheirMissingParts) {
