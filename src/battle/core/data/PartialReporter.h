@@ -4,6 +4,12 @@
 // searches no target, a missing effect record), and lists what an avatar's sprite-sheet
 // data holds. It changes nothing; the checks only log.
 
+namespace Vek::Engine {
+class Texture2D;
+class UIAtlas;
+struct UISpriteData;
+} // namespace Vek::Engine
+
 namespace Vek::Module::Battle {
 
 class AvatarData;
@@ -27,8 +33,12 @@ public:
     static void Verify(const FormationData& formation);
     static void Verify(const SkillData& skill);
     static void Report(const AvatarData& avatar);
-    static void Report(const AvatarAction& action);
-    static void Report(const SpriteAnimationClip& clip);
+    // A clip's frames are sprites of the avatar's sheet; without the sheet they are
+    // named only.
+    static void Report(const AvatarAction& action, const Engine::UIAtlas* sheet = nullptr);
+    static void Report(const SpriteAnimationClip& clip, const Engine::UIAtlas* sheet = nullptr);
+    static void Report(const Engine::UISpriteData& sprite, const Engine::UIAtlas& sheet);
+    static void Report(const Engine::Texture2D& texture);
 };
 
 } // namespace Vek::Module::Battle

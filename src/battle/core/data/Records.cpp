@@ -1,6 +1,7 @@
 #include "battle/core/data/AvatarData.h"
 #include "battle/core/data/BundleData.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/PartialReporter.h"
 #include "battle/core/data/UnitRecords.h"
 #include "core/Debugger.h"
 
@@ -72,6 +73,13 @@ void ProjectileData::Verify() const {
     }
     projectile->Verify();
     if (AimFxdata != nullptr) AimFxdata->Verify();
+}
+
+void CasterEffectData::Verify() const {
+    if (skillData == nullptr)
+        Core::Debugger::LogError(std::string(Name()) + " missing skillData");
+    else
+        PartialReporter::Verify(*skillData);
 }
 
 void ShieldData::Verify() const {
