@@ -5,6 +5,8 @@
 
 #include "BattleRun.h"
 
+#include "tests/core/LogCapture.h"
+
 #include "battle/core/legion/ReplayController.h"
 #include "battle/core/units/MasterAI.h"
 #include "battle/core/world/BattleTime.h"
@@ -89,6 +91,26 @@ TEST(ReplayTest, AStepNamingNoSkillOfTheLordIsSpentAndTheNextStillApplies) {
     EXPECT_EQ(run.world->replayControl->index, 3) << "every step spent in its frame";
     EXPECT_TRUE(run.world->legionA->heroes[0]->IsCasting())
         << "the hero step after the refused lord step cast";
+}
+
+TEST(ReplayTest, AStepOfADeadHeroIsSpentWithItsLineAndTheNextStillApplies) {
+    BattleRun probe({.fixture = "battle_5v5_lord", .seed = 5, .autoPlayA = false, .autoPlayB = false});
+    ASSERT_TRUE(probe.RunUntil(BattleState::BATTLE));
+    const int frame = BattleUtility::battleTime->timeStamp + 5;
+    auto replay = std::make_shared<BattleReplayVO>();
+    replay->steps = {{frame, 0, 0, 0}, {frame, 0, 1, 0}};
+    BattleRun run(
+        {.fixture = "battle_5v5_lord", .seed = 5, .autoPlayA = false, .autoPlayB = false, .replay = replay});
+    run.vo.replayId = 77;
+    ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
+    HeroAI* held = run.world->legionA->heroes[0];
+    Core::Testing::LogCapture log;
+    held->state(UnitState::DIE);
+    run.Frames(7);
+    EXPECT_EQ(run.world->replayControl->index, 2);
+    EXPECT_FALSE(held->IsCasting());
+    EXPECT_TRUE(run.world->legionA->heroes[1]->IsCasting()) << "the step after the spent one";
+    EXPECT_EQ(log.Count(held->GetGameObject()->Name() + " hero is not available! side: 0 replayId:77"), 1);
 }
 
 TEST(ReplayTest, AStepBehindTheCounterHoldsItselfAndEveryLaterStep) {
