@@ -35,13 +35,16 @@ CommonReplayVO FromInfo(const Core::PB::CommonPlayerInfo& info, bool global) {
     report.isWin = global ? !sideXorLost : sideXorLost;
     report.isPvP = (info.info & kNpcBit) == 0;
     report.minutes = static_cast<int>(static_cast<std::uint32_t>(info.info >> kMinutesShift));
-    report.params3 = info.params3Specified() ? static_cast<int>(static_cast<std::uint32_t>(info.params3())) : 0;
+    report.params3 =
+        info.params3Specified() ? static_cast<int>(static_cast<std::uint32_t>(info.params3())) : 0;
     return report;
 }
 
 } // namespace
 
-CommonReplayVO CommonReplayVO::ParsePkt(const Core::PB::CommonPlayerInfo& info) { return FromInfo(info, false); }
+CommonReplayVO CommonReplayVO::ParsePkt(const Core::PB::CommonPlayerInfo& info) {
+    return FromInfo(info, false);
+}
 
 CommonReplayVO CommonReplayVO::ParseGlobalPkt(const Core::PB::CommonPlayerInfo& info) {
     return FromInfo(info, true);

@@ -131,6 +131,30 @@ TEST(ReplayTest, AStepBehindTheCounterHoldsItselfAndEveryLaterStep) {
         << "neither the late step nor the one after it";
 }
 
+TEST(ReplayTest, WhileTheClockIsPausedTheCounterStandsAndTheNextStepWaits) {
+    BattleRun probe({.fixture = "battle_5v5_lord", .seed = 5, .autoPlayA = false, .autoPlayB = false});
+    ASSERT_TRUE(probe.RunUntil(BattleState::BATTLE));
+    const int frame = BattleUtility::battleTime->timeStamp + 5;
+    auto replay = std::make_shared<BattleReplayVO>();
+    replay->steps = {{frame, 0, 0, 0}, {frame + 1, 0, 1, 0}};
+    BattleRun run(
+        {.fixture = "battle_5v5_lord", .seed = 5, .autoPlayA = false, .autoPlayB = false, .replay = replay});
+    ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
+    BattleTime& clock = *BattleUtility::battleTime;
+    for (int budget = 20; clock.timeStamp < frame && budget > 0; --budget) run.Frames(1);
+    ASSERT_EQ(clock.timeStamp, frame);
+    EXPECT_EQ(run.world->replayControl->index, 1);
+    clock.Pause();
+    run.Frames(6);
+    EXPECT_EQ(clock.timeStamp, frame);
+    EXPECT_EQ(run.world->replayControl->index, 1) << "the next frame's step waits";
+    EXPECT_FALSE(run.world->legionA->heroes[1]->IsCasting());
+    clock.Resume();
+    run.Frames(2);
+    EXPECT_EQ(run.world->replayControl->index, 2);
+    EXPECT_TRUE(run.world->legionA->heroes[1]->IsCasting());
+}
+
 TEST(ReplayTest, StepWordPacksBothWays) {
     const BattleReplayVO::Step step{.timestamp = 1000, .target = 0, .action = 4, .side = 1};
     EXPECT_EQ(step.Pack(), 1024288u);
