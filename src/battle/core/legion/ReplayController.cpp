@@ -84,8 +84,9 @@ void ReplayController::CasterSkill() {
 
 UnitAI* ReplayController::GetTargetHeroAI(int target, int heroSide, int action) const {
     if (legionA == nullptr || legionB == nullptr) {
-        Core::Debugger::LogError(std::string("legion = null legionA = ") + (legionA ? "Legion" : "null") +
-                                 " legionB = " + (legionB ? "Legion" : "null"));
+        auto named = [](const Legion* legion) { return legion ? legion->GetGameObject()->Name() : "null"; };
+        Core::Debugger::LogError("legion = null legionA = " + named(legionA) +
+                                 " legionB = " + named(legionB));
         return nullptr;
     }
     Legion* legion = heroSide == legionA->side ? legionA : legionB;

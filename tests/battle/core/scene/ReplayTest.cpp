@@ -7,6 +7,7 @@
 
 #include "tests/core/LogCapture.h"
 
+#include "battle/core/legion/Legion.h"
 #include "battle/core/legion/ReplayController.h"
 #include "battle/core/units/MasterAI.h"
 #include "battle/core/world/BattleTime.h"
@@ -153,6 +154,25 @@ TEST(ReplayTest, WhileTheClockIsPausedTheCounterStandsAndTheNextStepWaits) {
     run.Frames(2);
     EXPECT_EQ(run.world->replayControl->index, 2);
     EXPECT_TRUE(run.world->legionA->heroes[1]->IsCasting());
+}
+
+TEST(ReplayTest, AStepWithoutBothLegionsOrWithoutItsHeroFindsNoCasterAndSaysWhy) {
+    BattleRun run({.fixture = "battle_5v5_lord", .seed = 5});
+    ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
+    Legion* sideA = run.world->legionA;
+    auto* replay = Engine::GameObject::Create("replay")->AddComponent<ReplayController>();
+    Core::Testing::LogCapture log;
+    replay->SetLegion(sideA, nullptr);
+    EXPECT_EQ(replay->GetTargetHeroAI(0, 0, 0), nullptr);
+    EXPECT_EQ(log.Count("legion = null legionA = " + sideA->GetGameObject()->Name() + " legionB = null"), 1);
+    replay->SetLegion(sideA, run.world->legionB);
+    const int heroes = static_cast<int>(sideA->heroes.size());
+    EXPECT_EQ(replay->GetTargetHeroAI(0, 0, heroes), nullptr);
+    EXPECT_EQ(log.Count("hero = null  action = " + std::to_string(heroes) +
+                        " side = 0 heroes.leng = " + std::to_string(heroes)),
+              1);
+    ASSERT_NE(sideA->master, nullptr);
+    EXPECT_EQ(replay->GetTargetHeroAI(1, 0, 0), sideA->master) << "target 1 is the side's lord";
 }
 
 TEST(ReplayTest, StepWordPacksBothWays) {
