@@ -26,7 +26,6 @@ using Engine::LuaCall;
 using HostArgs::ComponentAt;
 using HostArgs::Int;
 using K = Engine::LuaArgKind;
-using PlayerPtr = std::shared_ptr<CommonUI::CommonPlayer>;
 
 // The icon's tween group that pops its picture in.
 constexpr int kPopInGroup = 2;
@@ -68,28 +67,19 @@ void SetPopupItem(const LuaCall& c) {
 
 } // namespace
 
-Battle::CommonReplayVO SharedReplayOf(PlayerPtr player, bool isWin) {
-    Battle::CommonReplayVO replay;
-    replay.replayId = std::uint32_t(player->params2);
-    replay.side = int((player->params1 >> 1) & 1u);
-    replay.player = std::move(player);
-    replay.isWin = isWin;
-    return replay;
-}
-
 void BindVekHostRecordViewAPI(Engine::LuaState& state) {
     BindPlayerRecordFields(state);
     state.Class("VekHostAPI")
         .Static("FlyHeroAnimation", {K::Object, K::Record, K::String, K::Function}, &FlyHeroAnimation)
         .Static("SetItemIconScal", {K::Object, K::Record}, &SetItemIconScal)
         .Static("SetPopupItem", {K::Object, K::Record}, &SetPopupItem)
-        .Static(
-            "ShareReplay", {K::Record, K::Number, K::Boolean},
-            [](LuaCall& c) {
-                OpenShareReplay({std::int32_t(Int(c, 2)),
-                                 SharedReplayOf(HostArgs::RecordAt<CommonUI::CommonPlayer>(c, 1, "player"),
-                                                c.Boolean(3))});
-            })
+        .Static("ShareReplay", {K::Record, K::Number, K::Boolean},
+                [](LuaCall& c) {
+                    OpenShareReplay(
+                        {std::int32_t(Int(c, 2)),
+                         Battle::CommonReplayVO::ParsePkt(
+                             HostArgs::RecordAt<CommonUI::CommonPlayer>(c, 1, "player"), c.Boolean(3))});
+                })
         .Static("ShareReplay", {K::Record, K::Record, K::Number, K::Number, K::Boolean}, [](LuaCall& c) {
             OpenShareReplay({std::int32_t(Int(c, 3)), c.Record<CommonUI::CommonPlayer>(1),
                              c.Record<CommonUI::CommonPlayer>(2), HostArgs::U32(c, 4), c.Boolean(5)});

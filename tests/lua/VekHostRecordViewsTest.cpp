@@ -2,7 +2,6 @@
 // item icon's pop-in), and the signed-in player's own record.
 
 #include "LuaBridgeFixture.h"
-#include "battle/results/ShareReplayView.h"
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
 #include "engine/lua/LuaError.h"
@@ -101,25 +100,6 @@ TEST_F(VekHostRecordViewsTest, APopUpShowsTheScriptsItemAndWithoutEitherNothingH
     Lua().DoString("VekHostAPI.SetPopupItem(O2, R)");
     EXPECT_TRUE(object->ActiveSelf());
     EXPECT_EQ(label->text().back(), '6');
-}
-
-TEST(SharedReplayOfTest, TheReplayIdAndSideComeFromThePlayersSummary) {
-    struct Case {
-        std::uint64_t params1, params2;
-        std::uint32_t replayId;
-        int side;
-    };
-    for (const Case& entry : {Case{0b010, 77, 77, 1}, Case{0b101, 78, 78, 0},
-                              Case{0b11110, (std::uint64_t(1) << 32) + 5, 5, 1}}) {
-        auto player = std::make_shared<CommonUI::CommonPlayer>();
-        player->params1 = entry.params1;
-        player->params2 = entry.params2;
-        const Battle::CommonReplayVO replay = SharedReplayOf(player, true);
-        EXPECT_EQ(replay.replayId, entry.replayId) << entry.params2;
-        EXPECT_EQ(replay.side, entry.side) << entry.params1;
-        EXPECT_EQ(replay.player, player);
-        EXPECT_TRUE(replay.isWin);
-    }
 }
 
 TEST_F(VekHostRecordViewsTest, ThePlayersOwnRecordAndDataRootReadTheirFiguresOnceTheyExist) {

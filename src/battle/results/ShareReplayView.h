@@ -4,6 +4,7 @@
 // players; a share button sends the request, the server posts the message. A post
 // needs both players: a share with one missing sends nothing and is logged.
 
+#include "battle/core/record/CommonReplayVO.h"
 #include "core/Hook.h"
 #include "ui/framework/Window.h"
 
@@ -24,14 +25,6 @@ class CommonPlayer;
 }
 
 namespace Vek::Module::Battle {
-
-// A stored replay as a replay list holds it: the other player, the own side and outcome.
-struct CommonReplayVO {
-    std::uint32_t replayId = 0;
-    std::shared_ptr<CommonUI::CommonPlayer> player;
-    int side = 0;
-    bool isWin = false;
-};
 
 class ShareReplayView : public Engine::CloneableComponent<ShareReplayView, UI::Window> {
 public:

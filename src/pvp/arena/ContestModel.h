@@ -4,8 +4,8 @@
 // final 1; -1 until a state arrives), the day's free, limit and price values of both
 // types, and the battle reports by side.
 
+#include "battle/core/record/CommonReplayVO.h"
 #include "engine/inject/Signal.h"
-#include "pvp/arena/CommonReplayVO.h"
 
 #include <array>
 #include <cstdint>
@@ -57,7 +57,7 @@ public:
     bool hasNewReport = false;
     int freeBattleNum0 = 5, battleLimit0 = 20, buyGolds0 = 0;
     int freeBattleNum1 = 5, battleLimit1 = 20, buyGolds1 = 0;
-    std::array<std::vector<std::shared_ptr<CommonReplayVO>>, 2> ContestReportVOs;
+    std::array<std::vector<std::shared_ptr<Battle::CommonReplayVO>>, 2> ContestReportVOs;
 
 private:
     int state_ = kClosed;

@@ -7,8 +7,9 @@ namespace Vek::Module::NationWar {
 
 std::int32_t ContestReplayCell::ShareMessage() const { return ContestReplayView::kShareMessage; }
 
-void ContestReplayCell::DrawLine(const CommonReplayVO& report) {
-    LadderView::SetLabel(GetGameObject(), "describe", CommonReplayVO::GetContestReplayDescribe(report));
+void ContestReplayCell::DrawLine(const Battle::CommonReplayVO& report) {
+    LadderView::SetLabel(GetGameObject(), "describe",
+                         Battle::CommonReplayVO::GetContestReplayDescribe(report));
 }
 
 } // namespace Vek::Module::NationWar

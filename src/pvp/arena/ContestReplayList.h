@@ -15,7 +15,7 @@ public:
 
 protected:
     std::int32_t ShareMessage() const override;
-    void DrawLine(const CommonReplayVO& report) override;
+    void DrawLine(const Battle::CommonReplayVO& report) override;
 };
 
 class ContestReplayProxyCell

@@ -326,7 +326,7 @@ void ContestService::contestReports(const PB::S_Contest_Reports_0x414& message) 
     auto& lists = model().ContestReportVOs;
     for (auto& list : lists) list.clear();
     for (const PB::CommonPlayerInfo& record : message.replays) {
-        auto report = CommonReplayVO::ParsePkt(record);
+        auto report = std::make_shared<Battle::CommonReplayVO>(Battle::CommonReplayVO::ParsePkt(record));
         lists[static_cast<std::size_t>(report->side)].push_back(std::move(report));
     }
     for (auto& list : lists) std::reverse(list.begin(), list.end());
@@ -335,7 +335,7 @@ void ContestService::contestReports(const PB::S_Contest_Reports_0x414& message) 
 
 void ContestService::contestNewReport(const PB::S_Contest_NewReport_0x413& message) {
     if (!message.replay) return;
-    auto report = CommonReplayVO::ParsePkt(*message.replay);
+    auto report = std::make_shared<Battle::CommonReplayVO>(Battle::CommonReplayVO::ParsePkt(*message.replay));
     const int side = report->side;
     auto& list = model().ContestReportVOs[static_cast<std::size_t>(side)];
     list.insert(list.begin(), std::move(report));

@@ -35,7 +35,7 @@ void LadderReplayCell::source(const ReportRecord& report) {
 void LadderReplayCell::UpdateView() {
     Engine::GameObject* at = GetGameObject();
     if (!at || !report_ || !report_->player) return;
-    const CommonReplayVO& report = *report_;
+    const Battle::CommonReplayVO& report = *report_;
     LV::SetShown(at, "flagWin", report.isWin);
     LV::SetShown(at, "flagLose", !report.isWin);
     if (auto* icon = at->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(report.player);
@@ -55,10 +55,9 @@ void LadderReplayCell::OnPlayButtonClick() {
 void LadderReplayCell::OnShareButtonClick() {
     UI::MenuManager* menus = UI::MenuManager::instance;
     if (!report_ || !menus) return;
-    const Battle::CommonReplayVO shared{report_->replayId, report_->player, report_->side, report_->isWin};
     menus->OpenMenu(
         Battle::ShareReplayView::kMenuId,
-        std::make_shared<std::vector<std::any>>(std::vector<std::any>{ShareMessage(), std::any(shared)}));
+        std::make_shared<std::vector<std::any>>(std::vector<std::any>{ShareMessage(), std::any(*report_)}));
 }
 
 } // namespace Vek::Module::NationWar

@@ -4,7 +4,7 @@
 // replay and its share button opens the share window with the kind's message. Each
 // kind (arena, nobility) draws its own line and names its message.
 
-#include "pvp/arena/CommonReplayVO.h"
+#include "battle/core/record/CommonReplayVO.h"
 #include "ui/framework/MView.h"
 
 #include <cstdint>
@@ -13,7 +13,7 @@
 
 namespace Vek::Module::NationWar {
 
-using ReportRecord = std::shared_ptr<CommonReplayVO>;
+using ReportRecord = std::shared_ptr<Battle::CommonReplayVO>;
 using Reports = std::vector<ReportRecord>;
 
 class LadderReplayCell : public UI::MView {
@@ -29,7 +29,7 @@ protected:
     LadderReplayCell(const LadderReplayCell& other) : UI::MView(other) {}
     void Awake() override;
     virtual std::int32_t ShareMessage() const = 0;
-    virtual void DrawLine(const CommonReplayVO& report) = 0;
+    virtual void DrawLine(const Battle::CommonReplayVO& report) = 0;
 
 private:
     void UpdateView();

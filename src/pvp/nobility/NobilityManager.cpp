@@ -203,7 +203,7 @@ void NobilityManager::OnAttackResult(const PB::S_Nobility_AttackResult_0x403& me
 void NobilityManager::OnReplayList(const PB::S_Nobility_ReplayList_0x404& message) {
     for (auto& list : model_.replayLists) list.clear();
     for (const PB::CommonPlayerInfo& record : message.replays) {
-        auto report = CommonReplayVO::ParsePkt(record);
+        auto report = std::make_shared<Battle::CommonReplayVO>(Battle::CommonReplayVO::ParsePkt(record));
         model_.replayLists[static_cast<std::size_t>(report->side)].push_back(std::move(report));
     }
     if (model_.OnReplayChanged) model_.OnReplayChanged();

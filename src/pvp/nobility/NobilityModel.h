@@ -7,12 +7,12 @@
 // A lord without a row of the table has no rank texts, salary or bar: every lookup
 // answers nothing and the callers show empty values.
 
+#include "battle/core/record/CommonReplayVO.h"
 #include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
 #include "items/core/ItemNum.h"
-#include "pvp/arena/CommonReplayVO.h"
 #include "pvp/nobility/NobilityTables.h"
 #include "widgets/icons/PlayerNeighbours.h"
 
@@ -105,7 +105,7 @@ public:
     std::uint32_t newReplays = 0;
     double cdTimestamp = 0.0;
     std::array<std::shared_ptr<NobilityRankListVO>, kFactions> rankLists;
-    std::array<std::vector<std::shared_ptr<CommonReplayVO>>, 2> replayLists;
+    std::array<std::vector<std::shared_ptr<Battle::CommonReplayVO>>, 2> replayLists;
     std::function<void()> OnInfoChanged;
     std::function<void()> OnReplayChanged;
     Core::InitState status = Core::InitState::None;

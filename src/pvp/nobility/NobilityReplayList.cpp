@@ -10,7 +10,7 @@ namespace LV = LadderView;
 
 std::int32_t NobilityReplayCell::ShareMessage() const { return NobilityReplayView::kShareMessage; }
 
-void NobilityReplayCell::DrawLine(const CommonReplayVO& report) {
+void NobilityReplayCell::DrawLine(const Battle::CommonReplayVO& report) {
     Engine::GameObject* row = GetGameObject();
     LV::SetSprite(row, "flag", NobilityReplayView::FlagOf(report.player->faction));
     LV::SetLabel(row, "levelLabel", std::to_string(report.player->level));

@@ -24,7 +24,7 @@ std::string NobilityReplayView::FlagOf(std::uint32_t faction) {
     return "T_CommonUI_SmallCountryFlag" + std::to_string(faction <= 1 ? faction : 2);
 }
 
-std::string NobilityReplayView::PositionOf(const CommonReplayVO& report, const NobilityModel& model) {
+std::string NobilityReplayView::PositionOf(const Battle::CommonReplayVO& report, const NobilityModel& model) {
     const std::uint32_t lord = report.player ? static_cast<std::uint32_t>(report.player->params3) : 0;
     if (lord == 0) return Utils::StringUtils::AddColor(LV::Text(kNoRankText), kNoRankColour);
     const NobilityConfig* row = model.GetNobilityRow(lord);

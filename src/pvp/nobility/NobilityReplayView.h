@@ -4,9 +4,12 @@
 
 #include "ui/framework/Window.h"
 
+namespace Vek::Module::Battle {
+struct CommonReplayVO;
+}
+
 namespace Vek::Module::NationWar {
 
-class CommonReplayVO;
 class NobilityModel;
 
 class NobilityReplayView : public Engine::CloneableComponent<NobilityReplayView, UI::Window> {
@@ -22,7 +25,7 @@ public:
     void UpdateView();
     // The flag of the opponent's country (2 for any but 0 and 1) and the position text.
     static std::string FlagOf(std::uint32_t faction);
-    static std::string PositionOf(const CommonReplayVO& report, const NobilityModel& model);
+    static std::string PositionOf(const Battle::CommonReplayVO& report, const NobilityModel& model);
 
 protected:
     void Awake() override;

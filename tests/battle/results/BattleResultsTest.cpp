@@ -394,7 +394,7 @@ TEST_F(ShareTest, TheChannelRidesInTheHighByteAndTheLeftPlayerIsTheReplaysSideZe
     auto other = std::make_shared<CommonUI::CommonPlayer>();
     other->name = "s2%rival";
     other->faction = 2;
-    share->Share(913, CommonReplayVO{.replayId = 77, .player = other, .side = 1, .isWin = true});
+    share->Share(913, CommonReplayVO{.player = other, .replayId = 77, .side = 1, .isWin = true});
     EXPECT_EQ(share->side0, other);
     EXPECT_FALSE(share->result) << "the own side 1 won: side 0 lost";
     const auto request = share->BuildRequest(2);

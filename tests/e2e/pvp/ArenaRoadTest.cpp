@@ -22,8 +22,10 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/arena-rank.png";
     const std::string stageShot = kHere + "/arena-stage.png";
+    const std::string reportsShot = kHere + "/arena-reports.png";
     std::filesystem::remove(shot);
     std::filesystem::remove(stageShot);
+    std::filesystem::remove(reportsShot);
     const std::string stage = "ContestView/playerContainer/preliminaryContent/";
     const std::string script =
         WriteScript("arena",
@@ -84,6 +86,12 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         "click ContestReplayView/tab1\n"
                         "expect-shown ContestReplayView/list/grid/row0/item/flagWin\n"
                         "expect-text ContestReplayView/list/grid/row0/item/timeLabel 1分钟前\n"
+                        // A won player fight of side 0: the new rank, and no score change.
+                        "expect-text ContestReplayView/list/grid/row0/item/describe "
+                        "[11d311][11d311]排名变为102 积分未变[-]\n"
+                        "screenshot " +
+                        reportsShot +
+                        "\n"
                         "click ContestReplayView/list/grid/row0/item/shareButton\n"
                         "expect-shown ShareReplay/Channel0\n"
                         "click ShareReplay/Channel0\n"
@@ -119,6 +127,7 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
     EXPECT_EQ(shares[0].msgId & 0xFFFFFFu, 910u);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_GT(std::filesystem::file_size(stageShot), 0u);
+    EXPECT_GT(std::filesystem::file_size(reportsShot), 0u);
 }
 
 TEST_F(ArenaRoadTest, InTheFinalsTheRankButtonOpensTheFinalRanks) {

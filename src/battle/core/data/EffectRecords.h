@@ -442,7 +442,8 @@ public:
     CasterSpecify casterSpecify = CasterSpecify::Default;
     bool CastFromWave = false;
 
-    // The skill's own check is the battle core's data check of skill records.
+    // The skill it casts undergoes the skill check (once, however the casts loop); a
+    // missing one is logged.
     void Verify() const override;
     // A copy for one hero's skills, named after this one with "clone" appended.
     std::unique_ptr<CasterEffectData> Clone() const;

@@ -1,6 +1,7 @@
 #include "battle/core/data/AvatarData.h"
 #include "battle/core/data/BundleData.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/PartialReporter.h"
 #include "battle/core/data/UnitRecords.h"
 #include "core/Debugger.h"
 
@@ -92,7 +93,10 @@ void BuffData::Verify() const {
 }
 
 void CasterEffectData::Verify() const {
-    if (skillData == nullptr) Core::Debugger::LogError(std::string(Name()) + " missing skillData");
+    if (skillData == nullptr)
+        Core::Debugger::LogError(std::string(Name()) + " missing skillData");
+    else
+        PartialReporter::Verify(*skillData);
 }
 
 void ChainData::Verify() const {

@@ -9,6 +9,16 @@
 
 namespace Vek::Module::Battle {
 
+namespace {
+
+// A cast of a unit that fights on lord data is a lord step, whatever the unit's kind.
+bool FightsOnLordData(const UnitAI& unit) {
+    const HeroAI* hero = unit.AsHero();
+    return hero != nullptr && dynamic_cast<const MasterData*>(hero->unitData) != nullptr;
+}
+
+} // namespace
+
 void ReplayController::SwitchFunction(bool isReplay, Legion* a, Legion* b,
                                       std::shared_ptr<BattleReplayVO> replay, BattleTime* clock, int id) {
     index = 0;
@@ -29,7 +39,7 @@ void ReplayController::SetLegion(Legion* a, Legion* b) {
 
 void ReplayController::Record(UnitAI* unit, int masterSkillIndex) {
     if (unit == nullptr || battleTime == nullptr) return;
-    const bool lord = unit->IsMaster();
+    const bool lord = FightsOnLordData(*unit);
     Steps.push_back(
         {battleTime->timeStamp, lord ? 1 : 0, lord ? masterSkillIndex : unit->heroIndex, unit->side});
     ++index;
@@ -74,8 +84,9 @@ void ReplayController::CasterSkill() {
 
 UnitAI* ReplayController::GetTargetHeroAI(int target, int heroSide, int action) const {
     if (legionA == nullptr || legionB == nullptr) {
-        Core::Debugger::LogError(std::string("legion = null legionA = ") + (legionA ? "Legion" : "null") +
-                                 " legionB = " + (legionB ? "Legion" : "null"));
+        auto named = [](const Legion* legion) { return legion ? legion->GetGameObject()->Name() : "null"; };
+        Core::Debugger::LogError("legion = null legionA = " + named(legionA) +
+                                 " legionB = " + named(legionB));
         return nullptr;
     }
     Legion* legion = heroSide == legionA->side ? legionA : legionB;

@@ -1,7 +1,7 @@
 #pragma once
-// A hub of battle happenings, one listener list per kind of event. Units, skills and
-// buffs raise their own events directly; the hub is for code that wants to listen to
-// every unit at once without subscribing to each.
+// A hub of battle happenings, one listener list per kind of event: skill, unit and buff
+// events. Units, skills and buffs raise their own events directly; nothing in the battle
+// makes a hub or raises these.
 
 #include <algorithm>
 #include <vector>

@@ -29,8 +29,9 @@ float Gap(const Engine::GameObject& a, const Engine::GameObject& b) {
     const Engine::Vector3 p = a.Position();
     const Engine::Vector3 q = b.Position();
     const float dx = q.x - p.x;
+    const float dy = q.y - p.y;
     const float dz = q.z - p.z;
-    return std::sqrt(dx * dx + dz * dz);
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 void Face(Engine::GameObject& object, const Engine::GameObject& target) {
@@ -139,7 +140,11 @@ void MoveTo::DoUpdate() {
     }
 }
 
-void SearchRadar::HandleEnter() { SetStateUnlessDead(unit, UnitState::SEARCH); }
+void SearchRadar::HandleEnter() {
+    if (unit == nullptr || !unit->IsAlive()) return;
+    unit->state(UnitState::SEARCH);
+    if (Avatar* shown = AvatarOf(*GetGameObject())) shown->SetAction("run");
+}
 
 void SearchRadar::DoUpdate() {
     if (unit == nullptr || unit->state() != UnitState::SEARCH) return;

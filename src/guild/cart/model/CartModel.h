@@ -28,7 +28,6 @@ namespace Vek::Module::Cart {
 // A cart fight of the player: the other player, the replay, the outcome and the age.
 struct CartReportVO : Battle::CommonReplayVO {
     std::uint64_t replayKey = 0; // the full replay id (params2)
-    int minutes = 0;
 };
 
 class CartModel {

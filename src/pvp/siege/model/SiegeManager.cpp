@@ -569,7 +569,7 @@ void SiegeManager::changeInform(const PB::S_Siege_ChangeInform_0x928& message) {
 
 void SiegeManager::newReport(const PB::S_Siege_NewReport_0x929& message) {
     if (!message.replay) return;
-    SiegeReportVO report = SiegeReportVO::ParsePkt(*message.replay);
+    Battle::CommonReplayVO report = Battle::CommonReplayVO::ParsePkt(*message.replay);
     auto& list = model_.ReportVOs[static_cast<std::size_t>(report.side)];
     list.insert(list.begin(), std::move(report));
     model_.replayState = 1;
@@ -580,7 +580,7 @@ void SiegeManager::newReport(const PB::S_Siege_NewReport_0x929& message) {
 void SiegeManager::reports(const PB::S_Siege_Reports_0x930& message) {
     model_.ParseVO();
     for (auto it = message.replays.rbegin(); it != message.replays.rend(); ++it) {
-        SiegeReportVO report = SiegeReportVO::ParsePkt(*it);
+        Battle::CommonReplayVO report = Battle::CommonReplayVO::ParsePkt(*it);
         model_.ReportVOs[static_cast<std::size_t>(report.side)].push_back(std::move(report));
     }
     model_.replayState = static_cast<int>(message.newflag());

@@ -39,7 +39,7 @@ public:
     SiegeTipVO siegeTipVO;
     std::vector<SiegePlot> playerList;
     std::map<int, std::vector<SiegeInvite>*> inviteDic;
-    std::array<std::vector<SiegeReportVO>, 2> ReportVOs;
+    std::array<std::vector<Battle::CommonReplayVO>, 2> ReportVOs;
     SiegePlot _playerVO;
 
     // The per-second counter the countdowns hook on (the time manager's); none in tools.

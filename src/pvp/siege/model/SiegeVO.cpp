@@ -85,17 +85,4 @@ void SiegeInviteVO::parseInfo(std::uint64_t info) {
     time = bits.time;
 }
 
-SiegeReportVO SiegeReportVO::ParsePkt(const Core::PB::CommonPlayerInfo& info) {
-    SiegeReportVO report;
-    report.player = CommonUI::CommonPlayer::ParsePlayerInfo(info, nullptr, false);
-    report.replayId = static_cast<std::uint32_t>(info.params2());
-    const bool bit20 = (info.info >> 20 & 1u) != 0, bit21 = (info.info >> 21 & 1u) != 0;
-    report.side = bit21 ? 1 : 0;
-    report.isWin = bit20 != bit21;
-    report.isPvP = (info.info >> 22 & 1u) == 0;
-    report.minutes = static_cast<int>(info.info >> 23);
-    report.params3 = info.params3();
-    return report;
-}
-
 } // namespace Vek::Module::NationWar

@@ -5,7 +5,7 @@
 // the record unhooks itself) and then tells its listeners the time left, also on the
 // tick that reached 0. Hooking first unhooks, so a record counts once.
 
-#include "battle/results/ShareReplayView.h"
+#include "battle/core/record/CommonReplayVO.h"
 #include "engine/inject/Signal.h"
 #include "proto/SiegeConfig.h"
 
@@ -136,16 +136,5 @@ struct SiegeInviteVO {
     void parseInfo(std::uint64_t info);
 };
 using SiegeInvite = std::shared_ptr<SiegeInviteVO>;
-
-// A siege battle report.
-struct SiegeReportVO : Battle::CommonReplayVO {
-    bool isPvP = false;
-    int minutes = 0;
-    std::uint64_t params3 = 0;
-
-    // replayId = params2, side = info bit 21, won = bit 20 xor bit 21, PvP = bit 22
-    // clear, minutes = info >> 23.
-    static SiegeReportVO ParsePkt(const Core::PB::CommonPlayerInfo& info);
-};
 
 } // namespace Vek::Module::NationWar

@@ -22,9 +22,9 @@ constexpr int kNoLootColour = 5;
 
 } // namespace
 
-SiegeReplayCell::Describe SiegeReplayCell::DescribeOf(const SiegeReportVO& report, int multiplier) {
+SiegeReplayCell::Describe SiegeReplayCell::DescribeOf(const Battle::CommonReplayVO& report, int multiplier) {
     const std::size_t side = report.side == 1 ? 1 : 0;
-    const ReportLoot loot = ReportLoot::Of(report.params3);
+    const ReportLoot loot = ReportLoot::Of(report.player ? report.player->params3 : 0);
     if (loot.amount == 0 || loot.itemId == 0) return {kNoLootText[side], 0, 0, kNoLootColour};
     return {kLootText[side], loot.itemId, static_cast<std::int64_t>(loot.amount) * multiplier,
             kLootColour[side]};
@@ -38,7 +38,7 @@ void SiegeReplayCell::Awake() {
     MView::Awake();
 }
 
-void SiegeReplayCell::source(SiegeReportVO report) {
+void SiegeReplayCell::source(Battle::CommonReplayVO report) {
     _replayVO = std::move(report);
     UpdateView();
 }
@@ -46,7 +46,7 @@ void SiegeReplayCell::source(SiegeReportVO report) {
 void SiegeReplayCell::UpdateView() {
     SiegeManager* service = Service();
     if (!_replayVO || !service) return;
-    const SiegeReportVO& report = *_replayVO;
+    const Battle::CommonReplayVO& report = *_replayVO;
     Engine::GameObject* self = GetGameObject();
     Guild::SetShown(self, "flagWin", report.isWin);
     Guild::SetShown(self, "flagLose", !report.isWin);
@@ -68,8 +68,7 @@ void SiegeReplayCell::UpdateView() {
 void SiegeReplayCell::OnShareButtonClick() {
     if (!_replayVO) return;
     const auto& open = SiegeViewPorts::Current().openMenuWith;
-    if (open)
-        open(kShareMenu, {std::int32_t{kShareMessage}, static_cast<Battle::CommonReplayVO>(*_replayVO)});
+    if (open) open(kShareMenu, {std::int32_t{kShareMessage}, *_replayVO});
 }
 
 void SiegeReplayCell::OnPlayButtonClick() {
@@ -77,14 +76,14 @@ void SiegeReplayCell::OnPlayButtonClick() {
     if (_replayVO && play) play(_replayVO->replayId);
 }
 
-void SiegeReplayList::SetData(const std::vector<SiegeReportVO>& reports) {
+void SiegeReplayList::SetData(const std::vector<Battle::CommonReplayVO>& reports) {
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* item = self->FindChild("item");
     Engine::GameObject* grid = self->FindChild("grid");
     if (!item || !grid) return;
     for (Engine::GameObject* child : grid->Children()) Engine::Object::Destroy(child);
     rows_ = 0;
-    for (const SiegeReportVO& report : reports) {
+    for (const Battle::CommonReplayVO& report : reports) {
         Engine::GameObject* copy = Engine::Object::Instantiate(*item, grid);
         copy->SetName("Row" + std::to_string(rows_));
         copy->SetActive(true);

@@ -24,14 +24,14 @@ public:
         std::int64_t amount = 0; // 0: no loot shown
         int colour = 0;
     };
-    static Describe DescribeOf(const SiegeReportVO& report, int multiplier);
+    static Describe DescribeOf(const Battle::CommonReplayVO& report, int multiplier);
 
     SiegeReplayCell() = default;
     SiegeReplayCell(const SiegeReplayCell& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "SiegeReplayCell"; }
 
-    const std::optional<SiegeReportVO>& source() const { return _replayVO; }
-    void source(SiegeReportVO report);
+    const std::optional<Battle::CommonReplayVO>& source() const { return _replayVO; }
+    void source(Battle::CommonReplayVO report);
     void UpdateView();
     void OnShareButtonClick();
     void OnPlayButtonClick();
@@ -40,7 +40,7 @@ protected:
     void Awake() override;
 
 private:
-    std::optional<SiegeReportVO> _replayVO;
+    std::optional<Battle::CommonReplayVO> _replayVO;
 };
 
 // The rows of one side's reports: a copy of the row template per report, in order.
@@ -49,7 +49,7 @@ public:
     static constexpr float kRowHeight = 96.f;
     std::string_view TypeName() const override { return "SiegeReplayList"; }
 
-    void SetData(const std::vector<SiegeReportVO>& reports);
+    void SetData(const std::vector<Battle::CommonReplayVO>& reports);
     std::size_t Rows() const { return rows_; }
 
 private:

@@ -1,8 +1,6 @@
 #include "pvp/tournament/model/GlobalPVPModel.h"
 
-#include "proto/CommonPlayerInfo.h"
 #include "ui/text/Localized.h"
-#include "widgets/icons/CommonPlayer.h"
 
 namespace Vek::Module::NationWar {
 
@@ -14,32 +12,7 @@ std::vector<std::string> Texts(long long first, int count) {
     return names;
 }
 
-constexpr std::uint64_t kWinBit = 1ull << 20, kSideBit = 1ull << 21, kPvEBit = 1ull << 22;
-constexpr int kMinutesShift = 23;
-
-GlobalPVPReplayVO ParseReport(const Core::PB::CommonPlayerInfo& info, bool invertSide) {
-    GlobalPVPReplayVO report;
-    report.player = CommonUI::CommonPlayer::ParsePlayerInfo(info, nullptr, false);
-    report.replayId = static_cast<std::uint32_t>(info.params2());
-    report.side = (info.info & kSideBit) != 0 ? 1 : 0;
-    const bool won = (info.info & kWinBit) != 0;
-    const bool side = report.side == 1;
-    report.isWin = won != (side != invertSide);
-    report.isPvP = (info.info & kPvEBit) == 0;
-    report.minutes = static_cast<int>(info.info >> kMinutesShift);
-    report.params3 = info.params3();
-    return report;
-}
-
 } // namespace
-
-GlobalPVPReplayVO GlobalPVPReplayVO::ParsePkt(const Core::PB::CommonPlayerInfo& info) {
-    return ParseReport(info, false);
-}
-
-GlobalPVPReplayVO GlobalPVPReplayVO::ParseGlobalPkt(const Core::PB::CommonPlayerInfo& info) {
-    return ParseReport(info, true);
-}
 
 const std::vector<std::string>& GlobalPVPModel::STAGE1_GROUP_NAME() {
     static const std::vector<std::string> names = Texts(kStage1GroupText, 5);
@@ -85,7 +58,7 @@ void GlobalPVPModel::ResetVisit() {
     stage1_opponents.clear();
     stage1_kingList.clear();
     stage1_battleItemList = std::make_shared<std::vector<std::shared_ptr<Inventory::Item>>>();
-    ContestReportVOs = std::make_shared<std::array<std::vector<GlobalPVPReplayVO>, 2>>();
+    ContestReportVOs = std::make_shared<std::array<std::vector<Battle::CommonReplayVO>, 2>>();
     hasNewReport = false;
 
     stage2_group = STAGE2_GROUP0;

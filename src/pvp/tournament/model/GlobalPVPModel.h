@@ -3,7 +3,7 @@
 // server's messages and every tournament window reads. Besides its two resets it has no
 // behaviour; lists are emptied in place so that a window holding one sees the new content.
 
-#include "battle/results/ShareReplayView.h"
+#include "battle/core/record/CommonReplayVO.h"
 
 #include <array>
 #include <cstdint>
@@ -27,20 +27,6 @@ namespace Vek::Module::NationWar {
 enum class GlobalPVPBattleState { GlobalPVPStar = 0, GlobalPVPEnd = 1 };
 
 using PlayerPtr = std::shared_ptr<CommonUI::CommonPlayer>;
-
-// A tournament report: the other player, the own side and outcome, whether it was a fight
-// against a player, its age in minutes and the server's extra word.
-struct GlobalPVPReplayVO : Battle::CommonReplayVO {
-    bool isPvP = false;
-    int minutes = 0;
-    std::uint64_t params3 = 0;
-
-    // `info` bit 20 is the win bit, 21 the side, 22 set for a fight against the computer,
-    // 23 and up the minutes. A new report counts a win as bit 20 XOR the side; the report
-    // list as bit 20 XOR NOT the side.
-    static GlobalPVPReplayVO ParsePkt(const Core::PB::CommonPlayerInfo& info);
-    static GlobalPVPReplayVO ParseGlobalPkt(const Core::PB::CommonPlayerInfo& info);
-};
 
 // One term of the hall of kings: up to four players in the server's order.
 struct GlobalPVPKingVO {
@@ -101,7 +87,7 @@ public:
     std::vector<PlayerPtr> stage1_opponents;
     std::vector<GlobalPVPKingVO> stage1_kingList;
     std::shared_ptr<std::vector<std::shared_ptr<Inventory::Item>>> stage1_battleItemList;
-    std::shared_ptr<std::array<std::vector<GlobalPVPReplayVO>, 2>> ContestReportVOs;
+    std::shared_ptr<std::array<std::vector<Battle::CommonReplayVO>, 2>> ContestReportVOs;
     bool hasNewReport = false;
 
     std::uint32_t stage2_group = STAGE2_GROUP0;

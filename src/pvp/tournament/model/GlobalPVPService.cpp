@@ -472,7 +472,7 @@ void GlobalPVPService::OnNewReport(const PB::S_GlobalPVP_NewReport_0x704& messag
         Core::Debugger::LogWarning("GlobalPVPService: a new report without its record is skipped");
         return;
     }
-    GlobalPVPReplayVO report = GlobalPVPReplayVO::ParsePkt(*message.replay);
+    Battle::CommonReplayVO report = Battle::CommonReplayVO::ParsePkt(*message.replay);
     const int side = report.side;
     auto& list = (*model.ContestReportVOs)[static_cast<std::size_t>(side)];
     list.insert(list.begin(), std::move(report));
@@ -487,7 +487,7 @@ void GlobalPVPService::OnReports(const PB::S_GlobalPVP_Reports_0x705& message) {
     auto& lists = *model.ContestReportVOs;
     for (auto& list : lists) list.clear();
     for (const PB::CommonPlayerInfo& entry : message.replays) {
-        GlobalPVPReplayVO report = GlobalPVPReplayVO::ParseGlobalPkt(entry);
+        Battle::CommonReplayVO report = Battle::CommonReplayVO::ParseGlobalPkt(entry);
         lists[static_cast<std::size_t>(report.side)].push_back(std::move(report));
     }
     for (auto& list : lists) std::reverse(list.begin(), list.end());

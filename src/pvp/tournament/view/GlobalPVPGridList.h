@@ -30,7 +30,7 @@ struct GlobalPVPBaseInfo {
     std::int32_t index = 0; // from 1, set by the list
     std::int32_t side = 0;  // report rows
     PlayerPtr stage1_vassaPlayer;
-    std::optional<GlobalPVPReplayVO> stage1_battleReplayVO;
+    std::optional<Battle::CommonReplayVO> stage1_battleReplayVO;
     std::shared_ptr<const Core::PB::GlobalPVPRewardConfig> stage1_rewardVO;
     std::vector<std::shared_ptr<Inventory::Item>> items;
 };

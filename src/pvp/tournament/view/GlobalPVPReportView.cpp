@@ -36,7 +36,7 @@ void MoveX(Engine::GameObject* object, float x) {
 
 // ---- row ----
 
-std::string GlobalPVPReportCell::GetContestReplayDescribe(const GlobalPVPReplayVO& replay) {
+std::string GlobalPVPReportCell::GetContestReplayDescribe(const Battle::CommonReplayVO& replay) {
     const std::uint64_t p = replay.player ? replay.player->params3 : 0;
     std::string text = "[" + std::string(replay.isWin ? kWon : kLost) + "]";
     if (replay.isPvP) {
@@ -132,9 +132,9 @@ void GlobalPVPReportView::OnToggleHandler(int tab) {
 void GlobalPVPReportView::OnUpdateReplayList() {
     GlobalPVPService* service = TournamentService();
     if (!service || !service->model.ContestReportVOs) return;
-    const std::vector<GlobalPVPReplayVO> replays = (*service->model.ContestReportVOs)[side != 0 ? 1 : 0];
+    const std::vector<Battle::CommonReplayVO> replays = (*service->model.ContestReportVOs)[side != 0 ? 1 : 0];
     std::vector<GlobalPVPBaseInfoPtr> infos;
-    for (const GlobalPVPReplayVO& replay : replays) {
+    for (const Battle::CommonReplayVO& replay : replays) {
         auto info = std::make_shared<GlobalPVPBaseInfo>();
         info->stage1_battleReplayVO = replay;
         info->side = side;
@@ -149,7 +149,7 @@ void GlobalPVPReportView::OnUpdateReplayList() {
 
 std::vector<std::any> GlobalPVPReportView::ShareParameters(const ShareBattleVO& battle,
                                                            const PlayerPtr& own) {
-    const GlobalPVPReplayVO& replay = battle.vo;
+    const Battle::CommonReplayVO& replay = battle.vo;
     const bool ownAttacked = battle.side == 1;
     return {std::int32_t{kShareMessage}, ownAttacked ? own : replay.player, ownAttacked ? replay.player : own,
             replay.replayId, ownAttacked ? replay.isWin : !replay.isWin};
@@ -162,7 +162,7 @@ void GlobalPVPReportView::OnGloballPVPShareButtonClick(const ShareBattleVO& batt
     if (ports.openMenuWith) ports.openMenuWith(kShareMenu, ShareParameters(battle, own));
 }
 
-void GlobalPVPReportView::OnGloballPVPPlayButtonClick(const GlobalPVPReplayVO& replay) {
+void GlobalPVPReportView::OnGloballPVPPlayButtonClick(const Battle::CommonReplayVO& replay) {
     Core::Debugger::LogWarning("Battle ReplayID = " + std::to_string(replay.replayId));
     const TournamentViewPorts& ports = TournamentViewPorts::Current();
     if (ports.replayRequest) ports.replayRequest(replay.replayId);

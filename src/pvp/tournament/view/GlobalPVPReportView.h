@@ -14,7 +14,7 @@ namespace Vek::Module::NationWar {
 
 // A report handed to the window's share action: the report and the list it came from.
 struct ShareBattleVO {
-    GlobalPVPReplayVO vo;
+    Battle::CommonReplayVO vo;
     std::int32_t side = 0;
 };
 
@@ -27,13 +27,13 @@ public:
     static constexpr float kFlagGap = -1.f, kNameGap = 30.f;
 
     // The result line of a report, from the other player's params3 word.
-    static std::string GetContestReplayDescribe(const GlobalPVPReplayVO& replay);
+    static std::string GetContestReplayDescribe(const Battle::CommonReplayVO& replay);
 
     void UpdataCell(const GlobalPVPBaseInfo& info) override;
     void OnShareClick();
     void OnPlayBattleClick();
 
-    std::optional<GlobalPVPReplayVO> vo;
+    std::optional<Battle::CommonReplayVO> vo;
     std::optional<GlobalPVPBaseInfo> infoCell;
 
 protected:
@@ -56,7 +56,7 @@ public:
     // the replay and whether the attacker won.
     static std::vector<std::any> ShareParameters(const ShareBattleVO& battle, const PlayerPtr& own);
     void OnGloballPVPShareButtonClick(const ShareBattleVO& battle);
-    void OnGloballPVPPlayButtonClick(const GlobalPVPReplayVO& replay);
+    void OnGloballPVPPlayButtonClick(const Battle::CommonReplayVO& replay);
     void CloseView();
 
 protected:

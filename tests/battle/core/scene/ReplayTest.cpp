@@ -5,6 +5,9 @@
 
 #include "BattleRun.h"
 
+#include "tests/core/LogCapture.h"
+
+#include "battle/core/legion/Legion.h"
 #include "battle/core/legion/ReplayController.h"
 #include "battle/core/units/MasterAI.h"
 #include "battle/core/world/BattleTime.h"
@@ -91,6 +94,26 @@ TEST(ReplayTest, AStepNamingNoSkillOfTheLordIsSpentAndTheNextStillApplies) {
         << "the hero step after the refused lord step cast";
 }
 
+TEST(ReplayTest, AStepOfADeadHeroIsSpentWithItsLineAndTheNextStillApplies) {
+    BattleRun probe({.fixture = "battle_5v5_lord", .seed = 5, .autoPlayA = false, .autoPlayB = false});
+    ASSERT_TRUE(probe.RunUntil(BattleState::BATTLE));
+    const int frame = BattleUtility::battleTime->timeStamp + 5;
+    auto replay = std::make_shared<BattleReplayVO>();
+    replay->steps = {{frame, 0, 0, 0}, {frame, 0, 1, 0}};
+    BattleRun run(
+        {.fixture = "battle_5v5_lord", .seed = 5, .autoPlayA = false, .autoPlayB = false, .replay = replay});
+    run.vo.replayId = 77;
+    ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
+    HeroAI* held = run.world->legionA->heroes[0];
+    Core::Testing::LogCapture log;
+    held->state(UnitState::DIE);
+    run.Frames(7);
+    EXPECT_EQ(run.world->replayControl->index, 2);
+    EXPECT_FALSE(held->IsCasting());
+    EXPECT_TRUE(run.world->legionA->heroes[1]->IsCasting()) << "the step after the spent one";
+    EXPECT_EQ(log.Count(held->GetGameObject()->Name() + " hero is not available! side: 0 replayId:77"), 1);
+}
+
 TEST(ReplayTest, AStepBehindTheCounterHoldsItselfAndEveryLaterStep) {
     BattleRun probe({.fixture = "battle_5v5_lord", .seed = 5, .autoPlayA = false, .autoPlayB = false});
     ASSERT_TRUE(probe.RunUntil(BattleState::BATTLE));
@@ -107,6 +130,49 @@ TEST(ReplayTest, AStepBehindTheCounterHoldsItselfAndEveryLaterStep) {
     EXPECT_TRUE(heroes[0]->IsCasting() && heroes[1]->IsCasting());
     EXPECT_FALSE(heroes[2]->IsCasting() || heroes[3]->IsCasting())
         << "neither the late step nor the one after it";
+}
+
+TEST(ReplayTest, WhileTheClockIsPausedTheCounterStandsAndTheNextStepWaits) {
+    BattleRun probe({.fixture = "battle_5v5_lord", .seed = 5, .autoPlayA = false, .autoPlayB = false});
+    ASSERT_TRUE(probe.RunUntil(BattleState::BATTLE));
+    const int frame = BattleUtility::battleTime->timeStamp + 5;
+    auto replay = std::make_shared<BattleReplayVO>();
+    replay->steps = {{frame, 0, 0, 0}, {frame + 1, 0, 1, 0}};
+    BattleRun run(
+        {.fixture = "battle_5v5_lord", .seed = 5, .autoPlayA = false, .autoPlayB = false, .replay = replay});
+    ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
+    BattleTime& clock = *BattleUtility::battleTime;
+    for (int budget = 20; clock.timeStamp < frame && budget > 0; --budget) run.Frames(1);
+    ASSERT_EQ(clock.timeStamp, frame);
+    EXPECT_EQ(run.world->replayControl->index, 1);
+    clock.Pause();
+    run.Frames(6);
+    EXPECT_EQ(clock.timeStamp, frame);
+    EXPECT_EQ(run.world->replayControl->index, 1) << "the next frame's step waits";
+    EXPECT_FALSE(run.world->legionA->heroes[1]->IsCasting());
+    clock.Resume();
+    run.Frames(2);
+    EXPECT_EQ(run.world->replayControl->index, 2);
+    EXPECT_TRUE(run.world->legionA->heroes[1]->IsCasting());
+}
+
+TEST(ReplayTest, AStepWithoutBothLegionsOrWithoutItsHeroFindsNoCasterAndSaysWhy) {
+    BattleRun run({.fixture = "battle_5v5_lord", .seed = 5});
+    ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
+    Legion* sideA = run.world->legionA;
+    auto* replay = Engine::GameObject::Create("replay")->AddComponent<ReplayController>();
+    Core::Testing::LogCapture log;
+    replay->SetLegion(sideA, nullptr);
+    EXPECT_EQ(replay->GetTargetHeroAI(0, 0, 0), nullptr);
+    EXPECT_EQ(log.Count("legion = null legionA = " + sideA->GetGameObject()->Name() + " legionB = null"), 1);
+    replay->SetLegion(sideA, run.world->legionB);
+    const int heroes = static_cast<int>(sideA->heroes.size());
+    EXPECT_EQ(replay->GetTargetHeroAI(0, 0, heroes), nullptr);
+    EXPECT_EQ(log.Count("hero = null  action = " + std::to_string(heroes) +
+                        " side = 0 heroes.leng = " + std::to_string(heroes)),
+              1);
+    ASSERT_NE(sideA->master, nullptr);
+    EXPECT_EQ(replay->GetTargetHeroAI(1, 0, 0), sideA->master) << "target 1 is the side's lord";
 }
 
 TEST(ReplayTest, StepWordPacksBothWays) {

@@ -2,6 +2,7 @@
 
 #include "../world/TestStepper.h"
 
+#include "battle/core/units/Avatar.h"
 #include "battle/core/units/Behaviors.h"
 #include "battle/core/units/Board.h"
 #include "battle/core/units/Chess.h"
@@ -149,6 +150,24 @@ TEST_F(SearchTest, ASearchAtTheBoardsEdgeAsksForNoCellOffIt) {
     SearchOnce(hero);
     EXPECT_NE(hero->chess->state, ChessState::MOVE);
     EXPECT_EQ(hero->state(), UnitState::SEARCH);
+}
+
+TEST_F(SearchTest, TheRadarRunsAtTheStrictlyNearestLivingEnemy) {
+    UnitAI* lord = Piece(0, 0, 0);
+    lord->searchType = SearchType::RADAR;
+    auto* avatar = Engine::GameObject::Create("avatar", lord->GetGameObject())->AddComponent<Avatar>();
+    avatar->SetAction("idle");
+    UnitAI* dead = Piece(1, 0);
+    dead->state(UnitState::DIE);
+    UnitAI* first = Piece(2, 1);
+    UnitAI* tie = Piece(2, 1);
+    UnitAI* far = Piece(4, 0);
+    lord->enemies = {far, dead, first, tie};
+    lord->Search();
+    EXPECT_EQ(avatar->action, "run") << "a radar search runs";
+    lord->behaviorMaster->GetBehavior<SearchRadar>()->DoUpdate();
+    EXPECT_EQ(lord->attackTarget, first) << "the dead one is passed over and the first of a tie stays";
+    EXPECT_EQ(lord->state(), UnitState::CHASE);
 }
 
 TEST_F(SearchTest, TheRadarGoesIdleWhenEveryEnemyIsDead) {

@@ -7,6 +7,7 @@
 #include "pvp/siege/view/SiegePanelView.h"
 #include "pvp/siege/view/SiegePlayTipPanelView.h"
 #include "pvp/siege/view/SiegeReplayPanelView.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -96,9 +97,10 @@ TEST(SiegeViewRulesTest, TheRobVerdicts) {
 }
 
 TEST(SiegeViewRulesTest, AReportShowsItsLootMultipliedOrItsOutcome) {
-    SiegeReportVO report;
+    Battle::CommonReplayVO report;
     report.side = 0;
-    report.params3 = std::uint64_t{20002} << 32 | 500u;
+    report.player = std::make_shared<CommonUI::CommonPlayer>();
+    report.player->params3 = std::uint64_t{20002} << 32 | 500u;
     const auto robbing = SiegeReplayCell::DescribeOf(report, 2);
     EXPECT_EQ(robbing.text, 73);
     EXPECT_EQ(robbing.amount, 1000);
@@ -107,7 +109,7 @@ TEST(SiegeViewRulesTest, AReportShowsItsLootMultipliedOrItsOutcome) {
     report.side = 1;
     EXPECT_EQ(SiegeReplayCell::DescribeOf(report, 1).text, 76);
     EXPECT_EQ(SiegeReplayCell::DescribeOf(report, 1).colour, 4);
-    report.params3 = 0;
+    report.player->params3 = 0;
     EXPECT_EQ(SiegeReplayCell::DescribeOf(report, 1).text, 75);
     EXPECT_EQ(SiegeReplayCell::DescribeOf(report, 1).colour, 5);
     report.side = 0;

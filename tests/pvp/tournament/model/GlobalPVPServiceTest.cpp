@@ -419,7 +419,8 @@ TEST_F(GlobalPVPServiceTest, ReportsReadTheirOutcomeFromTheWinAndSideBits) {
         PB::S_GlobalPVP_NewReport_0x704 fresh;
         fresh.replay = std::make_unique<PB::CommonPlayerInfo>(Report());
         Deliver(fresh);
-        const GlobalPVPReplayVO& report = (*model.ContestReportVOs)[static_cast<std::size_t>(c.side)].front();
+        const Battle::CommonReplayVO& report =
+            (*model.ContestReportVOs)[static_cast<std::size_t>(c.side)].front();
         EXPECT_EQ(report.isWin, c.newWin) << "new report, bits " << c.bits;
         EXPECT_EQ(report.replayId, 321u);
         EXPECT_EQ(report.minutes, 7);

@@ -52,12 +52,12 @@ protected:
 };
 
 TEST_F(ReportTabsTest, TheStageOneReportTabsSwitchTheListedSide) {
-    GlobalPVPReplayVO attacked, defended1, defended2;
+    Battle::CommonReplayVO attacked, defended1, defended2;
     attacked.params3 = 1;
     defended1.params3 = 2;
     defended2.params3 = 3;
-    service.model.ContestReportVOs = std::make_shared<std::array<std::vector<GlobalPVPReplayVO>, 2>>(
-        std::array<std::vector<GlobalPVPReplayVO>, 2>{{{attacked}, {defended1, defended2}}});
+    service.model.ContestReportVOs = std::make_shared<std::array<std::vector<Battle::CommonReplayVO>, 2>>(
+        std::array<std::vector<Battle::CommonReplayVO>, 2>{{{attacked}, {defended1, defended2}}});
     GameObject* window = ShippedWindow("GlobalPVPStage1BattleReport");
     ASSERT_NE(window, nullptr);
     auto* tabs = window->GetComponentAt<Widgets::TabButtonList>("tabList");

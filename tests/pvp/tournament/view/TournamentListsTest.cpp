@@ -216,7 +216,7 @@ TEST_F(TournamentListsTest, TheResultDescriptionFollowsTheKindSideOutcomeAndWord
         {"computer, attacker, no points", false, true, 0, 0, "[11d311][806949]T169[-]"},
     };
     for (const Case& c : cases) {
-        GlobalPVPReplayVO replay;
+        Battle::CommonReplayVO replay;
         replay.isPvP = c.pvp;
         replay.isWin = c.won;
         replay.side = c.side;
@@ -228,7 +228,7 @@ TEST_F(TournamentListsTest, TheResultDescriptionFollowsTheKindSideOutcomeAndWord
 
 TEST_F(TournamentListsTest, SharingPutsTheAttackerFirstAndSaysWhetherItWon) {
     const PlayerPtr own = ListPlayer(1, "Me"), other = ListPlayer(2, "Them");
-    GlobalPVPReplayVO replay;
+    Battle::CommonReplayVO replay;
     replay.player = other;
     replay.replayId = 77;
     replay.isWin = true;

@@ -3,9 +3,10 @@
 
 #include "tests/core/LogCapture.h"
 
+#include "battle/core/data/AvatarData.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/PartialReporter.h"
 #include "battle/core/data/UnitRecords.h"
-#include "battle/core/world/PartialReporter.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,39 @@ TEST(PartialReporterTest, ALegionNamesItsEmptyTroopSlotsAndTheirMissingParts) {
     for (const char* line :
          {"Raiders missing formationData", "Raiders missing troopData 0", "Spears missing heroData",
           "Spears missing soldierData", "Spears missing formationData"})
+        EXPECT_EQ(Said(log, line), 1) << line;
+}
+
+TEST(PartialReporterTest, ACasterEffectChecksTheSkillItCastsOrNamesItsAbsence) {
+    CasterEffectData fork;
+    fork.name = "Fork";
+    Core::Testing::LogCapture log;
+    fork.Verify();
+    EXPECT_EQ(Said(log, "Fork missing skillData"), 1);
+    SkillData echo;
+    echo.name = "Echo";
+    echo.type = SkillType::WAVE;
+    fork.skillData = &echo;
+    log.Clear();
+    fork.Verify();
+    EXPECT_EQ(Said(log, "Echo missing waveData"), 1) << "the cast skill undergoes the skill check";
+    EXPECT_EQ(log.Count("Fork"), 0);
+}
+
+TEST(PartialReporterTest, AnAvatarListsItsActionsClipsSpritesAndTheirTexture) {
+    AvatarData avatar("Knight");
+    avatar.sheet = std::make_shared<Engine::UIAtlas>();
+    avatar.sheet->name = "KnightSheet";
+    avatar.sheet->texture = std::make_shared<Engine::Texture2D>(8, 8);
+    avatar.sheet->texture->name = "knight_tex";
+    avatar.sheet->AddSprite({.name = "run_0", .x = 4, .y = 0, .width = 4, .height = 8});
+    avatar.avatarActions = {{.action = "run",
+                             .frameTime = 0.25f,
+                             .clips = {{.actionName = "run_s", .frames = {"run_0", "run_9"}}}}};
+    Core::Testing::LogCapture log;
+    PartialReporter::Report(avatar);
+    for (const char* line : {"AvatarData Knight", "run 0.250000", "run_s 2", "Sprite run_0 4,0 4x8",
+                             "Texture knight_tex RGBA32", "run_9 is not in the sheet KnightSheet"})
         EXPECT_EQ(Said(log, line), 1) << line;
 }
 

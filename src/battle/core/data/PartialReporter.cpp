@@ -1,4 +1,4 @@
-#include "battle/core/world/PartialReporter.h"
+#include "battle/core/data/PartialReporter.h"
 
 #include "battle/core/data/AvatarData.h"
 #include "battle/core/data/EffectRecords.h"
@@ -110,30 +110,44 @@ void PartialReporter::VerifySkill(const SkillData& skill) {
             Core::Debugger::LogError(name + " missing masterModel " + std::to_string(i));
     for (std::size_t i = 0; i < skill.effects.size(); ++i)
         if (skill.effects[i] != nullptr)
-            VerifyEffect(*skill.effects[i]);
+            skill.effects[i]->Verify();
         else
             Core::Debugger::LogError(name + " missing effectData " + std::to_string(i));
 }
 
-void PartialReporter::VerifyEffect(const EffectData& effect) {
-    effect.Verify();
-    if (effect.kind() != EffectKind::CasterEffect) return;
-    if (const SkillData* cast = static_cast<const CasterEffectData&>(effect).skillData) Verify(*cast);
-}
-
 void PartialReporter::Report(const AvatarData& avatar) {
     Core::Debugger::Log("AvatarData " + std::string(avatar.Name()));
-    for (const AvatarAction& action : avatar.avatarActions) Report(action);
+    for (const AvatarAction& action : avatar.avatarActions) Report(action, avatar.sheet.get());
 }
 
-void PartialReporter::Report(const AvatarAction& action) {
+void PartialReporter::Report(const AvatarAction& action, const Engine::UIAtlas* sheet) {
     Core::Debugger::Log(action.action + " " + std::to_string(action.frameTime));
-    for (const SpriteAnimationClip& clip : action.clips) Report(clip);
+    for (const SpriteAnimationClip& clip : action.clips) Report(clip, sheet);
 }
 
-void PartialReporter::Report(const SpriteAnimationClip& clip) {
+void PartialReporter::Report(const SpriteAnimationClip& clip, const Engine::UIAtlas* sheet) {
     Core::Debugger::Log(clip.actionName + " " + std::to_string(clip.frames.size()));
-    for (const std::string& frame : clip.frames) Core::Debugger::Log(frame);
+    for (const std::string& frame : clip.frames) {
+        const Engine::UISpriteData* sprite = sheet != nullptr ? sheet->GetSprite(frame) : nullptr;
+        if (sprite != nullptr)
+            Report(*sprite, *sheet);
+        else if (sheet != nullptr)
+            Core::Debugger::LogWarning(frame + " is not in the sheet " + sheet->name);
+        else
+            Core::Debugger::Log(frame);
+    }
+}
+
+void PartialReporter::Report(const Engine::UISpriteData& sprite, const Engine::UIAtlas& sheet) {
+    Core::Debugger::Log("Sprite " + sprite.name + " " + std::to_string(sprite.x) + "," +
+                        std::to_string(sprite.y) + " " + std::to_string(sprite.width) + "x" +
+                        std::to_string(sprite.height));
+    if (sheet.texture != nullptr) Report(*sheet.texture);
+}
+
+void PartialReporter::Report(const Engine::Texture2D& texture) {
+    // Every texture of this engine holds straight 8-bit RGBA pixels.
+    Core::Debugger::Log("Texture " + texture.name + " RGBA32");
 }
 
 } // namespace Vek::Module::Battle

@@ -4,12 +4,17 @@
 // searches no target, a missing effect record), and lists what an avatar's sprite-sheet
 // data holds. It changes nothing; the checks only log.
 
+namespace Vek::Engine {
+class Texture2D;
+class UIAtlas;
+struct UISpriteData;
+} // namespace Vek::Engine
+
 namespace Vek::Module::Battle {
 
 class AvatarData;
 struct AvatarAction;
 struct SpriteAnimationClip;
-class EffectData;
 class FormationData;
 class HeroData;
 class LegionData;
@@ -28,13 +33,15 @@ public:
     static void Verify(const FormationData& formation);
     static void Verify(const SkillData& skill);
     static void Report(const AvatarData& avatar);
-    static void Report(const AvatarAction& action);
-    static void Report(const SpriteAnimationClip& clip);
+    // A clip's frames are sprites of the avatar's sheet; without the sheet they are
+    // named only.
+    static void Report(const AvatarAction& action, const Engine::UIAtlas* sheet = nullptr);
+    static void Report(const SpriteAnimationClip& clip, const Engine::UIAtlas* sheet = nullptr);
+    static void Report(const Engine::UISpriteData& sprite, const Engine::UIAtlas& sheet);
+    static void Report(const Engine::Texture2D& texture);
 
 private:
     static void VerifySkill(const SkillData& skill);
-    // The record's own check; a caster record's skill is checked as a skill.
-    static void VerifyEffect(const EffectData& effect);
 };
 
 } // namespace Vek::Module::Battle
