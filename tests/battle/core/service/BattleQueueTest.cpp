@@ -8,11 +8,14 @@
 #include "../scene/BattleRun.h"
 
 #include "battle/core/model/BattleModel.h"
+#include "battle/core/model/BattlePauseSignal.h"
 #include "battle/core/model/BattleTables.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/session/BattleSession.h"
 #include "data/config/ConfigManager.h"
 #include "engine/bundle/Asset.h"
+#include "engine/inject/InjectionBinder.h"
+#include "engine/inject/Injector.h"
 #include "engine/scene/Scene.h"
 #include "tools/contentc/ContentCompiler.h"
 
@@ -180,6 +183,47 @@ TEST_F(BattleQueueTest, AnExitEndsTheBattleBeforeItsCallbacksAndClearsTheRecord)
         battle->Start();
         EXPECT_TRUE(manager.pendings.empty()) << "an exited record reaches no service";
     }
+}
+
+// The pause signal reaches the running battle's world: the battle stands still while
+// any pause type holds it, and its record is told once when it stops and once when it
+// goes on. Without a running battle the signal does nothing.
+TEST_F(BattleQueueTest, ThePauseSignalHoldsTheRunningBattleUntilItsLastTypeIsResumed) {
+    Engine::InjectionBinder binder;
+    Engine::Injector injector(binder);
+    manager.Inject(injector);
+    manager.battleModel = &types;
+    const std::shared_ptr<BattlePauseSignal> signal = binder.GetOrBindSingle<BattlePauseSignal>();
+    signal->Dispatch(BattlePauseType::LoadingPause, true);
+    signal->Dispatch(BattlePauseType::LoadingPause, false);
+
+    auto battle = Battle(13);
+    battle->isQuickResult = false;
+    int pauses = 0, resumes = 0;
+    battle->OnPause = [&pauses] { ++pauses; };
+    battle->OnResume = [&resumes] { ++resumes; };
+    battle->Start();
+    for (int i = 0; i < 10 && manager.session == nullptr; ++i) Frame();
+    ASSERT_NE(manager.session, nullptr);
+    Frame();
+    ASSERT_NE(BattleUtility::battleTime, nullptr);
+    signal->Dispatch(BattlePauseType::LoadingPause, true);
+    signal->Dispatch(BattlePauseType::BattleUIPause, true);
+    EXPECT_TRUE(battle->isBackground);
+    const int stamp = BattleUtility::battleTime->timeStamp;
+    Frame();
+    signal->Dispatch(BattlePauseType::LoadingPause, false);
+    Frame();
+    EXPECT_EQ(BattleUtility::battleTime->timeStamp, stamp) << "one type still holds the battle";
+    EXPECT_TRUE(battle->isBackground);
+    EXPECT_EQ(resumes, 0);
+    signal->Dispatch(BattlePauseType::BattleUIPause, false);
+    EXPECT_FALSE(battle->isBackground);
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(resumes, 1);
+    Frame();
+    EXPECT_GT(BattleUtility::battleTime->timeStamp, stamp);
+    manager.ForceExitBattle();
 }
 
 TEST_F(BattleQueueTest, ReplayAndCustomSeedsAreKept) {
