@@ -420,7 +420,7 @@ void BattleManager::PreviewBattle(BattleVO& battle, int menuId, const BattlePrev
 }
 
 void BattleManager::QuickBattle() {
-    BattleData* data = _bundleprov ? _bundleprov->battleData() : nullptr;
+    const BattleData* data = quickBattleData();
     if (data == nullptr) {
         Core::Debugger::LogError("BattleManager: no test battle without battle data");
         return;

@@ -119,6 +119,10 @@ public:
     Core::InitState Status() const override { return status_; }
 
     BundleProvider* bundleProv() const { return _bundleprov.get(); }
+    // The bundle's own battle data: its side-A legion is the template of the speed, the lord
+    // and the library of every side built here, and it is the quick test battle's data.
+    // Battles copy it before they change it. None without a bundle.
+    BattleData* quickBattleData() const;
 
     // The battle window's menu row; its module is the one a battle record registers as.
     static constexpr int kBattleMenuId = 48;
@@ -168,8 +172,9 @@ public:
     LibraryData* ParseLibraryData(const std::vector<std::uint32_t>& skillIds, BuiltBattle& built);
     // The player's own side as the hero roster, the formation and the lord skills give it.
     struct OwnSide {
-        // The fighting heroes as battle holders at full HP, in formation order.
-        Core::Hook<HeroInfos()> fightingHeroes{"BattleManager.ownSide.fightingHeroes"};
+        // The roster's fighting heroes, each set to full HP on the roster and cloned as a
+        // battle holder, in the roster's formation order.
+        Core::Hook<HeroInfos()> getFights{"BattleManager.ownSide.getFights"};
         Core::Hook<const FormationData*()> currentFormation{"BattleManager.ownSide.currentFormation"};
         Core::Hook<int()> formationLevel{"BattleManager.ownSide.formationLevel"};
         // The lord skills of the equipped slots, in slot order.
