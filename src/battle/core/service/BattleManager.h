@@ -10,6 +10,7 @@
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
+#include "ui/framework/MenuType.h"
 
 #include <cstdint>
 #include <functional>
@@ -125,7 +126,7 @@ public:
     BattleData* quickBattleData() const;
 
     // The battle window's menu row; its module is the one a battle record registers as.
-    static constexpr int kBattleMenuId = 48;
+    static constexpr int kBattleMenuId = static_cast<int>(UI::MenuType::BattleUI);
     // A new battle record of the type, registered at once as the battle window's module,
     // on top of the module stack and holding the global lock.
     std::shared_ptr<BattleVO> _CreateBattleVO(int battleType, bool isReplay = false);

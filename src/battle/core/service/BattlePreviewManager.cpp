@@ -2,6 +2,7 @@
 
 #include "battle/core/model/BattleModel.h"
 #include "battle/core/model/BattlePreviewConfig.h"
+#include "battle/core/model/BattleType.h"
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
@@ -86,7 +87,8 @@ std::shared_ptr<BattleVO> BattlePreviewManager::createBattle(
     } else {
         std::vector<int> legions(message->para.begin(), message->para.end());
         int optionalDataId = 0;
-        if (static_cast<int>(message->battleSys) == kStoryType && legions.size() > 1) {
+        if (static_cast<int>(message->battleSys) == static_cast<int>(BattleType::STORY) &&
+            legions.size() > 1) {
             // A story names its optional data first, then its legions.
             optionalDataId = legions.front();
             legions.erase(legions.begin());
