@@ -201,7 +201,7 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::
     auto skills = binder.GetOrBindSingle<Module::MasterSkill::MasterSkillService>();
     auto user = binder.GetOrBindSingle<Core::UserData>();
     Battle::BattleManager::OwnSide& own = manager->ownSide;
-    own.fightingHeroes = [] {
+    own.getFights = [] {
         Battle::BattleManager::HeroInfos heroes;
         Hero::UserHeroData* roster = Hero::UserHeroData::instance;
         if (roster == nullptr) return heroes;

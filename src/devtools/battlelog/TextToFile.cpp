@@ -17,13 +17,10 @@ void TextToFile::UseDataPath(std::string_view dataPath) {
     const std::size_t slash = dataPath.rfind('/');
     const std::string prefix(slash == std::string_view::npos ? std::string_view()
                                                              : dataPath.substr(0, slash + 1));
-    // Every battle clock wakes with the same folder: only a new one is moved to and logged.
-    if (FILE_PATH == prefix + "EffectLog.txt") return;
     FILE_PATH = prefix + "EffectLog.txt";
     folderPath = prefix + "EffectLog";
     FILE_PATH_Discrete = folderPath + "/EffectLog";
-    Core::Debugger::Log(std::string(dataPath));
-    Core::Debugger::Log(folderPath);
+    Core::Debugger::Log(std::string(dataPath) + "  \n" + folderPath);
 }
 
 void TextToFile::SetSpriteLogPath(std::string_view dataPath) {

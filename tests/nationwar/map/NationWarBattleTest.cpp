@@ -66,7 +66,7 @@ protected:
         const PB::Bytes units = Battle::Testing::CompileFile("content/battle/BattleBundle.json");
         ASSERT_TRUE(manager._bundleprov->Init(std::span<const std::uint8_t>(units.data(), units.size())));
         BattleUtility::InitializeBundleData(manager._bundleprov);
-        manager.ownSide.fightingHeroes = [] {
+        manager.ownSide.getFights = [] {
             BattleManager::HeroInfos heroes;
             for (int id : {101, 102}) heroes.push_back(HeroInfo::CreateInstance(id, true));
             return heroes;

@@ -47,6 +47,14 @@ public:
     int NextPause() { return ++pauseIndex; }
     // Holds the units under a new pause id and answers it.
     int Pause(std::vector<int> unitIds);
+    // The same for units, held by their uniqueId.
+    template <class Unit>
+    int Pause(const std::vector<Unit*>& units) {
+        std::vector<int> ids;
+        ids.reserve(units.size());
+        for (const Unit* unit : units) ids.push_back(unit->uniqueId);
+        return Pause(std::move(ids));
+    }
     // Releases every record of the id.
     void Resume(int pauseId);
     // Rebuilds the table of held units from the open records.

@@ -19,6 +19,7 @@
 
 namespace Vek::Core::PB {
 class C_Battle_ReplaySave_0x212;
+class S_Battle_End_0x211;
 class S_Battle_Request_0x210;
 } // namespace Vek::Core::PB
 
@@ -100,6 +101,8 @@ public:
     std::string replay_file;
     // The game server's request the battle was built from; none for a battle a feature built.
     std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg;
+    // The server's answer to the reported end; none until it arrives.
+    std::shared_ptr<const Core::PB::S_Battle_End_0x211> endMsg;
     int quicklyFrame = 0;
     // The battle as a replay, packed when it starts and completed when it ends.
     std::shared_ptr<Core::PB::C_Battle_ReplaySave_0x212> replayMsg;

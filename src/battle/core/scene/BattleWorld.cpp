@@ -832,9 +832,7 @@ int BattleWorld::PauseAllUnits(bool includeMaster, const std::vector<BaseAI*>& e
     std::erase_if(units, [&excepts](BaseAI* unit) {
         return std::find(excepts.begin(), excepts.end(), unit) != excepts.end();
     });
-    std::vector<int> ids;
-    for (BaseAI* unit : units) ids.push_back(unit->uniqueId);
-    const int id = BattleUtility::pause.Pause(std::move(ids));
+    const int id = BattleUtility::pause.Pause(units);
     for (BaseAI* unit : units)
         if (auto* ai = unit->AsUnit(); ai != nullptr && BattleUtility::pause.CheckPause(ai->uniqueId))
             ai->Pause();

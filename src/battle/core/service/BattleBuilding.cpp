@@ -71,6 +71,10 @@ SoldierData* BattleManager::NewSoldierOf(std::uint64_t minion) const {
     return _bundleprov->GetNewSoldierData(static_cast<int>(minion & 0xFFu), MinionCard(minion));
 }
 
+BattleData* BattleManager::quickBattleData() const {
+    return _bundleprov ? _bundleprov->battleData() : nullptr;
+}
+
 std::vector<LegionData*> BattleManager::GetNPCLegions(const std::vector<int>& legionIds) const {
     std::vector<LegionData*> legions;
     legions.reserve(legionIds.size());
@@ -123,7 +127,7 @@ BattleManager::HeroAttrs BattleManager::Recorded(const std::vector<Core::PB::Com
 
 MasterData* BattleManager::ParseMasterData(const Core::PB::CommonMasterAttr& record, bool isReplay,
                                            BuiltBattle& built) {
-    BattleData* quick = _bundleprov ? _bundleprov->battleData() : nullptr;
+    const BattleData* quick = quickBattleData();
     if (quick == nullptr || quick->legionA == nullptr || quick->legionA->masterData == nullptr)
         return nullptr;
     auto lord = std::make_unique<MasterData>(*quick->legionA->masterData);
@@ -136,7 +140,7 @@ MasterData* BattleManager::ParseMasterData(const Core::PB::CommonMasterAttr& rec
 }
 
 LibraryData* BattleManager::ParseLibraryData(const std::vector<std::uint32_t>& skillIds, BuiltBattle& built) {
-    BattleData* quick = _bundleprov ? _bundleprov->battleData() : nullptr;
+    const BattleData* quick = quickBattleData();
     const LibraryData* model =
         quick != nullptr && quick->legionA != nullptr ? quick->legionA->libraryData : nullptr;
     auto library = model != nullptr ? std::make_unique<LibraryData>(*model) : std::make_unique<LibraryData>();
@@ -232,7 +236,7 @@ std::vector<EffectEntry> BattleManager::ParseFormationEffects(std::uint32_t word
 LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Battle_Request_0x210* msg,
                                          BuiltBattle& built) {
     LegionData* legion = built.NewLegion();
-    BattleData* quick = _bundleprov ? _bundleprov->battleData() : nullptr;
+    const BattleData* quick = quickBattleData();
     const LegionData* model = quick != nullptr ? quick->legionA : nullptr;
     if (model != nullptr) {
         legion->speed = model->speed;
@@ -267,7 +271,7 @@ LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Bat
         battle.heroInfosA = ParseHeroInfos(heroes, static_cast<int>(msg->enemyLevel()), true, battle);
         return legion;
     }
-    HeroInfos heroes = ownSide.fightingHeroes ? ownSide.fightingHeroes() : HeroInfos{};
+    HeroInfos heroes = ownSide.getFights ? ownSide.getFights() : HeroInfos{};
     if (heroes.empty()) Core::Debugger::LogWarning("GetSelfLegion: the roster has no fighting hero");
     for (const std::shared_ptr<HeroInfo>& hero : heroes) {
         // A hero without troop data keeps its empty slot, so troop i and hero i stay aligned.
@@ -353,8 +357,7 @@ std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
     built.AddGlobalEffects(ParseFormationEffects(formation.value_or(0)), battle->globalEffectsB);
     if (request.enemyMaster != nullptr) {
         enemy->masterData = ParseMasterData(*request.enemyMaster, false, built);
-        if (enemy->masterData != nullptr)
-            enemy->libraryData = ParseLibraryData(request.enemyMaster->masterFlag, built);
+        enemy->libraryData = ParseLibraryData(request.enemyMaster->masterFlag, built);
     }
     if (request.enemy != nullptr)
         battle->playerB = CommonUI::CommonPlayer::ParsePlayerInfo(*request.enemy, nullptr, false);

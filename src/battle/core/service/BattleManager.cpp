@@ -66,8 +66,6 @@ protected:
     }
 };
 
-constexpr int kReplayType = 100;
-constexpr int kDungeonType = 1;
 // Optional data a caller built itself.
 constexpr int kOwnOptionalData = -101;
 
@@ -147,7 +145,7 @@ void BattleManager::PendingFrame() {
 }
 
 void BattleManager::JudgeAuPlayVisible(BattleVO& battle, const Core::PB::BattleTypeConfig& row) const {
-    if (Key(row) == kDungeonType && IsShowAutoPlayVisibleTypeCondition(row)) {
+    if (Key(row) == static_cast<int>(BattleType::Dungeon) && IsShowAutoPlayVisibleTypeCondition(row)) {
         // A campaign battle shows the switch once the row's campaign level is open.
         int level = 0;
         const std::string text = GetAutoPlayVisibleTypeCondition(row);
@@ -196,7 +194,8 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
     if (Running() != nullptr) return;
     const BattleTypeConfig* own = battleModel ? battleModel->GetBattleTypeConfig(battle.battleType) : nullptr;
     const BattleTypeConfig* row =
-        battle.isReplay ? (battleModel ? battleModel->GetBattleTypeConfig(kReplayType) : nullptr) : own;
+        battle.isReplay ? (battleModel ? battleModel->GetBattleTypeConfig(BattleType::Replay) : nullptr)
+                        : own;
     if (row == nullptr || own == nullptr) {
         Refuse(battle, "no battle-type row");
     } else if (battle.battleData == nullptr || battle.battleData->enemeyLegions.empty()) {
@@ -420,7 +419,7 @@ void BattleManager::PreviewBattle(BattleVO& battle, int menuId, const BattlePrev
 }
 
 void BattleManager::QuickBattle() {
-    BattleData* data = _bundleprov ? _bundleprov->battleData() : nullptr;
+    const BattleData* data = quickBattleData();
     if (data == nullptr) {
         Core::Debugger::LogError("BattleManager: no test battle without battle data");
         return;

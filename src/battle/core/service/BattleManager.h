@@ -10,6 +10,7 @@
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
+#include "ui/framework/MenuType.h"
 
 #include <cstdint>
 #include <functional>
@@ -119,9 +120,13 @@ public:
     Core::InitState Status() const override { return status_; }
 
     BundleProvider* bundleProv() const { return _bundleprov.get(); }
+    // The bundle's own battle data: its side-A legion is the template of the speed, the lord
+    // and the library of every side built here, and it is the quick test battle's data.
+    // Battles copy it before they change it. None without a bundle.
+    BattleData* quickBattleData() const;
 
     // The battle window's menu row; its module is the one a battle record registers as.
-    static constexpr int kBattleMenuId = 48;
+    static constexpr int kBattleMenuId = static_cast<int>(UI::MenuType::BattleUI);
     // A new battle record of the type, registered at once as the battle window's module,
     // on top of the module stack and holding the global lock.
     std::shared_ptr<BattleVO> _CreateBattleVO(int battleType, bool isReplay = false);
@@ -168,8 +173,9 @@ public:
     LibraryData* ParseLibraryData(const std::vector<std::uint32_t>& skillIds, BuiltBattle& built);
     // The player's own side as the hero roster, the formation and the lord skills give it.
     struct OwnSide {
-        // The fighting heroes as battle holders at full HP, in formation order.
-        Core::Hook<HeroInfos()> fightingHeroes{"BattleManager.ownSide.fightingHeroes"};
+        // The roster's fighting heroes, each set to full HP on the roster and cloned as a
+        // battle holder, in the roster's formation order.
+        Core::Hook<HeroInfos()> getFights{"BattleManager.ownSide.getFights"};
         Core::Hook<const FormationData*()> currentFormation{"BattleManager.ownSide.currentFormation"};
         Core::Hook<int()> formationLevel{"BattleManager.ownSide.formationLevel"};
         // The lord skills of the equipped slots, in slot order.

@@ -2,6 +2,7 @@
 
 #include "battle/core/model/BattleModel.h"
 #include "battle/core/model/BattlePreviewConfig.h"
+#include "battle/core/model/BattleType.h"
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
@@ -86,7 +87,8 @@ std::shared_ptr<BattleVO> BattlePreviewManager::createBattle(
     } else {
         std::vector<int> legions(message->para.begin(), message->para.end());
         int optionalDataId = 0;
-        if (static_cast<int>(message->battleSys) == kStoryType && legions.size() > 1) {
+        if (static_cast<int>(message->battleSys) == static_cast<int>(BattleType::STORY) &&
+            legions.size() > 1) {
             // A story names its optional data first, then its legions.
             optionalDataId = legions.front();
             legions.erase(legions.begin());
@@ -107,7 +109,7 @@ void BattlePreviewManager::onBattleRequest(const Core::PB::S_Battle_Request_0x21
     std::shared_ptr<BattleVO> battle = createBattle(kept);
     int q = quickResultType(*served->second);
     if (q != kShown && q != kPreview && q != kQuick)
-        q = serverOpenDay && serverOpenDay() >= q ? kPreview : kShown;
+        q = (serverOpenDay ? serverOpenDay() : 0) >= q ? kPreview : kShown;
     switch (q) {
         case kPreview:
             battle->isSendHp = true;
@@ -153,10 +155,10 @@ const BattlePreviewConfig* BattlePreviewManager::getPreviewConfig(const BattleVO
                                        ? configManager
                                        : (battleModel != nullptr ? battleModel->configManager : nullptr);
     const auto table = configs != nullptr ? configs->GetConfig<std::int32_t, BattlePreviewConfig>() : nullptr;
-    // Without a named enemy legion every row of the type serves, as in a player fight.
-    const bool anyLegion = battle.isPvP || battle.msg == nullptr || battle.msg->para.empty();
-    const int firstLegion = anyLegion ? 0 : static_cast<int>(battle.msg->para.front());
-    return PreviewRowFor(table.get(), battle.battleType, anyLegion, firstLegion);
+    // Against the computer without a named legion only the rows of any legion (0) serve.
+    const bool named = battle.msg != nullptr && !battle.msg->para.empty();
+    const int firstLegion = named ? static_cast<int>(battle.msg->para.front()) : 0;
+    return PreviewRowFor(table.get(), battle.battleType, battle.isPvP, firstLegion);
 }
 
 void BattlePreviewManager::battleBattlePreview(BattleVO& battle) {

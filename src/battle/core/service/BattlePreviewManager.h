@@ -8,6 +8,7 @@
 
 #include "core/Hook.h"
 #include "core/IModel.h"
+#include "ui/framework/MenuType.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,8 +41,8 @@ class BattleVO;
 
 class BattlePreviewManager : public Core::IModel {
 public:
-    static constexpr int kStoryType = 52;
-    static constexpr int kPreviewMenuId = 190;
+    // The generic preview window, for a settled battle without a preview row.
+    static constexpr int kPreviewMenuId = static_cast<int>(UI::MenuType::BattlePreview);
 
     Core::ConfigManager* configManager = nullptr;
     Core::PacketManager* packetManager = nullptr;

@@ -198,7 +198,7 @@ void BattleManager::OnBattleReplayLoad(const Core::PB::S_Battle_ReplayLoad_0x212
     }
     auto battle = _CreateBattleVO(static_cast<int>(message.battleType & 0xFFu), true);
     BuiltBattle& built = BuildFor(*battle);
-    BattleData* quick = _bundleprov->battleData();
+    const BattleData* quick = quickBattleData();
     LegionData* self = built.NewLegion();
     if (quick != nullptr && quick->legionA != nullptr) self->speed = quick->legionA->speed;
     const HeroAttrs selfHeroes = Recorded(message.selfHeroAttrs);

@@ -26,6 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "proto/C_Battle_ReplaySave_0x212.h"
+#include "proto/Codec.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/Window.h"
 
@@ -329,6 +330,8 @@ void BattleSession::OnReceiveBattleEnd(const Core::PB::S_Battle_End_0x211& messa
         message.battleNum != static_cast<std::uint32_t>(battleVO->id))
         return;
     waitingForEnd = false;
+    battleVO->endMsg = std::shared_ptr<const Core::PB::S_Battle_End_0x211>(
+        static_cast<Core::PB::S_Battle_End_0x211*>(Core::PB::Clone(message).release()));
     battleVO->resultVO.loots = FilterSilver(message.items);
     battleVO->SToCBattleEndResult = message.result;
     if (onCompleted) onCompleted();

@@ -32,4 +32,6 @@ void BattleTime::Resume() {
     isIncinema = false;
 }
 
+void BattleTime::Reset() { Engine::Time::SetTimeScale(1.0f); }
+
 } // namespace Vek::Module::Battle

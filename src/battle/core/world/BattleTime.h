@@ -38,6 +38,8 @@ public:
     void DoUpdate() override;
     void Pause();
     void Resume();
+    // The engine's time scale back to 1.
+    void Reset();
 
     std::int32_t Seed() const { return _seed; }
     void Seed(std::int32_t seed) { _seed = seed; }

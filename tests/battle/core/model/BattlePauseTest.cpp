@@ -36,7 +36,14 @@ TEST(BattlePauseTest, AUnitStaysHeldWhileAnyPauseNamesIt) {
     EXPECT_TRUE(pause.CheckPause(4));
     pause.Resume(second);
     EXPECT_FALSE(pause.CheckPause(4));
-    EXPECT_EQ(pause.NextPause(), second + 1);
+    struct Unit {
+        int uniqueId;
+    } five{5}, six{6};
+    const int third = pause.Pause(std::vector<Unit*>{&five, &six});
+    EXPECT_EQ(third, second + 1);
+    EXPECT_TRUE(pause.CheckPause(5) && pause.CheckPause(6)) << "units are held by their ids";
+    pause.Resume(third);
+    EXPECT_EQ(pause.NextPause(), third + 1);
     pause.Reset();
     EXPECT_EQ(pause.pauseIndex, 0);
     EXPECT_TRUE(pause.pauseInfos.empty());

@@ -66,7 +66,7 @@ protected:
         ASSERT_TRUE(manager._bundleprov->Init(std::span<const std::uint8_t>(units.data(), units.size())));
         BattleUtility::InitializeBundleData(manager._bundleprov);
         // The roster's fighters: 206 has no troop data in the bundle.
-        manager.ownSide.fightingHeroes = [] {
+        manager.ownSide.getFights = [] {
             BattleManager::HeroInfos heroes;
             for (int id : {101, 206, 102}) heroes.push_back(HeroInfo::CreateInstance(id, true));
             return heroes;
@@ -404,6 +404,17 @@ TEST_F(BattleFromRequestTest, AnEnemyLordBringsTheLibraryItsFlagsName) {
     const std::shared_ptr<BattleVO> plain = manager.CreatePvPBattle(request({}));
     ASSERT_NE(plain->battleData->enemeyLegions.at(0)->libraryData, nullptr);
     EXPECT_TRUE(plain->battleData->enemeyLegions.at(0)->libraryData->skills.empty());
+
+    // A bundle without a template lord gives the enemy no lord, but the library its flags name.
+    const Core::PB::Bytes lordless = Testing::CompileFile("tests/battle/core/data/fixtures/battle_1v1.json");
+    manager._bundleprov = std::make_shared<BundleProvider>();
+    ASSERT_TRUE(manager._bundleprov->Init(std::span<const std::uint8_t>(lordless.data(), lordless.size())));
+    ASSERT_EQ(manager.quickBattleData()->legionA->masterData, nullptr);
+    const std::shared_ptr<BattleVO> unled = manager.CreatePvPBattle(request({12, 0}));
+    const LegionData* side = unled->battleData->enemeyLegions.at(0);
+    EXPECT_EQ(side->masterData, nullptr);
+    ASSERT_NE(side->libraryData, nullptr);
+    EXPECT_EQ(side->libraryData->skills.size(), 2u);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "../scene/BattleRun.h"
 
 #include "battle/core/model/BattleModel.h"
+#include "battle/core/model/BattlePreviewConfig.h"
 #include "battle/core/model/BattleTables.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattlePreviewManager.h"
@@ -74,7 +75,7 @@ protected:
         const Core::PB::Bytes units = Testing::CompileFile("content/battle/BattleBundle.json");
         ASSERT_TRUE(manager._bundleprov->Init(std::span<const std::uint8_t>(units.data(), units.size())));
         BattleUtility::InitializeBundleData(manager._bundleprov);
-        manager.ownSide.fightingHeroes = [] {
+        manager.ownSide.getFights = [] {
             BattleManager::HeroInfos heroes;
             for (int id : {101, 102}) heroes.push_back(HeroInfo::CreateInstance(id, true));
             return heroes;
@@ -141,6 +142,40 @@ TEST_F(BattlePreviewTest, OnlyTypesWhoseRowAsksAreServedAndOnlyAcceptedRequests)
     refused.result = 0;
     preview.onBattleRequest(refused);
     EXPECT_EQ(Running(), nullptr) << "nothing was started";
+}
+
+TEST_F(BattlePreviewTest, ThePreviewRowIsTheLastOfTheTypeForTheFirstLegionOrAnyLegion) {
+    struct Case {
+        std::vector<std::uint32_t> para;
+        bool pvp;
+        int row; // 0: none
+    } cases[] = {{{1001}, false, 2}, {{1002, 1001}, false, 3}, {{1003}, false, 1},
+                 {{}, false, 1},     {{1001}, true, 3},        {{}, true, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.para.size()) + " legions, pvp " + std::to_string(c.pvp));
+        BattleVO battle;
+        battle.battleType = 70;
+        battle.isPvP = c.pvp;
+        battle.msg = std::make_shared<Core::PB::S_Battle_Request_0x210>(Request(70, c.para));
+        const BattlePreviewConfig* row = preview.getPreviewConfig(battle);
+        EXPECT_EQ(row != nullptr ? row->id() : 0, c.row);
+    }
+    BattleVO other;
+    other.battleType = 73;
+    EXPECT_EQ(preview.getPreviewConfig(other), nullptr) << "a type without preview rows";
+}
+
+TEST_F(BattlePreviewTest, ATypeOnlyTheScriptsClaimIsAlwaysPreviewed) {
+    preview.Cleanup();
+    preview.containType = [](int type) { return type == 72; };
+    preview.serverOpenDay = nullptr;
+    preview.Initialize();
+    ASSERT_TRUE(preview.Table().contains(72));
+    preview.onBattleRequest(Request(72, {1001}));
+    BattleVO* battle = Running();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_TRUE(battle->isQuickResult) << "quickResultType 0: previewed from day 0";
+    EXPECT_TRUE(battle->isSendHp);
 }
 
 TEST_F(BattlePreviewTest, AStoryNamesItsOptionalDataBeforeItsLegions) {

@@ -8,11 +8,14 @@
 #include "../scene/BattleRun.h"
 
 #include "battle/core/model/BattleModel.h"
+#include "battle/core/model/BattlePauseSignal.h"
 #include "battle/core/model/BattleTables.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/session/BattleSession.h"
 #include "data/config/ConfigManager.h"
 #include "engine/bundle/Asset.h"
+#include "engine/inject/InjectionBinder.h"
+#include "engine/inject/Injector.h"
 #include "engine/scene/Scene.h"
 #include "tools/contentc/ContentCompiler.h"
 
@@ -108,11 +111,17 @@ TEST_F(BattleQueueTest, TwoBattlesStartedInOneFrameRunInTurn) {
     other.battleNum = 9;
     manager.session->OnReceiveBattleEnd(other);
     EXPECT_TRUE(quits.empty()) << "another battle's end is ignored";
+    EXPECT_EQ(first->endMsg, nullptr);
     Core::PB::S_Battle_End_0x211 own;
     own.battleNum = 1;
+    own.result = 9;
     own.items = {0x10000u | 20002u, 0x20000u | 101u};
     manager.session->OnReceiveBattleEnd(own);
     ASSERT_EQ(quits.size(), 1u);
+    ASSERT_NE(first->endMsg, nullptr) << "the record keeps the server's end";
+    EXPECT_EQ(first->endMsg->battleNum, 1u);
+    EXPECT_EQ(first->endMsg->items, own.items);
+    EXPECT_EQ(first->SToCBattleEndResult, 9u);
     EXPECT_EQ(first->resultVO.loots, (std::vector<std::uint64_t>{0x20000u | 101u}))
         << "silver is not an item";
     EXPECT_EQ(manager.session, nullptr);
@@ -128,6 +137,93 @@ TEST_F(BattleQueueTest, TwoBattlesStartedInOneFrameRunInTurn) {
     EXPECT_GT(quits.back().second, exitFrame) << "the second started a frame or more after the first exited";
     EXPECT_NE(std::find(states.begin(), states.end(), BattleWorldState::Completed), states.end());
     EXPECT_EQ(states.back(), BattleWorldState::Invalid);
+}
+
+// An exit ends the battle at the service first, then raises the exit callbacks in order
+// and clears the record, whether the battle ran or was never started; the cleared
+// record no longer reaches the service.
+TEST_F(BattleQueueTest, AnExitEndsTheBattleBeforeItsCallbacksAndClearsTheRecord) {
+    for (const bool started : {true, false}) {
+        SCOPED_TRACE(started ? "running" : "never started");
+        auto battle = Battle(started ? 11 : 12);
+        std::vector<std::string> calls;
+        battle->OnBattleExit = [&] {
+            calls.push_back("exit");
+            EXPECT_EQ(manager.battleState(), BattleWorldState::Invalid);
+            EXPECT_EQ(manager.session, nullptr);
+        };
+        battle->OnBattleQuit = [&](BattleVO& done) {
+            calls.push_back("quit");
+            EXPECT_EQ(&done, battle.get());
+        };
+        battle->OnComplete = [] {};
+        battle->OnPreviewClose = [] {};
+        battle->refHeroInfoA = battle->heroInfosA.front();
+        battle->replay_file = "fights";
+        battle->pauseVO.SetState(BattlePauseType::Cinema, true);
+        battle->isGlobalLock = true;
+        if (started) {
+            battle->Start();
+            ASSERT_TRUE(UntilEndSent(sent.size() + 1));
+        }
+        battle->Exit();
+        EXPECT_EQ(calls, (std::vector<std::string>{"exit", "quit"}));
+        EXPECT_FALSE(battle->isGlobalLock);
+        EXPECT_EQ(battle->battleManager, nullptr);
+        EXPECT_FALSE(battle->OnComplete);
+        EXPECT_FALSE(battle->OnBattleExit);
+        EXPECT_EQ(battle->refHeroInfoA, nullptr);
+        EXPECT_TRUE(battle->replay_file.empty());
+        EXPECT_EQ(battle->quicklyFrame, 0);
+        EXPECT_FALSE(battle->pauseVO.IsPaused());
+        EXPECT_TRUE(battle->OnBattleQuit) << "kept by the clear";
+        EXPECT_TRUE(battle->OnPreviewClose) << "kept by the clear";
+        EXPECT_FALSE(battle->heroInfosA.empty()) << "kept by the clear";
+
+        battle->Start();
+        EXPECT_TRUE(manager.pendings.empty()) << "an exited record reaches no service";
+    }
+}
+
+// The pause signal reaches the running battle's world: the battle stands still while
+// any pause type holds it, and its record is told once when it stops and once when it
+// goes on. Without a running battle the signal does nothing.
+TEST_F(BattleQueueTest, ThePauseSignalHoldsTheRunningBattleUntilItsLastTypeIsResumed) {
+    Engine::InjectionBinder binder;
+    Engine::Injector injector(binder);
+    manager.Inject(injector);
+    manager.battleModel = &types;
+    const std::shared_ptr<BattlePauseSignal> signal = binder.GetOrBindSingle<BattlePauseSignal>();
+    signal->Dispatch(BattlePauseType::LoadingPause, true);
+    signal->Dispatch(BattlePauseType::LoadingPause, false);
+
+    auto battle = Battle(13);
+    battle->isQuickResult = false;
+    int pauses = 0, resumes = 0;
+    battle->OnPause = [&pauses] { ++pauses; };
+    battle->OnResume = [&resumes] { ++resumes; };
+    battle->Start();
+    for (int i = 0; i < 10 && manager.session == nullptr; ++i) Frame();
+    ASSERT_NE(manager.session, nullptr);
+    Frame();
+    ASSERT_NE(BattleUtility::battleTime, nullptr);
+    signal->Dispatch(BattlePauseType::LoadingPause, true);
+    signal->Dispatch(BattlePauseType::BattleUIPause, true);
+    EXPECT_TRUE(battle->isBackground);
+    const int stamp = BattleUtility::battleTime->timeStamp;
+    Frame();
+    signal->Dispatch(BattlePauseType::LoadingPause, false);
+    Frame();
+    EXPECT_EQ(BattleUtility::battleTime->timeStamp, stamp) << "one type still holds the battle";
+    EXPECT_TRUE(battle->isBackground);
+    EXPECT_EQ(resumes, 0);
+    signal->Dispatch(BattlePauseType::BattleUIPause, false);
+    EXPECT_FALSE(battle->isBackground);
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(resumes, 1);
+    Frame();
+    EXPECT_GT(BattleUtility::battleTime->timeStamp, stamp);
+    manager.ForceExitBattle();
 }
 
 TEST_F(BattleQueueTest, ReplayAndCustomSeedsAreKept) {

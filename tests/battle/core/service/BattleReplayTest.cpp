@@ -93,7 +93,7 @@ protected:
         ASSERT_TRUE(manager._bundleprov->Init(std::span<const std::uint8_t>(units.data(), units.size())));
         BattleUtility::InitializeBundleData(manager._bundleprov);
         BattleManager::battle_version = manager._bundleprov->BattleVersion();
-        manager.ownSide.fightingHeroes = [] {
+        manager.ownSide.getFights = [] {
             BattleManager::HeroInfos heroes;
             for (int id : {101, 102, 103}) heroes.push_back(HeroInfo::CreateInstance(id, true));
             return heroes;

@@ -106,12 +106,22 @@ TEST_F(KernelTest, TheClockCountsStepsAndStopsForACutScene) {
 }
 
 TEST_F(KernelTest, AWakingClockMovesTheBattleLogBesideTheDataFolder) {
+    Core::Testing::LogCapture log;
     Engine::Application::SetPersistentDataPath("/data/vek/save");
     Make<BattleTime>("clock");
     EXPECT_EQ(DevTools::TextToFile::FILE_PATH, "/data/vek/EffectLog.txt");
     EXPECT_EQ(DevTools::TextToFile::folderPath, "/data/vek/EffectLog");
     EXPECT_EQ(DevTools::TextToFile::FILE_PATH_Discrete, "/data/vek/EffectLog/EffectLog");
+    Make<BattleTime>("another");
+    EXPECT_EQ(log.Count("/data/vek/save  \n/data/vek/EffectLog"), 2) << "every clock logs its paths";
     Engine::Application::Reset();
+}
+
+TEST_F(KernelTest, TheClocksResetPutsTheEngineTimeScaleBackToOne) {
+    auto* clock = Make<BattleTime>("clock");
+    Engine::Time::SetTimeScale(2.5f);
+    clock->Reset();
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
 TEST_F(KernelTest, TwoClocksOfOneSeedDrawAlike) {
