@@ -9,7 +9,6 @@
 
 namespace Vek::Module::Battle {
 
-class HitVO;
 class LegendData;
 class LockGauseEffectData;
 class MasterMpChangeData;
