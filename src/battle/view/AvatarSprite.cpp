@@ -244,6 +244,13 @@ void AvatarSprite::ChangeScale(float s) {
     GetGameObject()->SetLocalScale({s, s, s});
 }
 
+void AvatarSprite::TweenScale(float s, float tweenTime, float delay) {
+    scaleFactor_ = s;
+    Engine::TweenScale* tween = Engine::TweenScale::Begin(GetGameObject(), tweenTime, {s, s, s});
+    tween->delay = delay;
+    tween->ResetToBeginning();
+}
+
 void AvatarSprite::Enlarge() {
     if (body == nullptr) return;
     SetSortingOrder(2); // TOP

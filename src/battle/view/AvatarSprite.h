@@ -84,6 +84,8 @@ public:
     void UpdateClip(bool force);
     void SetAction(const std::string& value, bool force);
     void ChangeScale(float s);
+    // Grows the figure to s over tweenTime seconds after delay seconds (an awakening).
+    void TweenScale(float s, float tweenTime, float delay);
     void Enlarge();
     void EnlargeComplete();
     void SetSortingOrder(int layer);

@@ -71,6 +71,11 @@ void BattleViewPresenter::Enlarge(const UnitAI& unit, bool enlarged) {
             enlarged ? figure->Enlarge() : figure->EnlargeComplete();
 }
 
+void BattleViewPresenter::TweenScale(const UnitAI& unit, float s, float tweenTime, float delay) {
+    if (BattleView* view = view_.Get())
+        if (AvatarSprite* figure = view->FigureOf(unit)) figure->TweenScale(s, tweenTime, delay);
+}
+
 Engine::GameObject* BattleViewPresenter::Visual(const FxData* fx, const UnitAI& on) {
     BattleView* view = view_.Get();
     return view != nullptr ? view->ShowVisual(fx, *on.GetGameObject(), {0.0f, Height(on) * 0.5f, 0.0f})

@@ -48,6 +48,7 @@ public:
     void Fade(const UnitAI& unit, bool in) override;
     void Layer(const UnitAI& unit, int layer) override;
     void Enlarge(const UnitAI& unit, bool enlarged) override;
+    void TweenScale(const UnitAI& unit, float s, float tweenTime, float delay) override;
     Engine::GameObject* Visual(const FxData* fx, const UnitAI& on) override;
     Engine::GameObject* CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& caster) override;
     Engine::GameObject* LastingVisual(const FxData* fx, const UnitAI& on) override;

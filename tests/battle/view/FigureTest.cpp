@@ -275,6 +275,28 @@ TEST_F(FigureTest, AHitShowsHurtOnlyOverIdleOrTheBasicAttacksPostActionAndNotMid
     }
 }
 
+TEST_F(FigureTest, AnAwakeningGrowsTheFigureAfterItsDelayAndKeepsTheSize) {
+    std::shared_ptr<Engine::VirtualClockSource> time = Engine::Time::UseVirtualClock();
+    auto frame = [this, &time](double seconds) {
+        time->Advance(seconds);
+        scene.RunFrame();
+    };
+    frame(0.0);
+    Engine::GameObject* object = figure->GetGameObject();
+    figure->TweenScale(1.25f, 0.3f, 0.5f);
+    EXPECT_EQ(figure->scaleFactor(), 1.25f);
+    frame(0.4);
+    EXPECT_EQ(object->LocalScale().x, 1.0f) << "nothing moves before the delay";
+    frame(0.25);
+    EXPECT_GT(object->LocalScale().x, 1.0f);
+    EXPECT_LT(object->LocalScale().x, 1.25f);
+    frame(0.3);
+    EXPECT_FLOAT_EQ(object->LocalScale().x, 1.25f);
+    frame(1.0);
+    EXPECT_FLOAT_EQ(object->LocalScale().z, 1.25f);
+    Engine::Time::SetClockSource(nullptr);
+}
+
 TEST_F(FigureTest, TheEnlargeEmphasisGrowsAndShrinksTheBodyOverATenthOfASecond) {
     std::shared_ptr<Engine::VirtualClockSource> time = Engine::Time::UseVirtualClock();
     auto frame = [this, &time](double seconds) {

@@ -1,7 +1,7 @@
 // A fixture battle shown through the view, with the demo figures: the engine runs whole
 // frames (the world steps once a frame, the view draws), the per-step digests equal the
 // headless run's, and screenshots at fixed frames show the map, figures facing their
-// enemies, HP bars and the hit flashes.
+// enemies, HP bars and the hit flashes; the demo story's legend grows on its awakening.
 
 #include "../core/scene/BattleRun.h"
 
@@ -144,6 +144,66 @@ TEST_F(ShownBattleViewTest, TheDrawnBattleIsTheHeadlessBattleAndShowsMapFiguresA
     ASSERT_EQ(headless.digests.size() + 1, shown.size());
     for (std::size_t i = 0; i < headless.digests.size(); ++i)
         ASSERT_EQ(headless.digests[i], shown[i]) << "step " << i;
+}
+
+// The demo story's hero 101 fought as a legend: shown, its awakening grows its figure to
+// the record's awake scale after the record's delay, its visual shows on it once a cast
+// leaves its extra attack next, and the battle stays the headless one.
+TEST_F(ShownBattleViewTest, AnAwakenedLegendGrowsAndShowsItsAwakeningBeforeItsExtraAttack) {
+    const std::string folder = std::string(VEK_BINARY_DIR) + "/tests/battle/view";
+    std::filesystem::create_directories(folder);
+    constexpr int kLegendBudget = 2400;
+    auto legendRun = [](bool logicOnly) {
+        auto run = std::make_unique<BattleRun>(
+            Testing::RunOptions{.fixture = Testing::kDemoLordsStory, .seed = 15, .logicOnly = logicOnly});
+        for (const std::shared_ptr<HeroInfo>& info : run->vo.heroInfosA)
+            if (info->id == 101) info->isLegend = true;
+        return run;
+    };
+    std::vector<std::uint64_t> shown;
+    {
+        std::unique_ptr<BattleRun> run = legendRun(false);
+        DressFixture(*run->data);
+        BattleView* view = BattleView::Install(*run->world, nullptr);
+        Engine::GameObject* screen = Engine::GameObject::Create("screen");
+        HeroAI* legend = nullptr;
+        int awokeAt = -1;
+        float grownTo = 0.0f;
+        bool pictured = false;
+        for (int frame = 0; run->ends == 0 && frame < kLegendBudget && !pictured; ++frame) {
+            Frame(*run);
+            if (legend == nullptr && run->world->legionA != nullptr)
+                for (HeroAI* hero : run->world->legionA->heroes)
+                    if (hero->heroId == 101) legend = hero;
+            if (legend == nullptr || !legend->isAwake) continue;
+            if (awokeAt < 0) awokeAt = frame;
+            if (AvatarSprite* figure = view->FigureOf(*legend))
+                grownTo = std::max(grownTo, figure->GetGameObject()->LocalScale().x);
+            const std::vector<Engine::GameObject*> onHero = legend->GetGameObject()->Children();
+            const bool visualShown =
+                std::any_of(onHero.begin(), onHero.end(), [](const Engine::GameObject* child) {
+                    return child->ActiveSelf() && child->Name().rfind("fx_", 0) == 0;
+                });
+            // After the growth, with the extra attack next and the visual on the hero.
+            if (frame - awokeAt < 60 || !legend->isTriggerAttackEx || !visualShown) continue;
+            Engine::RenderOptions options;
+            options.worldCamera = view->camera;
+            Engine::WritePng(*Engine::RenderToTexture(*screen, options), folder + "/shown-legend-awake.png");
+            pictured = true;
+        }
+        ASSERT_GE(awokeAt, 0) << "the legend awakens on its full gauge";
+        EXPECT_FLOAT_EQ(grownTo, 1.25f) << "the record's awake scale";
+        EXPECT_TRUE(pictured) << "its awakening shows before its extra attack";
+        shown = run->digests;
+    }
+    // The steps shown so far are the headless battle's.
+    std::unique_ptr<BattleRun> headless = legendRun(true);
+    headless->world->_qrCycles = kLegendBudget;
+    headless->world->SettleHeadless();
+    ASSERT_GT(shown.size(), 60u);
+    ASSERT_GE(headless->digests.size() + 1, shown.size());
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i)
+        ASSERT_EQ(headless->digests[i], shown[i]) << "step " << i;
 }
 
 } // namespace

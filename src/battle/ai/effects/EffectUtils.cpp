@@ -232,7 +232,9 @@ void CasterStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& uni
 }
 
 void LockGauseStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI&, const MarkUse&) {
-    LockGauseEffect::Start(static_cast<const LockGauseEffectData&>(repl), hit.caster);
+    LockGauseParam param;
+    param.casterLegion = hit.caster != nullptr ? hit.caster->legion : nullptr;
+    LockGauseEffect::Start(static_cast<const LockGauseEffectData&>(repl), param);
 }
 
 void MasterMpChangeStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
@@ -240,8 +242,8 @@ void MasterMpChangeStart(EffectOccasion, HitVO& hit, const EffectData& repl, Uni
                                 unit.AsHero());
 }
 
-void LegendStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit, const MarkUse&) {
-    LegendEffect::Start(static_cast<const LegendData&>(repl), unit.AsHero());
+void LegendStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
+    LegendEffect::Launch(static_cast<const LegendData&>(repl), DamageParamOf(hit, unit));
 }
 
 void BattleTextPopStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI&, const MarkUse&) {

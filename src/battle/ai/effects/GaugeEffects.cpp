@@ -1,10 +1,16 @@
 #include "battle/ai/effects/GaugeEffects.h"
 
+#include "battle/ai/effects/FxEffect.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleUtility.h"
 #include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+
+#include <memory>
 
 namespace Vek::Module::Battle {
 
@@ -18,31 +24,34 @@ HeroAI* FirstWithId(const std::vector<UnitAI*>& units, int heroId, int side) {
     return nullptr;
 }
 
-HeroAI* SideLord(const UnitAI& caster, int side) {
-    if (caster.side == side) return !BaseAI::IsNothing(caster.master) ? caster.master->AsHero() : nullptr;
-    for (const UnitAI* enemy : caster.enemies)
-        if (!BaseAI::IsNothing(enemy) && enemy->side == side && !BaseAI::IsNothing(enemy->master))
-            return enemy->master->AsHero();
+// The lord of the side: the lord its heroes answer to.
+HeroAI* SideLord(const std::vector<UnitAI*>& units, int side) {
+    for (const UnitAI* unit : units)
+        if (!BaseAI::IsNothing(unit) && unit->side == side && !BaseAI::IsNothing(unit->master))
+            return unit->master->AsHero();
     return nullptr;
 }
 
 } // namespace
 
-HeroAI* LockGauseEffect::GetTargetHeroAI(const UnitAI& caster, int heroId, int side) {
-    if (caster.side == side)
-        if (HeroAI* own = FirstWithId(caster.alliances, heroId, side)) return own;
-    return FirstWithId(caster.enemies, heroId, side);
+HeroAI* LockGauseEffect::GetTargetHeroAI(const UnitAI& legion, int heroId, int side) {
+    if (legion.side == side)
+        if (HeroAI* own = FirstWithId(legion.alliances, heroId, side)) return own;
+    return FirstWithId(legion.enemies, heroId, side);
 }
 
-HeroAI* LockGauseEffect::GetMasterHero(const UnitAI& caster, int side) { return SideLord(caster, side); }
+HeroAI* LockGauseEffect::GetMasterHero(const UnitAI& legion, int side) {
+    return SideLord(legion.side == side ? legion.alliances : legion.enemies, side);
+}
 
-void LockGauseEffect::Start(const LockGauseEffectData& data, UnitAI* caster) {
+void LockGauseEffect::Start(const LockGauseEffectData& data, const LockGauseParam& param) {
+    const UnitAI* legion = param.casterLegion;
     HeroAI* target = nullptr;
-    if (!BaseAI::IsNothing(caster)) {
+    if (!BaseAI::IsNothing(legion)) {
         if (data.target == EffectTarget::Master)
-            target = GetMasterHero(*caster, data.heroside);
+            target = GetMasterHero(*legion, data.heroside);
         else if (data.target == EffectTarget::Caster)
-            target = GetTargetHeroAI(*caster, data.heroId, data.heroside);
+            target = GetTargetHeroAI(*legion, data.heroId, data.heroside);
     }
     if (target == nullptr || !target->IsAlive()) {
         Core::Debugger::Log("You didn't have an availiable target! ");
@@ -67,12 +76,42 @@ void MasterMpChangeEffect::Start(const MasterMpChangeData& data, HeroAI* caster,
     if (!BaseAI::IsNothing(lord) && lord->AsHero() != nullptr) lord->AsHero()->ChangeGauge(data.addMp);
 }
 
-void LegendEffect::Start(const LegendData& data, HeroAI* target) {
-    if (BaseAI::IsNothing(target) || !CheckEffectAvoidance(data, target) || !target->isLegend) return;
-    target->isAwake = true;
-    target->isTriggerAttackEx = true;
-    // The awakening's look (scale, its visual shown on extra attacks) is the view's.
-    if (data.fxData != nullptr) BattlePresenter::Current().Visual(data.fxData, *target);
+void LegendEffect::Launch(const LegendData& data, const DamageParam& param) {
+    HeroAI* hero = param.target;
+    if (BaseAI::IsNothing(hero) || !CheckEffectAvoidance(data, hero) || !hero->isLegend) return;
+    hero->isAwake = true;
+    hero->isTriggerAttackEx = true;
+    if (BattleUtility::LogicOnly || hero->buffContainer == nullptr) return;
+    if (const HeroData* record = hero->heroData())
+        BattlePresenter::Current().TweenScale(*hero, record->awakeScaleFactor, record->awakeScaleTime,
+                                              record->awakeDelayTime);
+    auto effect = std::make_unique<LegendEffect>(data);
+    LegendEffect& awakening = *effect;
+    hero->buffContainer->Keep(std::move(effect));
+    awakening.target = hero;
+    awakening.attack_.On(hero->OnAfterAttack, [&awakening](UnitAI* unit) { awakening.HandleOnAttack(unit); });
+    awakening.death_.On(hero->OnDie, [&awakening](UnitAI*) { awakening.HandleOnDie(); });
+    if (data.fxData == nullptr) return;
+    awakening.awakeFx = FxEffect::Play(data.fxData, *hero);
+    if (Engine::GameObject* shown = awakening.awakeFx.Get()) shown->SetActive(false);
+}
+
+void LegendEffect::HandleOnAttack(UnitAI* unit) {
+    const HeroAI* hero = unit != nullptr ? unit->AsHero() : nullptr;
+    const bool extraNext = hero != nullptr && hero->isTriggerAttackEx;
+    Engine::GameObject* shown = awakeFx.Get();
+    // A visual that played to its end is gone: the next extra attack shows a new one.
+    if (extraNext && (shown == nullptr || shown->IsDestroying()) && data.fxData != nullptr) {
+        awakeFx = FxEffect::Play(data.fxData, *target);
+        shown = awakeFx.Get();
+    }
+    if (shown != nullptr) shown->SetActive(extraNext);
+}
+
+void LegendEffect::HandleOnDie() {
+    if (Engine::GameObject* shown = awakeFx.Get()) shown->SetActive(false);
+    attack_.Off();
+    death_.Off();
 }
 
 } // namespace Vek::Module::Battle

@@ -47,7 +47,8 @@ void PropertyEffect::Launch(const PropertyEffectData& data, const PropertyEffect
     started.Start(*param.hitVO, param.caster, target);
 }
 
-double PropertyEffect::Amount(const HitVO& hit, const HeroAI& on) const {
+double PropertyEffect::Amount(const HeroAI& on) const {
+    const HitVO& hit = *hitVo;
     const double v = data.value;
     const auto full = [&on](int id) { return on.heroProp ? on.heroProp->Full(id) : 0.0; };
     switch (data.calcType) {
@@ -83,6 +84,7 @@ double PropertyEffect::Amount(const HitVO& hit, const HeroAI& on) const {
 
 void PropertyEffect::Start(HitVO& hit, HeroAI* caster, HeroAI* on) {
     target = on;
+    hitVo = &hit;
     if (hit.carryBuff != nullptr) {
         carryBuff = hit.carryBuff;
         buffRemoval_.On(carryBuff->OnRemove, [this] { HandleOnRemove(); });
@@ -121,7 +123,7 @@ void PropertyEffect::Start(HitVO& hit, HeroAI* caster, HeroAI* on) {
         return;
     }
     if (!CheckEffectAvoidance(data, on)) return;
-    value = Amount(hit, *on);
+    value = Amount(*on);
     if (data.factorData != nullptr) value *= GetFactor(*data.factorData, caster, on);
     switch (id) {
         case kHpAdd:

@@ -29,12 +29,14 @@ public:
     Buff* carryBuff = nullptr;
     BuffStack* carryStackBuff = nullptr;
     Engine::Ref<Engine::GameObject> fxEffect; // the visual while the change holds
+    HitVO* hitVo = nullptr;                   // the strike that started the change
     double value = 0.0;
     void AddDigest(DigestSink& sink) const override;
 
 private:
     void Start(HitVO& hit, HeroAI* caster, HeroAI* on);
-    double Amount(const HitVO& hit, const HeroAI& on) const;
+    // From the record's value and the target's current values, for the strike.
+    double Amount(const HeroAI& on) const;
     // The attribute's name with the change's direction over the target.
     void ShowChange(int id, const HeroAI& on) const;
     void HandleOnRemove();

@@ -7,6 +7,7 @@
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleUtility.h"
 #include "battle/core/world/DigestSink.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
@@ -40,8 +41,9 @@ const char* Refusal(UnitAI& unit, StateEffectType type) {
     return nullptr;
 }
 
-// Ends the buffs whose records lower the attribute: the cleansing of an immunity.
-void PurgeLowering(BuffContainer* container, int pid) {
+} // namespace
+
+void StateEffect::PurgeEffectType(BuffContainer* container, int pid) {
     if (container == nullptr) return;
     container->PurgeBuffPred([pid](const Buff& buff) {
         return std::any_of(buff.effects.begin(), buff.effects.end(), [pid](const EffectData* effect) {
@@ -51,8 +53,6 @@ void PurgeLowering(BuffContainer* container, int pid) {
         });
     });
 }
-
-} // namespace
 
 void StateEffect::Start(const StateEffectData& data, const StateEffectParam& param) {
     HeroAI* hero = param.target != nullptr ? param.target->AsHero() : nullptr;
@@ -81,9 +81,9 @@ void StateEffect::Start(const StateEffectData& data, const StateEffectParam& par
         return;
     }
     if (data.stateType == StateEffectType::ImmuneSlow)
-        PurgeLowering(hero->buffContainer, static_cast<int>(EffectPropertyId::AtkSpeedPer));
+        PurgeEffectType(hero->buffContainer, static_cast<int>(EffectPropertyId::AtkSpeedPer));
     if (data.stateType == StateEffectType::ImmuneReduceSPSpeed)
-        PurgeLowering(hero->buffContainer, static_cast<int>(EffectPropertyId::GaugeAddPer));
+        PurgeEffectType(hero->buffContainer, static_cast<int>(EffectPropertyId::GaugeAddPer));
     states->SetState(data.stateType, from);
     if (Engine::GameObject* shown = FxEffect::Play(data.fxData, *hero))
         states->AddFxEffect(group, data.stateType, shown);
@@ -107,6 +107,8 @@ void SoulChainEffect::Launch(const SoulChainData& data, const ShieldParam& param
         });
     chain.targetDeath_.On(chain.target->AfterDie, [&chain](UnitAI*) { chain.HandleRemoveBuff(); });
     chain.casterDeath_.On(chain.caster->AfterDie, [&chain](UnitAI*) { chain.HandleRemoveBuff(); });
+    // Headless the chain has no visuals, and so nothing to miss.
+    if (BattleUtility::LogicOnly) return;
     if (data.soulChainFxData == nullptr)
         Core::Debugger::LogError("CreateLightening " + std::string(data.Name()) + " soulChainFxData is null");
     else

@@ -25,6 +25,9 @@ class StateEffect {
 public:
     // Adds the state (bAddOrRemove) or takes one application of it off again.
     static void Start(const StateEffectData& data, const StateEffectParam& param);
+    // The cleansing of an immunity: ends the container's buffs whose records lower the
+    // attribute pid (a property effect of it with a negative value).
+    static void PurgeEffectType(BuffContainer* container, int pid);
 };
 
 class SoulChainEffect : public LastingEffect {

@@ -94,6 +94,10 @@ void RecordingPresenter::Layer(const UnitAI& unit, int layer) {
 void RecordingPresenter::Enlarge(const UnitAI& unit, bool enlarged) {
     Log("Enlarge", unit.uniqueId, enlarged ? "on" : "off");
 }
+void RecordingPresenter::TweenScale(const UnitAI& unit, float s, float tweenTime, float delay) {
+    Log("TweenScale", unit.uniqueId,
+        std::to_string(s) + "/" + std::to_string(tweenTime) + "/" + std::to_string(delay));
+}
 Engine::GameObject* RecordingPresenter::Visual(const FxData* fx, const UnitAI& on) {
     Log("Visual", on.uniqueId, NameOf(fx));
     return nullptr;

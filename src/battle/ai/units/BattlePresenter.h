@@ -74,6 +74,9 @@ public:
     virtual void Fade(const UnitAI& unit, bool in) = 0;
     virtual void Layer(const UnitAI& unit, int layer) = 0;
     virtual void Enlarge(const UnitAI& unit, bool enlarged) = 0;
+    // The figure grows (or shrinks) to s times its size over tweenTime seconds after delay
+    // seconds, and keeps that size.
+    virtual void TweenScale(const UnitAI& /*unit*/, float /*s*/, float /*tweenTime*/, float /*delay*/) {}
     // A visual record played on a unit, answering its shown object (none when nothing is
     // shown), and one that follows a moving simulation object (a projectile, a wave) by the
     // object's unique id until it ends.
@@ -153,6 +156,7 @@ public:
     void Fade(const UnitAI& unit, bool in) override;
     void Layer(const UnitAI& unit, int layer) override;
     void Enlarge(const UnitAI& unit, bool enlarged) override;
+    void TweenScale(const UnitAI& unit, float s, float tweenTime, float delay) override;
     Engine::GameObject* Visual(const FxData* fx, const UnitAI& on) override;
     // Logs as a visual with " lasting" after the record's name.
     Engine::GameObject* LastingVisual(const FxData* fx, const UnitAI& on) override;

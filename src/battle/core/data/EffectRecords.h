@@ -109,6 +109,16 @@ public:
     VEK_EFFECT_KIND(AttackEx)
 };
 
+// A knock-back's distance and time. Nothing starts it: the dispatch reports it as a
+// kind without a start routine.
+class HitbackData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(HitbackData)
+    VEK_EFFECT_KIND(Hitback)
+    float distance = 0.0f;
+    float duration = 0.0f;
+};
+
 class LockGauseEffectData : public EffectData {
 public:
     VEK_BATTLE_RECORD(LockGauseEffectData)

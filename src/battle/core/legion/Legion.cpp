@@ -117,6 +117,7 @@ HeroAI* Legion::AddTroopToLegion(const TroopData& troopdata, int formationCellId
     hero->master = master;
     RegisterToReplayControl(replayControl, hero);
     const std::vector<UnitAI*> allies(heroes.begin(), heroes.end());
+    alliances = allies;
     for (HeroAI* own : heroes) {
         own->autoPlay = heroes.front()->autoPlay;
         own->alliances = allies;

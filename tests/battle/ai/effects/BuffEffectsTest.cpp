@@ -350,12 +350,16 @@ TEST_F(BuffEffectsTest, AStandingVisualEndsWithItsCarryingBuff) {
 
 TEST_F(BuffEffectsTest, ASoulChainSharesUntilItsCasterDiesAndUnyieldingHoldsAFloor) {
     SoulChainData chain;
+    chain.name = "Chain";
     chain.shareFactor = 0.5f;
     ShieldParam link;
     link.caster = caster;
     link.target = unit;
-    Core::Testing::LogCapture log; // a chain without its visual logs and works
+    Core::Testing::LogCapture log; // a chain without its visual works; shown, it says so
+    BattleUtility::LogicOnly = true;
     SoulChainEffect::Launch(chain, link);
+    BattleUtility::LogicOnly = false;
+    EXPECT_EQ(log.Count("CreateLightening"), 0) << "headless a chain makes no visuals";
     HitVO blow = Strike(100.0);
     unit->Damage(blow);
     EXPECT_EQ(unit->hp, 950.0);
@@ -364,6 +368,8 @@ TEST_F(BuffEffectsTest, ASoulChainSharesUntilItsCasterDiesAndUnyieldingHoldsAFlo
     HitVO after = Strike(100.0);
     unit->Damage(after);
     EXPECT_EQ(unit->hp, 850.0) << "not shared once the caster is dead";
+    SoulChainEffect::Launch(chain, link);
+    EXPECT_EQ(log.Count("CreateLightening Chain soulChainFxData is null"), 1);
 
     UnyieldingData unyielding;
     unyielding.calType = CalType::MinHpPer;

@@ -396,13 +396,17 @@ TEST_F(DispatchTest, ARecordWithoutAStartRoutineStartsNothingAndTheOthersStillPl
     Core::Testing::LogCapture log;
     RandomEffectData unresolved; // no choices: it stays itself, which nothing starts
     unresolved.name = "Unresolved";
+    HitbackData knockBack; // its owners use it; the dispatch has nothing to start
+    knockBack.name = "KnockBack";
+    knockBack.distance = 2.0f;
     DamageData damage;
     damage.factor = 1.0f;
     e2->hp = 100.0;
-    const std::vector<EffectData*> records{&unresolved, nullptr, &damage};
+    const std::vector<EffectData*> records{&unresolved, nullptr, &knockBack, &damage};
     EXPECT_TRUE(EffectUtils::PlayEffects(EffectOccasion::Hit, records, hit));
-    EXPECT_EQ(log.Count("EffectStart doesn't ContainsKey"), 1);
+    EXPECT_EQ(log.Count("EffectStart doesn't ContainsKey"), 2);
     EXPECT_EQ(log.Count("effectName: Unresolved"), 1);
+    EXPECT_EQ(log.Count("ContainsKey Vek.Module.Battle.HitbackData effectName: KnockBack"), 1);
     EXPECT_LT(e2->hp, 100.0);
 }
 

@@ -1,7 +1,7 @@
 // The gauge lock and its release, the lord's gauge gain for either side, the legend
-// awakening, and the caster effect: one draw per start at probability 0 and 1, the
-// forked copy at the target, the buff's caster standing in for a gone source, and the
-// cast at the target of a strike that came from a wave.
+// awakening (shown: its growth and its visual on extra attacks), and the caster effect: one draw per start at
+// probability 0 and 1, the forked copy at the target, the buff's caster standing in for a gone source, and
+// the cast at the target of a strike that came from a wave.
 
 #include "../AiField.h"
 
@@ -9,7 +9,9 @@
 #include "battle/ai/effects/DamageEffect.h"
 #include "battle/ai/effects/EffectUtils.h"
 #include "battle/ai/skills/SkillCastAI.h"
+#include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/units/Buff.h"
+#include "battle/core/units/BuffContainer.h"
 #include "battle/core/world/BattleRandom.h"
 #include "battle/core/world/HitVO.h"
 #include "tests/core/LogCapture.h"
@@ -31,6 +33,15 @@ protected:
         lordB = field.Add({"LordB", 1, 7, 7});
         for (UnitAI* unit : {a1, a2}) unit->master = lordA;
         e1->master = lordB;
+        // The sides' legions see their own heroes and the other side's.
+        for (int side : {0, 1}) {
+            UnitAI* legion = legions[side] = Engine::GameObject::Create(side == 0 ? "LegionA" : "LegionB")
+                                                 ->AddComponent<ControlledUnit<UnitAI>>();
+            legion->side = side;
+            legion->alliances = side == 0 ? field.sideA : field.sideB;
+            legion->enemies = side == 0 ? field.sideB : field.sideA;
+            for (UnitAI* unit : legion->alliances) unit->legion = legion;
+        }
         hit.caster = a1;
         hit.mainTarget = e1;
         field.stepper.Step();
@@ -51,6 +62,7 @@ protected:
 
     AiField field;
     HeroAI *a1, *a2, *e1, *lordA, *lordB;
+    UnitAI* legions[2] = {};
     HitVO hit;
 };
 
@@ -78,6 +90,17 @@ TEST_F(GaugeAndCasterTest, AGaugeLockAtZeroHoldsTheGaugeUntilAPositiveLockReleas
     lock.mp = 0.0f;
     EffectUtils::PlayEffect(EffectOccasion::Hit, lock, hit);
     EXPECT_TRUE(lordB->isMpLocked) << "the other side's lord, found through the enemies";
+    lock.heroside = 0;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, lock, hit);
+    EXPECT_TRUE(lordA->isMpLocked) << "the caster's own lord";
+
+    lock.target = EffectTarget::Caster;
+    lock.heroId = a2->heroId;
+    a2->isMpLocked = false;
+    a1->legion = nullptr;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, lock, hit);
+    EXPECT_FALSE(a2->isMpLocked) << "a caster without a legion finds no hero";
+    EXPECT_EQ(log.Count("You didn't have an availiable target! "), 2);
 }
 
 TEST_F(GaugeAndCasterTest, TheLordGaugeGainGoesToTheCastersOrTheTargetsLord) {
@@ -94,12 +117,16 @@ TEST_F(GaugeAndCasterTest, TheLordGaugeGainGoesToTheCastersOrTheTargetsLord) {
 
 TEST_F(GaugeAndCasterTest, OnlyALegendHeroAwakensAndItsNextAttackIsTheExtraOne) {
     LegendData legend;
+    BattleUtility::LogicOnly = true;
+    e1->buffContainer = e1->GetGameObject()->AddComponent<BuffContainer>();
     EffectUtils::PlayEffect(EffectOccasion::Hit, legend, hit);
     EXPECT_FALSE(e1->isAwake);
     e1->isLegend = true;
     EffectUtils::PlayEffect(EffectOccasion::Hit, legend, hit);
     EXPECT_TRUE(e1->isAwake);
     EXPECT_TRUE(e1->isTriggerAttackEx);
+    EXPECT_EQ(e1->OnAfterAttack.ListenerCount(), 0u) << "headless the awakening is its flags alone";
+    BattleUtility::LogicOnly = false;
     SkillData base, extra;
     e1->attackAIBase = e1->GetGameObject()->AddComponent<SkillAI>();
     e1->attackAIBase->skillData = &base;
@@ -108,6 +135,61 @@ TEST_F(GaugeAndCasterTest, OnlyALegendHeroAwakensAndItsNextAttackIsTheExtraOne) 
     ASSERT_TRUE(e1->Attack(a1));
     EXPECT_EQ(e1->attackAI, e1->attackAIEx);
     EXPECT_FALSE(e1->isTriggerAttackEx) << "one extra attack per awakening trigger";
+}
+
+TEST_F(GaugeAndCasterTest, ShownAnAwakenedLegendGrowsAndShowsItsVisualWhileItsNextAttackIsTheExtraOne) {
+    auto presenter = std::make_shared<RecordingPresenter>();
+    const std::shared_ptr<IBattlePresenter> previous = BattlePresenter::Use(presenter);
+    e1->isLegend = true;
+    e1->buffContainer = e1->GetGameObject()->AddComponent<BuffContainer>();
+    e1->buffContainer->unitAI = e1;
+    field.records[2].awakeScaleFactor = 1.25f;
+    field.records[2].awakeScaleTime = 0.3f;
+    field.records[2].awakeDelayTime = 0.5f;
+    FxData look;
+    look.name = "AwakeLook";
+    LegendData legend;
+    legend.fxData = &look;
+    EffectUtils::PlayEffect(EffectOccasion::Hit, legend, hit);
+    ASSERT_EQ(presenter->Count("TweenScale"), 1);
+    EXPECT_EQ(presenter->calls[0],
+              "TweenScale " + std::to_string(e1->uniqueId) + " 1.250000/0.300000/0.500000")
+        << "to the record's size, over its time, after its delay";
+    // The visual stands in the battle's effect root, shown or hidden.
+    auto visual = [] {
+        for (Engine::GameObject* shown : BattleUtility::BattleObject()->Children())
+            if (shown->Name() == "AwakeLook" && !shown->IsDestroying()) return shown;
+        return static_cast<Engine::GameObject*>(nullptr);
+    };
+    ASSERT_NE(visual(), nullptr);
+    EXPECT_FALSE(visual()->ActiveSelf()) << "hidden until an attack leaves the extra one next";
+
+    struct Step {
+        const char* what;
+        bool extraNext;
+        bool shown;
+    } const steps[] = {{"the extra attack is next", true, true},
+                       {"a basic attack is next", false, false},
+                       {"the extra attack again", true, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        e1->isTriggerAttackEx = step.extraNext;
+        e1->OnAfterAttack.Dispatch(e1);
+        ASSERT_NE(visual(), nullptr);
+        EXPECT_EQ(visual()->ActiveSelf(), step.shown);
+    }
+    Engine::Object::Destroy(visual()); // played to its end
+    e1->OnAfterAttack.Dispatch(e1);
+    ASSERT_NE(visual(), nullptr) << "the next extra attack shows a new one";
+    EXPECT_TRUE(visual()->ActiveSelf());
+    EXPECT_EQ(presenter->Count("Visual"), 2);
+
+    e1->OnDie.Dispatch(e1);
+    EXPECT_FALSE(visual()->ActiveSelf());
+    e1->OnAfterAttack.Dispatch(e1);
+    EXPECT_FALSE(visual()->ActiveSelf()) << "a dead hero's awakening no longer listens";
+    EXPECT_EQ(e1->OnAfterAttack.ListenerCount(), 0u);
+    BattlePresenter::Use(previous);
 }
 
 TEST_F(GaugeAndCasterTest, EveryStartDrawsOnceAndCastsWhenTheDrawIsBelowTheChance) {

@@ -27,6 +27,7 @@ TEST(LordsStoryTest, TheLordCastsEverySkillMarksHoldAndADeathBringsItsSceneAndTh
     BattlePresenter::Use(presenter);
     int mostMarks = 0;
     bool reliefCame = false;
+    bool reliefAmongOwn = false;
     int reliefId = 0;
     {
         BattleRun run({.fixture = Testing::kDemoLordsStory, .seed = 15, .logicOnly = false});
@@ -44,6 +45,8 @@ TEST(LordsStoryTest, TheLordCastsEverySkillMarksHoldAndADeathBringsItsSceneAndTh
             if (hero->heroId == 103 && hero->isRelief) {
                 reliefCame = true;
                 reliefId = hero->uniqueId;
+                const std::vector<UnitAI*>& own = run.world->legionA->alliances;
+                reliefAmongOwn = std::find(own.begin(), own.end(), hero) != own.end();
             }
     }
     BattlePresenter::Use(nullptr);
@@ -71,6 +74,7 @@ TEST(LordsStoryTest, TheLordCastsEverySkillMarksHoldAndADeathBringsItsSceneAndTh
     ASSERT_NE(shown("Hold 0 Banner"), presenter->calls.end());
     EXPECT_LT(shown("Reinforcements are here!"), shown("Hold 0 Banner"));
     EXPECT_TRUE(reliefCame);
+    EXPECT_TRUE(reliefAmongOwn) << "the legion counts the relief hero among its own, as its heroes do";
     // Its walk: the push visual follows it until it arrives, the relief visual plays on it.
     const std::string id = std::to_string(reliefId);
     ASSERT_NE(shown("TrackedVisual " + id + " "), presenter->calls.end());
