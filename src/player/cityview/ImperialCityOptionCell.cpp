@@ -8,6 +8,7 @@
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/OptionActions.h"
 #include "proto/ManorStructure.h"
+#include "ui/framework/GuideHooks.h"
 
 namespace Vek::Module::ImperialCity {
 
@@ -33,6 +34,8 @@ void ImperialCityOptionCell::FindParts() {
 void ImperialCityOptionCell::Init() {
     MView::Init();
     if (redPoint_) redPoint_->SetActive(false);
+    // The guide points at options by their menu id: each button is a guide target.
+    UI::ScenarioObject::Of(GetGameObject());
     OnShow.Add([this] { UpdateView(); });
 }
 

@@ -492,6 +492,14 @@ TEST_F(CityViewsTest, TheFirstShowOfAnInactiveViewNamesItsButtons) {
     EXPECT_EQ(label->GetComponent<Engine::UILabel>()->text(), "392"); // no menu table: the id
 }
 
+TEST_F(CityViewsTest, EveryOptionButtonIsAGuideTarget) {
+    ImperialCityOptionView* view = OptionView();
+    view->ShowView(12, std::vector<std::int32_t>{18, 79});
+    ASSERT_EQ(view->OptionCells().size(), 2u);
+    for (ImperialCityOptionCell* cell : view->OptionCells())
+        EXPECT_NE(cell->GetGameObject()->GetComponent<UI::ScenarioObject>(), nullptr) << cell->OpId();
+}
+
 TEST_F(CityViewsTest, AViewAnchoredToTheScreenLaysItsRowOutByTheScreensHeightOfTheMoment) {
     ImperialCityOptionView* view = OptionView();
     Engine::GameObject* screen = Engine::GameObject::Create("Screen");
