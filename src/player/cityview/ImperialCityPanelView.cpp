@@ -17,6 +17,7 @@
 #include "guide/newbie/NewbieGuideManager.h"
 #include "hud/MainUIPanelView.h"
 #include "hud/MainUISignals.h"
+#include "platform/PlatformManager.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "player/city/ImperialCityService.h"
@@ -39,6 +40,7 @@
 #include "widgets/icons/UIImage.h"
 
 #include <any>
+#include <exception>
 #include <iterator>
 
 namespace Vek::Module::ImperialCity {
@@ -432,6 +434,15 @@ void ImperialCityPanelView::LayoutNamePlate(Engine::GameObject& cell, std::int32
 }
 
 void ImperialCityPanelView::UpdateView() {
+    // A failing part of the refresh is logged; the map stays as far as it got.
+    try {
+        RefreshMap();
+    } catch (const std::exception& error) {
+        Core::Debugger::LogException(error);
+    }
+}
+
+void ImperialCityPanelView::RefreshMap() {
     if (!services || !services->service || !services->userData) return;
     // Before the first structure list the map stays as it is.
     const auto& structures = services->service->Model().structureVoDict;
@@ -472,7 +483,9 @@ void ImperialCityPanelView::ShowSeasonIfPending() {
     ImperialCityService* service = services ? services->service.get() : nullptr;
     if (!service) return;
     const ImperialCityModel& model = service->Model();
-    if (!model.showSolarTerms || MapZoomDue())
+    // The platform's review mode never shows the seasonal view.
+    const Core::PlatformManager* platform = Core::PlatformManager::instance;
+    if (!model.showSolarTerms || MapZoomDue() || (platform && platform->IserotSAveRC()))
         isShowMainUI_ = true;
     else
         SetShowSolarView();
@@ -598,7 +611,7 @@ void ImperialCityPanelView::UpdateSoldierAnimation() {
 }
 
 void ImperialCityPanelView::OnMapContainerClick() {
-    if (optionView_) optionView_->HideView();
+    // The option view's background, over the whole screen, closes the view itself.
     ImperialCitySignal::imperialCityMapClick.Dispatch();
 }
 

@@ -166,6 +166,8 @@ protected:
 
 private:
     void FindParts();
+    // UpdateView's work: the season's map picture, every cell, soldiers or merchant.
+    void RefreshMap();
     // Sets a drag handler to drag the map: with momentum, the map keeping the window covered.
     void DragsMap(Engine::UIDragObject* drag);
 

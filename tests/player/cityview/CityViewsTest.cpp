@@ -25,6 +25,7 @@
 #include "engine/ui/UIWidget.h"
 #include "guide/newbie/NewbieGuideManager.h"
 #include "heroes/barracks/BarrackTechService.h"
+#include "platform/PlatformManager.h"
 #include "player/account/UserSignals.h"
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/ImperialCityData.h"
@@ -53,6 +54,7 @@
 #include <algorithm>
 #include <any>
 #include <map>
+#include <stdexcept>
 
 namespace Vek::Module::ImperialCity::Test {
 namespace {
@@ -734,6 +736,19 @@ TEST_F(CityViewsTest, TheMapShowsOnlyTheStructuresThePlayerSeesAndWaitsForTheFir
     view->UpdateView();
     EXPECT_FALSE(view->GetStructureCell(0)->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(view->GetStructureCell(12)->GetGameObject()->ActiveSelf());
+
+    // A touch on the empty map tells whoever follows it.
+    int mapTouches = 0;
+    const Engine::ListenerId touch =
+        ImperialCitySignal::imperialCityMapClick.AddListener([&] { ++mapTouches; });
+    Engine::UIEventListener::Get(map)->onClick(map);
+    ImperialCitySignal::imperialCityMapClick.RemoveListener(touch);
+    EXPECT_EQ(mapTouches, 1);
+
+    // A visibility test that fails ends the refresh with a log line; the cells keep their state.
+    views.structureVisible = [](std::int32_t) -> bool { throw std::runtime_error("no menu table"); };
+    EXPECT_NO_THROW(view->UpdateView());
+    EXPECT_FALSE(view->GetStructureCell(0)->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(CityViewsTest, TheMapTakesTheEditionsSizeAndTheSeasonsPictureAndCellsTheLayoutsTouchArea) {
@@ -892,6 +907,13 @@ TEST_F(CityViewsTest, APendingSeasonAsksForItsViewOnShowUnlessTheFirstZoomIsDueA
     view->ShowSeasonIfPending();
     EXPECT_TRUE(asked.empty());
     guide.initStep(true, 2);
+    // The platform's review mode (bit 1 of the server list's flags) keeps the view away.
+    Core::PlatformManager platform;
+    platform.mServerData.emplace().flag = 1u << 1;
+    Core::PlatformManager::instance = &platform;
+    view->ShowSeasonIfPending();
+    Core::PlatformManager::instance = nullptr;
+    EXPECT_TRUE(asked.empty());
     view->ShowSeasonIfPending();
     EXPECT_EQ(asked, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 5}}));
     view->OnSolarTermsOver();
