@@ -380,6 +380,7 @@ void ImperialCityPanelView::BuildMap(const ImperialCityData& layout) {
         object->SetLocalScale(data.cellTrans.s);
         if (Engine::GameObject* title = object->FindChild("Title")) {
             title->SetLocalPosition(data.nameTrans.p);
+            title->SetLocalEulerAngles(data.nameTrans.r);
             title->SetLocalScale(data.nameTrans.s);
         }
         // The touch area is the layout's, whatever the picture's size.

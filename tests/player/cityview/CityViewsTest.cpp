@@ -762,6 +762,7 @@ TEST_F(CityViewsTest, TheMapTakesTheEditionsSizeAndTheSeasonsPictureAndCellsTheL
     Engine::GameObject* image = Engine::GameObject::Create("Image", cellTemplate);
     image->AddComponent<CommonUI::UIImage>();
     image->AddComponent<Engine::UICollider>();
+    Engine::GameObject::Create("Title", cellTemplate);
     cellTemplate->AddComponent<ImperialCityStructureCell>();
     auto* view = root->AddComponent<ImperialCityPanelView>();
     view->services = &views;
@@ -775,6 +776,7 @@ TEST_F(CityViewsTest, TheMapTakesTheEditionsSizeAndTheSeasonsPictureAndCellsTheL
     palace.id = 0;
     palace.colliderData.c = {4, 6, 0};
     palace.colliderData.s = {150, 90, 0};
+    palace.nameTrans = {{0, -70, 0}, {0, 0, 5}, {1.2f, 1.2f, 1}};
     layout.cellDatas.push_back(palace);
     view->BuildMap(layout);
     EXPECT_EQ(picture->GetGameObject()->LocalPosition(), Engine::Vector3::Zero());
@@ -783,6 +785,8 @@ TEST_F(CityViewsTest, TheMapTakesTheEditionsSizeAndTheSeasonsPictureAndCellsTheL
     Engine::GameObject* cell = view->GetStructureCell(0)->GetGameObject();
     EXPECT_EQ(cell->GetComponentAt<CommonUI::UIImage>("Image")->LoadAssetName(),
               "T_ImperialCity_Structure_0_winter");
+    EXPECT_EQ(cell->FindChild("Title")->LocalEulerAngles(), (Engine::Vector3{0, 0, 5})) << "the plate leans";
+    EXPECT_EQ(cell->FindChild("Title")->LocalScale(), (Engine::Vector3{1.2f, 1.2f, 1}));
     const auto* collider = cell->GetComponentAt<Engine::UICollider>("Image");
     EXPECT_FALSE(collider->autoSize);
     EXPECT_EQ(collider->center, (Engine::Vector2{4, 6}));
