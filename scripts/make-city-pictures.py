@@ -7,13 +7,17 @@
   (15_1) the same with a golden roof;
 - T_ImperialCity_Structure_Map_0.png to _3.png: the map of each season (spring, summer,
   fall, winter) at half the map's size, which the map widget draws at full size: the sky,
-  the ground, the road through the middle and trees.
+  the ground, the road through the middle and trees;
+- ImperialCityAtlas.uiatlas: the bubble icons "T_ImperialCity_BubbleIcon0" to "29" (the
+  goods waiting in a dwelling, a mine and a gold structure are 1, 2 and 14; the others a
+  badge of their own colour) and the four frames of the chimney smoke the layout sets on
+  structures ("Fx_Smoke_000" to "Fx_Smoke_003").
 Run it again after changing a look."""
 
 import os
 import random
 
-from demo_pictures import avatars
+from demo_pictures import avatars, write_atlas
 
 HERE = os.path.dirname(__file__)
 OUT = os.path.join(HERE, "..", "content", "assets", "src", "ui")
@@ -40,6 +44,8 @@ LOOKS = {
 }
 VARIANTS = [(20, 1), (20, 2), (15, 1)]
 SIZES = {0: (180, 124)}
+# The bubble icons the features set on structures are numbered from 0.
+BUBBLE_ICONS = 30
 SEASONS = [
     ((120, 176, 220), (96, 150, 84), (70, 130, 70)),
     ((100, 160, 220), (64, 128, 60), (40, 100, 44)),
@@ -108,6 +114,45 @@ def maps():
         write("T_ImperialCity_Structure_Map_%d" % season, c)
 
 
+def bubble_icon(c, x, number):
+    if number == 1:  # a pouch of silver
+        c.disc(x + 16, 19, 11, (196, 200, 210))
+        c.rect(x + 12, 4, x + 20, 10, (150, 110, 70))
+    elif number == 2:  # ore
+        for cx, cy, r in ((11, 20, 8), (21, 18, 9), (16, 11, 6)):
+            c.disc(x + cx, cy, r, (120, 110, 104))
+        c.disc(x + 20, 16, 3, (220, 200, 120))
+    elif number == 14:  # gold coins
+        c.disc(x + 13, 20, 9, (200, 150, 40))
+        c.disc(x + 19, 14, 9, GOLD)
+    else:  # the other features' marks: a coloured badge with an exclamation mark
+        hue = random.Random(number)
+        c.disc(x + 16, 16, 13, tuple(hue.randint(60, 220) for _ in range(3)))
+        c.rect(x + 14, 7, x + 18, 19, SNOW)
+        c.rect(x + 14, 22, x + 18, 26, SNOW)
+
+
+def atlas():
+    size = 32
+    names = ["T_ImperialCity_BubbleIcon%d" % number for number in range(BUBBLE_ICONS)]
+    names += ["Fx_Smoke_%03d" % frame for frame in range(4)]
+    c = avatars.Cell(size * len(names), size)
+    sprites = []
+    for index, name in enumerate(names):
+        x = index * size
+        sprites.append({"name": name, "x": x, "y": 0, "w": size, "h": size})
+        if index < BUBBLE_ICONS:
+            bubble_icon(c, x, index)
+            continue
+        # Smoke rising frame by frame.
+        frame = index - BUBBLE_ICONS
+        for puff in range(3):
+            y = 26 - ((puff * 9 + frame * 3) % 24)
+            c.disc(x + 16 + (puff - 1) * 3, y, 4 + puff, (200, 200, 204))
+    write_atlas(os.path.join(OUT, "ImperialCityAtlas.uiatlas"), c, sprites)
+
+
 if __name__ == "__main__":
     structures()
     maps()
+    atlas()

@@ -1,7 +1,7 @@
 // The home city as a player sees it in winter: each structure drawn by its own winter
-// picture on the season's map. The map dragged down brings out the palace from under the
-// HUD's menu row. A touch on the dwelling collects its goods: its collect effect plays and
-// the number rises over it. The palace's upgrade starts a build, whose cell shows the
+// picture on the season's map, chimneys smoking. The map dragged down brings out the palace
+// from under the HUD's menu row. The dwelling's bubble shows its waiting silver; a touch on
+// it collects the goods: its collect effect plays and the number rises over it. The palace's upgrade starts a build, whose cell shows the
 // countdown, the progress bar and the hammer above its plate; finished at once with gold,
 // the palace plays its level-up effect and shows level 2.
 
@@ -15,6 +15,7 @@ namespace {
 class CityEffectsTest : public DemoRoadTest {};
 
 TEST_F(CityEffectsTest, StructuresShowTheirWinterPicturesAndTheirCollectBuildAndLevelUpEffects) {
+    const std::string goodsShot = FreshShot(kBuild + "/tests/e2e/road/city-effects-goods.png");
     const std::string buildShot = FreshShot(kBuild + "/tests/e2e/road/city-effects-build.png");
     const std::string levelShot = FreshShot(kBuild + "/tests/e2e/road/city-effects-levelup.png");
     const std::string city = "ImperialCity/Map/StructureContainer/";
@@ -26,6 +27,9 @@ TEST_F(CityEffectsTest, StructuresShowTheirWinterPicturesAndTheirCollectBuildAnd
              std::string("expect-shown ImperialCity/Map/MapImage"),
              "drag " + city + "10/Image 0 260",
              std::string("wait 1"),
+             // The dwelling's bubble shows its waiting silver.
+             "expect-shown " + city + "1/ImperialCityStructureEffect/Bubble",
+             "screenshot " + goodsShot,
              "tap " + city + "1/Image",
              std::string("expect-text ImperialCity/PopUpTextContainer/Pop12 20"),
              "expect-shown " + city + "1/ImperialCityStructureEffect/Dwellings",
@@ -59,7 +63,7 @@ TEST_F(CityEffectsTest, StructuresShowTheirWinterPicturesAndTheirCollectBuildAnd
     // The map's and every structure's picture come with the demo content, none missing.
     EXPECT_EQ(run.output.find("asset_list missing :T_ImperialCity_"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("ui/T_ImperialCity_Structure_Map_3"), std::string::npos) << run.output;
-    for (const std::string& shot : {buildShot, levelShot})
+    for (const std::string& shot : {goodsShot, buildShot, levelShot})
         EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << shot;
 }
 
