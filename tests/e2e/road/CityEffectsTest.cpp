@@ -1,9 +1,9 @@
 // The home city as a player sees it in winter: each structure drawn by its own winter
 // picture on the season's map, chimneys smoking. The map dragged down brings out the palace
 // from under the HUD's menu row. The dwelling's bubble shows its waiting silver; a touch on
-// it collects the goods: its collect effect plays and the number rises over it. The palace's upgrade starts a build, whose cell shows the
-// countdown, the progress bar and the hammer above its plate; finished at once with gold,
-// the palace plays its level-up effect and shows level 2.
+// it collects the goods: its collect effect plays and the number rises over it. The palace's upgrade starts a
+// build, whose cell shows the countdown, the progress bar and the hammer above its plate; finished at once
+// with gold, the palace plays its level-up effect and shows level 2.
 
 #include "ClientRunKit.h"
 
