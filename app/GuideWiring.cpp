@@ -103,9 +103,8 @@ void PlugFacts(const GuideWiringInputs& inputs, std::weak_ptr<Core::UserData> us
         return roster ? static_cast<int>(roster->GetAll().size()) : 0;
     };
     if (Module::ImperialCity::ImperialCityService* city = inputs.city) {
-        city->mapHadZoomOut = [] {
-            return Module::NewbieGuide::NewbieGuideManager::watcher().mapHadZoomOut();
-        };
+        Module::ImperialCity::ImperialCityModel::newbieGuideWatcher =
+            &Module::NewbieGuide::NewbieGuideManager::watcher();
         ports.structureCanCollect = [city](int id) { return city->IsStructureCanCollect(id); };
         ports.mainPalaceLevel = [city] { return static_cast<int>(city->MainPalaceLevel()); };
     }

@@ -468,18 +468,10 @@ void ServiceWiring::PlugContextServices() {
                                                .time = inputs_.time});
     PlugItemsIntoCity(context, *ui_->wiring, ui_->city->City());
     {
-        Module::ImperialCity::CityViewWiringInputs views{.service = &ui_->city->City(),
-                                                         .binder = &context.injectionBinder(),
-                                                         .menus = menus,
-                                                         .assets = inputs_.assets};
+        Module::ImperialCity::CityViewWiringInputs views{
+            .service = &ui_->city->City(), .context = &context, .menus = menus, .assets = inputs_.assets};
         if (Core::AudioClipManager* sound = inputs_.sound)
             views.playSound = [sound](const std::string& name) { sound->LoadAndPlayAudio(name); };
-        views.barrackResearchLeft =
-            [barrack = std::weak_ptr(
-                 context.injectionBinder().GetOrBindSingle<Module::BarrackTech::BarrackTechService>())]() {
-                const auto service = barrack.lock();
-                return service ? static_cast<std::int64_t>(service->Model().leftTime) : std::int64_t{0};
-            };
         views.loadTemplate = [wiring = ui_->wiring.get()](const std::string& name) {
             return wiring->Templates().TryLoad(name);
         };
@@ -548,8 +540,7 @@ void ServiceWiring::PlugContextServices() {
     PlugHorseWindow(context, *ui_->wiring);
     PlugPve(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr);
     PlugTrial(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr, inputs_.prefs);
-    PlugTower(context, *ui_->wiring, inputs_.assets, inputs_.time, ui_->city ? &ui_->city->City() : nullptr,
-              ui_->cityView ? &ui_->cityView->Features() : nullptr);
+    PlugTower(context, *ui_->wiring, inputs_.assets, inputs_.time, ui_->city ? &ui_->city->City() : nullptr);
     PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
     PlugFirework(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr,
                  ui_->city ? &ui_->city->Remind() : nullptr);
@@ -561,8 +552,7 @@ void ServiceWiring::PlugContextServices() {
     PlugNationWarTasks(context, *ui_->wiring, inputs_.config);
     PlugBattlefield(context, *ui_->wiring, inputs_.packets, inputs_.uiRoot);
     PlugTournament(context, *ui_->wiring, inputs_.config, inputs_.time,
-                   ui_->city ? &ui_->city->City() : nullptr,
-                   ui_->cityView ? &ui_->cityView->Features() : nullptr);
+                   ui_->city ? &ui_->city->City() : nullptr);
     PlugPveBosses(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugCart(context, *ui_->wiring, inputs_.time);
     PlugSiege(context, *ui_->wiring, inputs_.time, ui_->cityView ? &ui_->cityView->Features() : nullptr);

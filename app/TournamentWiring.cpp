@@ -20,7 +20,6 @@
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
 #include "player/city/ImperialCitySignals.h"
-#include "player/cityview/CityFeaturePorts.h"
 #include "proto/GlobalPVPRewardConfig.h"
 #include "proto/GlobalPVPRuleConfig.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
@@ -188,11 +187,9 @@ void RegisterTournamentParts() {
 
 namespace {
 
-// The second tournament: its service's ports, the pause and recover hooks and the home
-// city's question whether it is open.
+// The second tournament: its service's ports and the pause and recover hooks.
 void PlugTournamentEx(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui, Core::ConfigManager* config,
-                      Core::TimeManager* time, Module::ImperialCity::ImperialCityService* city,
-                      Module::ImperialCity::OptionFeatures* cityOptions) {
+                      Core::TimeManager* time, Module::ImperialCity::ImperialCityService* city) {
     auto service = binder.GetOrBindSingle<NW::GlobalPVPExService>();
     if (!service->timeManager) service->timeManager = time;
     if (!service->battleManager)
@@ -249,18 +246,12 @@ void PlugTournamentEx(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui,
     entry.notchedScreen = [] { return Core::ScreenManager::IsIPhoneX(); };
     entry.openRule = [](int rule) { Module::Rule::RuleManager::OpenRule(rule); };
     entry.now = [] { return Engine::Time::RealtimeSinceStartup(); };
-    if (cityOptions)
-        cityOptions->extendedTournamentOpen = [weak] {
-            const auto known = weak.lock();
-            return known && known->model.isExOpen;
-        };
 }
 
 } // namespace
 
 void PlugTournament(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::ConfigManager* config,
-                    Core::TimeManager* time, Module::ImperialCity::ImperialCityService* city,
-                    Module::ImperialCity::OptionFeatures* cityOptions) {
+                    Core::TimeManager* time, Module::ImperialCity::ImperialCityService* city) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto service = binder.GetOrBindSingle<NW::GlobalPVPService>();
     if (!service->timeManager) service->timeManager = time;
@@ -278,12 +269,7 @@ void PlugTournament(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core
     const std::weak_ptr<NW::GlobalPVPService> weak = service;
     FollowPauseAndRecover(time, weak);
     PlugViews(binder, &ui, config, time, weak);
-    if (cityOptions)
-        cityOptions->tournamentLeftOpenTime = [weak] {
-            const auto known = weak.lock();
-            return known ? static_cast<std::int64_t>(known->model.leftOpenTime) : std::int64_t{0};
-        };
-    PlugTournamentEx(binder, ui, config, time, city, cityOptions);
+    PlugTournamentEx(binder, ui, config, time, city);
 }
 
 } // namespace Vek::App

@@ -17,7 +17,6 @@ class UiWiring;
 }
 namespace Vek::Module::ImperialCity {
 class ImperialCityService;
-struct OptionFeatures;
 } // namespace Vek::Module::ImperialCity
 
 namespace Vek::App {
@@ -27,7 +26,6 @@ void RegisterTournamentInjectables(Engine::TypeRegistry& registry);
 void RegisterTournamentParts();
 
 void PlugTournament(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::ConfigManager* config,
-                    Core::TimeManager* time, Module::ImperialCity::ImperialCityService* city,
-                    Module::ImperialCity::OptionFeatures* cityOptions);
+                    Core::TimeManager* time, Module::ImperialCity::ImperialCityService* city);
 
 } // namespace Vek::App

@@ -9,7 +9,6 @@
 #include "engine/inject/InjectionBinder.h"
 #include "items/core/ItemFactory.h"
 #include "player/city/ImperialCityService.h"
-#include "player/cityview/CityFeaturePorts.h"
 #include "pve/tower/TowerService.h"
 #include "pve/tower/TowerTables.h"
 #include "pve/towerview/TowerViewKit.h"
@@ -59,8 +58,7 @@ void RegisterTowerParts() {
 }
 
 void PlugTower(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::AssetManager* assets,
-               Core::TimeManager* time, Module::ImperialCity::ImperialCityService* city,
-               Module::ImperialCity::OptionFeatures* cityOptions) {
+               Core::TimeManager* time, Module::ImperialCity::ImperialCityService* city) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto service = binder.GetOrBindSingle<Module::TowerService>();
     service->battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
@@ -80,12 +78,6 @@ void PlugTower(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Ass
     };
     views.openRule = [](int page) { Module::Rule::RuleManager::OpenRule(page); };
     views.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
-    if (cityOptions) {
-        const std::weak_ptr<Module::TowerService> weak = service;
-        cityOptions->sendTowerLevelInfo = [weak] {
-            if (const auto tower = weak.lock()) tower->SendTowerLevelInfo();
-        };
-    }
 }
 
 } // namespace Vek::App

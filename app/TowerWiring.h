@@ -13,7 +13,6 @@ class UiWiring;
 }
 namespace Vek::Module::ImperialCity {
 class ImperialCityService;
-struct OptionFeatures;
 } // namespace Vek::Module::ImperialCity
 
 namespace Vek::App {
@@ -22,7 +21,6 @@ namespace Vek::App {
 void RegisterTowerParts();
 
 void PlugTower(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::AssetManager* assets,
-               Core::TimeManager* time, Module::ImperialCity::ImperialCityService* city,
-               Module::ImperialCity::OptionFeatures* cityOptions);
+               Core::TimeManager* time, Module::ImperialCity::ImperialCityService* city);
 
 } // namespace Vek::App

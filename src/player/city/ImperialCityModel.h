@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Module::NewbieGuide {
+class NewbieGuideWatcher;
+}
+
 namespace Vek::Module::ImperialCity {
 
 class ImperialCityModel {
@@ -30,6 +34,9 @@ public:
     std::int32_t canUpLevelId = 0, instantUpLevelId = 0, collectResId = 0;
     std::uint32_t collectCount = 0;
     std::string merchantBubbleAssets;
+    // The newbie guide's shared watcher (the map's first zoom); one for every login, so it
+    // outlives the model that a logout replaces. None while the guide is not wired.
+    static inline const NewbieGuide::NewbieGuideWatcher* newbieGuideWatcher = nullptr;
 
     ImperialCityStructureVO* Find(std::int32_t id) const {
         if (!structureVoDict) return nullptr;

@@ -77,9 +77,6 @@ public:
     Core::Hook<bool(std::int32_t levelId)> dungeonLevelExists{"ImperialCityService.dungeonLevelExists"};
     // System messages (id, arguments): the message manager unless a caller plugs its own.
     Core::Hook<void(int id, std::vector<std::string> args)> showMessage{"ImperialCityService.showMessage"};
-    // The guide watcher's "map not zoomed out yet": true for a new player until the guide
-    // passed its second step; without a guide, false.
-    Core::Hook<bool()> mapHadZoomOut{"ImperialCityService.mapHadZoomOut", [] { return false; }};
 
     std::shared_ptr<Core::UserLevelChangeSignal> userLevelChangeSignal;
     std::shared_ptr<DungeonLevelPassSignal> dungeonLevelPassSignal;

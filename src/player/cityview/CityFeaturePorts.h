@@ -23,12 +23,7 @@ struct OptionFeatures {
     Core::Hook<void()> openSuccor{"ImperialCity.openSuccor"};
     // The siege window, which opens only while the siege's time state allows it.
     Core::Hook<void()> openSiege{"ImperialCity.openSiege"};
-    // Seconds until the cross-server tournament opens; 0 once it is open.
-    Core::Hook<std::int64_t()> tournamentLeftOpenTime{"ImperialCity.tournamentLeftOpenTime"};
-    Core::Hook<bool()> extendedTournamentOpen{"ImperialCity.extendedTournamentOpen"};
     Core::Hook<void()> openRedHeroEntry{"ImperialCity.openRedHeroEntry"};
-    // Asks the server for the tower state; the tower opens its window on the reply.
-    Core::Hook<void()> sendTowerLevelInfo{"ImperialCity.sendTowerLevelInfo"};
     // The treasure window with no hero selected.
     Core::Hook<void()> openPrecious{"ImperialCity.openPrecious"};
 };

@@ -7,12 +7,10 @@
 
 #include <memory>
 
-namespace Vek::Engine {
-class InjectionBinder;
-}
 namespace Vek::Core {
 class AssetManager;
-}
+class ModuleContext;
+} // namespace Vek::Core
 
 namespace Vek::Module::ImperialCity {
 
@@ -20,11 +18,10 @@ void RegisterCityTemplateComponents();
 
 struct CityViewWiringInputs {
     ImperialCityService* service = nullptr;
-    Engine::InjectionBinder* binder = nullptr;
+    Core::ModuleContext* context = nullptr;
     UI::MenuManager* menus = nullptr;
     Core::AssetManager* assets = nullptr;
     Core::Hook<void(const std::string& name)> playSound{"CityViewWiringInputs.playSound"};
-    Core::Hook<std::int64_t()> barrackResearchLeft{"CityViewWiringInputs.barrackResearchLeft"};
     // Built-in templates by name, at once.
     Core::Hook<Engine::GameObject*(const std::string& name)> loadTemplate{
         "CityViewWiringInputs.loadTemplate"};

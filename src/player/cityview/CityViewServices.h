@@ -15,14 +15,24 @@
 #include <vector>
 
 namespace Vek::Core {
+class ModuleContext;
 class UserData;
-}
+} // namespace Vek::Core
 namespace Vek::Engine {
 class GameObject;
-class InjectionBinder;
-} // namespace Vek::Engine
+}
 namespace Vek::Module::UI {
 class MenuManager;
+}
+namespace Vek::Module::BarrackTech {
+class BarrackTechService;
+}
+namespace Vek::Module::NationWar {
+class GlobalPVPService;
+class GlobalPVPExService;
+} // namespace Vek::Module::NationWar
+namespace Vek::Module {
+class TowerService;
 }
 
 namespace Vek::Module::ImperialCity {
@@ -35,8 +45,9 @@ struct CityViewServices {
     Core::Hook<ImperialCityService*> service{"CityViewServices.service"};
     std::shared_ptr<Core::UserData> userData;
     Core::Hook<UI::MenuManager*> menuManager{"CityViewServices.menuManager"};
-    // The context's bindings, for the entry signals of the features the scripts open.
-    Core::Hook<Engine::InjectionBinder*> binder{"CityViewServices.binder"};
+    // The application context: the entry signals of the features the scripts open and the
+    // seasonal view's opening go through it.
+    Core::Hook<Core::ModuleContext*> moudleContext{"CityViewServices.moudleContext"};
     // Loads the named text asset and answers with its text (empty when missing).
     Core::Hook<void(const std::string& name, std::function<void(const std::string& text)>)> loadText{
         "CityViewServices.loadText"};
@@ -49,8 +60,13 @@ struct CityViewServices {
     // home-city mask and the structure's show level.
     Core::Hook<bool(std::int32_t structureId)> structureVisible{"CityViewServices.structureVisible",
                                                                 [](std::int32_t) { return true; }};
-    // Seconds of barracks research left.
-    Core::Hook<std::int64_t()> barrackResearchLeft{"CityViewServices.barrackResearchLeft"};
+    // The services of other features the views read or start, held while they live: the
+    // barracks' research (its effect on the barracks), the two tournaments' opening states
+    // and the tower, whose state request opens its window.
+    std::weak_ptr<BarrackTech::BarrackTechService> barrackTechService;
+    std::weak_ptr<NationWar::GlobalPVPService> globalPVPService;
+    std::weak_ptr<NationWar::GlobalPVPExService> globalPVPExService;
+    std::weak_ptr<TowerService> towerService;
     // Built-in templates by name (null when missing): the seasonal decorations.
     Core::Hook<Engine::GameObject*(const std::string& name)> loadTemplate{"CityViewServices.loadTemplate"};
     std::shared_ptr<ImperialCityOpenOptionViewSignal> openOptionView;
@@ -58,7 +74,6 @@ struct CityViewServices {
     std::shared_ptr<ImperialCityOnClickToOpenMenu> onClickToOpenMenu;
     std::shared_ptr<Core::BarrackTechBusyChangeSignal> barrackTechBusyChange;
     std::shared_ptr<Core::CountryChooseFinishSignal> countryChooseFinish;
-    std::shared_ptr<Core::SolarTermsOpenSignal> solarTermsOpen;
     std::shared_ptr<Core::SolarTermsOverSignal> solarTermsOver;
     OptionFeatures features;
     UnlockTipPorts unlockTips;

@@ -8,6 +8,7 @@
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/OptionActions.h"
 #include "proto/ManorStructure.h"
+#include "ui/framework/GuideHooks.h"
 
 namespace Vek::Module::ImperialCity {
 
@@ -33,6 +34,8 @@ void ImperialCityOptionCell::FindParts() {
 void ImperialCityOptionCell::Init() {
     MView::Init();
     if (redPoint_) redPoint_->SetActive(false);
+    // The guide points at options by their menu id: each button is a guide target.
+    UI::ScenarioObject::Of(GetGameObject());
     OnShow.Add([this] { UpdateView(); });
 }
 
@@ -50,24 +53,24 @@ void ImperialCityOptionCell::UpdateView() {
     if (!services || !services->service) return;
     if (redPoint_) redPoint_->SetActive(false);
     // The merchant's buttons have no record and never show a red point.
-    if (!vo || !vo->ms) return;
+    if (!vo_ || !vo_->ms) return;
     const auto& points = services->service->Model().redPointDict;
-    if (const auto it = points.find(opId); it != points.end() && redPoint_) redPoint_->SetActive(it->second);
+    if (const auto it = points.find(opId_); it != points.end() && redPoint_) redPoint_->SetActive(it->second);
 }
 
 void ImperialCityOptionCell::OnClick() {
     if (!services) return;
-    if (opId == kImperialCityUpLevelMenu) {
-        if (vo && vo->nextLevelConfig)
-            services->OpenMenu(opId, vo->id);
-        else if (vo)
+    if (opId_ == kImperialCityUpLevelMenu) {
+        if (vo_ && vo_->nextLevelConfig)
+            services->OpenMenu(opId_, vo_->id);
+        else if (vo_)
             services->Message(kHighestLevelMessage);
-    } else if (opId == kFlagMenu) {
-        if (services->onClickToOpenMenu) services->onClickToOpenMenu->Dispatch(opId);
-    } else if (!RunOptionAction(*services, opId)) {
+    } else if (opId_ == kFlagMenu) {
+        if (services->onClickToOpenMenu) services->onClickToOpenMenu->Dispatch(opId_);
+    } else if (!RunOptionAction(*services, opId_)) {
         // Features without a window here open through the window manager, which
         // refuses what this client does not have with its own message.
-        services->OpenMenu(opId);
+        services->OpenMenu(opId_);
     }
     if (services->closeOptionView) services->closeOptionView->Dispatch();
 }

@@ -29,8 +29,13 @@ public:
         : CloneableComponent(other), services(other.services) {}
 
     CityViewServices* services = nullptr;
-    ImperialCityStructureVO* vo = nullptr;
-    std::int32_t opId = 0;
+
+    // The structure whose options are shown; none for the merchant's list.
+    ImperialCityStructureVO* Vo() const { return vo_; }
+    void Vo(ImperialCityStructureVO* record) { vo_ = record; }
+    // The menu this button starts.
+    std::int32_t OpId() const { return opId_; }
+    void OpId(std::int32_t menuId) { opId_ = menuId; }
 
     void Init() override;
     void UpdateView();
@@ -45,6 +50,8 @@ protected:
 private:
     void FindParts();
 
+    ImperialCityStructureVO* vo_ = nullptr;
+    std::int32_t opId_ = 0;
     bool partsFound_ = false;
     Engine::GameObject* redPoint_ = nullptr;
     Engine::UILabel* nameLabel_ = nullptr;

@@ -39,7 +39,7 @@ void ImperialCityOptionView::HideView() { GetGameObject()->SetActive(false); }
 
 ImperialCityOptionCell* ImperialCityOptionView::GetOptionCell(std::int32_t menuId) const {
     const auto it = std::find_if(optionCells_.begin(), optionCells_.end(),
-                                 [menuId](auto* c) { return c->opId == menuId; });
+                                 [menuId](auto* c) { return c->OpId() == menuId; });
     return it == optionCells_.end() ? nullptr : *it;
 }
 
@@ -72,6 +72,8 @@ void ImperialCityOptionView::PlayEntry(Engine::GameObject& button, Engine::Vecto
 void ImperialCityOptionView::ShowView(std::int32_t structureId,
                                       std::optional<std::vector<std::int32_t>> list) {
     FindParts();
+    // A view anchored to the screen takes its height from it before the rows are laid out.
+    if (Engine::UIWidget* own = GetGameObject()->GetComponent<Engine::UIWidget>()) own->UpdateAnchors();
     if (!services || !services->service || !template_ || !cellContainer_) return;
     ImperialCityService& service = *services->service;
     ImperialCityStructureVO* vo = nullptr;
@@ -104,8 +106,8 @@ void ImperialCityOptionView::ShowView(std::int32_t structureId,
         auto* cell = button->GetComponent<ImperialCityOptionCell>();
         if (!cell) continue;
         cell->services = services;
-        cell->vo = vo;
-        cell->opId = menu;
+        cell->Vo(vo);
+        cell->OpId(menu);
         cell->UpdateView();
         const UI::MenuConfig* row =
             services->menuManager ? services->menuManager->GetMenuConfig(menu) : nullptr;

@@ -2,9 +2,11 @@
 
 #include "battle/screen/PopUpTextContainer.h"
 #include "core/Debugger.h"
+#include "core/ModuleContext.h"
 #include "data/config/ConstVars.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIDragObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -12,8 +14,10 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "guide/newbie/NewbieGuideManager.h"
 #include "hud/MainUIPanelView.h"
 #include "hud/MainUISignals.h"
+#include "platform/PlatformManager.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "player/city/ImperialCityService.h"
@@ -33,9 +37,10 @@
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuType.h"
-#include "ui/template/TemplateComponents.h"
+#include "widgets/icons/UIImage.h"
 
 #include <any>
+#include <exception>
 #include <iterator>
 
 namespace Vek::Module::ImperialCity {
@@ -57,6 +62,9 @@ void ImperialCityPanelView::FindParts() {
     if (partsFound_) return;
     partsFound_ = true;
     Engine::GameObject* self = GetGameObject();
+    mapContainer = self->FindChild("Map");
+    mapImage = self->GetComponentAt<CommonUI::UIImage>("Map/MapImage");
+    mapAnimation = GetComponent<Engine::Animation>();
     structureContainer_ = self->FindChild("Map/StructureContainer");
     cellTemplate_ = self->FindChild("CellTemplate");
     if (cellTemplate_) {
@@ -70,7 +78,7 @@ void ImperialCityPanelView::FindParts() {
     seasonFxContainer_ = self->FindChild("Map/SeasonFx");
     if (Engine::GameObject* option = self->FindChild("OptionView"))
         optionView_ = option->GetComponent<ImperialCityOptionView>();
-    if (Engine::GameObject* map = self->FindChild("Map")) {
+    if (Engine::GameObject* map = mapContainer) {
         Engine::UIEventListener::Get(map)->onClick = {[this](Engine::GameObject*) { OnMapContainerClick(); },
                                                       this, "OnMapContainerClick"};
         DragsMap(map->GetComponent<Engine::UIDragObject>());
@@ -78,7 +86,7 @@ void ImperialCityPanelView::FindParts() {
 }
 
 void ImperialCityPanelView::DragsMap(Engine::UIDragObject* drag) {
-    Engine::GameObject* map = GetGameObject()->FindChild("Map");
+    Engine::GameObject* map = mapContainer;
     if (!drag || !map) return;
     drag->target = map;
     drag->dragEffect = Engine::UIDragObject::DragEffect::Momentum;
@@ -99,10 +107,17 @@ void ImperialCityPanelView::Init() {
     if (optionView_) optionView_->HideView();
     if (auto* soldiers = soldierAnimation_.Get()) soldiers->GetGameObject()->SetActive(false);
     if (auto* merchant = merchant_.Get()) merchant->GetGameObject()->SetActive(false);
-    if (Engine::GameObject* map = GetGameObject()->FindChild("Map"))
-        cachedMapContainerPos_ = nostalgic ? Engine::Vector3::Zero() : map->LocalPosition();
+    if (mapContainer)
+        cachedMapContainerPos_ = nostalgic ? Engine::Vector3::Zero() : mapContainer->LocalPosition();
     if (animContainer_)
         animContainer_->SetLocalPosition(nostalgic ? kNostalgicAnimContainerAt : kAnimContainerAt);
+    if (mapAnimation) {
+        const char* clip = nostalgic ? kNostalgicMapTweenClip : kMapTweenClip;
+        // Playing selects the edition's clip; it runs when the guide calls for the zoom.
+        if (mapAnimation->Play(clip)) mapAnimation->Stop();
+        mapAnimation->AddEvent(clip, mapAnimation->clipLength, "OnMapTweenScaleFinish");
+        RegisterMessage("OnMapTweenScaleFinish", [this](const std::any&) { OnMapTweenScaleFinish(); });
+    }
     OnDeferShow.Add([this] { ShowMap(); });
 }
 
@@ -140,7 +155,7 @@ void ImperialCityPanelView::ShowMap() {
     InitMap();
     if (optionView_) optionView_->HideView();
     const bool zoom = MapZoomDue();
-    Engine::GameObject* map = GetGameObject()->FindChild("Map");
+    Engine::GameObject* map = mapContainer;
     if (zoom) {
         SetMapScale();
     } else {
@@ -153,7 +168,8 @@ void ImperialCityPanelView::ShowMap() {
 }
 
 bool ImperialCityPanelView::MapZoomDue() const {
-    return services && services->service && services->service->mapHadZoomOut();
+    const NewbieGuide::NewbieGuideWatcher* watcher = ImperialCityModel::newbieGuideWatcher;
+    return watcher && watcher->mapHadZoomOut();
 }
 
 void ImperialCityPanelView::ShowMainUIPanel(bool shown) {
@@ -170,17 +186,16 @@ void ImperialCityPanelView::OnMainUIHide() { mainUIPanelView_ = {}; }
 
 void ImperialCityPanelView::SetMapScale() {
     isShowMainUI_ = false;
-    if (Engine::GameObject* map = GetGameObject()->FindChild("Map")) map->SetLocalScale(kZoomedMapScale);
+    if (mapContainer) mapContainer->SetLocalScale(kZoomedMapScale);
     ShowMainUIPanel(false);
 }
 
 void ImperialCityPanelView::PlayMapTween() {
     isShowMainUI_ = true;
-    if (Engine::GameObject* map = GetGameObject()->FindChild("Map")) {
-        Engine::TweenScale* tween = Engine::TweenScale::Begin(map, kMapTweenSeconds, Engine::Vector3::One());
-        tween->onFinished.clear();
-        tween->onFinished.push_back({[this] { OnMapTweenScaleFinish(); }, this, "OnMapTweenScaleFinish"});
-    }
+    // The clip's end event finishes the zoom; the map's scale follows the clip's length.
+    if (mapAnimation && mapAnimation->Play(nostalgic ? kNostalgicMapTweenClip : kMapTweenClip) &&
+        mapContainer)
+        Engine::TweenScale::Begin(mapContainer, mapAnimation->clipLength, Engine::Vector3::One());
     if (MainUI::MainUIPanelView* hud = mainUIPanelView_.Get()) {
         ShowMainUIPanel(true);
         hud->PlayMainUIAlphaTween();
@@ -346,6 +361,14 @@ void ImperialCityPanelView::setAutoGuideView(const std::vector<UI::IAutoGuideVie
 }
 
 void ImperialCityPanelView::BuildMap(const ImperialCityData& layout) {
+    const int width = nostalgic ? kNostalgicMapWidth : kMapWidth;
+    const int height = nostalgic ? kNostalgicMapHeight : kMapHeight;
+    if (mapImage) {
+        mapImage->GetGameObject()->SetLocalPosition(Engine::Vector3::Zero());
+        mapImage->SetDimensions(width, height);
+    }
+    if (auto* container = mapContainer ? mapContainer->GetComponent<Engine::UIWidget>() : nullptr)
+        container->SetDimensions(width, height);
     if (!structureContainer_ || !cellTemplate_) return;
     for (Engine::GameObject* child : structureContainer_->Children()) Engine::Object::Destroy(child);
     structureCells_.clear();
@@ -357,21 +380,27 @@ void ImperialCityPanelView::BuildMap(const ImperialCityData& layout) {
         object->SetLocalScale(data.cellTrans.s);
         if (Engine::GameObject* title = object->FindChild("Title")) {
             title->SetLocalPosition(data.nameTrans.p);
+            title->SetLocalEulerAngles(data.nameTrans.r);
             title->SetLocalScale(data.nameTrans.s);
         }
-        if (auto* image = object->FindChild("Image"); image && data.colliderData.s.x > 0)
-            if (auto* widget = image->GetComponent<Engine::UIWidget>()) {
-                widget->width(static_cast<int>(data.colliderData.s.x));
-                widget->height(static_cast<int>(data.colliderData.s.y));
-            }
+        // The touch area is the layout's, whatever the picture's size.
+        if (auto* collider = object->GetComponentAt<Engine::UICollider>("Image")) {
+            collider->autoSize = false;
+            collider->center = {data.colliderData.c.x, data.colliderData.c.y};
+            collider->size = {data.colliderData.s.x, data.colliderData.s.y};
+        }
         LayoutNamePlate(*object, data.id);
         auto* cell = object->GetComponent<ImperialCityStructureCell>();
         if (!cell) continue;
         cell->services = services;
         cell->nostalgic = nostalgic;
         cell->id = data.id;
-        cell->icsData = data;
+        cell->IcsData(data);
         object->SetActive(true);
+        // Winter's pictures show before the first structure list; the other seasons' come
+        // with the cell's first refresh.
+        if (services && services->service && services->service->Model().season == ImperialCitySeason::Winter)
+            cell->ShowImage(ImperialCityStructureCell::ImageAsset(nostalgic, data.id, 0, true));
         structureCells_.push_back(cell);
     }
     UpdateView();
@@ -406,17 +435,22 @@ void ImperialCityPanelView::LayoutNamePlate(Engine::GameObject& cell, std::int32
 }
 
 void ImperialCityPanelView::UpdateView() {
+    // A failing part of the refresh is logged; the map stays as far as it got.
+    try {
+        RefreshMap();
+    } catch (const std::exception& error) {
+        Core::Debugger::LogException(error);
+    }
+}
+
+void ImperialCityPanelView::RefreshMap() {
     if (!services || !services->service || !services->userData) return;
     // Before the first structure list the map stays as it is.
     const auto& structures = services->service->Model().structureVoDict;
     if (!structures || structures->empty()) return;
     const auto season = static_cast<std::int32_t>(services->service->Model().season);
-    if (Engine::GameObject* map = GetGameObject()->FindChild("Map"))
-        if (auto* picture = map->GetComponent<Engine::UITexture>())
-            if (auto texture = UI::TemplateTexture(MapAsset(nostalgic, season)))
-                picture->mainTexture = texture;
-    if (Engine::GameObject* map = GetGameObject()->FindChild("Map"))
-        map->SetLocalPosition(cachedMapContainerPos_);
+    if (mapImage) mapImage->AssetName(MapAsset(nostalgic, season));
+    if (mapContainer) mapContainer->SetLocalPosition(cachedMapContainerPos_);
     for (ImperialCityStructureCell* cell : structureCells_) {
         if (ImperialCityStructureVO* vo = services->service->GetStructureVO(cell->id))
             cell->Vo(vo);
@@ -450,7 +484,9 @@ void ImperialCityPanelView::ShowSeasonIfPending() {
     ImperialCityService* service = services ? services->service.get() : nullptr;
     if (!service) return;
     const ImperialCityModel& model = service->Model();
-    if (!model.showSolarTerms || service->mapHadZoomOut())
+    // The platform's review mode never shows the seasonal view.
+    const Core::PlatformManager* platform = Core::PlatformManager::instance;
+    if (!model.showSolarTerms || MapZoomDue() || (platform && platform->IserotSAveRC()))
         isShowMainUI_ = true;
     else
         SetShowSolarView();
@@ -458,8 +494,8 @@ void ImperialCityPanelView::ShowSeasonIfPending() {
 
 void ImperialCityPanelView::SetShowSolarView() {
     const ImperialCityModel& model = services->service->Model();
-    if (services->solarTermsOpen)
-        services->solarTermsOpen->Dispatch(model.solarTermsId, model.totalLoginDays);
+    if (Core::ModuleContext* context = services->moudleContext)
+        context->DispatchSignal<Core::SolarTermsOpenSignal>(model.solarTermsId, model.totalLoginDays);
     // The HUD opens over the city with the city's boards, on the city's layer.
     if (UI::MenuManager* menus = services->menuManager) {
         const UI::MenuConfig* row = menus->GetMenuConfig(UI::MenuId(UI::MenuType::ImperialCity));
@@ -576,7 +612,7 @@ void ImperialCityPanelView::UpdateSoldierAnimation() {
 }
 
 void ImperialCityPanelView::OnMapContainerClick() {
-    if (optionView_) optionView_->HideView();
+    // The option view's background, over the whole screen, closes the view itself.
     ImperialCitySignal::imperialCityMapClick.Dispatch();
 }
 

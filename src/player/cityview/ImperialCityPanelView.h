@@ -19,10 +19,14 @@ class SolarTermsOverSignal;
 class UserLevelChangeSignal;
 } // namespace Vek::Core
 namespace Vek::Engine {
+class Animation;
 class GameObject;
 class UIDragObject;
 class UILabel;
 } // namespace Vek::Engine
+namespace Vek::Module::CommonUI {
+class UIImage;
+}
 
 namespace Vek::Module::MainUI {
 class MainUIPanelView;
@@ -61,6 +65,12 @@ public:
     // "seasonFx_" and the season's name.
     static std::string SeasonDecorationAsset(ImperialCitySeason season);
     static constexpr std::int32_t kMerchantLevelConst = 881;
+    // The first login's zoom-out clip of each edition.
+    static constexpr const char* kMapTweenClip = "A_ImperialCity_MapTweenScale";
+    static constexpr const char* kNostalgicMapTweenClip = "A_ImperialCity_MapTweenScale_Nostalgic";
+    // The map picture's and the map container's size in each edition.
+    static constexpr int kMapWidth = 2014, kMapHeight = 1164;
+    static constexpr int kNostalgicMapWidth = 2048, kNostalgicMapHeight = 1024;
     // How far the map glides on after a drag, in percent of the finger's last move.
     static constexpr float kMapMomentum = 200;
 
@@ -74,6 +84,11 @@ public:
     // end of the seasonal view lets the HUD in.
     std::shared_ptr<Core::UserLevelChangeSignal> accountUserLevelChangeSignal;
     std::shared_ptr<Core::SolarTermsOverSignal> solarTermsOverSignal;
+    // The season's map picture, under the map container that moves and scales with drags.
+    CommonUI::UIImage* mapImage = nullptr;
+    Engine::GameObject* mapContainer = nullptr;
+    // Plays the first login's zoom clip; its end calls OnMapTweenScaleFinish.
+    Engine::Animation* mapAnimation = nullptr;
 
     void Init() override;
     // Builds the map once (the layout arrives through the asset loader).
@@ -127,7 +142,6 @@ public:
     void OnMainUIHide();
     static constexpr Engine::Vector3 kZoomedMapScale{0.85f, 0.9f, 1};
     static constexpr Engine::Vector3 kZoomedMapAt{100, 80, 0};
-    static constexpr float kMapTweenSeconds = 1.0f;
     static constexpr float kMainUIFadeFrom = 0.1f;
     void SetShowSolarView();
     void OnSolarTermsOver();
@@ -152,6 +166,8 @@ protected:
 
 private:
     void FindParts();
+    // UpdateView's work: the season's map picture, every cell, soldiers or merchant.
+    void RefreshMap();
     // Sets a drag handler to drag the map: with momentum, the map keeping the window covered.
     void DragsMap(Engine::UIDragObject* drag);
 

@@ -2,13 +2,18 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
+#include "heroes/barracks/BarrackTechService.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityViewServices.h"
@@ -18,6 +23,8 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuType.h"
 #include "ui/text/TimeToString.h"
+#include "widgets/controls/RenderQueue.h"
+#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +46,12 @@ T* At(Engine::GameObject* self, const char* path) {
 } // namespace
 
 ImperialCityStructureCell::ImperialCityStructureCell(const ImperialCityStructureCell& other)
-    : CloneableComponent(other), services(other.services), id(other.id), icsData(other.icsData) {}
+    : CloneableComponent(other),
+      services(other.services),
+      id(other.id),
+      nostalgic(other.nostalgic),
+      imageScale(other.imageScale),
+      icsData_(other.icsData_) {}
 
 ImperialCityStructureCell::~ImperialCityStructureCell() { Unsubscribe(); }
 
@@ -47,22 +59,19 @@ void ImperialCityStructureCell::Awake() {
     if (services == nullptr) services = CityViewServices::current;
     Engine::GameObject* self = GetGameObject();
     title_ = self->FindChild("Title");
-    nameLabel_ = At<Engine::UILabel>(self, "Title/Name");
     levelLabel_ = At<Engine::UILabel>(self, "Title/Level");
-    icsEffect_ = At<ImperialCityStructureEffect>(self, "ImperialCityStructureEffect");
-    if (icsEffect_) {
-        icsEffect_->FindParts();
-        timeLabel_ = icsEffect_->timeLabel;
-        bubble_ = icsEffect_->bubble;
-        bubbleIcon_ = icsEffect_->icon;
-    }
     if (Engine::GameObject* image = self->FindChild("Image")) {
-        image_ = image->GetComponent<Engine::UISprite>();
+        structureImage = image->GetComponent<CommonUI::UIImage>();
         Engine::UIEventListener* events = Engine::UIEventListener::Get(image);
         events->onClick = {[this](Engine::GameObject*) { OnClick(); }, this, "OnClick"};
         events->onPress = {[this](Engine::GameObject*, bool pressed) { OnPress(pressed); }, this, "OnPress"};
     }
     MView::Awake();
+}
+
+void ImperialCityStructureCell::OnDisable() {
+    DropEffect();
+    MView::OnDisable();
 }
 
 void ImperialCityStructureCell::OnDestroy() {
@@ -72,6 +81,8 @@ void ImperialCityStructureCell::OnDestroy() {
 
 void ImperialCityStructureCell::Init() {
     MView::Init();
+    icsEffect_ = {};
+    lastClickTime_ = 0;
     pressAnimation_ = GetGameObject()->GetComponent<Engine::Animation>();
     OnShow.Add([this] { UpdateView(); });
 }
@@ -85,32 +96,105 @@ std::string ImperialCityStructureCell::ImageAsset(bool nostalgic, std::int32_t i
     return asset;
 }
 
-void ImperialCityStructureCell::UpdateImage() {
-    if (!image_) return;
-    const ImperialCityModel& model = services->service->Model();
-    const auto variant = model.imageIdDict.find(id);
-    image_->spriteName = ImageAsset(nostalgic, id, variant == model.imageIdDict.end() ? 0 : variant->second,
-                                    model.season == ImperialCitySeason::Winter);
+int ImperialCityStructureCell::ScaledSide(int side, float scale) {
+    return static_cast<int>(std::nearbyint(static_cast<float>(side) * scale));
 }
 
-void ImperialCityStructureCell::PrepareEffect() {
-    if (!icsEffect_ || effectPrepared_) return;
-    effectPrepared_ = true;
-    icsEffect_->HideEffects();
-    icsEffect_->MakeAnimations(icsData.animationTrans);
-    if (timeLabel_) timeLabel_->GetGameObject()->SetActive(true);
+void ImperialCityStructureCell::UpdateImage() {
+    const ImperialCityModel& model = services->service->Model();
+    const auto variant = model.imageIdDict.find(id);
+    ShowImage(ImageAsset(nostalgic, id, variant == model.imageIdDict.end() ? 0 : variant->second,
+                         model.season == ImperialCitySeason::Winter));
+}
+
+void ImperialCityStructureCell::ShowImage(const std::string& asset) {
+    if (!structureImage) return;
+    Engine::GameObject* image = structureImage->GetGameObject();
+    image->SetLocalPosition(Engine::Vector3::Zero());
+    image->SetLocalEulerAngles(Engine::Vector3::Zero());
+    image->SetLocalScale(Engine::Vector3::One() * imageScale);
+    if (structureImage->LoadAssetName() == asset && structureImage->mainTexture) return;
+    Engine::Ref<ImperialCityStructureCell> self(this);
+    structureImage->LoadImage(asset, true, false, [self](CommonUI::UIImage*) {
+        if (ImperialCityStructureCell* cell = self.Get()) cell->FitToImage();
+    });
+}
+
+void ImperialCityStructureCell::FitToImage() {
+    Engine::UIWidget* own = GetGameObject()->GetComponent<Engine::UIWidget>();
+    if (!own || !structureImage) return;
+    own->SetDimensions(ScaledSide(structureImage->width(), imageScale),
+                       ScaledSide(structureImage->height(), imageScale));
+}
+
+std::vector<Engine::ParticleSystem*>& ImperialCityStructureCell::Particles(Engine::GameObject* effect) {
+    static std::vector<Engine::ParticleSystem*> none;
+    if (!icsEffect_ || !effect) return none;
+    std::vector<Engine::ParticleSystem*>* systems = effect == icsEffect_->upLeveledEffect ? &upLeveledEffectPS
+                                                    : effect == icsEffect_->dwellingsEffect
+                                                        ? &dwellingsEffectPS
+                                                    : effect == icsEffect_->mineEffect ? &mineEffectPS
+                                                    : effect == icsEffect_->goldEffect ? &goldEffectPS
+                                                                                       : nullptr;
+    if (!systems) return none;
+    if (systems->empty()) *systems = effect->GetComponentsInChildren<Engine::ParticleSystem>(true);
+    return *systems;
+}
+
+void ImperialCityStructureCell::MakeEffect() {
+    if (icsEffect_) return;
+    Engine::GameObject* source =
+        services && services->loadTemplate ? services->loadTemplate(kEffectTemplate) : nullptr;
+    if (!source) return;
+    Engine::GameObject* copy = Engine::Object::Instantiate(*source, GetGameObject());
+    copy->SetName(kEffectTemplate);
+    copy->SetLocalPosition(Engine::Vector3::Zero());
+    copy->SetLocalEulerAngles(Engine::Vector3::Zero());
+    copy->SetLocalScale(Engine::Vector3::One());
+    copy->SetActive(true);
+    icsEffect_ = copy->GetComponent<ImperialCityStructureEffect>();
+    if (!icsEffect_) {
+        Engine::Object::Destroy(copy);
+        return;
+    }
+    icsEffect_->FindParts();
+    if (icsEffect_->barrackEffect) icsEffect_->barrackEffect->SetActive(false);
+    for (Engine::GameObject* effect : {icsEffect_->upLeveledEffect, icsEffect_->dwellingsEffect,
+                                       icsEffect_->mineEffect, icsEffect_->goldEffect}) {
+        if (!effect) continue;
+        effect->SetActive(false);
+        for (Engine::ParticleSystem* system : Particles(effect)) system->Stop(false);
+    }
+    icsEffect_->MakeAnimations(icsData_.animationTrans);
+    if (icsEffect_->timeLabel) icsEffect_->timeLabel->GetGameObject()->SetActive(true);
+    // The effects' particles keep the place of the panel the cell is drawn in; the hammer
+    // is a plain sprite and needs none.
+    if (auto* panel = GetGameObject()->GetComponentInParent<Engine::UIPanel>())
+        for (Engine::GameObject* effect :
+             {icsEffect_->upLevelingEffect, icsEffect_->upLeveledEffect, icsEffect_->dwellingsEffect,
+              icsEffect_->mineEffect, icsEffect_->goldEffect})
+            if (auto* keeper = effect ? effect->GetComponent<Widgets::SetRenderQueue>() : nullptr)
+                keeper->mPanel = panel;
+}
+
+void ImperialCityStructureCell::DropEffect() {
+    if (ImperialCityStructureEffect* effect = icsEffect_.Get())
+        Engine::Object::Destroy(effect->GetGameObject());
+    icsEffect_ = {};
+    for (auto* systems : {&upLeveledEffectPS, &dwellingsEffectPS, &mineEffectPS, &goldEffectPS})
+        systems->clear();
 }
 
 void ImperialCityStructureCell::ShowBarrackEffect() {
     Engine::GameObject* effect = icsEffect_ ? icsEffect_->barrackEffect : nullptr;
     if (!effect) return;
-    const bool researching =
-        id == kBarrack && services->barrackResearchLeft && services->barrackResearchLeft() > 0;
+    const auto barracks = services->barrackTechService.lock();
+    const bool researching = id == kBarrack && barracks && barracks->Model().leftTime > 0;
     effect->SetActive(researching);
     if (!researching) return;
-    effect->SetLocalPosition(icsData.barrackEffectTrans.p);
-    effect->SetLocalEulerAngles(icsData.barrackEffectTrans.r);
-    effect->SetLocalScale(icsData.barrackEffectTrans.s);
+    effect->SetLocalPosition(icsData_.barrackEffectTrans.p);
+    effect->SetLocalEulerAngles(icsData_.barrackEffectTrans.r);
+    effect->SetLocalScale(icsData_.barrackEffectTrans.s);
 }
 
 void ImperialCityStructureCell::PlaySound(const char* name) const {
@@ -150,82 +234,78 @@ bool ImperialCityStructureCell::checkEmperorTempleOpened() const {
 }
 
 void ImperialCityStructureCell::ShowBuild() {
-    if (!vo_ || !vo_->ms) return;
+    if (!vo_ || !vo_->ms || !icsEffect_) return;
     const std::uint32_t left = vo_->ms->buildTm;
-    if (timeLabel_) timeLabel_->text(left > 0 ? Utils::TimeToString::ToDHMS(left) : std::string());
-    if (icsEffect_) {
-        const bool building = left > 0;
-        const Engine::Vector3 plate = title_ ? title_->LocalPosition() : Engine::Vector3::Zero();
-        struct Placed {
-            Engine::GameObject* object;
-            Engine::Vector3 offset;
-        };
-        Engine::GameObject* bar =
-            icsEffect_->mProgressBar ? icsEffect_->mProgressBar->GetGameObject() : nullptr;
-        for (const Placed& part : {Placed{bar, {0, 22, 0}}, Placed{icsEffect_->hammerEffect, {15, 32, 0}},
-                                   Placed{icsEffect_->upLevelingEffect, {0, 0, 0}}}) {
-            if (!part.object) continue;
-            part.object->SetActive(building);
-            if (building && part.object != icsEffect_->upLevelingEffect)
-                part.object->SetLocalPosition({plate.x + part.offset.x, plate.y + part.offset.y, 0});
-        }
-        if (building && timeLabel_) timeLabel_->GetGameObject()->SetLocalPosition({plate.x, plate.y + 38, 0});
+    const bool building = left > 0;
+    Engine::UILabel* time = icsEffect_->timeLabel;
+    if (time) time->text(building ? Utils::TimeToString::ToDHMS(left) : std::string());
+    const Engine::Vector3 plate = title_ ? title_->LocalPosition() : Engine::Vector3::Zero();
+    struct Placed {
+        Engine::GameObject* object;
+        Engine::Vector3 offset;
+    };
+    Engine::GameObject* bar = icsEffect_->mProgressBar ? icsEffect_->mProgressBar->GetGameObject() : nullptr;
+    for (const Placed& part : {Placed{bar, {0, 22, 0}}, Placed{icsEffect_->hammerEffect, {15, 32, 0}},
+                               Placed{icsEffect_->upLevelingEffect, {0, 0, 0}}}) {
+        if (!part.object) continue;
+        part.object->SetActive(building);
+        if (building && part.object != icsEffect_->upLevelingEffect)
+            part.object->SetLocalPosition({plate.x + part.offset.x, plate.y + part.offset.y, 0});
     }
-    progress_ = 1.0f;
-    if (left > 0 && vo_->nextLevelConfig && services && services->service) {
-        const Core::PB::VipConfig* vip =
-            services->service->currentVip ? services->service->currentVip() : nullptr;
-        const std::uint32_t total = BuildTotal(vo_->nextLevelConfig->upLevelTime(),
-                                               vip ? vip->barrackAndStructureUpgradeDiscount() : 0);
-        progress_ = BuildFill(left, total);
-    }
-    if (icsEffect_ && icsEffect_->mProgressBar && left > 0) icsEffect_->mProgressBar->value(progress_);
+    if (!building) return;
+    if (time) time->GetGameObject()->SetLocalPosition({plate.x, plate.y + 38, 0});
+    if (!vo_->nextLevelConfig || !icsEffect_->mProgressBar || !services->service) return;
+    const Core::PB::VipConfig* vip =
+        services->service->currentVip ? services->service->currentVip() : nullptr;
+    const std::uint32_t total =
+        BuildTotal(vo_->nextLevelConfig->upLevelTime(), vip ? vip->barrackAndStructureUpgradeDiscount() : 0);
+    icsEffect_->mProgressBar->value(BuildFill(left, total));
 }
 
 void ImperialCityStructureCell::UpdateView() {
     if (!IsHadInited()) Init();
-    if (!vo_ || !services || !services->service) return;
+    if (!vo_ || !services || !services->service || !services->userData ||
+        services->barrackTechService.expired())
+        return;
     UpdateImage();
-    PrepareEffect();
+    MakeEffect();
+    if (!icsEffect_) return;
     const InfoConfig* info = vo_->infoConfig;
-    if (nameLabel_ && info) nameLabel_->text(info->name());
     if (vo_->ms) {
-        if (title_) title_->SetActive(!checkEmperorTempleHide());
+        if (title_) title_->SetActive(true);
         ShowBuild();
         ChangeBubble();
         if (levelLabel_)
             levelLabel_->text(info && info->isCanLevelUp() ? std::to_string(vo_->ms->level) : std::string());
         ShowBarrackEffect();
-        Subscribe();
     } else {
         if (title_) title_->SetActive(false);
-        if (bubble_) bubble_->SetActive(false);
-        if (icsEffect_) {
-            if (icsEffect_->bubbleTween) icsEffect_->bubbleTween->SetEnabled(false);
-            for (Engine::GameObject* part : {icsEffect_->hammerEffect, icsEffect_->upLevelingEffect})
-                if (part) part->SetActive(false);
-            if (icsEffect_->mProgressBar) icsEffect_->mProgressBar->GetGameObject()->SetActive(false);
-        }
-        if (timeLabel_) timeLabel_->text("");
+        for (Engine::GameObject* part :
+             {icsEffect_->bubble, icsEffect_->hammerEffect, icsEffect_->upLevelingEffect})
+            if (part) part->SetActive(false);
+        if (icsEffect_->mProgressBar) icsEffect_->mProgressBar->GetGameObject()->SetActive(false);
+        if (icsEffect_->bubbleTween) icsEffect_->bubbleTween->SetEnabled(false);
+        if (icsEffect_->timeLabel) icsEffect_->timeLabel->text("");
     }
     // The legend-equipment hall shows its first decoration with its second image.
-    if (id == kLegendEquip && icsEffect_ && !icsEffect_->uisAnimations.empty()) {
+    if (id == kLegendEquip && !icsEffect_->uisAnimations.empty()) {
         const auto& images = services->service->Model().imageIdDict;
         const auto variant = images.find(kLegendEquip);
         icsEffect_->uisAnimations.front()->GetGameObject()->SetActive(variant != images.end() &&
                                                                       variant->second == 1);
     }
-    if (pressAnimation_) pressAnimation_->SetEnabled(!checkEmperorTempleHide());
-}
-
-std::string ImperialCityStructureCell::BubbleIcon() const {
-    return bubble_ && bubble_->ActiveSelf() && bubbleIcon_ ? bubbleIcon_->spriteName : std::string();
+    Subscribe();
+    const bool hidden = checkEmperorTempleHide();
+    if (hidden && title_) title_->SetActive(false);
+    if (pressAnimation_) pressAnimation_->SetEnabled(!hidden);
 }
 
 void ImperialCityStructureCell::ChangeBubble() {
-    if (!bubble_ || !bubbleIcon_) return;
-    bubble_->SetActive(false);
-    Engine::TweenPosition* tween = icsEffect_ ? icsEffect_->bubbleTween : nullptr;
+    Engine::GameObject* bubble = icsEffect_ ? icsEffect_->bubble : nullptr;
+    Engine::UISprite* icon = bubble ? icsEffect_->icon : nullptr;
+    if (!icon) return;
+    bubble->SetActive(false);
+    Engine::TweenPosition* tween = icsEffect_->bubbleTween;
     if (tween) tween->SetEnabled(false);
     if (!services || !services->service || services->service->Model().showSolarTerms) return;
     if (!vo_ || !vo_->ms || !vo_->infoConfig) return;
@@ -245,12 +325,12 @@ void ImperialCityStructureCell::ChangeBubble() {
             }
     }
     if (asset.empty()) return;
-    bubbleIcon_->spriteName = asset;
-    bubble_->SetActive(true);
-    bubbleIcon_->MakePixelPerfect();
+    icon->spriteName = asset;
+    bubble->SetActive(true);
+    icon->MakePixelPerfect();
     const Engine::Vector3 plate = title_ ? title_->LocalPosition() : Engine::Vector3::Zero();
     const Engine::Vector3 at{plate.x, plate.y + (vo_->ms->buildTm > 0 ? 82.0f : 51.0f), 0};
-    bubble_->SetLocalPosition(at);
+    bubble->SetLocalPosition(at);
     if (tween) {
         tween->from = at;
         tween->to = {at.x, at.y + 4, 0};
@@ -259,7 +339,7 @@ void ImperialCityStructureCell::ChangeBubble() {
 }
 
 void ImperialCityStructureCell::ShowBubble() {
-    if (services && services->service && vo_ && vo_->ms && icsEffect_) ChangeBubble();
+    if (services && services->service && services->userData && vo_ && vo_->ms && icsEffect_) ChangeBubble();
 }
 
 void ImperialCityStructureCell::OnClick() {
@@ -368,22 +448,28 @@ void ImperialCityStructureCell::OnPress(bool pressed) {
                                    : "audio_common_menubutton");
 }
 
+void ImperialCityStructureCell::PlayEffect(Engine::GameObject* effect) {
+    if (!effect) return;
+    effect->SetActive(true);
+    for (Engine::ParticleSystem* system : Particles(effect)) system->Play(false);
+}
+
 void ImperialCityStructureCell::PlayUpLeveledEffect() {
     if (!icsEffect_) return;
-    ImperialCityStructureEffect::PlayEffect(icsEffect_->upLeveledEffect);
+    PlayEffect(icsEffect_->upLeveledEffect);
     PlaySound("audio_ImperialCity_levelup");
 }
 
 void ImperialCityStructureCell::PlayDwellingsEffect() {
-    if (icsEffect_) ImperialCityStructureEffect::PlayEffect(icsEffect_->dwellingsEffect);
+    if (icsEffect_) PlayEffect(icsEffect_->dwellingsEffect);
 }
 
 void ImperialCityStructureCell::PlayMineEffect() {
-    if (icsEffect_) ImperialCityStructureEffect::PlayEffect(icsEffect_->mineEffect);
+    if (icsEffect_) PlayEffect(icsEffect_->mineEffect);
 }
 
 void ImperialCityStructureCell::PlayGoldEffect() {
-    if (icsEffect_) ImperialCityStructureEffect::PlayEffect(icsEffect_->goldEffect);
+    if (icsEffect_) PlayEffect(icsEffect_->goldEffect);
 }
 
 void ImperialCityStructureCell::PlayCollectEffect() {

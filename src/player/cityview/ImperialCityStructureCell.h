@@ -9,15 +9,20 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vek::Engine {
 class Animation;
+class ParticleSystem;
 class UILabel;
 class UISprite;
 class GameObject;
 } // namespace Vek::Engine
 namespace Vek::Core::PB {
 class ImperialCityStructureInfoConfig;
+}
+namespace Vek::Module::CommonUI {
+class UIImage;
 }
 
 namespace Vek::Module::ImperialCity {
@@ -34,6 +39,8 @@ public:
     static constexpr std::int32_t kBarrack = 7, kLegendEquip = 15;
     static constexpr const char* kPressDownClip = "A_ImperialCity_StructurePressDown";
     static constexpr const char* kPressUpClip = "A_ImperialCity_StructurePressUp";
+    // The countdown, bubble and effects, copied under the cell on its first refresh.
+    static constexpr const char* kEffectTemplate = "ImperialCityStructureEffect";
 
     ImperialCityStructureCell() = default;
     ImperialCityStructureCell(const ImperialCityStructureCell& other);
@@ -41,12 +48,19 @@ public:
 
     CityViewServices* services = nullptr;
     std::int32_t id = 0;
-    ImperialCityStructureData icsData;
     // The nostalgic edition's images.
     bool nostalgic = false;
+    // Scales the structure's picture and the cell's size (the template's setting).
+    float imageScale = 1;
+    CommonUI::UIImage* structureImage = nullptr;
+    // Every particle system below each finished-work effect (inactive ones included),
+    // collected on first use and forgotten with the effect object.
+    std::vector<Engine::ParticleSystem*> upLeveledEffectPS, dwellingsEffectPS, mineEffectPS, goldEffectPS;
 
     ImperialCityStructureVO* Vo() const { return vo_; }
     void Vo(ImperialCityStructureVO* record);
+    const ImperialCityStructureData& IcsData() const { return icsData_; }
+    void IcsData(const ImperialCityStructureData& data) { icsData_ = data; }
 
     void Init() override;
     void UpdateView();
@@ -65,6 +79,10 @@ public:
     void PlayCollectEffect();
     // The structure's picture: edition prefix, id, image variant, the winter suffix.
     static std::string ImageAsset(bool nostalgic, std::int32_t id, std::int32_t variant, bool winter);
+    // Shows the picture sized as it is drawn, times the image scale; the cell takes its size.
+    void ShowImage(const std::string& asset);
+    // The cell's side for a picture's side: scaled, rounded half to even.
+    static int ScaledSide(int side, float scale);
     bool checkEmperorTempleHide() const;
     bool checkEmperorTempleOpened() const;
 
@@ -74,15 +92,13 @@ public:
     static float BuildFill(std::uint32_t left, std::uint32_t total);
     std::string_view TypeName() const override { return "ImperialCityStructureCell"; }
 
-    // Effect parts the script and tests read.
-    Engine::UILabel* TimeLabel() const { return timeLabel_; }
-    Engine::UILabel* LevelLabel() const { return levelLabel_; }
-    std::string BubbleIcon() const;
-    float Progress() const { return progress_; }
-    ImperialCityStructureEffect* IcsEffect() const { return icsEffect_; }
+    // The effect object; none before the first refresh and after the cell was hidden.
+    ImperialCityStructureEffect* IcsEffect() const { return icsEffect_.Get(); }
 
 protected:
     void Awake() override;
+    // A hidden cell lets its effect object go; the next refresh makes a new one.
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -93,25 +109,27 @@ private:
     void Unsubscribe();
     std::int32_t Lord() const;
     void ShowBuild();
-    void PrepareEffect();
+    // Copies the effect template under the cell when it has none.
+    void MakeEffect();
+    void DropEffect();
+    // The finished-work effect's particle systems, collected into its array on first use.
+    std::vector<Engine::ParticleSystem*>& Particles(Engine::GameObject* effect);
+    void PlayEffect(Engine::GameObject* effect);
     void UpdateImage();
+    // The cell takes the loaded picture's size times the image scale.
+    void FitToImage();
     void ShowBarrackEffect();
     void PlaySound(const char* name) const;
 
+    ImperialCityStructureData icsData_;
     ImperialCityStructureVO* vo_ = nullptr;
     std::weak_ptr<void> voLife_;
     double lastClickTime_ = -1e9;
-    float progress_ = 0;
     Engine::GameObject* title_ = nullptr;
-    Engine::UILabel* nameLabel_ = nullptr;
     Engine::UILabel* levelLabel_ = nullptr;
-    Engine::UILabel* timeLabel_ = nullptr;
-    Engine::GameObject* bubble_ = nullptr;
-    Engine::UISprite* bubbleIcon_ = nullptr;
-    ImperialCityStructureEffect* icsEffect_ = nullptr;
-    bool effectPrepared_ = false;
+    // Held weakly: when the window goes, its children may go before the cell's disable.
+    Engine::Ref<ImperialCityStructureEffect> icsEffect_;
     Engine::Animation* pressAnimation_ = nullptr;
-    Engine::UISprite* image_ = nullptr;
     // The listeners this cell put on its record (found again by their owner mark).
     bool subscribed_ = false;
 };

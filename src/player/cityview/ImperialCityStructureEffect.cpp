@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -17,12 +16,6 @@ template <class T>
 T* Part(Engine::GameObject* self, const char* path) {
     Engine::GameObject* child = self->FindChild(path);
     return child ? child->GetComponent<T>() : nullptr;
-}
-
-void StopParticles(Engine::GameObject* effect) {
-    if (!effect) return;
-    for (Engine::ParticleSystem* system : effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
-        system->Stop(false);
 }
 
 } // namespace
@@ -49,23 +42,6 @@ void ImperialCityStructureEffect::FindParts() {
     dwellingsEffect = self->FindChild("Dwellings");
     mineEffect = self->FindChild("Mine");
     goldEffect = self->FindChild("Gold");
-}
-
-void ImperialCityStructureEffect::HideEffects() {
-    FindParts();
-    if (barrackEffect) barrackEffect->SetActive(false);
-    for (Engine::GameObject* effect : {upLeveledEffect, dwellingsEffect, mineEffect, goldEffect}) {
-        if (!effect) continue;
-        effect->SetActive(false);
-        StopParticles(effect);
-    }
-}
-
-void ImperialCityStructureEffect::PlayEffect(Engine::GameObject* effect) {
-    if (!effect) return;
-    effect->SetActive(true);
-    for (Engine::ParticleSystem* system : effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
-        system->Play(false);
 }
 
 void ImperialCityStructureEffect::MakeAnimations(const std::vector<ImperialCityAnimationData>& entries) {

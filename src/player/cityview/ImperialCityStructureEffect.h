@@ -10,7 +10,6 @@
 
 namespace Vek::Engine {
 class GameObject;
-class ParticleSystem;
 class SpriteFrameAnimation;
 class TweenPosition;
 class UILabel;
@@ -25,6 +24,10 @@ struct ImperialCityAnimationData;
 class ImperialCityStructureEffect
     : public Engine::CloneableComponent<ImperialCityStructureEffect, UI::MView> {
 public:
+    ImperialCityStructureEffect() = default;
+    // A copy finds the parts of its own object.
+    ImperialCityStructureEffect(const ImperialCityStructureEffect& other) : CloneableComponent(other) {}
+
     std::string_view TypeName() const override { return "ImperialCityStructureEffect"; }
 
     Engine::GameObject* templateAnimation = nullptr;
@@ -44,10 +47,6 @@ public:
 
     // Finds the parts by name; safe to call again.
     void FindParts();
-    // Hides the barrack effect and the four finished-work effects, their particles stopped.
-    void HideEffects();
-    // Shows the effect object and plays all its particles (inactive ones included).
-    static void PlayEffect(Engine::GameObject* effect);
     // One decorative animation per entry, from the template, in order.
     void MakeAnimations(const std::vector<ImperialCityAnimationData>& entries);
 

@@ -1,7 +1,10 @@
 #include "player/cityview/OptionActions.h"
 
-#include "engine/inject/InjectionBinder.h"
+#include "core/ModuleContext.h"
 #include "player/cityview/CityViewServices.h"
+#include "pve/tower/TowerService.h"
+#include "pvp/tournament/model/GlobalPVPService.h"
+#include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuType.h"
@@ -20,21 +23,28 @@ constexpr int kFurnaceDisruptPage = 2;
 
 template <class S>
 void Dispatch(const CityViewServices& services) {
-    if (services.binder) services.binder->GetOrBindSingle<S>()->Dispatch();
+    if (services.moudleContext) services.moudleContext->DispatchSignal<S>();
 }
 
 void OpenTournament(const CityViewServices& services) {
-    if (services.features.tournamentLeftOpenTime() > 0)
+    const auto tournament = services.globalPVPService.lock();
+    if (tournament && tournament->model.leftOpenTime > 0)
         services.Message(kTournamentNotYetOpenMessage);
     else
         services.OpenMenu(static_cast<int>(UI::MenuType::GlobalPVPView));
 }
 
 void OpenExtendedTournament(const CityViewServices& services) {
-    if (services.features.extendedTournamentOpen())
+    const auto tournament = services.globalPVPExService.lock();
+    if (tournament && tournament->model.isExOpen)
         services.OpenMenu(static_cast<int>(UI::MenuType::GlobalPVPExEntry));
     else
         services.Message(kNotOpenMessage);
+}
+
+// The tower opens its window on the reply to its state request.
+void SendTowerLevelInfo(const CityViewServices& services) {
+    if (const auto tower = services.towerService.lock()) tower->SendTowerLevelInfo();
 }
 
 void OpenFurnaceOnDisrupt(const CityViewServices& services) {
@@ -57,7 +67,7 @@ constexpr OptionAction kActions[] = {
     {325, &Dispatch<Core::MinionEnterSignal>},
     {345, [](const CityViewServices& s) { s.features.openRedHeroEntry(); }},
     {360, &OpenExtendedTournament},
-    {385, [](const CityViewServices& s) { s.features.sendTowerLevelInfo(); }},
+    {385, &SendTowerLevelInfo},
     {400, [](const CityViewServices& s) { s.features.openPrecious(); }},
     {620, &Dispatch<Core::GoldHeroOpenTrigramSignal>},
     {630, &OpenFurnaceOnDisrupt},

@@ -12,11 +12,10 @@
 
 namespace Vek::Module::Props {
 
-template <class Arg>
+// Handler is the event's handler type (ChangeHandler, GetPropHandler).
+template <class Arg, class Handler = std::function<void(Arg&)>>
 class PropEvent {
 public:
-    using Handler = std::function<void(Arg&)>;
-
     // One handler per subscriber: a second Add of the same subscriber replaces it.
     void Add(const void* subscriber, Handler handler) {
         for (Entry& entry : entries_) {

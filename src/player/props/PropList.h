@@ -16,6 +16,10 @@
 
 namespace Vek::Module::Props {
 
+class PropList;
+// Called with a list that is about to answer its attributes.
+using GetPropHandler = std::function<void(PropList&)>;
+
 class PropList : public IPropContainer {
 public:
     using Growable = std::shared_ptr<PropArray>;
@@ -43,8 +47,8 @@ public:
     std::shared_ptr<PropList> Clone();
     void PrintProps();
 
-    PropEvent<IPropContainer> Change;
-    PropEvent<PropList> GetPropEvetn;
+    PropEvent<IPropContainer, ChangeHandler> Change;
+    PropEvent<PropList, GetPropHandler> GetPropEvetn;
 
 private:
     void BringListUpToDate();

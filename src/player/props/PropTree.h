@@ -50,7 +50,7 @@ public:
     const std::vector<std::shared_ptr<IPropContainer>>& children() const { return children_; }
     void PrintProps() {}
 
-    PropEvent<IPropContainer> Change;
+    PropEvent<IPropContainer, ChangeHandler> Change;
 
 private:
     void OnChildChange(IPropContainer&);

@@ -2,13 +2,19 @@
 #include "tests/player/city/CityTestSupport.h"
 
 #include "battle/screen/PopUpTextContainer.h"
+#include "core/ModuleContext.h"
+#include "core/ModuleRoot.h"
 #include "engine/inject/InjectionBinder.h"
+#include "engine/inject/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/TextureAsset.h"
 #include "engine/ui/UIDragObject.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -17,6 +23,9 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "guide/newbie/NewbieGuideManager.h"
+#include "heroes/barracks/BarrackTechService.h"
+#include "platform/PlatformManager.h"
 #include "player/account/UserSignals.h"
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/ImperialCityData.h"
@@ -31,9 +40,13 @@
 #include "player/cityview/ImperialCityUpLevelPanelView.h"
 #include "player/cityview/OptionActions.h"
 #include "player/cityview/OptionLayout.h"
+#include "pve/tower/TowerService.h"
+#include "pvp/tournament/model/GlobalPVPService.h"
+#include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/GuideHooks.h"
 #include "ui/framework/MenuConfig.h"
+#include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +54,7 @@
 #include <algorithm>
 #include <any>
 #include <map>
+#include <stdexcept>
 
 namespace Vek::Module::ImperialCity::Test {
 namespace {
@@ -87,8 +101,8 @@ protected:
         InfoConfig forge = Info(12, 8, 1);
         forge.optionIds = {18, 75};
         bundle
-            .Table("manor",
-                   RowList<InfoConfig>(Info(0, 0, 1), Info(3, 1, 30), Info(4, 1, 2105), std::move(forge)))
+            .Table("manor", RowList<InfoConfig>(Info(0, 0, 1), Info(3, 1, 30), Info(4, 1, 2105),
+                                                Info(7, 3, 99), std::move(forge)))
             .Table("manor_structure", RowList<LevelConfig>(Level(0, 1), Level(0, 2), Level(8, 1)))
             .Table("const_vars", RowList<Core::PB::ConstVarsConfig>(Const(881, 30)));
         Start(bundle);
@@ -99,6 +113,26 @@ protected:
         views.showMessage = [this](int id, std::vector<std::string> args) { shown.emplace_back(id, args); };
         views.openOptionView = std::make_shared<ImperialCityOpenOptionViewSignal>();
         views.closeOptionView = std::make_shared<ImperialCityCloseOptionViewSignal>();
+        views.barrackTechService = barracks;
+        views.moudleContext = &context;
+        views.loadTemplate = [this](const std::string& name) -> Engine::GameObject* {
+            const auto found = templates.find(name);
+            return found == templates.end() ? nullptr : found->second;
+        };
+        EffectTemplate();
+        ImperialCityModel::newbieGuideWatcher = &guide;
+        CommonUI::WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback done) {
+            const auto size = pictures.find(name);
+            done(name, size == pictures.end() ? nullptr
+                                              : std::make_shared<Engine::TextureAsset>(
+                                                    name, std::make_shared<Engine::Texture2D>(
+                                                              size->second.first, size->second.second)));
+        };
+    }
+
+    void TearDown() override {
+        ImperialCityModel::newbieGuideWatcher = nullptr;
+        CommonUI::WidgetAssetLoaderHook() = nullptr;
     }
 
     ImperialCityStructureCell* Cell(std::int32_t id) {
@@ -110,20 +144,34 @@ protected:
         return cell;
     }
 
-    // A cell with its plate and the effect holder's parts, as the cell template has them.
-    ImperialCityStructureCell* EffectCell(std::int32_t id) {
-        Engine::GameObject* object = Engine::GameObject::Create("EffectCell" + std::to_string(id));
-        Engine::GameObject::Create("Title", object)->SetLocalPosition({0, -70, 0});
-        Engine::GameObject* holder = Engine::GameObject::Create("ImperialCityStructureEffect", object);
+    // The effect template with its parts, as the cell copies it: the countdown, the bubble,
+    // the barracks' work and the effects, the last three with a particle system each (the
+    // mine's second one inactive).
+    void EffectTemplate() {
+        Engine::GameObject* holder = Engine::GameObject::Create(ImperialCityStructureCell::kEffectTemplate);
         Engine::GameObject::Create("Time", holder)->AddComponent<Engine::UILabel>();
         Engine::GameObject::Create("Progress", holder)->AddComponent<Engine::UIProgressBar>();
+        Engine::GameObject* bubble = Engine::GameObject::Create("Bubble", holder);
+        bubble->AddComponent<Engine::TweenPosition>();
+        Engine::GameObject::Create("Icon", bubble)->AddComponent<Engine::UISprite>();
         for (const char* part : {"Hammer", "UpLeveling", "UpLeveled", "BarrackEffect"})
             Engine::GameObject::Create(part, holder);
         for (const char* part : {"Dwellings", "Mine", "Gold"}) {
             auto* system = Engine::GameObject::Create(part, holder)->AddComponent<Engine::ParticleSystem>();
             system->playOnAwake = false;
         }
+        Engine::GameObject* spark = Engine::GameObject::Create("Spark", holder->FindChild("Mine"));
+        spark->AddComponent<Engine::ParticleSystem>()->playOnAwake = false;
+        spark->SetActive(false);
         holder->AddComponent<ImperialCityStructureEffect>();
+        holder->SetActive(false);
+        templates[ImperialCityStructureCell::kEffectTemplate] = holder;
+    }
+
+    // A cell with its plate, as the cell template has it.
+    ImperialCityStructureCell* EffectCell(std::int32_t id) {
+        Engine::GameObject* object = Engine::GameObject::Create("EffectCell" + std::to_string(id));
+        Engine::GameObject::Create("Title", object)->SetLocalPosition({0, -70, 0});
         auto* cell = object->AddComponent<ImperialCityStructureCell>();
         cell->services = &views;
         cell->id = id;
@@ -171,13 +219,21 @@ protected:
         Engine::GameObject::Create("Icon", bubble)->AddComponent<Engine::UISprite>();
         merchant->AddComponent<ImperialCityMerchant>();
         for (Engine::GameObject* source : {soldiers, merchant}) source->SetActive(false);
-        views.loadTemplate = [soldiers, merchant](const std::string& name) -> Engine::GameObject* {
-            if (name == ImperialCityPanelView::kSoldierTemplate) return soldiers;
-            return name == ImperialCityPanelView::kMerchantTemplate ? merchant : nullptr;
-        };
+        templates[ImperialCityPanelView::kSoldierTemplate] = soldiers;
+        templates[ImperialCityPanelView::kMerchantTemplate] = merchant;
     }
 
     Engine::Scene scene;
+    Engine::TypeRegistry registry;
+    Core::ModuleRoot moduleRoot{registry};
+    Core::ModuleContext context{moduleRoot, registry};
+    std::shared_ptr<BarrackTech::BarrackTechService> barracks =
+        std::make_shared<BarrackTech::BarrackTechService>();
+    std::map<std::string, Engine::GameObject*> templates;
+    // The pictures the asset loader has, by name: width and height.
+    std::map<std::string, std::pair<int, int>> pictures;
+    // The guide's state: no guide configured, so no first zoom is due.
+    NewbieGuide::NewbieGuideWatcher guide;
     CityViewServices views;
     double now = 10;
     std::vector<std::pair<int, std::vector<std::string>>> shown;
@@ -250,6 +306,87 @@ TEST_F(CityViewsTest, CollectEffectsFollowTheStructureKindAndTouchesAndLevelUpsS
                                                 "audio_common_menubutton", "audio_ImperialCity_levelup"}));
 }
 
+TEST_F(CityViewsTest, TheStructuresPictureIsScaledAndTheCellTakesItsSizeRoundedHalfToEven) {
+    ImperialCityStructureCell* cell = EffectCell(12);
+    cell->GetGameObject()->AddComponent<Engine::UIWidget>();
+    cell->structureImage =
+        Engine::GameObject::Create("Image", cell->GetGameObject())->AddComponent<CommonUI::UIImage>();
+    cell->imageScale = 1.5f;
+    service->Model().season = ImperialCitySeason::Summer;
+    const struct {
+        std::int32_t variant;
+        const char* asset;
+        int width, height, cellWidth, cellHeight;
+    } cases[] = {
+        {0, "T_ImperialCity_Structure_12", 101, 99, 152, 148}, // 151.5 and 148.5 go to the even side
+        {2, "T_ImperialCity_Structure_12_2", 20, 11, 30, 16},  // 16.5 to 16
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asset);
+        pictures[c.asset] = {c.width, c.height};
+        service->Model().imageIdDict[12] = c.variant;
+        cell->UpdateView();
+        EXPECT_EQ(cell->structureImage->LoadAssetName(), c.asset);
+        EXPECT_EQ(cell->structureImage->width(), c.width) << "drawn at the picture's own size";
+        EXPECT_EQ(cell->structureImage->GetGameObject()->LocalScale(), (Engine::Vector3{1.5f, 1.5f, 1.5f}));
+        const Engine::UIWidget* own = cell->GetGameObject()->GetComponent<Engine::UIWidget>();
+        EXPECT_EQ(own->width(), c.cellWidth);
+        EXPECT_EQ(own->height(), c.cellHeight);
+    }
+}
+
+TEST_F(CityViewsTest, TheEffectObjectIsCopiedOnTheFirstRefreshAndGoesWithItsParticlesWhenTheCellIsHidden) {
+    ImperialCityStructureCell* cell = EffectCell(12);
+    EXPECT_EQ(cell->IcsEffect(), nullptr);
+    scene.RunFrame(); // the cell starts, and its show refreshes it
+    ImperialCityStructureEffect* effect = cell->IcsEffect();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->GetGameObject()->Parent(), cell->GetGameObject());
+    EXPECT_TRUE(effect->GetGameObject()->ActiveSelf());
+    EXPECT_NE(effect->mineEffect, templates[ImperialCityStructureCell::kEffectTemplate]->FindChild("Mine"))
+        << "the copy's own parts";
+    cell->PlayMineEffect();
+    ASSERT_EQ(cell->mineEffectPS.size(), 2u) << "the inactive spark is collected too";
+    for (Engine::ParticleSystem* system : cell->mineEffectPS) EXPECT_TRUE(system->isEmitting());
+    EXPECT_TRUE(cell->upLeveledEffectPS.empty()) << "collected on first use only";
+
+    const Engine::Ref<Engine::GameObject> first(effect->GetGameObject());
+    cell->GetGameObject()->SetActive(false);
+    EXPECT_EQ(cell->IcsEffect(), nullptr);
+    EXPECT_TRUE(cell->mineEffectPS.empty());
+    scene.RunFrame();
+    EXPECT_EQ(first.Get(), nullptr);
+    cell->GetGameObject()->SetActive(true);
+    ASSERT_NE(cell->IcsEffect(), nullptr) << "the show's refresh makes a new one";
+    EXPECT_NE(cell->IcsEffect()->GetGameObject(), first.Get());
+
+    // Without the template the cell has no countdown or bubble, and its touches still work.
+    templates.erase(ImperialCityStructureCell::kEffectTemplate);
+    ImperialCityStructureCell* closed = EffectCell(3);
+    closed->UpdateView();
+    EXPECT_EQ(closed->IcsEffect(), nullptr);
+    closed->OnClick();
+    EXPECT_EQ(shown.back(), (std::pair<int, std::vector<std::string>>{204, {"30"}}));
+}
+
+TEST_F(CityViewsTest, TheBarracksShowsItsWorkAtItsLayoutPlaceOnlyWhileResearchIsLeft) {
+    List(2, Structure(0, 1), Structure(7, 1), Structure(12, 1));
+    ImperialCityStructureCell* barrack = EffectCell(7);
+    ImperialCityStructureCell* forge = EffectCell(12);
+    ImperialCityStructureData layout;
+    layout.id = 7;
+    layout.barrackEffectTrans.p = {5, 60, 0};
+    barrack->IcsData(layout);
+    barracks->Model().leftTime = 30;
+    for (ImperialCityStructureCell* cell : {barrack, forge}) cell->UpdateView();
+    EXPECT_TRUE(barrack->IcsEffect()->barrackEffect->ActiveSelf());
+    EXPECT_EQ(barrack->IcsEffect()->barrackEffect->LocalPosition(), (Engine::Vector3{5, 60, 0}));
+    EXPECT_FALSE(forge->IcsEffect()->barrackEffect->ActiveSelf()) << "only the barracks researches";
+    barracks->Model().leftTime = 0;
+    barrack->UpdateView();
+    EXPECT_FALSE(barrack->IcsEffect()->barrackEffect->ActiveSelf());
+}
+
 TEST(ImperialCityImages, AssetsFollowEditionVariantAndSeason) {
     EXPECT_EQ(ImperialCityStructureCell::ImageAsset(false, 7, 0, false), "T_ImperialCity_Structure_7");
     EXPECT_EQ(ImperialCityStructureCell::ImageAsset(false, 15, 1, true),
@@ -308,7 +445,7 @@ TEST_F(CityViewsTest, AHiddenMenuLeavesNoGapAndIsNotCounted) {
     std::vector<std::int32_t> menus;
     std::vector<float> xs;
     for (ImperialCityOptionCell* cell : view->OptionCells()) {
-        menus.push_back(cell->opId);
+        menus.push_back(cell->OpId());
         xs.push_back(cell->GetGameObject()->LocalPosition().x);
     }
     EXPECT_EQ(menus, (std::vector<std::int32_t>{18, 79, 80}));
@@ -357,6 +494,27 @@ TEST_F(CityViewsTest, TheFirstShowOfAnInactiveViewNamesItsButtons) {
     EXPECT_EQ(label->GetComponent<Engine::UILabel>()->text(), "392"); // no menu table: the id
 }
 
+TEST_F(CityViewsTest, EveryOptionButtonIsAGuideTarget) {
+    ImperialCityOptionView* view = OptionView();
+    view->ShowView(12, std::vector<std::int32_t>{18, 79});
+    ASSERT_EQ(view->OptionCells().size(), 2u);
+    for (ImperialCityOptionCell* cell : view->OptionCells())
+        EXPECT_NE(cell->GetGameObject()->GetComponent<UI::ScenarioObject>(), nullptr) << cell->OpId();
+}
+
+TEST_F(CityViewsTest, AViewAnchoredToTheScreenLaysItsRowOutByTheScreensHeightOfTheMoment) {
+    ImperialCityOptionView* view = OptionView();
+    Engine::GameObject* screen = Engine::GameObject::Create("Screen");
+    screen->AddComponent<Engine::UIWidget>()->SetDimensions(600, 400);
+    view->GetGameObject()->SetParent(screen);
+    view->GetGameObject()->GetComponent<Engine::UIWidget>()->SetAnchor(screen);
+    screen->GetComponent<Engine::UIWidget>()->SetDimensions(600, 500); // the screen turned
+    view->ShowView(12, std::vector<std::int32_t>{18});
+    ASSERT_EQ(view->OptionCells().size(), 1u);
+    // y = -V / 2 + H / 2 with V the new 500 and H the template's 100, then 105 above it.
+    EXPECT_FLOAT_EQ(view->OptionCells()[0]->GetGameObject()->LocalPosition().y, -250 + 50 + 105);
+}
+
 TEST_F(CityViewsTest, TheOptionViewOfAStructureWithoutRecordStaysAsItWas) {
     ImperialCityOptionView* view = OptionView();
     view->GetGameObject()->SetActive(false);
@@ -366,8 +524,7 @@ TEST_F(CityViewsTest, TheOptionViewOfAStructureWithoutRecordStaysAsItWas) {
 }
 
 TEST_F(CityViewsTest, OptionsOfScriptFeaturesDispatchTheirEntrySignalsAndTheRestOpenMenus) {
-    Engine::InjectionBinder binder;
-    views.binder = &binder;
+    Engine::InjectionBinder& binder = context.injectionBinder();
     views.onClickToOpenMenu = std::make_shared<ImperialCityOnClickToOpenMenu>();
     int minion = 0, extra6 = 0, violet = 0, closes = 0;
     std::vector<std::int32_t> toScripts;
@@ -393,23 +550,28 @@ TEST_F(CityViewsTest, OptionsOfOtherSubsystemsStartThemThroughTheirPortsAndTourn
     views.features.openContest = record("contest");
     views.features.openSuccor = record("succor");
     views.features.openRedHeroEntry = record("red hero");
-    views.features.sendTowerLevelInfo = record("tower");
     views.features.openPrecious = record("precious");
     views.features.openSiege = record("siege");
-    std::int64_t tournamentLeft = 60;
-    bool extendedOpen = false;
-    views.features.tournamentLeftOpenTime = [&] { return tournamentLeft; };
-    views.features.extendedTournamentOpen = [&] { return extendedOpen; };
-    for (std::int32_t menu : {96, 118, 223, 224, 345, 385, 400})
-        EXPECT_TRUE(RunOptionAction(views, menu)) << menu;
-    EXPECT_EQ(started, (std::vector<std::string>{"siege", "contest", "succor", "succor", "red hero", "tower",
-                                                 "precious"}));
+    auto tower = std::make_shared<TowerService>();
+    auto tournament = std::make_shared<NationWar::GlobalPVPService>();
+    auto extended = std::make_shared<NationWar::GlobalPVPExService>();
+    views.towerService = tower;
+    views.globalPVPService = tournament;
+    views.globalPVPExService = extended;
+    tournament->model.leftOpenTime = 60;
+    extended->model.isExOpen = false;
+    for (std::int32_t menu : {96, 118, 223, 224, 345, 400}) EXPECT_TRUE(RunOptionAction(views, menu)) << menu;
+    EXPECT_EQ(started,
+              (std::vector<std::string>{"siege", "contest", "succor", "succor", "red hero", "precious"}));
+    // The tower asks for its state; its window opens on the reply.
+    EXPECT_TRUE(RunOptionAction(views, 385));
+    EXPECT_TRUE(tower->model().isFirstEnter);
 
     // Closed, each says so; open, each opens its menu (no message).
     RunOptionAction(views, 230);
     RunOptionAction(views, 360);
-    tournamentLeft = 0;
-    extendedOpen = true;
+    tournament->model.leftOpenTime = 0;
+    extended->model.isExOpen = true;
     RunOptionAction(views, 230);
     RunOptionAction(views, 360);
     ASSERT_EQ(shown.size(), 2u);
@@ -574,6 +736,66 @@ TEST_F(CityViewsTest, TheMapShowsOnlyTheStructuresThePlayerSeesAndWaitsForTheFir
     view->UpdateView();
     EXPECT_FALSE(view->GetStructureCell(0)->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(view->GetStructureCell(12)->GetGameObject()->ActiveSelf());
+
+    // A touch on the empty map tells whoever follows it.
+    int mapTouches = 0;
+    const Engine::ListenerId touch =
+        ImperialCitySignal::imperialCityMapClick.AddListener([&] { ++mapTouches; });
+    Engine::UIEventListener::Get(map)->onClick(map);
+    ImperialCitySignal::imperialCityMapClick.RemoveListener(touch);
+    EXPECT_EQ(mapTouches, 1);
+
+    // A visibility test that fails ends the refresh with a log line; the cells keep their state.
+    views.structureVisible = [](std::int32_t) -> bool { throw std::runtime_error("no menu table"); };
+    EXPECT_NO_THROW(view->UpdateView());
+    EXPECT_FALSE(view->GetStructureCell(0)->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(CityViewsTest, TheMapTakesTheEditionsSizeAndTheSeasonsPictureAndCellsTheLayoutsTouchArea) {
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    Engine::GameObject* map = Engine::GameObject::Create("Map", root);
+    map->AddComponent<Engine::UIWidget>();
+    auto* picture = Engine::GameObject::Create("MapImage", map)->AddComponent<CommonUI::UIImage>();
+    picture->GetGameObject()->SetLocalPosition({3, 3, 0});
+    Engine::GameObject::Create("StructureContainer", map);
+    Engine::GameObject* cellTemplate = Engine::GameObject::Create("CellTemplate", root);
+    Engine::GameObject* image = Engine::GameObject::Create("Image", cellTemplate);
+    image->AddComponent<CommonUI::UIImage>();
+    image->AddComponent<Engine::UICollider>();
+    Engine::GameObject::Create("Title", cellTemplate);
+    cellTemplate->AddComponent<ImperialCityStructureCell>();
+    auto* view = root->AddComponent<ImperialCityPanelView>();
+    view->services = &views;
+    pictures["T_ImperialCity_Structure_Map_3"] = {2014, 1164};
+    // A new login before its structure list, in winter: the winter pictures show at once.
+    service->Logout();
+    service->Model().season = ImperialCitySeason::Winter;
+    view->InitMap();
+    ImperialCityData layout;
+    ImperialCityStructureData palace;
+    palace.id = 0;
+    palace.colliderData.c = {4, 6, 0};
+    palace.colliderData.s = {150, 90, 0};
+    palace.nameTrans = {{0, -70, 0}, {0, 0, 5}, {1.2f, 1.2f, 1}};
+    layout.cellDatas.push_back(palace);
+    view->BuildMap(layout);
+    EXPECT_EQ(picture->GetGameObject()->LocalPosition(), Engine::Vector3::Zero());
+    EXPECT_EQ(picture->width(), ImperialCityPanelView::kMapWidth);
+    EXPECT_EQ(map->GetComponent<Engine::UIWidget>()->height(), ImperialCityPanelView::kMapHeight);
+    Engine::GameObject* cell = view->GetStructureCell(0)->GetGameObject();
+    EXPECT_EQ(cell->GetComponentAt<CommonUI::UIImage>("Image")->LoadAssetName(),
+              "T_ImperialCity_Structure_0_winter");
+    EXPECT_EQ(cell->FindChild("Title")->LocalEulerAngles(), (Engine::Vector3{0, 0, 5})) << "the plate leans";
+    EXPECT_EQ(cell->FindChild("Title")->LocalScale(), (Engine::Vector3{1.2f, 1.2f, 1}));
+    const auto* collider = cell->GetComponentAt<Engine::UICollider>("Image");
+    EXPECT_FALSE(collider->autoSize);
+    EXPECT_EQ(collider->center, (Engine::Vector2{4, 6}));
+    EXPECT_EQ(collider->size, (Engine::Vector2{150, 90}));
+    EXPECT_EQ(picture->LoadAssetName(), "") << "the map's picture waits for the structure list";
+    List(2, Structure(0, 1), Structure(12, 1));
+    view->UpdateView();
+    EXPECT_EQ(picture->LoadAssetName(), "T_ImperialCity_Structure_Map_3");
+    EXPECT_NE(picture->mainTexture, nullptr);
 }
 
 TEST_F(CityViewsTest, TheMapStructuresAndMerchantDragTheMapWhichKeepsTheWindowCoveredAndCarriesTheParade) {
@@ -675,9 +897,8 @@ TEST_F(CityViewsTest, ACollectionQueuesItsCountOnThePopUpLayerJustAboveTheCell) 
 }
 
 TEST_F(CityViewsTest, APendingSeasonAsksForItsViewOnShowUnlessTheFirstZoomIsDueAndItsEndClearsIt) {
-    views.solarTermsOpen = std::make_shared<Core::SolarTermsOpenSignal>();
     std::vector<std::pair<std::int32_t, std::int32_t>> asked;
-    views.solarTermsOpen->AddListener(
+    context.injectionBinder().GetOrBindSingle<Core::SolarTermsOpenSignal>()->AddListener(
         [&](std::int32_t id, std::int32_t days) { asked.emplace_back(id, days); });
     Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
     auto* view = root->AddComponent<ImperialCityPanelView>();
@@ -686,10 +907,17 @@ TEST_F(CityViewsTest, APendingSeasonAsksForItsViewOnShowUnlessTheFirstZoomIsDueA
     model.solarTermsId = 2;
     model.totalLoginDays = 5;
     model.showSolarTerms = true;
-    service->mapHadZoomOut = [] { return true; };
+    guide.initStep(true, 1); // a new player's map zooms out first
     view->ShowSeasonIfPending();
     EXPECT_TRUE(asked.empty());
-    service->mapHadZoomOut = [] { return false; };
+    guide.initStep(true, 2);
+    // The platform's review mode (bit 1 of the server list's flags) keeps the view away.
+    Core::PlatformManager platform;
+    platform.mServerData.emplace().flag = 1u << 1;
+    Core::PlatformManager::instance = &platform;
+    view->ShowSeasonIfPending();
+    Core::PlatformManager::instance = nullptr;
+    EXPECT_TRUE(asked.empty());
     view->ShowSeasonIfPending();
     EXPECT_EQ(asked, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 5}}));
     view->OnSolarTermsOver();
@@ -698,25 +926,43 @@ TEST_F(CityViewsTest, APendingSeasonAsksForItsViewOnShowUnlessTheFirstZoomIsDueA
     EXPECT_EQ(asked.size(), 1u);
 }
 
-TEST_F(CityViewsTest, TheFirstLoginsMapStartsZoomedInAndTheGuidesTweenZoomsItOut) {
+TEST_F(CityViewsTest, TheFirstLoginsMapStartsZoomedInAndTheGuidesClipZoomsItOut) {
+    const auto clock = Engine::Time::UseVirtualClock();
     Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    // The window's map animation: the classic and the nostalgic zoom clips.
+    auto* animation = root->AddComponent<Engine::Animation>();
+    animation->playAutomatically = false;
+    animation->clips = {{ImperialCityPanelView::kMapTweenClip, 0.5f},
+                        {ImperialCityPanelView::kNostalgicMapTweenClip, 2.f}};
     Engine::GameObject* map = Engine::GameObject::Create("Map", root);
     map->SetLocalPosition({0, 5, 0});
     auto* view = root->AddComponent<ImperialCityPanelView>();
     view->services = &views;
     view->Init();
-    service->mapHadZoomOut = [] { return true; };
+    EXPECT_EQ(animation->clipName, ImperialCityPanelView::kMapTweenClip);
+    EXPECT_FALSE(animation->isPlaying()) << "the zoom waits for the guide";
+    guide.initStep(true, 1);
     view->SetMapScale();
     EXPECT_EQ(map->LocalScale(), ImperialCityPanelView::kZoomedMapScale);
     EXPECT_FALSE(view->IsShowMainUI());
     view->PlayMapTween();
     EXPECT_TRUE(view->IsShowMainUI());
+    EXPECT_TRUE(animation->isPlaying());
     auto* tween = map->GetComponent<Engine::TweenScale>();
     ASSERT_NE(tween, nullptr);
     EXPECT_EQ(tween->to, Engine::Vector3::One());
-    // The end of the zoom refreshes the city, whose map returns to where it stood.
+    EXPECT_FLOAT_EQ(tween->duration, 0.5f) << "the map zooms for the clip's length";
+    // The clip's end refreshes the city, whose map returns to where it stood.
     map->SetLocalPosition(ImperialCityPanelView::kZoomedMapAt);
-    Engine::ExecuteAll(tween->onFinished);
+    for (int frame = 0; frame < 20; ++frame) {
+        clock->Advance(1.0 / 60.0);
+        scene.RunFrame();
+    }
+    EXPECT_EQ(map->LocalPosition(), ImperialCityPanelView::kZoomedMapAt) << "a third of a second in";
+    for (int frame = 0; frame < 20; ++frame) {
+        clock->Advance(1.0 / 60.0);
+        scene.RunFrame();
+    }
     EXPECT_EQ(map->LocalPosition(), (Engine::Vector3{0, 5, 0}));
 }
 
