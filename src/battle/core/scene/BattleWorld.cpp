@@ -407,7 +407,7 @@ void BattleWorld::Forward() {
         const std::size_t count = allLateUnits.size();
         while (late < count) {
             BaseAI* unit = units[late++];
-            if (IsSteppable(unit) && unit->isStarted) dynamic_cast<ILateUpdate*>(unit)->DoLateUpdate();
+            if (IsSteppable(unit) && unit->isStarted) unit->LateStep()->DoLateUpdate();
         }
     });
     BattleUtility::LifeCirclePhase = BattleUtility::IdlePhase;

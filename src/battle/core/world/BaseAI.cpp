@@ -29,7 +29,8 @@ void BaseAI::Awake() {
     uniqueId = BattleUtility::NextUID();
     ++registryChanges_;
     AllUnits.push_back(this);
-    if (dynamic_cast<ILateUpdate*>(this) != nullptr) AllLateUnits.push_back(this);
+    lateStep_ = dynamic_cast<ILateUpdate*>(this);
+    if (lateStep_ != nullptr) AllLateUnits.push_back(this);
     OnCreate();
 }
 

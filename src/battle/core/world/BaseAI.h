@@ -73,6 +73,9 @@ public:
     }
     bool HasStep() const { return !stepless_; }
     bool Dozing() const { return dozing_; }
+    // The object's late step, or none. Whether its class has one is asked once, as it
+    // registers: a cross-cast in every late phase cost a third of a headless battle.
+    ILateUpdate* LateStep() const { return lateStep_; }
     // The object as a battle unit, or none; the unit classes answer themselves.
     virtual UnitAI* AsUnit() { return nullptr; }
     virtual const UnitAI* AsUnit() const { return nullptr; }
@@ -103,6 +106,7 @@ private:
     static inline std::uint64_t registryChanges_ = 0;
     static inline std::uint64_t enableChanges_ = 0;
     static inline std::uint64_t wakes_ = 0;
+    ILateUpdate* lateStep_ = nullptr;
     bool stepless_ = false;
     bool dozing_ = false;
 };

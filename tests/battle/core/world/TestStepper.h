@@ -37,7 +37,7 @@ public:
         for (std::size_t i = 0; i < late_.size(); ++i) {
             BaseAI* unit = late_[i];
             if (!BaseAI::IsNothing(unit) && unit->isStarted && unit->IsActiveAndEnabled())
-                Guard([unit] { dynamic_cast<ILateUpdate*>(unit)->DoLateUpdate(); });
+                Guard([unit] { unit->LateStep()->DoLateUpdate(); });
         }
         BattleUtility::LifeCirclePhase = BattleUtility::IdlePhase;
     }
