@@ -4,11 +4,15 @@
 
 #include "activities/shop/vip/VipService.h"
 #include "data/AudioClipManager.h"
+#include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "hud/HudRegistration.h"
 #include "hud/MainUIService.h"
+#include "items/core/ItemModel.h"
 #include "items/core/SubSysCurrency.h"
+#include "items/equipment/EquipTipsServices.h"
 #include "items/equipment/EquipmentTipsItem.h"
+#include "items/equipment/HeroEquipSet.h"
 #include "platform/PlatformManager.h"
 #include "player/account/UserData.h"
 #include "ui/sysmsg/AlertPanelView.h"
@@ -46,6 +50,7 @@ void UnplugInterface() {
     Module::CommonUI::ItemIcon::loadTemplate = nullptr;
     Module::CommonUI::ItemIcon::menus = nullptr;
     Module::CommonUI::EquipmentTipsContent::tipsItem = nullptr;
+    Module::CommonUI::IEquipTipsServices::installed = nullptr;
     Module::Sysmsg::AlertPanelView::playSound = nullptr;
     Module::Widgets::UISound::SetPlayer({});
     Module::CommonUI::CommonPlayer::userData = nullptr;
@@ -72,6 +77,15 @@ void PlugHudPorts(Engine::InjectionBinder& binder, Core::PlatformManager* platfo
         const auto* row = vip && known ? vip->GetVIPConfig(static_cast<int>(known->Account.vip)) : nullptr;
         return row ? row->staminaBuyCount() : 0;
     };
+}
+
+void PlugItemTips(Engine::InjectionBinder& binder) {
+    static Module::Inventory::EquipTipsServices tips;
+    tips.userData = binder.GetOrBindSingle<Core::UserData>().get();
+    tips.itemModel = binder.GetOrBindSingle<Module::Inventory::ItemModel>().get();
+    tips.eqset = binder.GetOrBindSingle<Module::Inventory::HeroEquipSet>().get();
+    tips.cm = Core::ConfigManager::instance;
+    Module::CommonUI::IEquipTipsServices::installed = &tips;
 }
 
 } // namespace Vek::App

@@ -10,4 +10,9 @@ struct Prop {
     std::string valueText;
 };
 
+// The value text after a "+", unless it carries its own sign (attribute formats may).
+inline std::string PlusValue(const std::string& valueText) {
+    return valueText.starts_with('+') || valueText.starts_with('-') ? valueText : "+" + valueText;
+}
+
 } // namespace Vek::Module::Widgets

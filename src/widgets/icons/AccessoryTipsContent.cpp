@@ -39,8 +39,8 @@ void AccessoryTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     }
 
     const int sockets = std::max(0, accessory->EquipSocket());
-    ShowSocketRows(instslots, slotTemplate, GetGameObject(), sockets, accessory->JewelDetails(), services,
-                   kFirstRow);
+    ShowSocketRows(instslots, instslotsGobj, slotTemplate, GetGameObject(), sockets,
+                   accessory->JewelDetails(), services, kFirstRow);
     height = EquipmentTipsContent::kRowStep * sockets + 248;
     width = kDefaultWidth;
 

@@ -46,6 +46,7 @@ public:
 
 private:
     std::vector<TipsEquipSlot*> instslots;
+    std::vector<Engine::GameObject*> instslotsGobj;
 };
 
 } // namespace Vek::Module::CommonUI

@@ -309,7 +309,7 @@ int SoulGemTipsContent::ShowPromoted(const JewelItem* jewel) {
         const bool open = jewel->SignPromotProp() > 1 || (i < opened.size() && opened[i]);
         if (i < props.size()) {
             if (type) type->text(props[i].name);
-            if (value) value->text("+" + props[i].valueText);
+            if (value) value->text(Widgets::PlusValue(props[i].valueText));
         }
         if (type) {
             type->color = open ? openedName : unopenColor;

@@ -88,8 +88,11 @@ TEST(ItemTipsRoadTest, TheHorseAndTheSealShowTheirOwnTipLayouts) {
 }
 
 // In the equipment window a long press on the demo rider's worn iron sword opens the tips
-// window on the equipment layout with the sword's battle point, its base, enhance and
-// second base attributes, and letting go closes it again.
+// window on the equipment layout with the sword's battle point, its enhancement against the
+// lord's level, its base, enhance and second base attributes, its two sockets (the first
+// empty, a ruby in the second), and beside it the set block: the soldier's set with the
+// worn sword and helmet lit, the first tier reached, and the sword's level-1 tiger signet
+// with the six-piece bonus still out of reach. Letting go closes it again.
 TEST(ItemTipsRoadTest, ALongPressOnTheWornSwordShowsTheEquipmentTip) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -126,6 +129,33 @@ TEST(ItemTipsRoadTest, ALongPressOnTheWornSwordShowsTheEquipmentTip) {
                                                "expect-shown " +
                                                tip +
                                                "/RedValue\n"
+                                               "expect-text " +
+                                               tip +
+                                               "/EnhLevel 3/30\n"
+                                               "expect-text " +
+                                               tip +
+                                               "/Slot0/Name 未镶嵌宝石\n"
+                                               "expect-text " +
+                                               tip +
+                                               "/Slot1/Name Ruby\n"
+                                               "expect-shown " +
+                                               tip +
+                                               "/Slot1/Icon\n"
+                                               "expect-text " +
+                                               tip +
+                                               "/Set/Name Soldier's set\n"
+                                               "expect-text " +
+                                               tip +
+                                               "/Set/Piece0 Iron sword\n"
+                                               "expect-text " +
+                                               tip +
+                                               "/Set/Piece2 Bronze helmet\n"
+                                               "expect-gone " +
+                                               tip +
+                                               "/Set/Tier2\n"
+                                               "expect-shown " +
+                                               tip +
+                                               "/Set/Signet4\n"
                                                "screenshot " +
                                                shot +
                                                "\n"

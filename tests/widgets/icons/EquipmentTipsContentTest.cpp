@@ -184,6 +184,8 @@ TEST_F(EquipmentTipsContentTest, SetPiecesAndTiersColouredByWhatIsWorn) {
 TEST_F(EquipmentTipsContentTest, SignetBonusColouredByWornPieces) {
     EXPECT_EQ(SignetWords(SignetRow{{}, "[11d311]a\n[d7bd70]b"}, 1), "[11d311]a\n[806949]b");
     EXPECT_EQ(SignetProps(SignetRow{{{"hp", "5"}, {"atk", "12"}}, ""}), "hp +5     atk +12   ");
+    EXPECT_EQ(SignetProps(SignetRow{{{"hp", "+5"}, {"def", "-2"}}, ""}), "hp +5     def -2    ")
+        << "a value with its own sign keeps it";
     EXPECT_EQ(SignetWords(std::nullopt, 0), "");
 
     struct Case {
@@ -211,6 +213,20 @@ TEST_F(EquipmentTipsContentTest, SignetBonusColouredByWornPieces) {
     content->Data(plain);
     EXPECT_FALSE(content->signetLabel[0]->GetGameObject()->ActiveSelf())
         << "no signet: the block stays hidden";
+}
+
+TEST_F(EquipmentTipsContentTest, AContentMadeWithoutServicesTakesTheInstalledOnes) {
+    IEquipTipsServices::installed = &services;
+    auto* made = GameObject::Create("madeTip")->AddComponent<EquipmentTipsContent>();
+    made->widgetSet = GameObject::Create("set", made->GetGameObject())->AddComponent<Engine::UIWidget>();
+    made->Initialize();
+    IEquipTipsServices::installed = nullptr;
+    auto item = std::make_shared<TipEquipment>();
+    item->set = 5;
+    made->Data(item);
+    EXPECT_TRUE(made->widgetSet->GetGameObject()->ActiveSelf())
+        << "the set row came from the installed services";
+    EXPECT_EQ(made->Width(), EquipmentTipsContent::kWideWidth);
 }
 
 TEST_F(EquipmentTipsContentTest, CopyMadeFromTheTemplateKeepsItsSignetBlock) {
