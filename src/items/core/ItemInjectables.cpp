@@ -92,6 +92,8 @@ void RegisterItemTemplateComponents() {
     UI::RegisterTemplateComponent<CommonUI::CommonItemTipsContent>(
         "Vek.Module.CommonUI.CommonItemTipsContent");
     UI::RegisterTemplateComponent<CommonUI::HorseTipsContent>("Vek.Module.CommonUI.HorseTipsContent");
+    UI::RegisterTemplateComponent<CommonUI::HeroTipsContent>("Vek.Module.CommonUI.HeroTipsContent");
+    UI::RegisterTemplateComponent<CommonUI::SoulGemTipsContent>("Vek.Module.CommonUI.SoulGemTipsContent");
     UI::RegisterTemplateComponent<CommonUI::EquipmentTipsContent>("Vek.Module.CommonUI.EquipmentTipsContent");
     UI::RegisterTemplateComponent<CommonUI::TipsEquipSet>("Vek.Module.CommonUI.TipsEquipSet");
     UI::RegisterTemplateComponent<CommonUI::TipsEquipSlot>("Vek.Module.CommonUI.TipsEquipSlot");

@@ -7,6 +7,7 @@
 #include "items/core/ItemTableRows.h"
 #include "items/equipment/EquipmentTableRows.h"
 #include "widgets/icons/EquipmentTipsContent.h"
+#include "widgets/icons/KindTipsContents.h"
 
 #include <memory>
 
@@ -20,7 +21,7 @@ namespace Vek::Module::Inventory {
 class HeroEquipSet;
 class ItemModel;
 
-class EquipTipsServices final : public CommonUI::IEquipTipsServices {
+class EquipTipsServices final : public CommonUI::IEquipTipsServices, public CommonUI::IAccountLevel {
 public:
     Core::UserData* userData = nullptr;
     const ItemModel* itemModel = nullptr;

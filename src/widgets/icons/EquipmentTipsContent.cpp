@@ -188,13 +188,9 @@ void EquipmentTipsContent::OnInit() {
     if (!services) services = IEquipTipsServices::installed;
 }
 
-Core::Hook<std::shared_ptr<EquipmentItem>(const std::shared_ptr<Item>&)> EquipmentTipsContent::tipsItem{
-    "EquipmentTipsContent.tipsItem"};
-
 void EquipmentTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     ItemTipsContent::UpdateView(it);
-    std::shared_ptr<EquipmentItem> view = std::dynamic_pointer_cast<EquipmentItem>(it);
-    if (!view && it && tipsItem) view = tipsItem(it);
+    const std::shared_ptr<EquipmentItem> view = TipsView<EquipmentItem>(it);
     const EquipmentItem* item = view.get();
     if (item == nullptr) return;
 

@@ -111,9 +111,6 @@ public:
     const std::vector<TipsEquipSlot*>& Slots() const { return instslots; }
 
     IEquipTipsServices* services = nullptr;
-    // The owning subsystem's view of an item it hands out as an equipment piece (null
-    // for an item that is none); items that are already such a view need no hook.
-    static Core::Hook<std::shared_ptr<EquipmentItem>(const std::shared_ptr<Item>&)> tipsItem;
 
     Engine::UILabel *battlePoint = nullptr, *battlePointText = nullptr, *gradeText = nullptr,
                     *enhLevel = nullptr;

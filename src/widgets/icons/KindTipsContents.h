@@ -2,6 +2,7 @@
 // Tip layouts of hero cards, of horses with their stars, attributes, skills and
 // awakening, and of jewels and horse souls with their attribute rows.
 
+#include "core/Hook.h"
 #include "engine/ui/Color.h"
 #include "widgets/icons/ItemTipsContent.h"
 
@@ -21,6 +22,10 @@ class IAccountLevel {
 public:
     virtual ~IAccountLevel() = default;
     virtual int AccountLevel() const = 0;
+
+    // The own account, which a content made from a template takes when it is initialised
+    // without one.
+    static inline Core::Hook<IAccountLevel*> installed{"IAccountLevel.installed"};
 };
 
 // One attribute line; the formats hold one "{0}" each.
@@ -47,6 +52,9 @@ public:
 
     int Width() const override { return kWidth; }
     void UpdateView(const std::shared_ptr<Item>& it) override;
+    void OnInit() override;
+    // Also "Level", "BattlePoint", "BattlePointText", "Type", "Potential", "Hp" and "Atk".
+    void FindParts() override;
     void RemapReferences(const Engine::CloneMap& map) override;
 };
 
@@ -105,6 +113,9 @@ public:
         unopenColorOutline;
 
     void UpdateView(const std::shared_ptr<Item>& it) override;
+    // Also "PropTemplate" (with "Name" and "Value") and the block "Promoted" (with
+    // "Type<i>" and "Value<i>").
+    void FindParts() override;
     const std::vector<TipsProp*>& Rows() const { return propItems; }
     void RemapReferences(const Engine::CloneMap& map) override;
 

@@ -171,5 +171,41 @@ TEST(ItemTipsRoadTest, ALongPressOnTheWornSwordShowsTheEquipmentTip) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// On the trial map the first level's rewards list a hero card, a ruby and a wind soul; a
+// long press on each shows its own layout: the card's hero at the lord's level with his
+// battle points, type, potential, hit points and attack, and the ruby's and the soul's
+// attribute rows; each closes when let go.
+TEST(ItemTipsRoadTest, LongPressesOnTheTrialRewardsShowTheCardAndTheGemTips) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string cardShot = kBuild + "/tests/e2e/items/hero-card-tips.png";
+    const std::string gemShot = kBuild + "/tests/e2e/items/jewel-tips.png";
+    const std::string soulShot = kBuild + "/tests/e2e/items/soul-tips.png";
+    for (const std::string& shot : {cardShot, gemShot, soulShot}) std::filesystem::remove(shot);
+    const std::string rewards = "Trial/ui/reward_contain/grid/";
+    const std::string card = "ItemTipsView/Container/Style4";
+    const std::string gem = "ItemTipsView/Container/Style7";
+    // Rewards in order: the first-pass reward, silver, the card, the ruby, the soul.
+    const auto hold = [&](int reward, const std::string& tip, const std::string& name,
+                          const std::string& shot, const std::string& more) {
+        const std::string icon = rewards + std::to_string(reward);
+        return "press " + icon + "\nwait 1.5\nexpect-shown " + tip + "\nexpect-text " + tip + "/Name " +
+               name + "\n" + more + "screenshot " + shot + "\nrelease " + icon + "\nwait 0.3\nexpect-gone " +
+               tip + "\n";
+    };
+    const std::string script = WriteScript(
+        "trial-tips", "wait-state 17\nwait 1\nclick Menu61\nwait 0.5\n" +
+                          hold(2, card, "Liang", cardShot,
+                               "expect-text " + card + "/Level 30\nexpect-shown " + card + "/Atk\n") +
+                          hold(3, gem, "Ruby", gemShot, "expect-shown " + gem + "/Prop0\n") +
+                          hold(4, gem, "Wind soul", soulShot, ""));
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "trial-tips");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const std::string& shot : {cardShot, gemShot, soulShot})
+        EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer
