@@ -9,6 +9,8 @@
 #include "heroes/core/HeroModel.h"
 #include "hud/HudRegistration.h"
 #include "hud/MainUIService.h"
+#include "items/accessories/AccessoryModel.h"
+#include "items/accessories/AccessoryTipsItem.h"
 #include "items/core/HeroCardTipsItem.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysCurrency.h"
@@ -55,6 +57,7 @@ void UnplugInterface() {
     Module::CommonUI::ItemTipsContent::tipsItem = nullptr;
     Module::CommonUI::IEquipTipsServices::installed = nullptr;
     Module::CommonUI::IAccountLevel::installed = nullptr;
+    Module::CommonUI::IAccessoryModel::installed = nullptr;
     Module::Sysmsg::AlertPanelView::playSound = nullptr;
     Module::Widgets::UISound::SetPlayer({});
     Module::CommonUI::CommonPlayer::userData = nullptr;
@@ -85,6 +88,9 @@ void PlugHudPorts(Engine::InjectionBinder& binder, Core::PlatformManager* platfo
 
 void PlugItemTips(Engine::InjectionBinder& binder) {
     static Module::Inventory::EquipTipsServices tips;
+    static Module::Inventory::AccessoryTipsModel accessories;
+    accessories.model = binder.GetOrBindSingle<Module::AccessoryModel>();
+    Module::CommonUI::IAccessoryModel::installed = &accessories;
     tips.userData = binder.GetOrBindSingle<Core::UserData>().get();
     tips.itemModel = binder.GetOrBindSingle<Module::Inventory::ItemModel>().get();
     tips.eqset = binder.GetOrBindSingle<Module::Inventory::HeroEquipSet>().get();
@@ -98,6 +104,7 @@ void PlugItemTips(Engine::InjectionBinder& binder) {
         namespace Inventory = Module::Inventory;
         if (auto piece = Inventory::EquipmentTipsItem::Of(item)) return piece;
         if (auto jewel = Inventory::JewelTipsItem::Of(item)) return jewel;
+        if (auto accessory = Inventory::AccessoryTipsItem::Of(item)) return accessory;
         const auto model = heroes.lock();
         return Inventory::HeroCardTipsItem::Of(item,
                                                model ? model->rangeTypeNames : std::vector<std::string>{});

@@ -174,14 +174,17 @@ void EquipmentTipsContent::FindParts() {
                 while (auto* label = set->GetComponentAt<UIColorLabel>(prefix + std::to_string(list->size())))
                     list->push_back(label);
     }
+    FindSlotTemplate(self, slotTemplate);
+}
+
+void FindSlotTemplate(Engine::GameObject* self, TipsEquipSlot*& slotTemplate) {
     if (!slotTemplate) slotTemplate = self->GetComponentAt<TipsEquipSlot>("SlotTemplate");
-    if (slotTemplate) {
-        Engine::GameObject* row = slotTemplate->GetGameObject();
-        if (!slotTemplate->widget) slotTemplate->widget = slotTemplate->GetComponent<Engine::UIWidget>();
-        if (!slotTemplate->itemIcon) slotTemplate->itemIcon = row->GetComponentAt<UIImage>("Icon");
-        if (!slotTemplate->labelName) slotTemplate->labelName = row->GetComponentAt<UIColorLabel>("Name");
-        if (!slotTemplate->labelProp) slotTemplate->labelProp = row->GetComponentAt<UIColorLabel>("Prop");
-    }
+    if (!slotTemplate) return;
+    Engine::GameObject* row = slotTemplate->GetGameObject();
+    if (!slotTemplate->widget) slotTemplate->widget = slotTemplate->GetComponent<Engine::UIWidget>();
+    if (!slotTemplate->itemIcon) slotTemplate->itemIcon = row->GetComponentAt<UIImage>("Icon");
+    if (!slotTemplate->labelName) slotTemplate->labelName = row->GetComponentAt<UIColorLabel>("Name");
+    if (!slotTemplate->labelProp) slotTemplate->labelProp = row->GetComponentAt<UIColorLabel>("Prop");
 }
 
 void EquipmentTipsContent::OnInit() {

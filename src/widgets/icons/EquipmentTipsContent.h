@@ -82,6 +82,9 @@ public:
     Engine::UIWidget* widget = nullptr;
 };
 
+// The socket row template "SlotTemplate" of a tip, with its "Icon", "Name" and "Prop".
+void FindSlotTemplate(Engine::GameObject* self, TipsEquipSlot*& slotTemplate);
+
 // Socket lines of a tip: rows (their lines and their objects) are made from the template
 // until there are `sockets`, placed from `firstRow` down in steps of 26, kept for later
 // items and hidden past n.

@@ -92,7 +92,8 @@ TEST(ItemTipsRoadTest, TheHorseAndTheSealShowTheirOwnTipLayouts) {
 // lord's level, its base, enhance and second base attributes, its two sockets (the first
 // empty, a ruby in the second), and beside it the set block: the soldier's set with the
 // worn sword and helmet lit, the first tier reached, and the sword's level-1 tiger signet
-// with the six-piece bonus still out of reach. Letting go closes it again.
+// with the six-piece bonus still out of reach. Letting go closes it again. A long press on
+// the rider's jade ring then shows the accessory layout with its one refined slot.
 TEST(ItemTipsRoadTest, ALongPressOnTheWornSwordShowsTheEquipmentTip) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -101,74 +102,83 @@ TEST(ItemTipsRoadTest, ALongPressOnTheWornSwordShowsTheEquipmentTip) {
     std::filesystem::remove(shot);
     const std::string tip = "ItemTipsView/Container/Style3";
     const std::string sword = "Equipment/Slots/Slot0/Icon";
-    const std::string script = WriteScript("equipment-tips",
-                                           "wait-state 17\n"
-                                           "wait 0.5\n"
-                                           "click Menu36\n"
-                                           "wait 0.5\n"
-                                           "click Equipment/Heads/Head7001\n"
-                                           "press " +
-                                               sword +
-                                               "\n"
-                                               "wait 1.5\n"
-                                               "expect-shown " +
-                                               tip +
-                                               "\n"
-                                               "expect-text " +
-                                               tip +
-                                               "/Name Iron sword\n"
-                                               "expect-text " +
-                                               tip +
-                                               "/BattlePoint 74\n"
-                                               "expect-text " +
-                                               tip +
-                                               "/BaseValue +50\n"
-                                               "expect-text " +
-                                               tip +
-                                               "/EnhValue +15\n"
-                                               "expect-shown " +
-                                               tip +
-                                               "/RedValue\n"
-                                               "expect-text " +
-                                               tip +
-                                               "/EnhLevel 3/30\n"
-                                               "expect-text " +
-                                               tip +
-                                               "/Slot0/Name 未镶嵌宝石\n"
-                                               "expect-text " +
-                                               tip +
-                                               "/Slot1/Name Ruby\n"
-                                               "expect-shown " +
-                                               tip +
-                                               "/Slot1/Icon\n"
-                                               "expect-text " +
-                                               tip +
-                                               "/Set/Name Soldier's set\n"
-                                               "expect-text " +
-                                               tip +
-                                               "/Set/Piece0 Iron sword\n"
-                                               "expect-text " +
-                                               tip +
-                                               "/Set/Piece2 Bronze helmet\n"
-                                               "expect-gone " +
-                                               tip +
-                                               "/Set/Tier2\n"
-                                               "expect-shown " +
-                                               tip +
-                                               "/Set/Signet4\n"
-                                               "screenshot " +
-                                               shot +
-                                               "\n"
-                                               "release " +
-                                               sword +
-                                               "\n"
-                                               "wait 0.3\n"
-                                               "expect-gone " +
-                                               tip + "\n");
+    const std::string accessory = "ItemTipsView/Container/Style8";
+    const std::string ring = "Equipment/Slots/Accessories/Slot6/Icon";
+    const std::string accessoryShot = kBuild + "/tests/e2e/items/accessory-tips.png";
+    std::filesystem::remove(accessoryShot);
+    const std::string script = WriteScript(
+        "equipment-tips",
+        "wait-state 17\n"
+        "wait 0.5\n"
+        "click Menu36\n"
+        "wait 0.5\n"
+        "click Equipment/Heads/Head7001\n"
+        "press " +
+            sword +
+            "\n"
+            "wait 1.5\n"
+            "expect-shown " +
+            tip +
+            "\n"
+            "expect-text " +
+            tip +
+            "/Name Iron sword\n"
+            "expect-text " +
+            tip +
+            "/BattlePoint 74\n"
+            "expect-text " +
+            tip +
+            "/BaseValue +50\n"
+            "expect-text " +
+            tip +
+            "/EnhValue +15\n"
+            "expect-shown " +
+            tip +
+            "/RedValue\n"
+            "expect-text " +
+            tip +
+            "/EnhLevel 3/30\n"
+            "expect-text " +
+            tip +
+            "/Slot0/Name 未镶嵌宝石\n"
+            "expect-text " +
+            tip +
+            "/Slot1/Name Ruby\n"
+            "expect-shown " +
+            tip +
+            "/Slot1/Icon\n"
+            "expect-text " +
+            tip +
+            "/Set/Name Soldier's set\n"
+            "expect-text " +
+            tip +
+            "/Set/Piece0 Iron sword\n"
+            "expect-text " +
+            tip +
+            "/Set/Piece2 Bronze helmet\n"
+            "expect-gone " +
+            tip +
+            "/Set/Tier2\n"
+            "expect-shown " +
+            tip +
+            "/Set/Signet4\n"
+            "screenshot " +
+            shot +
+            "\n"
+            "release " +
+            sword +
+            "\n"
+            "wait 0.3\n"
+            "expect-gone " +
+            tip + "\n" + "press " + ring + "\nwait 1.5\nexpect-shown " + accessory + "\nexpect-text " +
+            accessory + "/Name Jade ring\nexpect-shown " + accessory + "/PropObj/Prop0/Dot\nexpect-gone " +
+            accessory + "/PropObj/Prop1/Dot\nexpect-gone " + accessory + "/Null\nscreenshot " +
+            accessoryShot + "\nrelease " + ring + "\nwait 0.3\nexpect-gone " + accessory + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipment-tips");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(accessoryShot), 0u);
 }
 
 // On the trial map the first level's rewards list a hero card, a ruby and a wind soul; a

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "tests/ui/ShippedWindows.h"
 #include "ui/template/TemplateComponents.h"
+#include "ui/text/Localized.h"
 #include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/ItemIconTemplates.h"
 #include "widgets/icons/ItemTips.h"
@@ -345,6 +346,41 @@ TEST_F(EquipmentTipsContentTest, AccessoryHeightRefinesAndBattleValue) {
     EXPECT_EQ(rows[1].shown, 2);
     EXPECT_EQ(rows[1].colour, 17);
     EXPECT_EQ(rows[0].shown, -1) << "a slot without refining is cleared";
+}
+
+// The shipped tips window carries the accessory layout at tip style 8, whose copy finds its
+// labels, attribute rows, refine block and socket rows by name.
+TEST_F(EquipmentTipsContentTest, ShippedTemplateCarriesTheAccessoryLayout) {
+    RegisterItemIconTemplates();
+    UI::RegisterTemplateComponent<ItemTips>("Vek.Module.CommonUI.ItemTips");
+    UI::RegisterTemplateComponent<AccessoryTipsContent>("Vek.Module.CommonUI.AccessoryTipsContent");
+    UI::RegisterTemplateComponent<TipsEquipSlot>("Vek.Module.CommonUI.TipsEquipSlot");
+    std::string error;
+    GameObject* window =
+        UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource("ItemTipsView"), &error);
+    ASSERT_NE(window, nullptr) << error;
+    auto* tips = window->GetComponent<ItemTips>();
+    ASSERT_NE(tips, nullptr);
+    struct StyledRing : Ring {
+        int TipStyle() const override { return 8; }
+    };
+    auto ring = std::make_shared<StyledRing>();
+    ring->sockets = 2;
+    IEquipTipsServices::installed = &services;
+    tips->Data(ring);
+    IEquipTipsServices::installed = nullptr;
+    auto* shown = dynamic_cast<AccessoryTipsContent*>(tips->CurrentContent());
+    ASSERT_NE(shown, nullptr) << "no accessory layout for tip style 8";
+    ASSERT_TRUE(shown->battlePoint && shown->battlePointText && shown->nullLabel && shown->propObj);
+    EXPECT_EQ(shown->battlePoint->text(), "777");
+    EXPECT_EQ(shown->battlePointText->text(), "BP");
+    ASSERT_GE(shown->propItems.size(), 1u);
+    EXPECT_EQ(shown->propItems[0]->text(), Utils::Text(EquipmentTipsContent::STR_ENHANCE) + "atk+5");
+    EXPECT_EQ(shown->temperPropItems.size(), std::size_t(AccessoryTipsContent::kRefineSlots));
+    ASSERT_EQ(shown->Slots().size(), 2u);
+    EXPECT_EQ(shown->Slots()[0]->GetGameObject()->Name(), "Slot0");
+    EXPECT_EQ(shown->Height(), 26 * 2 + 248);
+    Engine::Object::DestroyImmediate(window);
 }
 
 } // namespace
