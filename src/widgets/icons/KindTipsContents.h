@@ -109,8 +109,12 @@ public:
     Engine::UIWidget* PromotedPropBlock = nullptr;
     std::vector<UIColorLabel*> promotedPropType;
     std::vector<UIColorLabel*> promotedPropValue;
-    Engine::Color openedName, openedNameOutline, openedValue, openedValueOutline, unopenColor,
-        unopenColorOutline;
+    // Opened lines in the tips' title gold and value green, closed ones in the grey of
+    // greyed texts, all outlined in black.
+    Engine::Color openedName{0.843f, 0.741f, 0.439f, 1.f},
+        openedNameOutline = Engine::Color::Black(), openedValue{0.067f, 0.827f, 0.067f, 1.f},
+        openedValueOutline = Engine::Color::Black(), unopenColor{0.502f, 0.412f, 0.286f, 1.f},
+        unopenColorOutline = Engine::Color::Black();
 
     void UpdateView(const std::shared_ptr<Item>& it) override;
     // Also "PropTemplate" (with "Name" and "Value") and the block "Promoted" (with
