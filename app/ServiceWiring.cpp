@@ -794,6 +794,7 @@ void ServiceWiring::PlugHud(Core::ModuleContext& context) {
             },
         .loadTemplate = [ui](const std::string& name) { return ui->Templates().Cached(name); }});
     PlugHudPorts(binder, inputs_.platform, *ui_->hud);
+    PlugItemTips(binder);
 }
 
 } // namespace Vek::App

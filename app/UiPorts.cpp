@@ -4,11 +4,20 @@
 
 #include "activities/shop/vip/VipService.h"
 #include "data/AudioClipManager.h"
+#include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
+#include "heroes/core/HeroModel.h"
 #include "hud/HudRegistration.h"
 #include "hud/MainUIService.h"
+#include "items/accessories/AccessoryModel.h"
+#include "items/accessories/AccessoryTipsItem.h"
+#include "items/core/HeroCardTipsItem.h"
+#include "items/core/ItemModel.h"
 #include "items/core/SubSysCurrency.h"
+#include "items/equipment/EquipTipsServices.h"
 #include "items/equipment/EquipmentTipsItem.h"
+#include "items/equipment/HeroEquipSet.h"
+#include "items/equipment/JewelTipsItem.h"
 #include "platform/PlatformManager.h"
 #include "player/account/UserData.h"
 #include "ui/sysmsg/AlertPanelView.h"
@@ -18,6 +27,7 @@
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/EquipmentTipsContent.h"
 #include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/KindTipsContents.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,7 +44,6 @@ void PlugInterface(Core::PlatformManager* platform, Core::IPreferences* prefs, M
         return templates->TryLoad(name);
     };
     Module::CommonUI::ItemIcon::menus = [windows = &ui] { return windows->Menus(); };
-    Module::CommonUI::EquipmentTipsContent::tipsItem = &Module::Inventory::EquipmentTipsItem::Of;
     if (!sound) return;
     const auto play = [sound](const std::string& name) { sound->LoadAndPlayAudio(name); };
     Module::Sysmsg::AlertPanelView::playSound = play;
@@ -45,7 +54,10 @@ void UnplugInterface() {
     UnplugSysmsgNotice();
     Module::CommonUI::ItemIcon::loadTemplate = nullptr;
     Module::CommonUI::ItemIcon::menus = nullptr;
-    Module::CommonUI::EquipmentTipsContent::tipsItem = nullptr;
+    Module::CommonUI::ItemTipsContent::tipsItem = nullptr;
+    Module::CommonUI::IEquipTipsServices::installed = nullptr;
+    Module::CommonUI::IAccountLevel::installed = nullptr;
+    Module::CommonUI::IAccessoryModel::installed = nullptr;
     Module::Sysmsg::AlertPanelView::playSound = nullptr;
     Module::Widgets::UISound::SetPlayer({});
     Module::CommonUI::CommonPlayer::userData = nullptr;
@@ -71,6 +83,31 @@ void PlugHudPorts(Engine::InjectionBinder& binder, Core::PlatformManager* platfo
         const auto known = user.lock();
         const auto* row = vip && known ? vip->GetVIPConfig(static_cast<int>(known->Account.vip)) : nullptr;
         return row ? row->staminaBuyCount() : 0;
+    };
+}
+
+void PlugItemTips(Engine::InjectionBinder& binder) {
+    static Module::Inventory::EquipTipsServices tips;
+    static Module::Inventory::AccessoryTipsModel accessories;
+    accessories.model = binder.GetOrBindSingle<Module::AccessoryModel>();
+    Module::CommonUI::IAccessoryModel::installed = &accessories;
+    tips.userData = binder.GetOrBindSingle<Core::UserData>().get();
+    tips.itemModel = binder.GetOrBindSingle<Module::Inventory::ItemModel>().get();
+    tips.eqset = binder.GetOrBindSingle<Module::Inventory::HeroEquipSet>().get();
+    tips.cm = Core::ConfigManager::instance;
+    Module::CommonUI::IEquipTipsServices::installed = &tips;
+    Module::CommonUI::IAccountLevel::installed = &tips;
+    const std::weak_ptr<Module::Hero::HeroModel> heroes = binder.GetOrBindSingle<Module::Hero::HeroModel>();
+    Module::CommonUI::ItemTipsContent::tipsItem =
+        [heroes](
+            const std::shared_ptr<Module::CommonUI::Item>& item) -> std::shared_ptr<Module::CommonUI::Item> {
+        namespace Inventory = Module::Inventory;
+        if (auto piece = Inventory::EquipmentTipsItem::Of(item)) return piece;
+        if (auto jewel = Inventory::JewelTipsItem::Of(item)) return jewel;
+        if (auto accessory = Inventory::AccessoryTipsItem::Of(item)) return accessory;
+        const auto model = heroes.lock();
+        return Inventory::HeroCardTipsItem::Of(item,
+                                               model ? model->rangeTypeNames : std::vector<std::string>{});
     };
 }
 

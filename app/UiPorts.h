@@ -32,4 +32,8 @@ void UnplugInterface();
 void PlugHudPorts(Engine::InjectionBinder& binder, Core::PlatformManager* platform,
                   Module::MainUI::HudWiring& hud);
 
+// Once the context has started: what the item tips read of the items, the heroes' worn
+// sets and signets and the account. UnplugInterface unplugs it.
+void PlugItemTips(Engine::InjectionBinder& binder);
+
 } // namespace Vek::App

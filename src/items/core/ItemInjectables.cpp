@@ -18,6 +18,7 @@
 #include "items/core/UIHuDTween.h"
 #include "startup/ModelCatalog.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/icons/AccessoryTipsContent.h"
 #include "widgets/icons/EquipmentTipsContent.h"
 #include "widgets/icons/ItemIconTemplates.h"
 #include "widgets/icons/ItemTips.h"
@@ -92,6 +93,9 @@ void RegisterItemTemplateComponents() {
     UI::RegisterTemplateComponent<CommonUI::CommonItemTipsContent>(
         "Vek.Module.CommonUI.CommonItemTipsContent");
     UI::RegisterTemplateComponent<CommonUI::HorseTipsContent>("Vek.Module.CommonUI.HorseTipsContent");
+    UI::RegisterTemplateComponent<CommonUI::HeroTipsContent>("Vek.Module.CommonUI.HeroTipsContent");
+    UI::RegisterTemplateComponent<CommonUI::AccessoryTipsContent>("Vek.Module.CommonUI.AccessoryTipsContent");
+    UI::RegisterTemplateComponent<CommonUI::SoulGemTipsContent>("Vek.Module.CommonUI.SoulGemTipsContent");
     UI::RegisterTemplateComponent<CommonUI::EquipmentTipsContent>("Vek.Module.CommonUI.EquipmentTipsContent");
     UI::RegisterTemplateComponent<CommonUI::TipsEquipSet>("Vek.Module.CommonUI.TipsEquipSet");
     UI::RegisterTemplateComponent<CommonUI::TipsEquipSlot>("Vek.Module.CommonUI.TipsEquipSlot");

@@ -5,6 +5,8 @@
 #include "engine/inject/Injector.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
+#include "items/equipment/EquipmentItem.h"
+#include "items/equipment/HeroEquipment.h"
 #include "items/equipment/SubSysEquipment.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
@@ -87,6 +89,17 @@ int HeroEquipSet::SetInfo(std::uint32_t heroUid, int setId) const {
 
 int HeroEquipSet::SetCount(std::uint32_t heroUid, int setId) const {
     return std::popcount(static_cast<std::uint32_t>(SetInfo(heroUid, setId)));
+}
+
+int HeroEquipSet::SignetSetInfo(std::uint32_t heroUid, int type, int level) const {
+    const HeroEquipment* worn = equipment ? equipment->ToGetHeroEquipment(heroUid) : nullptr;
+    if (!worn) return 0;
+    int count = 0;
+    for (const auto& slot : worn->Equipments())
+        if (const auto* piece = dynamic_cast<const EquipmentItem*>(slot.get());
+            piece && piece->SignetType() == type && piece->SignetLevel() >= level)
+            ++count;
+    return count;
 }
 
 const HeroEquipSet::Pairs* HeroEquipSet::AllSet(std::uint32_t heroUid) const {

@@ -51,6 +51,8 @@ public:
     void Disarm(std::uint32_t heroUid, const std::shared_ptr<Item>& item);
     int SetInfo(std::uint32_t heroUid, int setId) const;
     int SetCount(std::uint32_t heroUid, int setId) const;
+    // How many pieces the hero wears with signet type `type` at level `level` or higher.
+    int SignetSetInfo(std::uint32_t heroUid, int type, int level) const;
     const Pairs* AllSet(std::uint32_t heroUid) const;
     // The bonus attributes of every set of which the hero wears two pieces or more.
     std::vector<std::shared_ptr<Props::Prop>> Properties(std::uint32_t heroUid) const;

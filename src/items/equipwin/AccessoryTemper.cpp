@@ -42,14 +42,29 @@ void AccessoryTemperPropItem::Bind() {
 
 void AccessoryTemperPropItem::UpdateView(const std::vector<std::shared_ptr<Props::Prop>>* props,
                                          const Colour& colour, bool fresh) {
+    std::vector<std::string> lines;
+    if (props)
+        for (const auto& prop : *props)
+            lines.push_back(prop ? Utils::StringUtils::AddColor(Line(*prop), colour ? colour(*prop) : 0)
+                                 : std::string());
+    Show(lines, fresh);
+}
+
+void AccessoryTemperPropItem::UpdateView(const std::vector<CommonUI::Prop>* props, const ColorRule& rule,
+                                         bool isNew) {
+    std::vector<std::string> lines;
+    if (props)
+        for (const CommonUI::Prop& prop : *props)
+            lines.push_back(Utils::StringUtils::AddColor(prop.name + " " + Widgets::PlusValue(prop.valueText),
+                                                         rule ? rule(prop) : 0));
+    Show(lines, isNew);
+}
+
+void AccessoryTemperPropItem::Show(const std::vector<std::string>& lines, bool fresh) {
     Bind();
-    const std::size_t count = props ? props->size() : 0;
-    for (std::size_t k = 0; k < labels_.size(); ++k) {
-        const Props::Prop* prop = k < count ? (*props)[k].get() : nullptr;
-        SetText(labels_[k],
-                prop ? Utils::StringUtils::AddColor(Line(*prop), colour ? colour(*prop) : 0) : std::string());
-    }
-    ShowObject(dot_, count > 0);
+    for (std::size_t k = 0; k < labels_.size(); ++k)
+        SetText(labels_[k], k < lines.size() ? lines[k] : std::string());
+    ShowObject(dot_, !lines.empty());
     ShowObject(newFix_, fresh);
 }
 

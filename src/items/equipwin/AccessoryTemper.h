@@ -6,6 +6,7 @@
 
 #include "items/equipwin/AccessoryFollow.h"
 #include "items/equipwin/BaseEquipPage.h"
+#include "widgets/icons/AccessoryTipsContent.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +21,8 @@ class Prop;
 
 namespace Vek::Module::Inventory {
 
-class AccessoryTemperPropItem : public Engine::CloneableComponent<AccessoryTemperPropItem, UI::MView> {
+class AccessoryTemperPropItem : public Engine::CloneableComponent<AccessoryTemperPropItem, UI::MView>,
+                                public CommonUI::IAccessoryTemperPropItem {
 public:
     static constexpr int kLabels = 2;
     AccessoryTemperPropItem() = default;
@@ -32,6 +34,8 @@ public:
     // The slot's attributes (none for an empty slot), coloured by `colour`; `fresh` marks
     // a pending result.
     void UpdateView(const std::vector<std::shared_ptr<Props::Prop>>* props, const Colour& colour, bool fresh);
+    // The same for an item tip, from the attributes as the tip shows them.
+    void UpdateView(const std::vector<CommonUI::Prop>* props, const ColorRule& rule, bool isNew) override;
     // An attribute as a slot writes it: its name, " +" and its value (a percentage with one
     // decimal for a percent attribute, else rounded half to even in its format).
     static std::string Line(const Props::Prop& prop);
@@ -39,6 +43,9 @@ public:
 private:
     // Finds the row's parts on first use: a row is drawn even before it was first shown.
     void Bind();
+    // Writes the coloured attribute lines (the labels past them empty), the dot for a
+    // refined slot and the mark of a pending result.
+    void Show(const std::vector<std::string>& lines, bool fresh);
 
     bool bound_ = false;
     std::vector<Engine::Ref<Engine::UILabel>> labels_;

@@ -22,9 +22,35 @@ void AccessoryTipsContent::RemapReferences(const Engine::CloneMap& map) {
     slotTemplate = map.Map(slotTemplate);
 }
 
+void AccessoryTipsContent::OnInit() {
+    if (!services) services = IEquipTipsServices::installed;
+    if (!accessoryModel) accessoryModel = IAccessoryModel::installed;
+}
+
+void AccessoryTipsContent::FindParts() {
+    ItemTipsContent::FindParts();
+    Engine::GameObject* self = GetGameObject();
+    const std::pair<Engine::UILabel**, const char*> labels[] = {{&battlePoint, "BattlePoint"},
+                                                                {&battlePointText, "BattlePointText"},
+                                                                {&gradeText, "Grade"},
+                                                                {&enhLevel, "EnhLevel"},
+                                                                {&nullLabel, "Null"}};
+    for (const auto& [label, name] : labels)
+        if (!*label) *label = self->GetComponentAt<Engine::UILabel>(name);
+    if (propItems.empty())
+        while (auto* row = self->GetComponentAt<Engine::UILabel>("Prop" + std::to_string(propItems.size())))
+            propItems.push_back(row);
+    if (!propObj) propObj = self->FindChild("PropObj");
+    if (propObj && temperPropItems.empty())
+        for (int key = 0; key < kRefineSlots; ++key)
+            temperPropItems.push_back(
+                propObj->GetComponentAt<IAccessoryTemperPropItem>("Prop" + std::to_string(key)));
+    FindSlotTemplate(self, slotTemplate);
+}
+
 void AccessoryTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     ItemTipsContent::UpdateView(it);
-    const auto* accessory = dynamic_cast<const AccessoryItem*>(it.get());
+    const std::shared_ptr<AccessoryItem> accessory = TipsView<AccessoryItem>(it);
     if (accessory == nullptr) return;
     SetText(gradeText, Text(EquipmentTipsContent::STR_GRADE) + std::to_string(accessory->Grade()));
     SetText(enhLevel, std::to_string(accessory->Enhance()));
@@ -39,8 +65,8 @@ void AccessoryTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     }
 
     const int sockets = std::max(0, accessory->EquipSocket());
-    ShowSocketRows(instslots, slotTemplate, GetGameObject(), sockets, accessory->JewelDetails(), services,
-                   kFirstRow);
+    ShowSocketRows(instslots, instslotsGobj, slotTemplate, GetGameObject(), sockets,
+                   accessory->JewelDetails(), services, kFirstRow);
     height = EquipmentTipsContent::kRowStep * sockets + 248;
     width = kDefaultWidth;
 

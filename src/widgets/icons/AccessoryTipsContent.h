@@ -14,6 +14,10 @@ public:
     virtual ~IAccessoryModel() = default;
     // Colour id of a refine attribute.
     virtual int FindTemperPropColor(const Prop& prop) const = 0;
+
+    // The accessory subsystem's colour rule, which a content made from a template takes
+    // when it is initialised without its own.
+    static inline Core::Hook<IAccessoryModel*> installed{"IAccessoryModel.installed"};
 };
 
 // One refine line; the accessory subsystem supplies it.
@@ -41,11 +45,17 @@ public:
     TipsEquipSlot* slotTemplate = nullptr;
 
     void UpdateView(const std::shared_ptr<Item>& it) override;
+    void OnInit() override;
+    // Also "BattlePoint", "BattlePointText", "Grade", "EnhLevel", the attribute rows
+    // "Prop<j>", "Null", the refine block "PropObj" with its rows "Prop<k>" and
+    // "SlotTemplate" (with "Icon", "Name", "Prop").
+    void FindParts() override;
     const std::vector<TipsEquipSlot*>& Slots() const { return instslots; }
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     std::vector<TipsEquipSlot*> instslots;
+    std::vector<Engine::GameObject*> instslotsGobj;
 };
 
 } // namespace Vek::Module::CommonUI

@@ -39,7 +39,7 @@ std::string SignetProps(const std::optional<SignetRow>& row) {
     if (!row) return {};
     std::string out;
     for (const Prop& p : row->props) {
-        std::string one = p.name + " +" + p.valueText;
+        std::string one = p.name + " " + Widgets::PlusValue(p.valueText);
         if (one.size() < 10) one.append(10 - one.size(), ' ');
         out += one;
     }
@@ -102,7 +102,8 @@ void TipsEquipSlot::SetView(const std::optional<JewelRowView>& jewel) {
     if (labelProp) {
         Show(labelProp, true);
         labelProp->SetQualityColor(jewel->color);
-        if (jewel->firstProp) labelProp->text(jewel->firstProp->name + "+" + jewel->firstProp->valueText);
+        if (jewel->firstProp)
+            labelProp->text(jewel->firstProp->name + Widgets::PlusValue(jewel->firstProp->valueText));
     }
 }
 
@@ -173,23 +174,26 @@ void EquipmentTipsContent::FindParts() {
                 while (auto* label = set->GetComponentAt<UIColorLabel>(prefix + std::to_string(list->size())))
                     list->push_back(label);
     }
-    if (!slotTemplate) slotTemplate = self->GetComponentAt<TipsEquipSlot>("SlotTemplate");
-    if (slotTemplate) {
-        Engine::GameObject* row = slotTemplate->GetGameObject();
-        if (!slotTemplate->widget) slotTemplate->widget = slotTemplate->GetComponent<Engine::UIWidget>();
-        if (!slotTemplate->itemIcon) slotTemplate->itemIcon = row->GetComponentAt<UIImage>("Icon");
-        if (!slotTemplate->labelName) slotTemplate->labelName = row->GetComponentAt<UIColorLabel>("Name");
-        if (!slotTemplate->labelProp) slotTemplate->labelProp = row->GetComponentAt<UIColorLabel>("Prop");
-    }
+    FindSlotTemplate(self, slotTemplate);
 }
 
-Core::Hook<std::shared_ptr<EquipmentItem>(const std::shared_ptr<Item>&)> EquipmentTipsContent::tipsItem{
-    "EquipmentTipsContent.tipsItem"};
+void FindSlotTemplate(Engine::GameObject* self, TipsEquipSlot*& slotTemplate) {
+    if (!slotTemplate) slotTemplate = self->GetComponentAt<TipsEquipSlot>("SlotTemplate");
+    if (!slotTemplate) return;
+    Engine::GameObject* row = slotTemplate->GetGameObject();
+    if (!slotTemplate->widget) slotTemplate->widget = slotTemplate->GetComponent<Engine::UIWidget>();
+    if (!slotTemplate->itemIcon) slotTemplate->itemIcon = row->GetComponentAt<UIImage>("Icon");
+    if (!slotTemplate->labelName) slotTemplate->labelName = row->GetComponentAt<UIColorLabel>("Name");
+    if (!slotTemplate->labelProp) slotTemplate->labelProp = row->GetComponentAt<UIColorLabel>("Prop");
+}
+
+void EquipmentTipsContent::OnInit() {
+    if (!services) services = IEquipTipsServices::installed;
+}
 
 void EquipmentTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     ItemTipsContent::UpdateView(it);
-    std::shared_ptr<EquipmentItem> view = std::dynamic_pointer_cast<EquipmentItem>(it);
-    if (!view && it && tipsItem) view = tipsItem(it);
+    const std::shared_ptr<EquipmentItem> view = TipsView<EquipmentItem>(it);
     const EquipmentItem* item = view.get();
     if (item == nullptr) return;
 
@@ -239,33 +243,36 @@ void EquipmentTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     }
     SetY(line, float(lineY));
 
-    ShowSocketRows(instslots, slotTemplate, GetGameObject(), item->EquipSocket(), item->JewelDetails(),
-                   services, firstRow);
+    ShowSocketRows(instslots, instslotsGobj, slotTemplate, GetGameObject(), item->EquipSocket(),
+                   item->JewelDetails(), services, firstRow);
     const bool setShown = UpdateSetInfo(item);
     const int sockets = std::max(0, item->EquipSocket());
     height = kRowStep * sockets + 14 - firstRow;
     width = setShown ? kWideWidth : kDefaultWidth;
 }
 
-void ShowSocketRows(std::vector<TipsEquipSlot*>& rows, TipsEquipSlot* rowTemplate, Engine::GameObject* parent,
-                    int sockets, const std::vector<std::uint64_t>& words, const IEquipTipsServices* services,
+void ShowSocketRows(std::vector<TipsEquipSlot*>& rows, std::vector<Engine::GameObject*>& rowObjects,
+                    TipsEquipSlot* rowTemplate, Engine::GameObject* parent, int sockets,
+                    const std::vector<std::uint64_t>& words, const IEquipTipsServices* services,
                     int firstRow) {
     const int n = std::max(0, sockets);
     while (rowTemplate && int(rows.size()) < n) {
         auto* copy = Engine::Object::Instantiate(*rowTemplate->GetGameObject(), parent);
         auto* slot = copy->GetComponent<TipsEquipSlot>();
         if (slot == nullptr) break;
+        // Named by socket, so a touch or a script can name one.
+        copy->SetName("Slot" + std::to_string(rows.size()));
         rows.push_back(slot);
+        rowObjects.push_back(copy);
     }
     constexpr int kRowStep = EquipmentTipsContent::kRowStep;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        TipsEquipSlot* slot = rows[k];
-        slot->GetGameObject()->SetLocalPosition({0.f, float(firstRow - kRowStep * int(k)), 0.f});
+    for (std::size_t k = 0; k < rowObjects.size(); ++k) {
+        rowObjects[k]->SetLocalPosition({0.f, float(firstRow - kRowStep * int(k)), 0.f});
         const bool shown = int(k) < n;
-        slot->GetGameObject()->SetActive(shown);
+        rowObjects[k]->SetActive(shown);
         if (!shown) continue;
         const std::uint32_t jewel = (services && k < words.size()) ? services->JewelId(words[k]) : 0;
-        slot->SetView(jewel != 0 && services ? services->JewelRow(jewel) : std::nullopt);
+        rows[k]->SetView(jewel != 0 && services ? services->JewelRow(jewel) : std::nullopt);
     }
 }
 
@@ -313,7 +320,7 @@ bool EquipmentTipsContent::UpdateSetInfo(const EquipmentItem* item) {
         std::string text = std::to_string(set->items[k]) + Text(STR_PIECE) + ":";
         const auto& props = set->Props[k];
         for (std::size_t a = 0; a < props.size(); ++a) {
-            text += props[a].name + "+" + props[a].valueText;
+            text += props[a].name + Widgets::PlusValue(props[a].valueText);
             if (a + 1 == props.size()) break;
             if (a % 2 == 1) {
                 text += "\n    ";

@@ -54,6 +54,10 @@ public:
     virtual std::optional<SignetRow> Signet(int type, int level, int position) const = 0;
     // Worn items of the hero with that signet type at that level or higher.
     virtual int SignetSetInfo(std::int64_t heroId, int type, int level) const = 0;
+
+    // The items subsystem's services, which a content made from a template takes when it
+    // is initialised without its own.
+    static inline Core::Hook<IEquipTipsServices*> installed{"IEquipTipsServices.installed"};
 };
 
 // Signet attributes: "name +value" padded to 10 characters each, joined; empty without a row.
@@ -78,11 +82,16 @@ public:
     Engine::UIWidget* widget = nullptr;
 };
 
-// Socket lines of a tip: rows are made from the template until there are `sockets`,
-// placed from `firstRow` down in steps of 26, kept for later items and hidden past n.
-void ShowSocketRows(std::vector<TipsEquipSlot*>& rows, TipsEquipSlot* rowTemplate, Engine::GameObject* parent,
-                    int sockets, const std::vector<std::uint64_t>& jewelWords,
-                    const IEquipTipsServices* services, int firstRow);
+// The socket row template "SlotTemplate" of a tip, with its "Icon", "Name" and "Prop".
+void FindSlotTemplate(Engine::GameObject* self, TipsEquipSlot*& slotTemplate);
+
+// Socket lines of a tip: rows (their lines and their objects) are made from the template
+// until there are `sockets`, placed from `firstRow` down in steps of 26, kept for later
+// items and hidden past n.
+void ShowSocketRows(std::vector<TipsEquipSlot*>& rows, std::vector<Engine::GameObject*>& rowObjects,
+                    TipsEquipSlot* rowTemplate, Engine::GameObject* parent, int sockets,
+                    const std::vector<std::uint64_t>& jewelWords, const IEquipTipsServices* services,
+                    int firstRow);
 
 class EquipmentTipsContent : public Engine::CloneableComponent<EquipmentTipsContent, ItemTipsContent> {
 public:
@@ -94,6 +103,7 @@ public:
     EquipmentTipsContent(const EquipmentTipsContent& other);
 
     void UpdateView(const std::shared_ptr<Item>& it) override;
+    void OnInit() override;
     // Also "BattlePoint", "BattlePointText", "Grade", "EnhLevel", "BaseType", "BaseValue",
     // "EnhType", "EnhValue", "RedType", "RedValue", "RedType2", "RedValue2", "RedDot",
     // "RedDot2", "Line", the set block (the child carrying TipsEquipSet, with "Name",
@@ -104,9 +114,6 @@ public:
     const std::vector<TipsEquipSlot*>& Slots() const { return instslots; }
 
     IEquipTipsServices* services = nullptr;
-    // The owning subsystem's view of an item it hands out as an equipment piece (null
-    // for an item that is none); items that are already such a view need no hook.
-    static Core::Hook<std::shared_ptr<EquipmentItem>(const std::shared_ptr<Item>&)> tipsItem;
 
     Engine::UILabel *battlePoint = nullptr, *battlePointText = nullptr, *gradeText = nullptr,
                     *enhLevel = nullptr;
@@ -126,6 +133,7 @@ private:
     // Lays out the signet block below y; answers the block's lowest edge.
     float UpdateSignet(const EquipmentItem& item, std::int64_t hero, float y);
     std::vector<TipsEquipSlot*> instslots;
+    std::vector<Engine::GameObject*> instslotsGobj;
 };
 
 } // namespace Vek::Module::CommonUI

@@ -31,6 +31,9 @@ void ItemTipsContent::RemapReferences(const Engine::CloneMap& map) {
     nameLabel = map.Map(nameLabel);
 }
 
+Core::Hook<std::shared_ptr<Item>(const std::shared_ptr<Item>&)> ItemTipsContent::tipsItem{
+    "ItemTipsContent.tipsItem"};
+
 void ItemTipsContent::Initialize() {
     if (inited) return;
     inited = true;

@@ -2,6 +2,7 @@
 // One layout of the item tip: the base shows the icon, the coloured name and the
 // title strip; each item kind adds its own lines and reports its height.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "widgets/icons/ItemModel.h"
 
@@ -49,7 +50,18 @@ public:
 
     void RemapReferences(const Engine::CloneMap& map) override;
 
+    // The owning subsystem's view of an item it hands out, as the tip of its kind reads
+    // it (null when it has none); items that already are such a view need no hook.
+    static Core::Hook<std::shared_ptr<Item>(const std::shared_ptr<Item>&)> tipsItem;
+
 protected:
+    // The item as the kind `Kind` of tip reads it, or null.
+    template <class Kind>
+    static std::shared_ptr<Kind> TipsView(const std::shared_ptr<Item>& it) {
+        if (auto kind = std::dynamic_pointer_cast<Kind>(it)) return kind;
+        return it && tipsItem ? std::dynamic_pointer_cast<Kind>(tipsItem(it)) : nullptr;
+    }
+
     int tipHideFlag = 0;
     std::shared_ptr<Item> data;
     bool inited = false;

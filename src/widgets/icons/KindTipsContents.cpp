@@ -27,6 +27,14 @@ template <class T>
 void MapAll(std::vector<T*>& list, const Engine::CloneMap& map) {
     for (T*& entry : list) entry = map.Map(entry);
 }
+// The attribute row template "PropTemplate" with its "Name" and "Value" labels.
+void FindPropTemplate(Engine::GameObject* self, TipsProp*& propTemplate) {
+    if (!propTemplate) propTemplate = self->GetComponentAt<TipsProp>("PropTemplate");
+    if (propTemplate && !propTemplate->nameLabel)
+        propTemplate->nameLabel = propTemplate->GetGameObject()->GetComponentAt<UIColorLabel>("Name");
+    if (propTemplate && !propTemplate->valueLabel)
+        propTemplate->valueLabel = propTemplate->GetGameObject()->GetComponentAt<UIColorLabel>("Value");
+}
 } // namespace
 
 void TipsProp::RemapReferences(const Engine::CloneMap& map) {
@@ -48,11 +56,25 @@ void HeroTipsContent::RemapReferences(const Engine::CloneMap& map) {
         *l = map.Map(*l);
 }
 
+void HeroTipsContent::OnInit() {
+    if (!userData) userData = IAccountLevel::installed;
+}
+
+void HeroTipsContent::FindParts() {
+    ItemTipsContent::FindParts();
+    const std::pair<Engine::UILabel**, const char*> labels[] = {
+        {&levelLabel, "Level"}, {&bpLabel, "BattlePoint"},      {&bpTextLabel, "BattlePointText"},
+        {&typeLabel, "Type"},   {&potentialLabel, "Potential"}, {&hpLabel, "Hp"},
+        {&atkLabel, "Atk"}};
+    for (const auto& [label, name] : labels)
+        if (!*label) *label = GetGameObject()->GetComponentAt<Engine::UILabel>(name);
+}
+
 void HeroTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     // The card draws the hero's stars on its icon.
     if (icon) icon->ItmHideFlag(icon->ItmHideFlag() & ~int(Star));
     ItemTipsContent::UpdateView(it);
-    const auto* card = dynamic_cast<const HeroCardItem*>(it.get());
+    const std::shared_ptr<HeroCardItem> card = TipsView<HeroCardItem>(it);
     if (card == nullptr) return;
     const HeroCardStats stats = card->Stats();
     SetText(levelLabel, std::to_string(userData ? userData->AccountLevel() : 0));
@@ -118,11 +140,7 @@ void HorseTipsContent::FindParts() {
         for (int i = 0; i < kMaxStars; ++i)
             if (auto* star = self->GetComponentAt<Engine::UISprite>("Stars/Star" + std::to_string(i)))
                 stars.push_back(star);
-    if (!propTemplate) propTemplate = self->GetComponentAt<TipsProp>("PropTemplate");
-    if (propTemplate && !propTemplate->nameLabel)
-        propTemplate->nameLabel = propTemplate->GetGameObject()->GetComponentAt<UIColorLabel>("Name");
-    if (propTemplate && !propTemplate->valueLabel)
-        propTemplate->valueLabel = propTemplate->GetGameObject()->GetComponentAt<UIColorLabel>("Value");
+    FindPropTemplate(self, propTemplate);
     if (!skillNameLabel) skillNameLabel = self->GetComponentAt<UIColorLabel>("SkillName");
     if (!skillPropLabel) skillPropLabel = self->GetComponentAt<UIColorLabel>("SkillProp");
     if (!awakeLabel) awakeLabel = self->GetComponentAt<UIColorLabel>("AwakeTitle");
@@ -271,10 +289,25 @@ void SoulGemTipsContent::RemapReferences(const Engine::CloneMap& map) {
     MapAll(promotedPropValue, map);
 }
 
+void SoulGemTipsContent::FindParts() {
+    ItemTipsContent::FindParts();
+    Engine::GameObject* self = GetGameObject();
+    FindPropTemplate(self, propTemplate);
+    if (!PromotedPropBlock) PromotedPropBlock = self->GetComponentAt<Engine::UIWidget>("Promoted");
+    if (!PromotedPropBlock) return;
+    Engine::GameObject* block = PromotedPropBlock->GetGameObject();
+    for (int i = 0; i < JewelItem::DIAMOND_PROP_COUNT; ++i) {
+        if (promotedPropType.size() == std::size_t(i))
+            promotedPropType.push_back(block->GetComponentAt<UIColorLabel>("Type" + std::to_string(i)));
+        if (promotedPropValue.size() == std::size_t(i))
+            promotedPropValue.push_back(block->GetComponentAt<UIColorLabel>("Value" + std::to_string(i)));
+    }
+}
+
 void SoulGemTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     ItemTipsContent::UpdateView(it);
     if (!it) return;
-    const auto* jewel = dynamic_cast<const JewelItem*>(it.get());
+    const std::shared_ptr<JewelItem> jewel = TipsView<JewelItem>(it);
     std::optional<std::vector<Prop>> props;
     if (const auto* soul = dynamic_cast<const HorseSoulItem*>(it.get()))
         props = soul->Props();
@@ -284,6 +317,8 @@ void SoulGemTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
 
     while (propTemplate && propItems.size() < props->size()) {
         auto* copy = Engine::Object::Instantiate(*propTemplate->GetGameObject(), GetGameObject());
+        // Named by row, so a touch or a script can name one.
+        copy->SetName("Prop" + std::to_string(propItems.size()));
         copy->SetLocalPosition({0.f, -24.f * float(propItems.size()) - 105.f, 0.f});
         auto* row = copy->GetComponent<TipsProp>();
         if (row == nullptr) break;
@@ -294,7 +329,7 @@ void SoulGemTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
         propItems[i]->GetGameObject()->SetActive(shown);
         if (shown) propItems[i]->Data((*props)[i]);
     }
-    height = ShowPromoted(jewel) + 24 * int(propItems.size()) + 125;
+    height = ShowPromoted(jewel.get()) + 24 * int(propItems.size()) + 125;
 }
 
 int SoulGemTipsContent::ShowPromoted(const JewelItem* jewel) {
@@ -309,7 +344,7 @@ int SoulGemTipsContent::ShowPromoted(const JewelItem* jewel) {
         const bool open = jewel->SignPromotProp() > 1 || (i < opened.size() && opened[i]);
         if (i < props.size()) {
             if (type) type->text(props[i].name);
-            if (value) value->text("+" + props[i].valueText);
+            if (value) value->text(Widgets::PlusValue(props[i].valueText));
         }
         if (type) {
             type->color = open ? openedName : unopenColor;

@@ -2,6 +2,7 @@
 // Tip layouts of hero cards, of horses with their stars, attributes, skills and
 // awakening, and of jewels and horse souls with their attribute rows.
 
+#include "core/Hook.h"
 #include "engine/ui/Color.h"
 #include "widgets/icons/ItemTipsContent.h"
 
@@ -21,6 +22,10 @@ class IAccountLevel {
 public:
     virtual ~IAccountLevel() = default;
     virtual int AccountLevel() const = 0;
+
+    // The own account, which a content made from a template takes when it is initialised
+    // without one.
+    static inline Core::Hook<IAccountLevel*> installed{"IAccountLevel.installed"};
 };
 
 // One attribute line; the formats hold one "{0}" each.
@@ -47,6 +52,9 @@ public:
 
     int Width() const override { return kWidth; }
     void UpdateView(const std::shared_ptr<Item>& it) override;
+    void OnInit() override;
+    // Also "Level", "BattlePoint", "BattlePointText", "Type", "Potential", "Hp" and "Atk".
+    void FindParts() override;
     void RemapReferences(const Engine::CloneMap& map) override;
 };
 
@@ -101,10 +109,17 @@ public:
     Engine::UIWidget* PromotedPropBlock = nullptr;
     std::vector<UIColorLabel*> promotedPropType;
     std::vector<UIColorLabel*> promotedPropValue;
-    Engine::Color openedName, openedNameOutline, openedValue, openedValueOutline, unopenColor,
-        unopenColorOutline;
+    // Opened lines in the tips' title gold and value green, closed ones in the grey of
+    // greyed texts, all outlined in black.
+    Engine::Color openedName{0.843f, 0.741f, 0.439f, 1.f},
+        openedNameOutline = Engine::Color::Black(), openedValue{0.067f, 0.827f, 0.067f, 1.f},
+        openedValueOutline = Engine::Color::Black(), unopenColor{0.502f, 0.412f, 0.286f, 1.f},
+        unopenColorOutline = Engine::Color::Black();
 
     void UpdateView(const std::shared_ptr<Item>& it) override;
+    // Also "PropTemplate" (with "Name" and "Value") and the block "Promoted" (with
+    // "Type<i>" and "Value<i>").
+    void FindParts() override;
     const std::vector<TipsProp*>& Rows() const { return propItems; }
     void RemapReferences(const Engine::CloneMap& map) override;
 

@@ -88,8 +88,12 @@ TEST(ItemTipsRoadTest, TheHorseAndTheSealShowTheirOwnTipLayouts) {
 }
 
 // In the equipment window a long press on the demo rider's worn iron sword opens the tips
-// window on the equipment layout with the sword's battle point, its base, enhance and
-// second base attributes, and letting go closes it again.
+// window on the equipment layout with the sword's battle point, its enhancement against the
+// lord's level, its base, enhance and second base attributes, its two sockets (the first
+// empty, a ruby in the second), and beside it the set block: the soldier's set with the
+// worn sword and helmet lit, the first tier reached, and the sword's level-1 tiger signet
+// with the six-piece bonus still out of reach. Letting go closes it again. A long press on
+// the rider's jade ring then shows the accessory layout with its one refined slot.
 TEST(ItemTipsRoadTest, ALongPressOnTheWornSwordShowsTheEquipmentTip) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -98,47 +102,119 @@ TEST(ItemTipsRoadTest, ALongPressOnTheWornSwordShowsTheEquipmentTip) {
     std::filesystem::remove(shot);
     const std::string tip = "ItemTipsView/Container/Style3";
     const std::string sword = "Equipment/Slots/Slot0/Icon";
-    const std::string script = WriteScript("equipment-tips",
-                                           "wait-state 17\n"
-                                           "wait 0.5\n"
-                                           "click Menu36\n"
-                                           "wait 0.5\n"
-                                           "click Equipment/Heads/Head7001\n"
-                                           "press " +
-                                               sword +
-                                               "\n"
-                                               "wait 1.5\n"
-                                               "expect-shown " +
-                                               tip +
-                                               "\n"
-                                               "expect-text " +
-                                               tip +
-                                               "/Name Iron sword\n"
-                                               "expect-text " +
-                                               tip +
-                                               "/BattlePoint 74\n"
-                                               "expect-text " +
-                                               tip +
-                                               "/BaseValue +50\n"
-                                               "expect-text " +
-                                               tip +
-                                               "/EnhValue +15\n"
-                                               "expect-shown " +
-                                               tip +
-                                               "/RedValue\n"
-                                               "screenshot " +
-                                               shot +
-                                               "\n"
-                                               "release " +
-                                               sword +
-                                               "\n"
-                                               "wait 0.3\n"
-                                               "expect-gone " +
-                                               tip + "\n");
+    const std::string accessory = "ItemTipsView/Container/Style8";
+    const std::string ring = "Equipment/Slots/Accessories/Slot6/Icon";
+    const std::string accessoryShot = kBuild + "/tests/e2e/items/accessory-tips.png";
+    std::filesystem::remove(accessoryShot);
+    const std::string script = WriteScript(
+        "equipment-tips",
+        "wait-state 17\n"
+        "wait 0.5\n"
+        "click Menu36\n"
+        "wait 0.5\n"
+        "click Equipment/Heads/Head7001\n"
+        "press " +
+            sword +
+            "\n"
+            "wait 1.5\n"
+            "expect-shown " +
+            tip +
+            "\n"
+            "expect-text " +
+            tip +
+            "/Name Iron sword\n"
+            "expect-text " +
+            tip +
+            "/BattlePoint 74\n"
+            "expect-text " +
+            tip +
+            "/BaseValue +50\n"
+            "expect-text " +
+            tip +
+            "/EnhValue +15\n"
+            "expect-shown " +
+            tip +
+            "/RedValue\n"
+            "expect-text " +
+            tip +
+            "/EnhLevel 3/30\n"
+            "expect-text " +
+            tip +
+            "/Slot0/Name 未镶嵌宝石\n"
+            "expect-text " +
+            tip +
+            "/Slot1/Name Ruby\n"
+            "expect-shown " +
+            tip +
+            "/Slot1/Icon\n"
+            "expect-text " +
+            tip +
+            "/Set/Name Soldier's set\n"
+            "expect-text " +
+            tip +
+            "/Set/Piece0 Iron sword\n"
+            "expect-text " +
+            tip +
+            "/Set/Piece2 Bronze helmet\n"
+            "expect-gone " +
+            tip +
+            "/Set/Tier2\n"
+            "expect-shown " +
+            tip +
+            "/Set/Signet4\n"
+            "screenshot " +
+            shot +
+            "\n"
+            "release " +
+            sword +
+            "\n"
+            "wait 0.3\n"
+            "expect-gone " +
+            tip + "\n" + "press " + ring + "\nwait 1.5\nexpect-shown " + accessory + "\nexpect-text " +
+            accessory + "/Name Jade ring\nexpect-shown " + accessory + "/PropObj/Prop0/Dot\nexpect-gone " +
+            accessory + "/PropObj/Prop1/Dot\nexpect-gone " + accessory + "/Null\nscreenshot " +
+            accessoryShot + "\nrelease " + ring + "\nwait 0.3\nexpect-gone " + accessory + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipment-tips");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(accessoryShot), 0u);
+}
+
+// On the trial map the first level's rewards list a hero card, a ruby and a wind soul; a
+// long press on each shows its own layout: the card's hero at the lord's level with his
+// battle points, type, potential, hit points and attack, and the ruby's and the soul's
+// attribute rows; each closes when let go.
+TEST(ItemTipsRoadTest, LongPressesOnTheTrialRewardsShowTheCardAndTheGemTips) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string cardShot = kBuild + "/tests/e2e/items/hero-card-tips.png";
+    const std::string gemShot = kBuild + "/tests/e2e/items/jewel-tips.png";
+    const std::string soulShot = kBuild + "/tests/e2e/items/soul-tips.png";
+    for (const std::string& shot : {cardShot, gemShot, soulShot}) std::filesystem::remove(shot);
+    const std::string rewards = "Trial/ui/reward_contain/grid/";
+    const std::string card = "ItemTipsView/Container/Style4";
+    const std::string gem = "ItemTipsView/Container/Style7";
+    // Rewards in order: the first-pass reward, silver, the card, the ruby, the soul.
+    const auto hold = [&](int reward, const std::string& tip, const std::string& name,
+                          const std::string& shot, const std::string& more) {
+        const std::string icon = rewards + std::to_string(reward);
+        return "press " + icon + "\nwait 1.5\nexpect-shown " + tip + "\nexpect-text " + tip + "/Name " +
+               name + "\n" + more + "screenshot " + shot + "\nrelease " + icon + "\nwait 0.3\nexpect-gone " +
+               tip + "\n";
+    };
+    const std::string script = WriteScript(
+        "trial-tips", "wait-state 17\nwait 1\nclick Menu61\nwait 0.5\n" +
+                          hold(2, card, "Liang", cardShot,
+                               "expect-text " + card + "/Level 30\nexpect-shown " + card + "/Atk\n") +
+                          hold(3, gem, "Ruby", gemShot, "expect-shown " + gem + "/Prop0\n") +
+                          hold(4, gem, "Wind soul", soulShot, ""));
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "trial-tips");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const std::string& shot : {cardShot, gemShot, soulShot})
+        EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "items/accessories/AccessoryItem.h"
 #include "items/accessories/AccessoryModel.h"
 #include "items/accessories/AccessorySignals.h"
+#include "items/accessories/AccessoryTipsItem.h"
 #include "items/core/ItemSignals.h"
 #include "items/equipment/EqHeroState.h"
 #include "items/equipment/HeroItemProp.h"
@@ -93,6 +94,35 @@ TEST_F(AccessoryModelTest, AnEmptyWordKeepsItsSlotButAnAcceptedEmptyWordClearsIt
     ring.Refine(0, 0);
     EXPECT_TRUE(ring.RefineProps().at(0).empty());
     EXPECT_TRUE(accessories.hasAccessoryHasRefineProps(kHero)) << "the slot counts as refined";
+}
+
+// The tip's view of an accessory: the attributes of its enhance row with their ids, one
+// jewel word per socket and its refined slots; and the refine colour rule by id and value.
+TEST_F(AccessoryModelTest, TheRingsTipReadsItsRowSocketsAndRefinedSlots) {
+    accessories.Init(kHero, Records({1, 0, 0}, {kRefineHp12}));
+    const auto& ring = (*accessories.GetHeroAccessory(kHero)->Accessorys())[0];
+    const auto tip = AccessoryTipsItem::Of(ring);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Enhance(), 1);
+    const auto cache = tip->PropCache();
+    ASSERT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache[0].valueText, "20") << "the row of level 1";
+    EXPECT_EQ(cache[0].id, PropId::HpAdd);
+    EXPECT_EQ(tip->JewelDetails().size(), 2u) << "one word per socket";
+    const auto refines = tip->Refines();
+    ASSERT_EQ(refines.count(0), 1u);
+    ASSERT_EQ(refines.at(0).size(), 1u);
+    EXPECT_EQ(refines.at(0)[0].id, PropId::Hp);
+    EXPECT_DOUBLE_EQ(refines.at(0)[0].value, 12.0);
+    EXPECT_EQ(refines.count(1), 0u) << "a slot without refining is absent";
+    EXPECT_EQ(AccessoryTipsItem::Of(Make(kSword, {0})), nullptr);
+
+    AccessoryTipsModel rule;
+    EXPECT_EQ(rule.FindTemperPropColor({"HP", "+7", PropId::HpAdd, 7}), 0) << "no service";
+    const std::shared_ptr<AccessoryModel> service(&accessories, [](AccessoryModel*) {});
+    rule.model = service;
+    const int low = rule.FindTemperPropColor({"HP", "+1", PropId::HpAdd, 1});
+    EXPECT_EQ(rule.FindTemperPropColor({"HP", "+7", PropId::HpAdd, 7}), low + 2) << "past thresholds 3 and 6";
 }
 
 TEST_F(AccessoryModelTest, OnlyThreeRecordsMakeAHeroRecordAndTheChangeMessageCreatesOne) {

@@ -1,7 +1,9 @@
-// The tip's view of an equipment piece: what the equipment tip reads of the sword and
-// its rows, and no view of an item that is no piece.
+// The tip's views of an equipment piece and of a jewel: what the equipment tip reads of
+// the sword and its rows, what the jewel tip reads of a ruby, and no view of an item of
+// another kind.
 
 #include "items/equipment/EquipmentTipsItem.h"
+#include "items/equipment/JewelTipsItem.h"
 #include "items/jewels/JewelDetail.h"
 #include "tests/items/equipment/EquipmentTestKit.h"
 
@@ -32,6 +34,24 @@ TEST_F(EquipmentTipsItemTest, TheSwordsTipReadsItsRowsAndOneJewelWordPerSocket) 
 TEST_F(EquipmentTipsItemTest, AJewelHasNoEquipmentView) {
     EXPECT_EQ(EquipmentTipsItem::Of(factory.Make(kRuby)), nullptr);
     EXPECT_EQ(EquipmentTipsItem::Of(nullptr), nullptr);
+}
+
+TEST_F(EquipmentTipsItemTest, TheRubysTipReadsItsBaseAttributesAndPromotionSlots) {
+    auto ruby = std::dynamic_pointer_cast<JewelItem>(factory.Make(kStarRuby));
+    ASSERT_NE(ruby, nullptr);
+    ruby->DecodePromotedPropAndLevel(0b101);
+    const auto tip = JewelTipsItem::Of(ruby);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_EQ(tip->BaseProp().size(), 1u);
+    EXPECT_EQ(tip->BaseProp()[0].valueText, "100");
+    EXPECT_EQ(tip->Level(), ruby->Level());
+    EXPECT_EQ(tip->SignPromotProp(), ruby->SignPromotProp());
+    const auto opened = ruby->PromotedPropOpened();
+    EXPECT_EQ(tip->PromotedPropOpened(), (std::vector<bool>{opened[0], opened[1], opened[2]}));
+    EXPECT_EQ(tip->TotalPromotedProps().size(), ruby->TotalPromotedProps().size());
+    EXPECT_EQ(tip->TipStyle(), ruby->TipStyle());
+    EXPECT_EQ(JewelTipsItem::Of(Make(kSword, {0})), nullptr) << "a piece is no jewel";
+    EXPECT_EQ(JewelTipsItem::Of(nullptr), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // Tempering's locks and costs, the jewel mounting choices, and the accessory
 // enhancement's steps and temper cost item.
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "items/equipwin/AccessoryEnhRules.h"
 #include "items/equipwin/AccessoryTemper.h"
 #include "items/equipwin/JewelMountRules.h"
@@ -177,6 +180,40 @@ TEST(AccessoryTemperRowTest, ASlotWritesPercentsWithOneDecimalAndRoundsOthersHal
     };
     for (const auto& [prop, line] : cases)
         EXPECT_EQ(AccessoryTemperPropItem::Line(*prop), line) << "a format that carries its sign keeps one";
+}
+
+// A refine row of an item tip draws the attributes as the tip shows them, each coloured by
+// the tip's rule; no list clears the row.
+TEST(AccessoryTemperRowTest, ATipRowDrawsTheShownAttributesInTheirRuleColours) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    auto* root = Engine::GameObject::Create("row");
+    auto* row = root->AddComponent<AccessoryTemperPropItem>();
+    Engine::UILabel* labels[2];
+    for (int k = 0; k < 2; ++k)
+        labels[k] =
+            Engine::GameObject::Create("Label" + std::to_string(k), root)->AddComponent<Engine::UILabel>();
+    Engine::GameObject* dot = Engine::GameObject::Create("Dot", root);
+    Engine::GameObject* fresh = Engine::GameObject::Create("NewFix", root);
+    const std::vector<CommonUI::Prop> props = {{"HP", "+12", Props::PropId::Hp, 12}};
+    std::vector<int> asked;
+    row->UpdateView(
+        &props,
+        [&asked](const CommonUI::Prop& prop) {
+            asked.push_back(prop.id);
+            return 4;
+        },
+        true);
+    EXPECT_EQ(asked, std::vector<int>{Props::PropId::Hp});
+    EXPECT_NE(labels[0]->text().find("HP +12"), std::string::npos) << labels[0]->text();
+    EXPECT_NE(labels[0]->text(), "HP +12") << "coloured by the rule";
+    EXPECT_EQ(labels[1]->text(), "");
+    EXPECT_TRUE(dot->ActiveSelf());
+    EXPECT_TRUE(fresh->ActiveSelf());
+    row->UpdateView(static_cast<const std::vector<CommonUI::Prop>*>(nullptr), nullptr, false);
+    EXPECT_EQ(labels[0]->text(), "");
+    EXPECT_FALSE(dot->ActiveSelf());
+    EXPECT_FALSE(fresh->ActiveSelf());
 }
 
 } // namespace

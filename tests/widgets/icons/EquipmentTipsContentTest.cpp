@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "tests/ui/ShippedWindows.h"
 #include "ui/template/TemplateComponents.h"
+#include "ui/text/Localized.h"
 #include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/ItemIconTemplates.h"
 #include "widgets/icons/ItemTips.h"
@@ -184,6 +185,8 @@ TEST_F(EquipmentTipsContentTest, SetPiecesAndTiersColouredByWhatIsWorn) {
 TEST_F(EquipmentTipsContentTest, SignetBonusColouredByWornPieces) {
     EXPECT_EQ(SignetWords(SignetRow{{}, "[11d311]a\n[d7bd70]b"}, 1), "[11d311]a\n[806949]b");
     EXPECT_EQ(SignetProps(SignetRow{{{"hp", "5"}, {"atk", "12"}}, ""}), "hp +5     atk +12   ");
+    EXPECT_EQ(SignetProps(SignetRow{{{"hp", "+5"}, {"def", "-2"}}, ""}), "hp +5     def -2    ")
+        << "a value with its own sign keeps it";
     EXPECT_EQ(SignetWords(std::nullopt, 0), "");
 
     struct Case {
@@ -211,6 +214,20 @@ TEST_F(EquipmentTipsContentTest, SignetBonusColouredByWornPieces) {
     content->Data(plain);
     EXPECT_FALSE(content->signetLabel[0]->GetGameObject()->ActiveSelf())
         << "no signet: the block stays hidden";
+}
+
+TEST_F(EquipmentTipsContentTest, AContentMadeWithoutServicesTakesTheInstalledOnes) {
+    IEquipTipsServices::installed = &services;
+    auto* made = GameObject::Create("madeTip")->AddComponent<EquipmentTipsContent>();
+    made->widgetSet = GameObject::Create("set", made->GetGameObject())->AddComponent<Engine::UIWidget>();
+    made->Initialize();
+    IEquipTipsServices::installed = nullptr;
+    auto item = std::make_shared<TipEquipment>();
+    item->set = 5;
+    made->Data(item);
+    EXPECT_TRUE(made->widgetSet->GetGameObject()->ActiveSelf())
+        << "the set row came from the installed services";
+    EXPECT_EQ(made->Width(), EquipmentTipsContent::kWideWidth);
 }
 
 TEST_F(EquipmentTipsContentTest, CopyMadeFromTheTemplateKeepsItsSignetBlock) {
@@ -329,6 +346,41 @@ TEST_F(EquipmentTipsContentTest, AccessoryHeightRefinesAndBattleValue) {
     EXPECT_EQ(rows[1].shown, 2);
     EXPECT_EQ(rows[1].colour, 17);
     EXPECT_EQ(rows[0].shown, -1) << "a slot without refining is cleared";
+}
+
+// The shipped tips window carries the accessory layout at tip style 8, whose copy finds its
+// labels, attribute rows, refine block and socket rows by name.
+TEST_F(EquipmentTipsContentTest, ShippedTemplateCarriesTheAccessoryLayout) {
+    RegisterItemIconTemplates();
+    UI::RegisterTemplateComponent<ItemTips>("Vek.Module.CommonUI.ItemTips");
+    UI::RegisterTemplateComponent<AccessoryTipsContent>("Vek.Module.CommonUI.AccessoryTipsContent");
+    UI::RegisterTemplateComponent<TipsEquipSlot>("Vek.Module.CommonUI.TipsEquipSlot");
+    std::string error;
+    GameObject* window =
+        UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource("ItemTipsView"), &error);
+    ASSERT_NE(window, nullptr) << error;
+    auto* tips = window->GetComponent<ItemTips>();
+    ASSERT_NE(tips, nullptr);
+    struct StyledRing : Ring {
+        int TipStyle() const override { return 8; }
+    };
+    auto ring = std::make_shared<StyledRing>();
+    ring->sockets = 2;
+    IEquipTipsServices::installed = &services;
+    tips->Data(ring);
+    IEquipTipsServices::installed = nullptr;
+    auto* shown = dynamic_cast<AccessoryTipsContent*>(tips->CurrentContent());
+    ASSERT_NE(shown, nullptr) << "no accessory layout for tip style 8";
+    ASSERT_TRUE(shown->battlePoint && shown->battlePointText && shown->nullLabel && shown->propObj);
+    EXPECT_EQ(shown->battlePoint->text(), "777");
+    EXPECT_EQ(shown->battlePointText->text(), "BP");
+    ASSERT_GE(shown->propItems.size(), 1u);
+    EXPECT_EQ(shown->propItems[0]->text(), Utils::Text(EquipmentTipsContent::STR_ENHANCE) + "atk+5");
+    EXPECT_EQ(shown->temperPropItems.size(), std::size_t(AccessoryTipsContent::kRefineSlots));
+    ASSERT_EQ(shown->Slots().size(), 2u);
+    EXPECT_EQ(shown->Slots()[0]->GetGameObject()->Name(), "Slot0");
+    EXPECT_EQ(shown->Height(), 26 * 2 + 248);
+    Engine::Object::DestroyImmediate(window);
 }
 
 } // namespace

@@ -3,7 +3,12 @@
 #include "FakeItems.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "tests/ui/ShippedWindows.h"
+#include "ui/template/TemplateComponents.h"
+#include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/ItemIconTemplates.h"
 #include "widgets/icons/ItemTips.h"
 #include "widgets/icons/UIColorLabel.h"
 
@@ -194,6 +199,61 @@ TEST_F(KindTipsTest, HeroCardTipIsWiderForPlacement) {
     ASSERT_NE(tips->CurrentContent(), nullptr);
     EXPECT_EQ(tips->CurrentContent()->Height(), 240);
     EXPECT_FLOAT_EQ(tips->CurrentContent()->GetGameObject()->LocalPosition().x, 100.f - 10.f - 290.f);
+}
+
+// The shipped tips window carries the hero card's layout at tip style 4 and the jewels'
+// and horse souls' at style 7; a jewel the owning subsystem hands out under another class
+// reaches its layout through the tips-item hook.
+TEST_F(KindTipsTest, ShippedTemplateCarriesTheCardAndGemLayouts) {
+    WidgetAssetLoaderHook() = [](const std::string&, bool, Core::LoadCallback) {};
+    RegisterItemIconTemplates();
+    UI::RegisterTemplateComponent<ItemTips>("Vek.Module.CommonUI.ItemTips");
+    UI::RegisterTemplateComponent<HeroTipsContent>("Vek.Module.CommonUI.HeroTipsContent");
+    UI::RegisterTemplateComponent<SoulGemTipsContent>("Vek.Module.CommonUI.SoulGemTipsContent");
+    UI::RegisterTemplateComponent<TipsProp>("Vek.Module.CommonUI.TipsProp");
+    struct Account : IAccountLevel {
+        int AccountLevel() const override { return 45; }
+    } account;
+    IAccountLevel::installed = &account;
+    struct GemStyle : PropJewel {
+        int TipStyle() const override { return 7; }
+    };
+    struct Handed : Testing::FakeItem {
+        int TipStyle() const override { return 7; }
+    };
+    auto jewel = std::make_shared<GemStyle>();
+    jewel->props = {{"atk", "+4"}, {"hp", "9"}};
+    ItemTipsContent::tipsItem = [jewel](const std::shared_ptr<Item>&) -> std::shared_ptr<Item> {
+        return jewel;
+    };
+    std::string error;
+    GameObject* window =
+        UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource("ItemTipsView"), &error);
+    ASSERT_NE(window, nullptr) << error;
+    auto* tips = window->GetComponent<ItemTips>();
+    ASSERT_NE(tips, nullptr);
+
+    tips->Data(std::make_shared<Card>());
+    auto* card = dynamic_cast<HeroTipsContent*>(tips->CurrentContent());
+    ASSERT_NE(card, nullptr) << "no hero card layout for tip style 4";
+    ASSERT_TRUE(card->levelLabel && card->typeLabel && card->atkLabel);
+    EXPECT_EQ(card->levelLabel->text(), "45") << "the installed account's level";
+    EXPECT_EQ(card->typeLabel->text(), "Cavalry");
+    EXPECT_EQ(card->atkLabel->text(), "80");
+    EXPECT_EQ(card->Width(), HeroTipsContent::kWidth);
+
+    tips->Data(std::make_shared<Handed>());
+    auto* gem = dynamic_cast<SoulGemTipsContent*>(tips->CurrentContent());
+    ASSERT_NE(gem, nullptr) << "no jewel layout for tip style 7";
+    ASSERT_EQ(gem->Rows().size(), 2u) << "the hook's jewel view gives the rows";
+    EXPECT_EQ(gem->Rows()[1]->GetGameObject()->Name(), "Prop1");
+    ASSERT_NE(gem->Rows()[0]->valueLabel, nullptr);
+    EXPECT_EQ(gem->Rows()[0]->valueLabel->text(), "+4");
+    EXPECT_EQ(gem->Height(), 2 * 24 + 125);
+    ItemTipsContent::tipsItem = nullptr;
+    IAccountLevel::installed = nullptr;
+    WidgetAssetLoaderHook() = nullptr;
+    Engine::Object::DestroyImmediate(window);
 }
 
 } // namespace
