@@ -13,6 +13,10 @@
 #include "ui/framework/MView.h"
 #include "widgets/controls/ProxyList.h"
 
+namespace Vek::Core {
+class PacketManager;
+}
+
 namespace Vek::Module::Cart {
 
 class CartReportCell : public Engine::CloneableComponent<CartReportCell, UI::MView> {
@@ -60,7 +64,11 @@ public:
     CartReportPanel(const CartReportPanel& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "CartReportPanel"; }
 
+    // The request builder the reports request goes out through.
+    Core::PacketManager* packet = nullptr;
+
     void SetModel(CartModel* cartModel);
+    void SetPackManager(Core::PacketManager* packetManager) { packet = packetManager; }
     void Clean();
     void Show();
     void Hide();
