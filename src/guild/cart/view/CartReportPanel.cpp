@@ -75,6 +75,12 @@ void CartReprotList::Configure() {
         proxy->cellPrefab = item;
 }
 
+void CartReprotList::UpdateCells() {
+    ProxyList::UpdateCells();
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        if (cells[k]) cells[k]->GetGameObject()->SetName("Row" + std::to_string(k));
+}
+
 void CartReportPanel::SetModel(CartModel* cartModel) {
     reportListener_.Remove();
     model_ = cartModel;

@@ -45,7 +45,7 @@ class CartReportCellProxy
                                         Widgets::ProxyListCell<CartReportCell, CartReportVO>> {};
 
 // The rows of the report panel; its proxies make their rows from the hidden "itemTemplate"
-// child of the list.
+// child of the list. The proxy showing report k is named "Row<k>".
 class CartReprotList
     : public Engine::CloneableComponent<
           CartReprotList, Widgets::ProxyList<CartReportCellProxy, CartReportCell, CartReportVO>> {
@@ -54,6 +54,7 @@ public:
 
 protected:
     void Configure() override;
+    void UpdateCells() override;
 };
 
 class CartReportPanel : public Engine::CloneableComponent<CartReportPanel> {
