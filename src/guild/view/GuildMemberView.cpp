@@ -317,7 +317,14 @@ void GuildMemberView::Awake() {
         dragScrollView = bg->GetComponent<Engine::UIDragScrollView>();
     if (GuildModel* model = services ? services->model.get() : nullptr)
         mediator_ = std::make_unique<GuildMemberMediator>(*this, *model);
+    RegisterOperation("setData", [this](const UI::Parameters& args) {
+        if (args && !args->empty() && services && services->campRefresh)
+            cityEffect = services->campRefresh(args->front());
+    });
     OnDeferShow.Add([this] { OnToggle(0); });
+    OnDeferHide.Add([this] {
+        if (cityEffect) cityEffect();
+    });
     Window::Awake();
     UpdateView();
 }

@@ -118,6 +118,8 @@ public:
     std::string_view TypeName() const override { return "GuildMemberView"; }
 
     GuildViewServices* services = nullptr;
+    // The camp that opened the window; asked to refresh its effect when the window hides.
+    std::function<void()> cityEffect;
 
     void UpdateView();
     void UpdateMember();

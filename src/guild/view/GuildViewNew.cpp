@@ -142,6 +142,10 @@ void GuildViewNew::Awake() {
         restTab(_selectPage);
         UpdateActions();
     });
+    RegisterOperation("setData", [this](const UI::Parameters& args) {
+        if (args && !args->empty() && services && services->campRefresh)
+            cityEffect = services->campRefresh(args->front());
+    });
     OnDeferHide.Add([this] { Closing(); });
     Window::Awake();
 }

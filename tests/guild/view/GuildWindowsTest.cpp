@@ -16,6 +16,7 @@
 #include "guild/view/GuildManageView.h"
 #include "guild/view/GuildMemberView.h"
 #include "guild/view/GuildRecentPanel.h"
+#include "guild/view/GuildViewNew.h"
 #include "guild/view/GuildViewServices.h"
 #include "guild/view/GuildWindows.h"
 #include "player/account/UserData.h"
@@ -117,6 +118,40 @@ TEST_F(GuildWindowsTest, TheManagementWindowOffersTheRowsActionsInItsLayout) {
     // A pair without a row keeps the window as it was.
     manage->SetView(Parsed(kOwn, 0), Parsed(7, 0));
     EXPECT_EQ(ShownButtons(window, "buttons/Button", 5), (std::vector<int>{0, 1, 3, 4}));
+}
+
+TEST_F(GuildWindowsTest, AWindowOpenedFromACampAsksTheCampToRefreshItsMarkerWhenItHides) {
+    int refreshed = 0;
+    std::vector<std::string> handed;
+    services.campRefresh = [&](const std::any& camp) -> std::function<void()> {
+        handed.push_back(std::any_cast<std::string>(camp));
+        return [&refreshed] { ++refreshed; };
+    };
+    struct Case {
+        const char* window;
+        UI::Window* (*view)(GameObject*);
+    } const cases[] = {
+        {"GuildMain", [](GameObject* root) -> UI::Window* { return root->GetComponent<GuildViewNew>(); }},
+        {"GuildMember",
+         [](GameObject* root) -> UI::Window* { return root->GetComponent<GuildMemberView>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        refreshed = 0;
+        handed.clear();
+        GameObject* root = Build(c.window);
+        ASSERT_NE(root, nullptr);
+        UI::Window* window = c.view(root);
+        ASSERT_NE(window, nullptr);
+        window->OnDeferHide();
+        EXPECT_EQ(refreshed, 0) << "opened without a camp";
+        EXPECT_TRUE(window->CallOperation("setData", std::make_shared<std::vector<std::any>>(
+                                                         std::vector<std::any>{std::string("Members")})));
+        EXPECT_EQ(handed, (std::vector<std::string>{"Members"}));
+        window->OnDeferHide();
+        EXPECT_EQ(refreshed, 1);
+        Engine::Object::DestroyImmediate(root);
+    }
 }
 
 TEST_F(GuildWindowsTest, MemberRowsOfferTheActionsTheOwnJobAllows) {

@@ -85,6 +85,27 @@ TEST_F(GWModelTest, BeforeTheBattleThePathsStayEmptyAndTheScoresCountFallenCamps
     EXPECT_EQ(model().blueScore, 0);
 }
 
+TEST_F(GWModelTest, ASearchFromOneCampSkipsWhatThePathsReachedAndCountsTheScoresAgain) {
+    model().guildState = Battle;
+    Alive({});
+    search.updatePath(model());
+    // Camp 14 was reached by the path update: its fall is not seen by a search from it.
+    Alive({{14, 0}, {12, 0}, {28, 0}});
+    search.updateOnePath(model(), 14, 0);
+    EXPECT_TRUE(model().failList.empty());
+    // Camp 12 is new: it falls and the way goes on to 9, which holds and can be attacked.
+    search.updateOnePath(model(), 12, 0);
+    EXPECT_EQ(model().failList, (std::vector<int>{12}));
+    EXPECT_TRUE(Contains(model().allowAttackList, 9));
+    EXPECT_EQ(model().redScore, 120);
+    // With the blue half shown, blue camp 28 is searched from its red twin 12, already seen.
+    search.updateOnePath(model(), 28, 1);
+    EXPECT_EQ(model().blueScore, 0);
+    search.updateOnePath(model(), 28, 0);
+    EXPECT_EQ(model().failList, (std::vector<int>{12, 28}));
+    EXPECT_EQ(model().blueScore, 120);
+}
+
 TEST_F(GWModelTest, RaidTargetsNeedACardAndLieOnTheShownHalfBehindAttackableCamps) {
     model().guildState = Battle;
     Alive({{30, 1}});

@@ -351,6 +351,37 @@ TEST_F(GuildWarServiceTest, TheEndOfACampAttackClosesTheDefenderWindow) {
     EXPECT_EQ(closed, (std::vector<int>{GuildWarService::kPlayerMenu}));
 }
 
+class GuildWarConstantsTest : public GuildWarFixture {
+protected:
+    GuildWarConstantsTest() {
+        constants.push_back(Const(491, {3, 9}));
+        constants.push_back(Const(492, {5}));
+        constants.push_back(Const(495, {}));
+        constants.push_back(Const(481, {}, {"Mon 10:00", "Tue"}));
+    }
+};
+
+TEST_F(GuildWarConstantsTest, EachWarConstantReadsTheFirstValueOfItsOwnRow) {
+    struct Case {
+        const char* name;
+        int (GuildWarService::*read)();
+        int expected;
+    } const cases[] = {
+        {"totalScore", &GuildWarService::totalScore, 500},
+        {"AttackCount", &GuildWarService::AttackCount, 3},
+        {"killCount", &GuildWarService::killCount, 5},
+        // An empty row and a missing row read as 0.
+        {"buildCount", &GuildWarService::buildCount, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ((service.*c.read)(), c.expected);
+    }
+    EXPECT_EQ(service.applyTime(), "Mon 10:00");
+    EXPECT_EQ(service.readyTime(), "");
+    EXPECT_EQ(service.battleTime(), "a,b");
+}
+
 TEST_F(GuildWarServiceTest, TheResultPicksRowsAndBreaksTiesByTheOwnResultOnBothSides) {
     struct Case {
         int side, blue, red, winStatus;

@@ -19,11 +19,8 @@
 #include "proto/C_Cart_Info_0x1A0.h"
 #include "proto/C_Cart_Panel_0x1A1.h"
 #include "proto/C_Cart_QuickFinish_0x1AB.h"
-#include "proto/C_Cart_Refresh_0x1A3.h"
-#include "proto/C_Cart_Reports_0x1A9.h"
 #include "proto/C_Cart_Rob_0x1A5.h"
 #include "proto/C_Cart_SingleInfo_0x1AD.h"
-#include "proto/C_Cart_Start_0x1A2.h"
 #include "proto/S_Cart_ClearBattleCD_0x1AC.h"
 #include "proto/S_Cart_Finish_0x1A4.h"
 #include "proto/S_Cart_Info_0x1A0.h"
@@ -487,17 +484,6 @@ void CartService::SendPanel() {
     if (packetManager) packetManager->Session().Empty<PB::C_Cart_Panel_0x1A1>().Wait({0x1A1}).Exec();
 }
 
-void CartService::SendStart() {
-    if (packetManager) packetManager->Session().Empty<PB::C_Cart_Start_0x1A2>().Wait({0x1A2}).Exec();
-}
-
-void CartService::SendRefresh(std::uint32_t type) {
-    if (!packetManager) return;
-    PB::C_Cart_Refresh_0x1A3 request;
-    request.type = type;
-    packetManager->Session().Proto(request).Wait({0x1A3}).Exec();
-}
-
 void CartService::SendFinish() {
     if (packetManager) packetManager->Session().Empty<PB::C_Cart_Finish_0x1A4>().Wait({0x1A4}).Exec();
 }
@@ -513,13 +499,6 @@ void CartService::SendRob(const CartVO& cart) {
     request.isNPC = cart.isNpc;
     request.cartType = cart.cartType;
     packetManager->Session().Proto(request).Wait({0x1A5, 0x210}).Exec();
-}
-
-void CartService::SendReports() {
-    if (!packetManager) return;
-    PB::C_Cart_Reports_0x1A9 request;
-    request.lastReplay = model_->lastReportId;
-    packetManager->Session().Proto(request).Wait({0x1A9}).Exec();
 }
 
 void CartService::SendClearBattleCD() {

@@ -115,12 +115,9 @@ public:
     // Requests.
     void SendInfo();
     void SendPanel();
-    void SendStart();
-    void SendRefresh(std::uint32_t type);
     void SendFinish();
     void SendQuickFinish();
     void SendRob(const CartVO& cart);
-    void SendReports();
     void SendClearBattleCD();
     // Asks for one cart's robbed count and battle points; `done` runs once with the reply.
     void SendSingleInfo(std::uint32_t playerId,

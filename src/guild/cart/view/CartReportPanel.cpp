@@ -6,6 +6,8 @@
 #include "guild/cart/view/CartViewKit.h"
 #include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildViewKit.h"
+#include "net/PacketManager.h"
+#include "proto/C_Cart_Reports_0x1A9.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
@@ -73,6 +75,12 @@ void CartReprotList::Configure() {
         proxy->cellPrefab = item;
 }
 
+void CartReprotList::UpdateCells() {
+    ProxyList::UpdateCells();
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        if (cells[k]) cells[k]->GetGameObject()->SetName("Row" + std::to_string(k));
+}
+
 void CartReportPanel::SetModel(CartModel* cartModel) {
     reportListener_.Remove();
     model_ = cartModel;
@@ -90,7 +98,11 @@ void CartReportPanel::Show() {
     GetGameObject()->SetActive(true);
     if (!model_) return;
     RefreshList();
-    if (CartService* service = Service()) service->SendReports();
+    if (packet) {
+        Core::PB::C_Cart_Reports_0x1A9 request;
+        request.lastReplay = model_->lastReportId;
+        packet->Session().Proto(request).Wait({0x1A9}).Exec();
+    }
     model_->hasNewReport = false;
     model_->NewReportChange.Dispatch();
 }

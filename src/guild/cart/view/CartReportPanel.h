@@ -13,6 +13,10 @@
 #include "ui/framework/MView.h"
 #include "widgets/controls/ProxyList.h"
 
+namespace Vek::Core {
+class PacketManager;
+}
+
 namespace Vek::Module::Cart {
 
 class CartReportCell : public Engine::CloneableComponent<CartReportCell, UI::MView> {
@@ -41,7 +45,7 @@ class CartReportCellProxy
                                         Widgets::ProxyListCell<CartReportCell, CartReportVO>> {};
 
 // The rows of the report panel; its proxies make their rows from the hidden "itemTemplate"
-// child of the list.
+// child of the list. The proxy showing report k is named "Row<k>".
 class CartReprotList
     : public Engine::CloneableComponent<
           CartReprotList, Widgets::ProxyList<CartReportCellProxy, CartReportCell, CartReportVO>> {
@@ -50,6 +54,7 @@ public:
 
 protected:
     void Configure() override;
+    void UpdateCells() override;
 };
 
 class CartReportPanel : public Engine::CloneableComponent<CartReportPanel> {
@@ -60,7 +65,11 @@ public:
     CartReportPanel(const CartReportPanel& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "CartReportPanel"; }
 
+    // The request builder the reports request goes out through.
+    Core::PacketManager* packet = nullptr;
+
     void SetModel(CartModel* cartModel);
+    void SetPackManager(Core::PacketManager* packetManager) { packet = packetManager; }
     void Clean();
     void Show();
     void Hide();

@@ -6,9 +6,11 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "guild/cart/model/CartModel.h"
-#include "guild/cart/model/CartService.h"
 #include "guild/cart/view/CartViewKit.h"
 #include "guild/view/GuildViewKit.h"
+#include "net/PacketManager.h"
+#include "proto/C_Cart_Refresh_0x1A3.h"
+#include "proto/C_Cart_Start_0x1A2.h"
 
 #include <algorithm>
 
@@ -212,7 +214,7 @@ void CartSelectPanel::refreshData() {
 
 void CartSelectPanel::StartCart() {
     if (_isRun) return;
-    if (CartService* service = Service()) service->SendStart();
+    if (packet) packet->Session().Empty<Core::PB::C_Cart_Start_0x1A2>().Wait({0x1A2}).Exec();
     Hide();
 }
 
@@ -234,8 +236,10 @@ void CartSelectPanel::RefreshMax() {
 }
 
 void CartSelectPanel::requestRefresh(std::uint32_t type) {
-    if (_isRun) return;
-    if (CartService* service = Service()) service->SendRefresh(type);
+    if (_isRun || !packet) return;
+    Core::PB::C_Cart_Refresh_0x1A3 request;
+    request.type = type;
+    packet->Session().Proto(request).Wait({0x1A3}).Exec();
 }
 
 } // namespace Vek::Module::Cart

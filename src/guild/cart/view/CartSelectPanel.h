@@ -13,6 +13,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace Vek::Core {
+class PacketManager;
+}
+
 namespace Vek::Module::Cart {
 
 class CartModel;
@@ -76,7 +80,11 @@ public:
     float fix = 8.f;
     bool _isRun = false;
 
+    // The request builder the start and the refreshes go out through.
+    Core::PacketManager* packet = nullptr;
+
     void SetModel(CartModel* cartModel);
+    void SetPackManager(Core::PacketManager* packetManager) { packet = packetManager; }
     void Clean();
     void Show();
     void Hide();

@@ -58,6 +58,7 @@ void CartView::Awake() {
             listeners_.emplace_back(&object->Click,
                                     object->Click.AddListener([this](const CartPtr& cart) { click(cart); }));
             animations_.push_back(object);
+            animationsObject.push_back(copy);
         }
     } else {
         Core::Debugger::LogWarning("CartView: the window has no road or no cart template");
@@ -109,9 +110,16 @@ void CartView::SetModel(CartModel* cartModel) {
     model_ = cartModel;
     if (!model_) return;
     for (CartAnimation* object : animations_) object->ownId = model_->OwnId();
-    if (auto* panel = selectPanel_.Get()) panel->SetModel(model_);
+    Core::PacketManager* packet = Service() ? Service()->packetManager : nullptr;
+    if (auto* panel = selectPanel_.Get()) {
+        panel->SetModel(model_);
+        panel->SetPackManager(packet);
+    }
     if (auto* panel = robPanel_.Get()) panel->SetModel(model_);
-    if (auto* panel = rankPanel_.Get()) panel->SetModel(model_);
+    if (auto* panel = rankPanel_.Get()) {
+        panel->SetModel(model_);
+        panel->SetPackManager(packet);
+    }
     CartModel& model = *model_;
     const auto keep = [this](Engine::SignalBase& signal, Engine::ListenerId id) {
         listeners_.emplace_back(&signal, id);
@@ -211,7 +219,8 @@ void CartView::refreshList(const std::vector<CartPtr>& carts) {
             continue;
         }
         const CartPtr& cart = carts[b];
-        object.GetGameObject()->SetActive(true);
+        Engine::GameObject* go = animationsObject[b];
+        go->SetActive(true);
         object.Cart(cart);
         if (CartModel::ValidColour(cart->cartType, "refreshList"))
             object.SetPrefix(CartModel::FIX[cart->cartType]);
@@ -219,7 +228,7 @@ void CartView::refreshList(const std::vector<CartPtr>& carts) {
         const auto row = static_cast<std::size_t>(2 * lane);
         const int x = DrawIn(ran, left, left + kLeftSpread);
         const int y = DrawIn(ran, yarray[row], yarray[row + 1]);
-        object.GetGameObject()->SetLocalPosition({static_cast<float>(x), static_cast<float>(y), 0.f});
+        go->SetLocalPosition({static_cast<float>(x), static_cast<float>(y), 0.f});
         lane = (lane + 1) % 3;
         left += kLeftStep;
         placed.push_back(&object);

@@ -95,6 +95,8 @@ private:
 
     CartModel* model_ = nullptr;
     std::vector<CartAnimation*> animations_;
+    // The cart objects' scene objects, in the same order: placed and switched on and off.
+    std::vector<Engine::GameObject*> animationsObject;
     // The panels are children: destroyed before the window's own OnDestroy runs.
     Engine::Ref<CartSelectPanel> selectPanel_;
     Engine::Ref<CartRobPanel> robPanel_;

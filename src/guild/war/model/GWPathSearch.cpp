@@ -30,6 +30,11 @@ void GWPathSearch::searchPath(GWModel& model, int id) {
         if (neighbour != 0) searchPath(model, id <= 16 ? neighbour : neighbour + 16);
 }
 
+void GWPathSearch::updateOnePath(GWModel& model, int campId, int guildSide) {
+    searchPath(model, campId > 16 && guildSide != 0 ? campId - 16 : campId);
+    caculateScore(model);
+}
+
 void GWPathSearch::searchRaided(GWModel& model) {
     model.canRaidList.clear();
     const std::vector<int> raided = model.alreadyRaidList;

@@ -22,6 +22,10 @@ public:
     // updates the raid targets and the scores).
     bool updatePath(GWModel& model);
     void searchPath(GWModel& model, int id);
+    // Searches on from one camp (a blue camp from its red twin while the enemy's blue
+    // half is the shown one), skipping what the last path update reached, and counts
+    // the scores again.
+    void updateOnePath(GWModel& model, int campId, int guildSide);
     // Clears the raid targets and walks again from every raided camp.
     void searchRaided(GWModel& model);
     // The raid targets: with a raid card held, the neighbours on the shown half of the

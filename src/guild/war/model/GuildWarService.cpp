@@ -58,7 +58,8 @@ namespace PB = Core::PB;
 
 constexpr int kTotalScoreConst = 480, kApplyTimeConst = 481, kReadyTimeConst = 482, kBattleTimeConst = 483;
 constexpr int kBuildPriceConst = 485, kBuildDurableConst = 486, kBuildContributeConst = 493,
-              kBuildExploitsConst = 494, kBuildExpsConst = 496;
+              kBuildExploitsConst = 494, kBuildCountConst = 495, kBuildExpsConst = 496;
+constexpr int kAttackCountConst = 491, kKillCountConst = 492;
 constexpr int kBuildDescriptionConst = 500, kBuildOnceRewardConst = 504;
 constexpr int kNoGuildWarMessage = 486;
 constexpr int kEnterRefused = 2, kEnterClosed = 100;
@@ -211,6 +212,9 @@ std::vector<int> GuildWarService::buildDurable() { return Ints(kBuildDurableCons
 std::vector<int> GuildWarService::buildContribute() { return Ints(kBuildContributeConst); }
 std::vector<int> GuildWarService::buildExploits() { return Ints(kBuildExploitsConst); }
 std::vector<int> GuildWarService::buildExps() { return Ints(kBuildExpsConst); }
+int GuildWarService::AttackCount() { return FirstInt(kAttackCountConst); }
+int GuildWarService::killCount() { return FirstInt(kKillCountConst); }
+int GuildWarService::buildCount() { return FirstInt(kBuildCountConst); }
 
 std::vector<Inventory::ItemNum> GuildWarService::buildOnceRewards(int campId) {
     const std::vector<int> values = Ints(kBuildOnceRewardConst + campId - buildCampStartId);

@@ -154,6 +154,10 @@ public:
     std::vector<int> buildContribute();
     std::vector<int> buildExploits();
     std::vector<int> buildExps();
+    // Attacks and kills a member has per war, and the constructions per day.
+    int AttackCount();
+    int killCount();
+    int buildCount();
     // The one-time build rewards of build camp `campId` (a row id, 5 to 8) and their name.
     std::vector<Inventory::ItemNum> buildOnceRewards(int campId);
     std::string buildOnceRewardsName(int campId);

@@ -219,6 +219,13 @@ void GuildWarMap::updatePath() {
     updateTwofoldData();
 }
 
+void GuildWarMap::updateOnePath(int campId) {
+    GuildWarService* service = views ? views->service : nullptr;
+    if (!service) return;
+    search_.updateOnePath(service->Model(), campId, service->guildSide());
+    updateTwofoldData();
+}
+
 void GuildWarMap::updateRaidPath() {
     GuildWarService* service = views ? views->service : nullptr;
     if (!service) return;

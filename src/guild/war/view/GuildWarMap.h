@@ -51,6 +51,7 @@ public:
     void UIModelChange();
     void updatePath();
     void updateRaidPath();
+    void updateOnePath(int campId);
     void caculateScore();
     void updateTwofoldData();
     void updatePosition();
