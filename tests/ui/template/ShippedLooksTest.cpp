@@ -161,8 +161,8 @@ const SeeThroughByDesign kSeeThroughByDesign[] = {
     {"GuildPldMainUI", "Info"},
     {"GlobalPVPStage2Round", "leftUI"},
     {"GlobalPVPStage3", "leftUIbg"},
-    // The cities' name plates on the guild war's map.
-    {"GuildWarMain", "city_name"},
+    // The structures' name plates over their pictures on the home city's map.
+    {"ImperialCity", "Title"},
     // Effects played over a map or a screen: smoke, fire, flashes.
     {"GuildWarMain", "smokeEffct"},
     {"GuildWarMain", "tuxiEffect"},
