@@ -162,11 +162,16 @@ void HeroView::SetSource(const std::vector<HeroPtr>* heroes) {
     Engine::GameObject* grid = GetGameObject()->FindChild(kHeadsPath);
     Engine::GameObject* templ = GetGameObject()->FindChild(kHeadCellPath);
     if (!grid || !templ) return;
-    for (Engine::GameObject* cell : grid->Children()) Engine::Object::DestroyImmediate(cell);
+    // Every show fills the column again; the heads made before are given the new heroes in
+    // order, and only the count that differs is made or destroyed: making and destroying a
+    // head per hero was most of a show's cost with a large roster.
+    const std::vector<Engine::GameObject*> made = grid->Children();
+    for (std::size_t i = listed_.size(); i < made.size(); ++i) Engine::Object::DestroyImmediate(made[i]);
     for (std::size_t i = 0; i < listed_.size(); ++i) {
         const HeroPtr hero = listed_[i];
-        Engine::GameObject* cell = Engine::Object::Instantiate(*templ, grid);
-        cell->SetName(HeadName(hero->uid()));
+        Engine::GameObject* cell = i < made.size() ? made[i] : Engine::Object::Instantiate(*templ, grid);
+        const std::string name = HeadName(hero->uid());
+        if (cell->Name() != name) cell->SetName(name);
         cell->SetActive(true);
         cell->SetLocalPosition({0.f, -static_cast<float>(i) * 44.f, 0.f});
         if (auto* head = cell->GetComponent<CommonUI::HeadIcon>()) head->source(hero);

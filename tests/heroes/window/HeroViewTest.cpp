@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "heroes/window/GrowthIcons.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
 
 namespace Vek::Module::Hero::Testing {
 namespace {
@@ -122,6 +124,43 @@ TEST_F(HeroViewTest, TheHeadListDrawsEachHeroAsAHeadIconAndMarksTheSelectedOne) 
         EXPECT_EQ(cell->GetComponentAt<Engine::UILabel>("heroName")->text(), hero->htmlName());
         EXPECT_EQ(head->isSelect(), hero == second);
     }
+}
+
+TEST_F(HeroViewTest, EachShowLeavesOneClickableHeadPerListedHeroAsTheRosterShrinksAndGrows) {
+    Listed(2, 7, HeroState::Fight, 160);
+    auto b = Listed(3, 8, HeroState::Idle, 119);
+    Listed(2, 9, HeroState::Idle, 160);
+    HeroView* view = MakeView();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"first show", [] {}},
+        {"a hero leaves the team", [&] { b->state(HeroState::Exit_Team); }},
+        {"a new hero comes", [&] { Listed(3, 10, HeroState::Idle, 119); }},
+        {"the one that left comes back", [&] { b->state(HeroState::Idle); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        view->OnHide();
+        step.change();
+        Show(*view);
+        const std::vector<GameObject*> heads = view->GetGameObject()->FindChild("heads/grid")->Children();
+        ASSERT_EQ(heads.size(), view->listed().size());
+        for (std::size_t i = 0; i < heads.size(); ++i) {
+            const auto& hero = view->listed()[i];
+            EXPECT_EQ(heads[i]->Name(), "Hero" + std::to_string(hero->uid()));
+            EXPECT_TRUE(heads[i]->ActiveSelf());
+            EXPECT_EQ(heads[i]->GetComponent<CommonUI::HeadIcon>()->source(), hero);
+            EXPECT_EQ(heads[i]->GetComponentAt<Engine::UILabel>("heroName")->text(), hero->htmlName());
+        }
+        // A head that showed another hero before selects the one it shows now.
+        GameObject* last = heads.back();
+        Engine::UIEventListener::Get(last)->onClick(last);
+        EXPECT_EQ(view->currentHero(), view->listed().back());
+    }
+    EXPECT_EQ(view->listed().size(), 4u);
 }
 
 TEST_F(HeroViewTest, AnotherPlayersHeroesThenAPlainOpenShowTheOwnRosterAgain) {

@@ -232,6 +232,24 @@ TEST_F(MailViewTest, TheUnreadMarkerSkipsStarredMailsAndStaysWhileItemsRemain) {
     EXPECT_TRUE(view->Cells()[2]->GetGameObject()->FindChild("starSprite")->ActiveSelf());
 }
 
+TEST_F(MailViewTest, ShowingTheMailboxAgainRedrawsOnlyTheCellsWhoseMailChanged) {
+    MailView* view = Open();
+    Receive(Mail(1, 100), Mail(2, 200));
+    Seconds(1.0);
+    const auto name = [&](std::size_t i) {
+        return view->Cells()[i]->GetGameObject()->GetComponentAt<Engine::UILabel>("nameLabel")->text();
+    };
+    const std::string before = name(0);
+    ASSERT_NE(before.find("Notice"), std::string::npos);
+    view->GetGameObject()->SetActive(false);
+    // Mail 2 now reads as starred and its template is renamed while the window is away.
+    view->Cells()[0]->Data()->Config(&starred);
+    view->GetGameObject()->SetActive(true);
+    EXPECT_NE(name(0).find("Reward"), std::string::npos) << name(0);
+    EXPECT_NE(name(0), before);
+    EXPECT_NE(name(1).find("Notice"), std::string::npos) << name(1);
+}
+
 TEST_F(MailViewTest, TakeAllNeedsTheLevelAndAMailWithoutTemplateIsSkippedWithAnError) {
     level = 9;
     MailView* view = Open();
