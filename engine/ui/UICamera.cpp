@@ -161,6 +161,23 @@ void UICamera::Scroll(Vector2 screen, float notches) {
     if (GameObject* hit = Raycast(screen)) hit->SendMessage("OnScroll", notches);
 }
 
+namespace {
+std::vector<UICamera*>& Cameras() {
+    static std::vector<UICamera*> cameras;
+    return cameras;
+}
+} // namespace
+
+UICamera::~UICamera() { std::erase(Cameras(), this); }
+
+const std::vector<UICamera*>& UICamera::list() { return Cameras(); }
+
+void UICamera::Awake() {
+    if (std::find(Cameras().begin(), Cameras().end(), this) == Cameras().end()) Cameras().push_back(this);
+}
+
+void UICamera::OnDestroy() { std::erase(Cameras(), this); }
+
 Vector2 UICamera::lastEventPosition() { return Pointer().lastPosition; }
 GameObject* UICamera::hoveredObject() { return Pointer().hovered.Get(); }
 GameObject* UICamera::pressedObject() { return Pointer().pressed.Get(); }

@@ -48,6 +48,15 @@ public:
 
     // Pixels a pressed pointer must move before a drag starts.
     static constexpr float kDragThreshold = 5.f;
+
+    ~UICamera() override;
+    // The cameras awake now, in the order they woke: a lookup by name needs no walk of the
+    // scene, whose cost would grow with every list cell under the UI root.
+    static const std::vector<UICamera*>& list();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 } // namespace Vek::Engine

@@ -33,8 +33,12 @@ Cache& State() {
 UICamera* FindCamera(std::string_view name) {
     UIRoot* root = MUIRootModel::MUIRoot();
     if (!root) return nullptr;
-    for (UICamera* camera : root->GetGameObject()->GetComponentsInChildren<UICamera>())
-        if (camera->GetGameObject()->Name() == name) return camera;
+    for (UICamera* camera : UICamera::list()) {
+        const GameObject* object = camera->GetGameObject();
+        if (object && object->ActiveInHierarchy() && object->Name() == name &&
+            object->IsChildOf(root->GetGameObject()))
+            return camera;
+    }
     return nullptr;
 }
 } // namespace

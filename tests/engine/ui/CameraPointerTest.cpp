@@ -44,6 +44,22 @@ protected:
     std::unique_ptr<Scene> scene;
 };
 
+// The window manager finds its cameras by name in this list instead of walking the scene.
+TEST_F(CameraPointer, TheCameraListHoldsTheCamerasAwakeUntilTheyAreDestroyed) {
+    GameObject* shown = GameObject::Create("shown");
+    auto* first = shown->AddComponent<UICamera>();
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    auto* second = hidden->AddComponent<UICamera>();
+    EXPECT_EQ(UICamera::list(), std::vector<UICamera*>{first}) << "a camera wakes with its object";
+    hidden->SetActive(true);
+    EXPECT_EQ(UICamera::list(), (std::vector<UICamera*>{first, second}));
+    Object::DestroyImmediate(shown);
+    EXPECT_EQ(UICamera::list(), std::vector<UICamera*>{second});
+    Object::DestroyImmediate(hidden);
+    EXPECT_TRUE(UICamera::list().empty());
+}
+
 TEST_F(CameraPointer, OrthographicAndPerspectiveCamerasMapScreenPointsBothWays) {
     GameObject* o = GameObject::Create("camera");
     o->SetPosition({10.f, 0.f, -5.f});
