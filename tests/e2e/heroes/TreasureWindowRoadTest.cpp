@@ -1,5 +1,5 @@
-// The treasure window as a player meets it: Kai, red and without a treasure like Yun
-// before it, shows an empty first floor; its image opens the choice list, whose chosen
+// The treasure window as a player meets it: Kai, red and without a treasure (Yun before
+// it has forged one), shows an empty first floor; its image opens the choice list, whose chosen
 // treasure goes to the server after the confirmation and comes back on the floor, with
 // its forge materials in the slots; the second material (the demo lord holds enough of
 // it) goes in from the item detail window, whose pay button puts it.
@@ -38,7 +38,9 @@ TEST(TreasureWindowRoadTest, ATreasureIsChosenForAnEmptyFloor) {
                         "click PreciousView/piCell1/preciousIcon\n"
                         "expect-text PreciousList/titleLabel First floor\n"
                         "expect-gone PreciousList/actBtn\n"
-                        "click PreciousList/scrollView/cell1/preciousIcon\n"
+                        // Yun's Dragon Seal is not offered: the Tiger Tally is the only cell.
+                        "expect-gone PreciousList/scrollView/cell1\n"
+                        "click PreciousList/scrollView/cell0/preciousIcon\n"
                         "expect-shown PreciousList/actBtn\n"
                         "screenshot " +
                         list +

@@ -2,7 +2,9 @@
 // home city (structure 13), the horoscope shop from the seal pavilion's options (structure
 // 16) and the imperial shop from the palace's (structure 0), a good bought in each through
 // the buy window with the warning tip naming it, a free refresh dealing new goods, and the
-// hero-soul button leading to the route of hero souls.
+// hero-soul button of the mysterious shop leading the demo lord, of the level that opens the
+// automatic buying, to its settings and their hero choice (lower lords it leads to the route
+// of hero souls).
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -45,8 +47,9 @@ TEST_F(ShopTest, AGoodIsBoughtAndTheShopRefreshed) {
                                                "0/nameLabel [11d311]Wine×2[-]\n"
                                                "click MysteriousShop/shopkeeper\n"
                                                "click MysteriousShop/heroSoulBtn\n"
-                                               "expect-shown GetSoulWay/ownLabel\n"
-                                               "click GetSoulWay/goBreakView\n");
+                                               "expect-gone GetSoulWay\n"
+                                               "click ShopAutoBuy/heroContainer/selectBtn\n"
+                                               "expect-shown AutoHeroSelect/heroContainer/105\n");
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "shop");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x171), 1u) << run.output;

@@ -9,6 +9,8 @@ constexpr std::uint32_t kIdle = 0, kFight = 1, kExitTeam = 2;
 constexpr std::uint32_t kTwinTreasureLevel = 2u << 16 | 3u, kTwinTraining = 0x1Fu << 4 | 3u;
 // Kai is red (past the last training module) and holds no treasure yet.
 constexpr std::uint32_t kRedTraining = 4u;
+// Yun, red too, has forged treasure 1 (level 1) and activated none of its runes yet.
+constexpr std::uint32_t kForgedTreasureLevel = 1u << 16;
 // Tor: forge level 3, both steps, unsealed (refine step 1, quench 0), Metal at 10 and the
 // other four elements at 4.
 constexpr DemoLegend kTorLegend{0xFFu, 3u, 2u, 1u << 6, 10u | 4u << 4 | 4u << 8 | 4u << 12 | 4u << 16};
@@ -20,7 +22,7 @@ const std::vector<DemoHero>& DemoHeroList() {
         {102, 7002, kFight, 2, 0},
         {103, 7003, kFight, 4, 0, {}, 0, 0, kTorLegend},
         {105, 7004, kFight, 1, 0},
-        {201, 7005, kFight, 12, 0, {}, 0, kRedTraining},
+        {201, 7005, kFight, 12, 0, {1}, kForgedTreasureLevel, kRedTraining},
         {104, 7006, kIdle, 0, 0},
         {106, 7007, kIdle, 1, 0},
         {101, 7008, kIdle, 0, 0},

@@ -127,6 +127,7 @@ class HorseFarm;
 class GuildBook;
 class GuildWarDesk;
 class GuildClashDesk;
+class GuildTrialDesk;
 class HeroGrowthDesk;
 class BattleDesk;
 class DungeonDesk;
@@ -176,6 +177,7 @@ public:
     GuildBook& Guilds();
     GuildWarDesk& GuildWar();
     GuildClashDesk& GuildClash();
+    GuildTrialDesk& GuildTrial();
     HeroGrowthDesk& HeroGrowth();
     // The battles handed out and the ends reported.
     BattleDesk& Battles();

@@ -82,6 +82,15 @@ std::vector<Reply> GuildTrialDesk::Info(const Role& role) {
     return {Reply::Of(info)};
 }
 
+void GuildTrialDesk::PlaceInTeam(const Role& role, std::uint32_t heroUid1, std::uint32_t heroUid2) {
+    const std::uint32_t guildId = guilds_.GuildOf(role.playerId);
+    if (guildId == 0) return;
+    std::lock_guard lock(mutex_);
+    Trial& trial = Of(guildId);
+    trial.teams.push_back({trial.nextTeam++, {role.playerId}, {HeroKey(heroUid1), HeroKey(heroUid2)}});
+    for (const std::uint32_t key : trial.teams.back().heroes) trial.usedHeroes.push_back(key & 0xFF);
+}
+
 std::vector<Reply> GuildTrialDesk::Enter(const Role& role, std::uint32_t teamId, bool create,
                                          std::uint32_t hero1, std::uint32_t hero2) {
     PB::S_Guild_TrialJoinTeam_0x4C9 reply;

@@ -36,6 +36,9 @@ public:
     std::vector<Reply> Battle(const Role& role, const std::string& user, const Bytes& body);
     // A trial battle's end: the result with the reward of a win, which raises the level.
     std::vector<Reply> BattleEnded(const std::string& user, const Bytes& body);
+    // A team of the member alone with two of his heroes (by uid), standing in his guild's
+    // trial as if he had founded it before the login; the founding is not counted.
+    void PlaceInTeam(const Role& role, std::uint32_t heroUid1, std::uint32_t heroUid2);
 
 private:
     struct Team {

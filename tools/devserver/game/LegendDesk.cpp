@@ -244,6 +244,11 @@ std::vector<Reply> LegendDesk::Stage(int opcode, const std::string& user, const 
     return replies;
 }
 
+void LegendDesk::SetPassed(const std::string& user, std::uint32_t boss) {
+    std::lock_guard lock(mutex_);
+    users_[user].passed = boss;
+}
+
 std::uint32_t LegendDesk::Passed(const std::string& user) const {
     std::lock_guard lock(mutex_);
     const auto found = users_.find(user);

@@ -44,6 +44,11 @@ public:
     // One handler per stage opcode 0x510 to 0x517 (0x514 is not a stage).
     std::vector<Reply> Stage(int opcode, const std::string& user, const Bytes& body);
 
+    // The first boss of the second difficulty.
+    static constexpr std::uint32_t kSecondDifficultyBoss = 2001;
+    // The last boss the user has won, as a test sets it before the login.
+    void SetPassed(const std::string& user, std::uint32_t boss);
+
     // For the tests.
     std::uint32_t Passed(const std::string& user) const;
     std::uint32_t Used(const std::string& user) const;

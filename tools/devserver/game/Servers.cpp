@@ -1223,6 +1223,7 @@ RaceDesk& GameServer::Race() { return logins_->race; }
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }
 GuildClashDesk& GameServer::GuildClash() { return logins_->guildClash; }
+GuildTrialDesk& GameServer::GuildTrial() { return logins_->guildTrial; }
 
 void GameServer::SetRevision(std::string revision) {
     std::lock_guard lock(logins_->mutex);

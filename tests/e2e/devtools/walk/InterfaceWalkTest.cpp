@@ -8,7 +8,10 @@
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/ArenaDesk.h"
 #include "tools/devserver/game/GuildBook.h"
+#include "tools/devserver/game/GuildTrialDesk.h"
 #include "tools/devserver/game/GuildWarDesk.h"
+#include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/LegendDesk.h"
 #include "tools/devserver/game/NationWarDesk.h"
 #include "tools/devserver/game/RaceDesk.h"
 #include "tools/devserver/game/RoleBook.h"
@@ -188,9 +191,12 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
             // The demo guild's war has been fought to its end: the result, the announcement
             // and the camps' defenders and reports show; the demo lord's horse race has run,
             // its result shows and its replay runs; his arena is in its finals; the nation
-            // war is open, so that its entry's enter button leads into the world, and a
-            // fellow lord's call on the border city stands in the country's call list.
+            // war is open, so that its entry's enter button leads into the world, a fellow
+            // lord's call on the border city stands in the country's call list, and the
+            // lord stands in a guild trial team of his own, whose first battle he may fight.
             if (walk.account == RoleBook::kDemoUser) {
+                if (const auto lord = peers.game.Roles().Find(RoleBook::kDemoUser))
+                    peers.game.GuildTrial().PlaceInTeam(*lord, ItemBook::kDemoRider, ItemBook::kStripeBearer);
                 peers.game.NationWar().SetStatus(NationWarDesk::kDefaultStatus | NationWarDesk::kOpened);
                 peers.game.NationWar().ListFellowCall(true);
                 peers.game.Arena().SetState(RoleBook::kDemoUser, ArenaDesk::kFinals);
@@ -198,6 +204,11 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
                 peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kBattle);
                 peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kEnded);
             }
+            // The first demo walk's lord, whose share holds the legend hall, has won the
+            // first boss of the second difficulty, the one the walk turns the boss window to
+            // last, so that the boss's info offers the sweep.
+            if (walk.account == RoleBook::kDemoUser && walk.part == 1)
+                peers.game.Legend().SetPassed(RoleBook::kDemoUser, LegendDesk::kSecondDifficultyBoss);
             // The first demo walk's lord, whose share holds the seal hall, has risen to level
             // 50 with a full amber seal, whose awakening, above the level-30 lord's reach, is
             // allowed, and its first announcement is still to come.
