@@ -31,8 +31,10 @@
 #include "engine/time/Time.h"
 #include "engine/window/GameWindow.h"
 #include "social/VEKMicrophone.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/util/ScreenShotTool.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -226,6 +228,8 @@ int main(int argc, char** argv) {
     run.AddFrameHook([&player, &clock] { player.Step(clock->MonotonicSeconds()); });
     if (window) App::PlayInWindow(run, *window);
     Module::DevTools::InterfaceWalk* walk = nullptr;
+    int windowsDestroyed = 0;
+    int releaseFrames = -1; // frames left before the line after the walks; -1 none
     if (!line->crawlFolder.empty()) {
         walk = Engine::GameObject::Create("InterfaceWalk")->AddComponent<Module::DevTools::InterfaceWalk>();
         walk->folder = line->crawlFolder;
@@ -250,18 +254,40 @@ int main(int argc, char** argv) {
         // walk by walk (bench/memory/walk-memory.sh, scripts/soak.sh).
         const auto walksEnd =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(line->crawlSeconds);
-        walk->walkAgain = [&scene, rounds = line->crawlRounds, timed = line->crawlSeconds > 0,
-                           walksEnd](int round) {
+        const auto held = [&scene] {
             const Core::AssetManager* assets = Core::AssetManager::instance;
-            std::printf(
-                "vek-client: round %d: rss %ld kB, %zu objects, %zu routines, %zu signal listeners, "
-                "%d bundles held\n",
-                round, ResidentKilobytes(), scene.ObjectCount(), scene.RoutineCount(),
-                Engine::SignalBase::LiveListenerCount(), assets ? assets->BundlesCount() : 0);
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "rss %ld kB, %zu objects, %zu routines, %zu signal listeners, %d bundles held",
+                          ResidentKilobytes(), scene.ObjectCount(), scene.RoutineCount(),
+                          Engine::SignalBase::LiveListenerCount(), assets ? assets->BundlesCount() : 0);
+            return std::string(text);
+        };
+        walk->walkAgain = [held, rounds = line->crawlRounds, timed = line->crawlSeconds > 0,
+                           walksEnd](int round) {
+            std::printf("vek-client: round %d: %s\n", round, held().c_str());
             std::fflush(stdout);
             return round < rounds && !(timed && std::chrono::steady_clock::now() >= walksEnd);
         };
-        walk->onDone = [] { Engine::Application::Quit(); };
+        // After the last walk the windows the destroy rules keep hidden go for good, and the
+        // memory without them is printed: what the walk left beyond them is then plain to see.
+        // Their objects go at the end of the frame and the unload of the assets they held
+        // runs in the next, so the line waits a few frames; the allocator then hands back
+        // the freed pages, or the resident figure would still count them.
+        walk->onDone = [&windowsDestroyed, &releaseFrames] {
+            Module::UI::MenuManager* menus = Module::UI::MenuManager::instance;
+            windowsDestroyed = menus ? menus->DestroyHiddenWindows() : 0;
+            releaseFrames = 3;
+        };
+        run.AddFrameHook([held, &windowsDestroyed, &releaseFrames] {
+            if (releaseFrames < 0 || --releaseFrames > 0) return;
+            releaseFrames = -1;
+            malloc_trim(0);
+            std::printf("vek-client: without the kept windows: %s, %d windows destroyed\n", held().c_str(),
+                        windowsDestroyed);
+            std::fflush(stdout);
+            Engine::Application::Quit();
+        });
         walk->Begin();
     }
     const App::RunGoal goal{.maxFrames = line->frames,

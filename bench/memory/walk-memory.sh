@@ -4,14 +4,18 @@
 # them -p names), ROUNDS times over, back at the home city after each. Prints one row at
 # play (round 0) and one per walk: resident memory, scene objects, routines, signal
 # listeners, and the bundles the asset manager still holds by its rules (their assets are
-# what a walk may add to the memory at play and keep).
+# what a walk may add to the memory at play and keep). After the last walk the client
+# destroys every window the destroy rules keep hidden when closed, unloads the assets no
+# longer used, hands freed memory back to the system and prints a last row ("kept"): the
+# memory without the kept windows, and how many windows went.
 #
-# Goal: the first walk's memory within 10 % of the memory at play, the assets of the
-# bundles still held aside (the table shows them); every walk after the second within 1 %
-# (at least 2 MB) of the second's: no growth from walk to walk once the first two have
-# filled what is filled once (the windows kept when closed, the allocator's pools), as
-# scripts/soak.sh judges. Exit 1 when either is missed, fewer than three walks ran or a
-# walk did not end.
+# Goal: the first walk's memory, less what the kept windows held (the last walk's memory
+# minus the "kept" row's), within 10 % of the memory at play: what is left is growth no
+# rule keeps (the bundles still held aside are in the table). And every walk after the
+# second within 1 % (at least 2 MB) of the second's: no growth from walk to walk once the
+# first two have filled what is filled once (the windows kept when closed, the allocator's
+# pools), as scripts/soak.sh judges. Exit 1 when either is missed, fewer than three walks
+# ran, a walk did not end or the "kept" row is missing.
 #
 #   bench/memory/walk-memory.sh [-r ROUNDS] [-p K/N] [-a ACCOUNT]
 #     -r  walks in all (default 3)
@@ -47,14 +51,19 @@ stop_peers
 [ "$status" -eq 0 ] || echo "walk-memory: the client ended with $status ($out/client.log)"
 
 # vek-client: round N: rss R kB, O objects, T routines, L signal listeners, B bundles held
-sed -nE 's/^vek-client: round ([0-9]+): rss ([0-9]+) kB, ([0-9]+) objects, ([0-9]+) routines, ([0-9]+) signal listeners, ([0-9]+) bundles held$/\1\t\2\t\3\t\4\t\5\t\6/p' \
+# vek-client: without the kept windows: rss R kB, ... B bundles held, W windows destroyed
+figures='rss ([0-9]+) kB, ([0-9]+) objects, ([0-9]+) routines, ([0-9]+) signal listeners, ([0-9]+) bundles held'
+sed -nE -e "s/^vek-client: round ([0-9]+): $figures\$/\1\t\2\t\3\t\4\t\5\t\6\t-/p" \
+  -e "s/^vek-client: without the kept windows: $figures, ([0-9]+) windows destroyed\$/kept\t\1\t\2\t\3\t\4\t\5\t\6/p" \
   "$out/client.log" >"$out/rounds.tsv"
 {
-  printf 'round\trss kB\tobjects\troutines\tlisteners\tbundles held\n'
+  printf 'round\trss kB\tobjects\troutines\tlisteners\tbundles held\twindows destroyed\n'
   cat "$out/rounds.tsv"
 } | tee "$out/table.tsv" | column -t -s $'\t'
 
 verdict=$(awk -F'\t' -v rounds="$rounds" '
+  $1 == "kept" { kept = $2; keptRows++; next }
+  { walks++; last = $2 }
   $1 == 0 { play = $2 }
   $1 == 1 { first = $2 }
   $1 == 2 { second = $2 }
@@ -62,10 +71,13 @@ verdict=$(awk -F'\t' -v rounds="$rounds" '
     printf "walk %d holds %d kB, the second %d kB; ", $1, $2, second
   }
   END {
-    if (NR != rounds + 1) { printf "%d rows, not %d", NR, rounds + 1; exit }
+    if (walks != rounds + 1) { printf "%d rows, not %d", walks, rounds + 1; exit }
     if (rounds < 3) { printf "%d walks: at least three are needed to tell growth", rounds; exit }
-    printf "walk-memory: the first walk holds %.3fx the memory at play (goal 1.10x)\n", first / play > "/dev/stderr"
-    if (first > play * 1.10) printf "the first walk holds %d kB, more than 1.10x the %d kB at play", first, play
+    if (keptRows != 1) { printf "no row without the kept windows"; exit }
+    held = last - kept
+    printf "walk-memory: the kept windows held %d kB (walk %d %d kB, without them %d kB)\n", held, rounds, last, kept > "/dev/stderr"
+    printf "walk-memory: the first walk holds %d kB, %.3fx the memory at play; less the kept windows %d kB, %.3fx (goal 1.10x)\n", first, first / play, first - held, (first - held) / play > "/dev/stderr"
+    if (first - held > play * 1.10) printf "the first walk holds %d kB without the kept windows, more than 1.10x the %d kB at play", first - held, play
   }' "$out/rounds.tsv")
 if [ -n "$verdict" ] || [ "$status" -ne 0 ]; then
   echo "walk-memory: missed: ${verdict:-the walk did not end}"

@@ -333,6 +333,11 @@ void MenuManager::CheckMenu(const MenuChangeVOPtr& vo) {
 // ---- serving ----------------------------------------------------------------------------
 
 void MenuManager::ServeQueues() {
+    if (!awaitingUnload_.empty() && std::none_of(awaitingUnload_.begin(), awaitingUnload_.end(),
+                                                 [](const auto& ref) { return ref.Get(); })) {
+        awaitingUnload_.clear();
+        unloadUnusedAssets();
+    }
     IMenuConfigSource* table = MenuConfigSet();
     if (!table || !isOpenPiplineFree_) return;
     if (!model_.waitOpenList.empty()) {
@@ -786,10 +791,36 @@ void MenuManager::OnRemoveWindow(Window& window, bool own) {
     }
     if (destroy) {
         if (GetWindow(id) == &window) model_.windowDict.erase(id);
-        Engine::Object::Destroy(object);
+        DestroyWindowObject(window);
     } else if (object->ActiveSelf()) {
         object->SetActive(false);
     }
+}
+
+void MenuManager::DestroyWindowObject(Window& window) {
+    awaitingUnload_.emplace_back(window.GetGameObject());
+    Engine::Object::Destroy(window.GetGameObject());
+}
+
+int MenuManager::DestroyHiddenWindows() {
+    std::vector<std::int32_t> hidden;
+    for (const auto& [id, ref] : model_.windowDict) {
+        Window* window = GetWindow(id);
+        bool busy = Contains(model_.openedList, id) || Contains(model_.waitCloseList, id) ||
+                    (model_.currentOpeningVo && model_.currentOpeningVo->menuId == id);
+        if (window && !busy && !window->GetGameObject()->ActiveSelf()) hidden.push_back(id);
+    }
+    for (std::int32_t id : hidden) {
+        Window* window = GetWindow(id);
+        const MenuConfig* row = GetMenuConfig(id);
+        LogInfo("Destroy Hidden Menu : " + std::to_string(id) +
+                "   Name : " + window->GetGameObject()->Name() + "   DestroyType : " +
+                DestroyTypeName(row ? row->destroyType : static_cast<int>(MenuDestroyType::DontDestroy)) +
+                "   Last Close Initiative : " + (window->IsInitiativeClose() ? "True" : "False"));
+        model_.windowDict.erase(id);
+        DestroyWindowObject(*window);
+    }
+    return static_cast<int>(hidden.size());
 }
 
 // ---- depth re-pack ----------------------------------------------------------------------

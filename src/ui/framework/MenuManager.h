@@ -40,6 +40,8 @@ public:
 
     // Collaborators (set by the start-up wiring or a test).
     Core::Hook<IMenuConfigSource*()> menuConfigProvider{"MenuManager.menuConfigProvider"};
+    // The engine's unload of assets no longer used, asked for after a window is destroyed.
+    Core::Hook<void()> unloadUnusedAssets{"MenuManager.unloadUnusedAssets"};
     IWindowTemplateSource* templateSource = nullptr;
     IPlayerProgress* progress = nullptr;
     ISystemMessages* sysmsg = nullptr;
@@ -96,6 +98,12 @@ public:
     // when the menu has no row or its window exists already.
     Window* PreloadWindow(const Engine::GameObject& windowTemplate, std::int32_t menuId,
                           const std::function<void(Window&)>& prepare);
+    // Closes for good every window the destroy rules keep hidden (closed, or built ahead
+    // of its first open): destroyed and dropped from the window table as a ForceDestroy
+    // close does, the unload of assets no longer used following. Shown windows stay.
+    // Answers how many went. The developer tools' memory measure tells by it what the
+    // kept windows hold.
+    int DestroyHiddenWindows();
 
     // Life cycle.
     void Initialize();
@@ -129,6 +137,7 @@ private:
     Window* Instantiate(const Engine::GameObject& windowTemplate, const MenuConfig& row);
     void FreePipeline(std::int32_t menuId);
     bool DropByDestroyRule(Window& window, bool own);
+    void DestroyWindowObject(Window& window);
     void FinishClose(Window& window, bool own);
     void OpenMainUIFor(Window& window);
     void CloseMainUIForced();
@@ -146,6 +155,10 @@ private:
     // Bumped by Clear; a load answer carrying an older value is dropped.
     std::uint64_t generation_ = 0;
     std::vector<Window*> visibleWinList_;
+    // The objects of windows destroyed since the last unload. An object goes at the end
+    // of a frame; the unload waits until every one has gone, so that nothing of them
+    // holds their assets any more.
+    std::vector<Engine::Ref<Engine::GameObject>> awaitingUnload_;
 };
 
 } // namespace Vek::Module::UI

@@ -58,6 +58,9 @@ UiWiring::UiWiring(const UiWiringInputs& inputs) : inputs_(inputs) {
     MenuManager* menus = inputs.root->AddComponent<MenuManager>();
     menus_ = menus;
     menus->templateSource = templates_.get();
+    menus->unloadUnusedAssets = [assets] {
+        if (assets) assets->UnloadAssets(false, true);
+    };
     menus->menuConfigProvider = [table = menuTable_.get()]() { return table ? table->Table() : nullptr; };
     menus->progress = inputs.progress;
     menus->sysmsg = refusals_.get();
@@ -90,6 +93,7 @@ UiWiring::~UiWiring() {
     if (MenuManager* menus = menus_.Get()) {
         menus->templateSource = nullptr;
         menus->menuConfigProvider = nullptr;
+        menus->unloadUnusedAssets = nullptr;
         menus->sysmsg = nullptr;
         menus->moduleManager = nullptr;
     }
