@@ -42,7 +42,6 @@
 #include "platform/PlatformService.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
-#include "player/city/ImperialCitySignals.h"
 #include "player/lord/LordPorts.h"
 #include "player/lord/LordServices.h"
 #include "player/lord/SystemSetPersist.h"
@@ -427,10 +426,6 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
     const std::weak_ptr<Act::OpenActModel> battleListener = model;
     binder.GetOrBindSingle<Module::Hero::TotalBattlePointsChangeSignal>()->AddListener([battleListener] {
         if (const auto alive = battleListener.lock()) alive->showPanel();
-    });
-    // A click on the home city's map closes the activity window.
-    Module::ImperialCity::ImperialCitySignal::imperialCityMapClick.AddListener([windows] {
-        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(Act::OpenActModel::kMenuId);
     });
     if (auto recover =
             std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {

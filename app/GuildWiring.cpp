@@ -1,5 +1,6 @@
 #include "GuildWiring.h"
 #include "TrialWiring.h"
+#include "activities/shop/store/ShopManager.h"
 
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattleManager.h"
@@ -55,6 +56,17 @@ constexpr const char* kAnnounceFile = "GuildAnnounce";
 constexpr std::uint32_t kPrivateChannel = 3;
 // The rename window's guild-name mode.
 constexpr int kGuildRename = 1;
+
+// A window opened from a guild-war camp keeps the camp and, when it hides, asks it to
+// refresh its marker; anything else handed over keeps nothing.
+std::function<void()> CampRefresh(const std::any& camp) {
+    const auto* city = std::any_cast<Module::GuildWar::GuildWarCity*>(&camp);
+    if (!city || !*city) return nullptr;
+    const Engine::Ref<Module::GuildWar::GuildWarCity> kept(*city);
+    return [kept] {
+        if (Module::GuildWar::GuildWarCity* alive = kept.Get()) alive->UpdateEffect();
+    };
+}
 
 } // namespace
 
@@ -195,14 +207,9 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
         battle->Start();
         return true;
     };
-    views.campRefresh = [](const std::any& camp) -> std::function<void()> {
-        const auto* city = std::any_cast<Module::GuildWar::GuildWarCity*>(&camp);
-        if (!city || !*city) return nullptr;
-        const Engine::Ref<Module::GuildWar::GuildWarCity> kept(*city);
-        return [kept] {
-            if (Module::GuildWar::GuildWarCity* alive = kept.Get()) alive->UpdateEffect();
-        };
-    };
+    views.campRefresh = CampRefresh;
+    // The guild shop is opened from a camp too and refreshes it the same way.
+    binder.GetOrBindSingle<Module::Shop::ShopManager>()->ports.campRefresh = CampRefresh;
     const std::weak_ptr<Module::Trial::TrialModel> trial =
         binder.GetOrBindSingle<Module::Trial::TrialModel>();
     views.trialRecordLevel = [trial] {

@@ -6,6 +6,7 @@
 #include "core/TimeManager.h"
 #include "engine/inject/Injector.h"
 #include "net/PacketManager.h"
+#include "player/city/ImperialCitySignals.h"
 #include "proto/C_WonderActivity_Buy_0x943.h"
 #include "proto/C_WonderActivity_Checkibuy_0x952.h"
 #include "proto/C_WonderActivity_CleanNewAct_0x947.h"
@@ -111,6 +112,11 @@ void OpenActModel::Initialize() {
             passDaySignal->AddListener([this](const std::vector<std::uint64_t>& values) { passDay(values); });
         removers_.push_back([this, id] { passDaySignal->RemoveListener(id); });
     }
+    // A touch on the home city's map means the player has turned away from the window.
+    const Engine::ListenerId mapTouch = ImperialCity::ImperialCitySignal::imperialCityMapClick.AddListener(
+        [this] { ports.closeMenu(kMenuId); });
+    removers_.push_back(
+        [mapTouch] { ImperialCity::ImperialCitySignal::imperialCityMapClick.RemoveListener(mapTouch); });
     using Questionnaire = PB::S_WonderActivity_GetQuestionnaireReward_0x1072;
     packetManager->AddCallback<Questionnaire>(
         this, [](const Questionnaire&) { OpenActSignal::QuestionnaireSignal.Dispatch(); });

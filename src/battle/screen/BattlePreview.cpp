@@ -43,8 +43,13 @@ std::shared_ptr<CommonUI::CommonPlayer> BattlePreview::EnemyOf(const BattleVO& b
 }
 
 void BattlePreview::ShowBattle(BattleVO& battle, const BattlePreviewConfig* row) {
-    const std::shared_ptr<CommonUI::CommonPlayer> own = ownPlayer ? ownPlayer() : nullptr;
-    const std::shared_ptr<CommonUI::CommonPlayer> enemy = EnemyOf(battle, row);
+    // The battle's own summaries carry the line-ups' battle points, summed again when the
+    // battle was settled; a battle without them falls back to the account and a plain enemy.
+    const std::shared_ptr<CommonUI::CommonPlayer> own = battle.playerA != nullptr ? battle.playerA
+                                                        : ownPlayer               ? ownPlayer()
+                                                                                  : nullptr;
+    const std::shared_ptr<CommonUI::CommonPlayer> enemy =
+        battle.playerB != nullptr ? battle.playerB : EnemyOf(battle, row);
     if (row != nullptr) {
         if (playerInfoA != nullptr) playerInfoA->SetPlayer(own.get(), *row, true);
         if (playerInfoB != nullptr) playerInfoB->SetPlayer(enemy.get(), *row, false);

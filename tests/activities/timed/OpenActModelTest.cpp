@@ -1,6 +1,7 @@
 #include "TimedTestKit.h"
 #include "activities/timed/OpenActModel.h"
 #include "activities/timed/OpenActSignal.h"
+#include "player/city/ImperialCitySignals.h"
 #include "proto/C_Player_AuthenticatePubAccount_0x1057.h"
 #include "proto/C_WonderActivity_CleanNewAct_0x947.h"
 #include "proto/C_WonderActivity_OrderItems_0x955.h"
@@ -345,6 +346,20 @@ TEST_F(OpenActModelTest, TheRewardKindChoosesTheWindowAndWhatItsCloseTells) {
     }
     OpenActSignal::turnTableClickSignal.RemoveListener(click);
     OpenActSignal::completeSignal.RemoveListener(complete);
+}
+
+TEST_F(OpenActModelTest, ATouchOnTheHomeCitysMapClosesTheWindowWhileTheModelRuns) {
+    std::vector<int> closed;
+    model.ports.closeMenu = [&](int menu) { closed.push_back(menu); };
+    Module::ImperialCity::ImperialCitySignal::imperialCityMapClick.Dispatch();
+    EXPECT_EQ(closed, std::vector<int>{OpenActModel::kMenuId});
+
+    model.Cleanup();
+    Module::ImperialCity::ImperialCitySignal::imperialCityMapClick.Dispatch();
+    EXPECT_EQ(closed, std::vector<int>{OpenActModel::kMenuId}) << "a stopped model no longer follows the map";
+    model.Initialize();
+    Module::ImperialCity::ImperialCitySignal::imperialCityMapClick.Dispatch();
+    EXPECT_EQ(closed.size(), 2u) << "a restarted model follows it once again";
 }
 
 } // namespace

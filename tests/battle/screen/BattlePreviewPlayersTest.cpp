@@ -5,6 +5,7 @@
 // is 0 or the enemy legion (any legion in a fight between players).
 
 #include "battle/core/model/BattlePreviewConfig.h"
+#include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/screen/BattlePreview.h"
 #include "battle/screen/BattlePreviewPlayer.h"
@@ -18,6 +19,8 @@
 #include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Vek::Module::Battle {
 namespace {
@@ -104,6 +107,46 @@ TEST(BattlePreviewPlayersTest, TheBlockLoadsItsPictureFillsItsLabelsAndEmptiesWi
     EXPECT_EQ(flag->spriteName, "");
     EXPECT_EQ(labels[0]->text(), "");
     EXPECT_EQ(labels[1]->text(), "");
+}
+
+TEST(BattlePreviewPlayersTest, ASettledBattleShowsTheBattlePointsOfItsOwnSummaries) {
+    Engine::Scene scene;
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, std::string("34; lv\n499;Power\n"));
+    Engine::GameObject* root = Engine::GameObject::Create("BattlePreview");
+    Engine::UILabel* points[2];
+    const char* sides[] = {BattlePreview::kPlayerAPath, BattlePreview::kPlayerBPath};
+    for (int i = 0; i < 2; ++i) {
+        Engine::GameObject* block = Engine::GameObject::Create(sides[i], root);
+        points[i] = Engine::GameObject::Create(BattlePreviewPlayer::kPointsPath, block)
+                        ->AddComponent<Engine::UILabel>();
+        block->AddComponent<BattlePreviewPlayer>();
+    }
+    auto* preview = root->AddComponent<BattlePreview>();
+    // The account knows nothing of the line-ups that fought.
+    const auto account = PreviewPlayer("A", 0, 1);
+    account->battlePoint = 0;
+    BattlePreview::ownPlayer = [account] { return account; };
+    BattleVO battle;
+    battle.playerA = PreviewPlayer("A", 0, 1);
+    battle.playerA->battlePoint = 10831;
+    battle.playerB = PreviewPlayer("Border warden", 0, 3);
+    battle.playerB->battlePoint = 1871;
+    BattlePreviewConfig row;
+    struct Case {
+        const char* form;
+        std::function<void()> show;
+    } const cases[] = {{"with a row", [&] { preview->SetBattleVO(battle, row); }},
+                       {"plain", [&] { preview->SetPlayers(battle); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        points[0]->text("");
+        points[1]->text("");
+        c.show();
+        EXPECT_EQ(points[0]->text(), "Power " + Utils::NumberUtil::FormatNumber(10831));
+        EXPECT_EQ(points[1]->text(), "Power " + Utils::NumberUtil::FormatNumber(1871));
+    }
+    BattlePreview::ownPlayer = nullptr;
+    Engine::Object::DestroyImmediate(root);
 }
 
 TEST(BattlePreviewPlayersTest, TheRowIsTheLastOfTheTypeServingTheEnemyLegion) {

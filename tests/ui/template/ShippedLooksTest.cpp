@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vek::Module::UI::Testing {
@@ -270,6 +271,54 @@ TEST_F(ShippedLooksTest, FramesCodeShowsOverAPortraitAreSeenAndLeaveItVisible) {
             EXPECT_LT(sprite->color.a, 1.f) << window << "/" << name << " hides the portrait";
         }
         EXPECT_EQ(seen, count) << window << "/" << name;
+        Engine::Object::DestroyImmediate(built);
+    }
+}
+
+// A list row lays out a line of texts and its buttons side by side: filled with texts as long
+// as the code writes, no part of the row covers another.
+TEST_F(ShippedLooksTest, TheLineOfAListRowAndItsButtonsLieApart) {
+    struct Case {
+        const char* window;
+        const char* row;
+        std::vector<std::pair<const char*, const char*>> texts;
+        std::vector<const char*> parts;
+    } const cases[] = {
+        {"ContestReplayView",
+         "list/item",
+         {{"nameLabel", "【君主】Wen Chou"},
+          {"bpLabel", "战斗力：4294967295"},
+          {"timeLabel", "59分钟前"},
+          {"describe", "[11d311][11d311]排名变为102 积分未变[-]"}},
+         {"playerIcon", "nameLabel", "bpLabel", "timeLabel", "describe", "shareButton", "playButton"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        Engine::GameObject* built = BuildShipped(c.window);
+        if (!built) continue;
+        Engine::GameObject* row = built->FindChild(c.row);
+        ASSERT_NE(row, nullptr) << c.row;
+        for (const auto& [name, text] : c.texts) {
+            auto* label = row->GetComponentAt<Engine::UILabel>(name);
+            ASSERT_NE(label, nullptr) << name;
+            label->text(text);
+        }
+        std::vector<DrawnWidget> parts;
+        for (const char* name : c.parts) {
+            Engine::GameObject* part = row->FindChild(name);
+            ASSERT_NE(part, nullptr) << name;
+            const auto* widget = part->GetComponent<Engine::UIWidget>();
+            ASSERT_NE(widget, nullptr) << name;
+            const std::array<Engine::Vector3, 4> corners = widget->worldCorners();
+            parts.push_back({widget, widget->panel(), std::min(corners[0].x, corners[2].x),
+                             std::min(corners[0].y, corners[2].y), std::max(corners[0].x, corners[2].x),
+                             std::max(corners[0].y, corners[2].y)});
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(parts[i].Overlaps(parts[j]))
+                    << c.parts[i] << " (" << parts[i].left << " to " << parts[i].right << ") covers "
+                    << c.parts[j] << " (" << parts[j].left << " to " << parts[j].right << ")";
         Engine::Object::DestroyImmediate(built);
     }
 }

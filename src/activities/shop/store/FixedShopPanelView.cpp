@@ -185,7 +185,15 @@ void ImperialShopPanelView::resetData() {
 
 void GuildShopPanelView::Awake() {
     OnDeferShow.Add([this] { openPanel(); });
-    OnDeferHide.Add([this] { playExitMusic(); });
+    OnDeferHide.Add([this] {
+        playExitMusic();
+        if (cityEffect) cityEffect();
+    });
+    RegisterOperation("setData", [this](const UI::Parameters& args) {
+        ShopManager* m = Manager();
+        if (args && !args->empty() && m && m->ports.campRefresh)
+            cityEffect = m->ports.campRefresh(args->front());
+    });
     mediator_ = std::make_unique<GuildShopPanelMediator>(*this);
     ShopBasicPanelView::Awake();
 }

@@ -9,6 +9,7 @@
 #include "ui/framework/MenuType.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -82,6 +83,9 @@ public:
     void updateBuyData();
     std::size_t CellCount() const { return cells_.size(); }
     std::string_view TypeName() const override { return "GuildShopPanelView"; }
+
+    // The camp that opened the shop; asked to refresh its marker when the shop hides.
+    std::function<void()> cityEffect;
 
 protected:
     void Awake() override;

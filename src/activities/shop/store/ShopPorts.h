@@ -6,6 +6,7 @@
 #include "core/Hook.h"
 #include "widgets/controls/Prop.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -97,6 +98,9 @@ struct ShopPorts {
     // The newbie guide's current step, and the report of a step to the server.
     Core::Hook<int()> guideStep{"ShopManager.guideStep"};
     Core::Hook<void(int step)> reportGuideStep{"ShopManager.reportGuideStep"};
+    // A guild-war camp handed to the guild shop: what refreshes the camp's marker when the
+    // shop hides; none for anything that is not a camp.
+    Core::Hook<std::function<void()>(const std::any& camp)> campRefresh{"ShopPorts.campRefresh"};
 };
 
 } // namespace Vek::Module::Shop

@@ -6,6 +6,7 @@
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/record/BattleVO.h"
 #include "battle/core/units/Chess.h"
 #include "battle/core/units/EffectPositions.h"
 #include "battle/core/units/GuideSkill.h"
@@ -217,6 +218,7 @@ void SkillCastAI::DoSkillPre() {
     if (tover.search_aoe_pre) SearchAreas();
     if (pauseOthersAI && !isPausedOtherAI && BattleUtility::battleSchedular != nullptr) {
         isPausedOtherAI = true;
+        if (BattleVO* record = BattleUtility::battleSchedular->Record()) record->AddSkillToCount(this);
         pauseId = BattleUtility::battleSchedular->PauseAllUnits(false, {caster, this});
     }
     if (skillData != nullptr) {
@@ -573,7 +575,9 @@ void SkillCastAI::Stun() {
 void SkillCastAI::ReleasePause() {
     if (!isPausedOtherAI) return;
     isPausedOtherAI = false;
-    if (BattleUtility::battleSchedular != nullptr) BattleUtility::battleSchedular->ResumeUnits(pauseId);
+    if (BattleUtility::battleSchedular == nullptr) return;
+    if (BattleVO* record = BattleUtility::battleSchedular->Record()) record->RemoveSkillToCount(this);
+    BattleUtility::battleSchedular->ResumeUnits(pauseId);
 }
 
 void SkillCastAI::ClearGuide() {

@@ -110,6 +110,7 @@ public:
     int PauseAllUnits(bool includeMaster, const std::vector<BaseAI*>& excepts) override;
     void Resume(int id);
     void ResumeUnits(int id) override { Resume(id); }
+    BattleVO* Record() const override { return battleVO; }
     void GlobalPause(int type);
     void GlobalResume(int type);
     void BattleIdle(bool idle) { pause = idle; }

@@ -10,6 +10,7 @@
 namespace Vek::Module::Battle {
 
 class BaseAI;
+class BattleVO;
 class HeroAI;
 class HeroInfo;
 class Legion;
@@ -38,6 +39,9 @@ public:
     // answers the id its resume names. A world without units pauses nothing.
     virtual int PauseAllUnits(bool /*includeMaster*/, const std::vector<BaseAI*>& /*excepts*/) { return 0; }
     virtual void ResumeUnits(int /*id*/) {}
+    // The running battle's record, which keeps the casts that hold the other units paused;
+    // a world built without one answers none.
+    virtual BattleVO* Record() const { return nullptr; }
     // Where a revived unit of the side stands; a world without revive points answers the origin.
     virtual Engine::Vector3 GetRevivePoint(int /*side*/) { return {}; }
     // A cut-scene runs: the battle record's and the clock's in-cut-scene marks.

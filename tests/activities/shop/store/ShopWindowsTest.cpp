@@ -334,6 +334,29 @@ TEST_F(ShopManagerTestForPanel, TheImperialGoodsFollowTheLordsLevelWhileTheWindo
     manager.accInfoChange->Dispatch(); // a closed window hears nothing
 }
 
+TEST_F(ShopManagerTestForPanel, TheGuildShopOpenedFromACampAsksTheCampToRefreshItsMarkerWhenItHides) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    int refreshed = 0;
+    std::vector<std::string> handed;
+    manager.ports.campRefresh = [&](const std::any& camp) -> std::function<void()> {
+        handed.push_back(std::any_cast<std::string>(camp));
+        return [&refreshed] { ++refreshed; };
+    };
+    Engine::GameObject* root = Engine::GameObject::Create("GuildShop");
+    auto* view = root->AddComponent<GuildShopPanelView>();
+    view->manager = &manager;
+    view->OnDeferHide();
+    EXPECT_EQ(refreshed, 0) << "opened without a camp";
+    EXPECT_TRUE(view->CallOperation(
+        "setData", std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::string("camp 3")})));
+    EXPECT_EQ(handed, std::vector<std::string>{"camp 3"});
+    EXPECT_EQ(refreshed, 0) << "the camp refreshes on the hide, not on the hand-over";
+    view->OnDeferHide();
+    EXPECT_EQ(refreshed, 1);
+    Engine::Object::DestroyImmediate(root);
+}
+
 TEST(AutoHeroSelectView, TheHeroWordComesBackInItsOrder) {
     AutoHeroSelectView view;
     view.initSendHeroList(0x304, 0b101);

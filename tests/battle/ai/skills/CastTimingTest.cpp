@@ -7,6 +7,7 @@
 
 #include "battle/ai/skills/SkillCastAI.h"
 #include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/record/BattleVO.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/Behaviors.h"
 #include "battle/core/world/IBattleWorld.h"
@@ -220,6 +221,8 @@ public:
         return ++pauses;
     }
     void ResumeUnits(int id) override { resumed.push_back(id); }
+    BattleVO* Record() const override { return &record; }
+    mutable BattleVO record;
     int pauses = 0;
     std::vector<BaseAI*> exceptions;
     std::vector<int> resumed;
@@ -235,15 +238,27 @@ TEST_F(CastTimingTest, OtherUnitsArePausedOverTheWindUpOnly) {
     EXPECT_EQ(world.pauses, 1);
     EXPECT_EQ(world.exceptions, (std::vector<BaseAI*>{caster, skill}));
     EXPECT_TRUE(world.resumed.empty());
+    EXPECT_EQ(world.record.skillAICounter, std::vector<SkillAI*>{skill})
+        << "the record counts the pausing cast";
     const Trace trace = Run(skill);
     EXPECT_EQ(world.resumed, std::vector<int>{1}) << "released when HOLD begins";
     EXPECT_EQ(world.pauses, 1);
+    EXPECT_TRUE(world.record.skillAICounter.empty());
 
     SkillCastAI* dropped = Cast();
     dropped->pauseOthersAI = true;
     field.stepper.Step();
+    EXPECT_EQ(world.record.skillAICounter, std::vector<SkillAI*>{dropped});
     Engine::Object::DestroyImmediate(dropped->GetGameObject());
     EXPECT_EQ(world.resumed, (std::vector<int>{1, 2})) << "a cast gone during PRE releases its pause";
+    EXPECT_TRUE(world.record.skillAICounter.empty()) << "a cast gone during PRE leaves the record";
+
+    SkillCastAI* broken = Cast();
+    broken->pauseOthersAI = true;
+    field.stepper.Step();
+    broken->ForceComplete(true);
+    EXPECT_EQ(world.resumed, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(world.record.skillAICounter.empty()) << "a broken cast leaves the record";
     BattleUtility::battleSchedular = nullptr;
 }
 
