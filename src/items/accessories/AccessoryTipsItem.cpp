@@ -24,7 +24,7 @@ int AccessoryTipsModel::FindTemperPropColor(const CommonUI::Prop& prop) const {
 }
 
 AccessoryTipsItem::AccessoryTipsItem(std::shared_ptr<Inventory::AccessoryItem> accessory)
-    : accessory_(std::move(accessory)) {}
+    : TipsItemOf(std::move(accessory)) {}
 
 std::shared_ptr<CommonUI::AccessoryItem> AccessoryTipsItem::Of(const std::shared_ptr<CommonUI::Item>& item) {
     auto accessory = std::dynamic_pointer_cast<Inventory::AccessoryItem>(item);
@@ -32,44 +32,32 @@ std::shared_ptr<CommonUI::AccessoryItem> AccessoryTipsItem::Of(const std::shared
     return std::make_shared<AccessoryTipsItem>(std::move(accessory));
 }
 
-std::uint32_t AccessoryTipsItem::Key() const { return accessory_->Key(); }
-std::string AccessoryTipsItem::AssetName() const { return accessory_->AssetName(); }
-int AccessoryTipsItem::Color() const { return accessory_->Color(); }
-std::int64_t AccessoryTipsItem::Count() const { return accessory_->Count(); }
-std::optional<int> AccessoryTipsItem::IconStyle() const { return accessory_->IconStyle(); }
-int AccessoryTipsItem::TipStyle() const { return accessory_->TipStyle(); }
-int AccessoryTipsItem::ItemTypeId() const { return accessory_->ItemTypeId(); }
-std::string AccessoryTipsItem::FullName() const { return accessory_->FullName(); }
-std::string AccessoryTipsItem::HtmlName() const { return accessory_->HtmlName(); }
-std::string AccessoryTipsItem::Description() const { return accessory_->Description(); }
-std::int64_t AccessoryTipsItem::Position() const { return accessory_->Position(); }
-
-int AccessoryTipsItem::Enhance() const { return accessory_->Enhance(); }
+int AccessoryTipsItem::Enhance() const { return shown_->Enhance(); }
 
 int AccessoryTipsItem::Grade() const {
-    const AccessoryConfig* row = accessory_->enhanceConfig();
+    const AccessoryConfig* row = shown_->enhanceConfig();
     return row ? row->grade() : 0;
 }
 
 std::vector<CommonUI::Prop> AccessoryTipsItem::PropCache() const {
     std::vector<CommonUI::Prop> rows;
-    if (const AccessoryConfig* row = accessory_->enhanceConfig())
+    if (const AccessoryConfig* row = shown_->enhanceConfig())
         for (const std::int32_t handle : row->props)
             if (const auto prop = Props::PropStatic::ToProp(handle)) rows.push_back(Row(*prop));
     return rows;
 }
 
-int AccessoryTipsItem::EquipSocket() const { return accessory_->EquipSocket(); }
+int AccessoryTipsItem::EquipSocket() const { return shown_->EquipSocket(); }
 
 std::vector<std::uint64_t> AccessoryTipsItem::JewelDetails() const {
-    const auto words = accessory_->JewelDetails();
+    const auto words = shown_->JewelDetails();
     const auto n = std::min(words.size(), static_cast<std::size_t>(std::max(0, EquipSocket())));
     return {words.begin(), words.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 
 std::map<int, std::vector<CommonUI::Prop>> AccessoryTipsItem::Refines() const {
     std::map<int, std::vector<CommonUI::Prop>> slots;
-    for (const auto& [slot, props] : accessory_->RefineProps()) {
+    for (const auto& [slot, props] : shown_->RefineProps()) {
         std::vector<CommonUI::Prop>& rows = slots[slot];
         for (const auto& prop : props)
             if (prop) rows.push_back(Row(*prop));

@@ -4,6 +4,7 @@
 // accessory and its rows when the tip is drawn; and the accessory service's colour rule
 // of refine attributes as the tips ask it, by attribute id and value.
 
+#include "items/core/TipsItemOf.h"
 #include "widgets/icons/AccessoryTipsContent.h"
 #include "widgets/icons/ItemModel.h"
 
@@ -24,26 +25,12 @@ public:
 
 class AccessoryItem;
 
-class AccessoryTipsItem final : public CommonUI::AccessoryItem {
+class AccessoryTipsItem final : public TipsItemOf<CommonUI::AccessoryItem, Inventory::AccessoryItem> {
 public:
     explicit AccessoryTipsItem(std::shared_ptr<Inventory::AccessoryItem> accessory);
 
     // The accessory's tip view, or null when the item is no accessory.
     static std::shared_ptr<CommonUI::AccessoryItem> Of(const std::shared_ptr<CommonUI::Item>& item);
-
-    std::uint32_t Key() const override;
-    std::string AssetName() const override;
-    int Color() const override;
-    std::int64_t Count() const override;
-    // An accessory's count is always one; a tip never changes it.
-    void SetCount(std::int64_t) override {}
-    std::optional<int> IconStyle() const override;
-    int TipStyle() const override;
-    int ItemTypeId() const override;
-    std::string FullName() const override;
-    std::string HtmlName() const override;
-    std::string Description() const override;
-    std::int64_t Position() const override;
 
     int Enhance() const override;
     int Grade() const override;
@@ -51,10 +38,6 @@ public:
     int EquipSocket() const override;
     std::vector<std::uint64_t> JewelDetails() const override;
     std::map<int, std::vector<CommonUI::Prop>> Refines() const override;
-
-private:
-    // The accessory reads its jewels on first request, so the tip holds it writable.
-    std::shared_ptr<Inventory::AccessoryItem> accessory_;
 };
 
 } // namespace Vek::Module::Inventory

@@ -3,6 +3,7 @@
 // base and enhance attributes, sockets with their jewel words, set and signet, taken
 // from the piece and its rows when the tip is drawn.
 
+#include "items/core/TipsItemOf.h"
 #include "widgets/icons/ItemModel.h"
 
 #include <memory>
@@ -11,26 +12,12 @@ namespace Vek::Module::Inventory {
 
 class EquipmentItem;
 
-class EquipmentTipsItem final : public CommonUI::EquipmentItem {
+class EquipmentTipsItem final : public TipsItemOf<CommonUI::EquipmentItem, Inventory::EquipmentItem> {
 public:
     explicit EquipmentTipsItem(std::shared_ptr<Inventory::EquipmentItem> piece);
 
     // The piece's tip view, or null when the item is no equipment piece.
     static std::shared_ptr<CommonUI::EquipmentItem> Of(const std::shared_ptr<CommonUI::Item>& item);
-
-    std::uint32_t Key() const override;
-    std::string AssetName() const override;
-    int Color() const override;
-    std::int64_t Count() const override;
-    // A piece's count is always one; a tip never changes it.
-    void SetCount(std::int64_t) override {}
-    std::optional<int> IconStyle() const override;
-    int TipStyle() const override;
-    int ItemTypeId() const override;
-    std::string FullName() const override;
-    std::string HtmlName() const override;
-    std::string Description() const override;
-    std::int64_t Position() const override;
 
     int Enhance() const override;
     std::int64_t FakeCount() const override;
@@ -44,10 +31,6 @@ public:
     int SetPos() const override;
     int signetLevel() const override;
     int signetType() const override;
-
-private:
-    // The piece caches its totals on first read, so the tip holds it writable.
-    std::shared_ptr<Inventory::EquipmentItem> piece_;
 };
 
 } // namespace Vek::Module::Inventory

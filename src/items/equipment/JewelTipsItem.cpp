@@ -15,7 +15,7 @@ std::vector<CommonUI::Prop> Rows(const std::vector<PropPtr>& props) {
 
 } // namespace
 
-JewelTipsItem::JewelTipsItem(std::shared_ptr<Inventory::JewelItem> jewel) : jewel_(std::move(jewel)) {}
+JewelTipsItem::JewelTipsItem(std::shared_ptr<Inventory::JewelItem> jewel) : TipsItemOf(std::move(jewel)) {}
 
 std::shared_ptr<CommonUI::JewelItem> JewelTipsItem::Of(const std::shared_ptr<CommonUI::Item>& item) {
     auto jewel = std::dynamic_pointer_cast<Inventory::JewelItem>(item);
@@ -23,36 +23,24 @@ std::shared_ptr<CommonUI::JewelItem> JewelTipsItem::Of(const std::shared_ptr<Com
     return std::make_shared<JewelTipsItem>(std::move(jewel));
 }
 
-std::uint32_t JewelTipsItem::Key() const { return jewel_->Key(); }
-std::string JewelTipsItem::AssetName() const { return jewel_->AssetName(); }
-int JewelTipsItem::Color() const { return jewel_->Color(); }
-std::int64_t JewelTipsItem::Count() const { return jewel_->Count(); }
-std::optional<int> JewelTipsItem::IconStyle() const { return jewel_->IconStyle(); }
-int JewelTipsItem::TipStyle() const { return jewel_->TipStyle(); }
-int JewelTipsItem::ItemTypeId() const { return jewel_->ItemTypeId(); }
-std::string JewelTipsItem::FullName() const { return jewel_->FullName(); }
-std::string JewelTipsItem::HtmlName() const { return jewel_->HtmlName(); }
-std::string JewelTipsItem::Description() const { return jewel_->Description(); }
-std::int64_t JewelTipsItem::Position() const { return jewel_->Position(); }
-
-int JewelTipsItem::Level() const { return jewel_->Level(); }
-int JewelTipsItem::CraftStar() const { return jewel_->CraftStar(); }
-int JewelTipsItem::CraftColor() const { return jewel_->CraftColor(); }
+int JewelTipsItem::Level() const { return shown_->Level(); }
+int JewelTipsItem::CraftStar() const { return shown_->CraftStar(); }
+int JewelTipsItem::CraftColor() const { return shown_->CraftColor(); }
 
 std::vector<CommonUI::Prop> JewelTipsItem::BaseProp() const {
-    const std::vector<PropPtr>* props = jewel_->BaseProp();
+    const std::vector<PropPtr>* props = shown_->BaseProp();
     return props ? Rows(*props) : std::vector<CommonUI::Prop>{};
 }
 
 std::vector<CommonUI::Prop> JewelTipsItem::TotalPromotedProps() const {
-    return Rows(jewel_->TotalPromotedProps());
+    return Rows(shown_->TotalPromotedProps());
 }
 
 std::vector<bool> JewelTipsItem::PromotedPropOpened() const {
-    const Inventory::JewelItem::Flags opened = jewel_->PromotedPropOpened();
+    const Inventory::JewelItem::Flags opened = shown_->PromotedPropOpened();
     return std::vector<bool>(opened.begin(), opened.end());
 }
 
-int JewelTipsItem::SignPromotProp() const { return jewel_->SignPromotProp(); }
+int JewelTipsItem::SignPromotProp() const { return shown_->SignPromotProp(); }
 
 } // namespace Vek::Module::Inventory
