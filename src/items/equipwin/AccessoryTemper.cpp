@@ -47,7 +47,7 @@ void AccessoryTemperPropItem::UpdateView(const std::vector<std::shared_ptr<Props
         for (const auto& prop : *props)
             lines.push_back(prop ? Utils::StringUtils::AddColor(Line(*prop), colour ? colour(*prop) : 0)
                                  : std::string());
-    Show(lines, fresh);
+    WriteLines(lines, fresh);
 }
 
 void AccessoryTemperPropItem::UpdateView(const std::vector<CommonUI::Prop>* props, const ColorRule& rule,
@@ -57,10 +57,10 @@ void AccessoryTemperPropItem::UpdateView(const std::vector<CommonUI::Prop>* prop
         for (const CommonUI::Prop& prop : *props)
             lines.push_back(Utils::StringUtils::AddColor(prop.name + " " + Widgets::PlusValue(prop.valueText),
                                                          rule ? rule(prop) : 0));
-    Show(lines, isNew);
+    WriteLines(lines, isNew);
 }
 
-void AccessoryTemperPropItem::Show(const std::vector<std::string>& lines, bool fresh) {
+void AccessoryTemperPropItem::WriteLines(const std::vector<std::string>& lines, bool fresh) {
     Bind();
     for (std::size_t k = 0; k < labels_.size(); ++k)
         SetText(labels_[k], k < lines.size() ? lines[k] : std::string());

@@ -45,7 +45,7 @@ private:
     void Bind();
     // Writes the coloured attribute lines (the labels past them empty), the dot for a
     // refined slot and the mark of a pending result.
-    void Show(const std::vector<std::string>& lines, bool fresh);
+    void WriteLines(const std::vector<std::string>& lines, bool fresh);
 
     bool bound_ = false;
     std::vector<Engine::Ref<Engine::UILabel>> labels_;
