@@ -6,6 +6,7 @@
 #include "pvp/arena/LadderViewKit.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
 
 #include <any>

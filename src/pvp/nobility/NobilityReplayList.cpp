@@ -3,6 +3,7 @@
 #include "pvp/arena/LadderViewKit.h"
 #include "pvp/nobility/NobilityReplayView.h"
 #include "pvp/nobility/NobilityViewPorts.h"
+#include "widgets/icons/CommonPlayer.h"
 
 namespace Vek::Module::NationWar {
 

@@ -6,6 +6,7 @@
 #include "pvp/nobility/NobilityReplayList.h"
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/icons/CommonPlayer.h"
 
 namespace Vek::Module::NationWar {
 

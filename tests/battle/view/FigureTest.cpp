@@ -7,6 +7,7 @@
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "battle/view/AvatarSprite.h"
+#include "battle/view/EffectPlayer.h"
 #include "battle/view/SpriteAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -199,7 +199,7 @@ TEST_F(BuffContainerTest, AGroupsVisualLastsFromItsFirstBuffToItsLast) {
     glow.name = "Glow";
     BuffData& record = field.Record(6, BuffExclusion::DiscardFromHead, 1);
     record.fxbuff = &glow;
-    const auto shown = [this] { return Engine::GameObject::Find("Glow"); };
+    const auto shown = [] { return Engine::GameObject::Find("Glow"); };
     BuffField::Lay(record, caster, unit);
     EXPECT_EQ(presenter->calls,
               std::vector<std::string>{"Visual " + std::to_string(unit->uniqueId) + " Glow lasting"});

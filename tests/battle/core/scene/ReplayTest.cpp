@@ -5,6 +5,7 @@
 
 #include "BattleRun.h"
 
+#include "engine/scene/GameObject.h"
 #include "tests/core/LogCapture.h"
 
 #include "battle/core/legion/Legion.h"

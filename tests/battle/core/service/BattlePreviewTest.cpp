@@ -18,6 +18,7 @@
 #include "proto/S_Battle_End_0x211.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "tools/contentc/ContentCompiler.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
 
