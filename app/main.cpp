@@ -229,6 +229,9 @@ int main(int argc, char** argv) {
     if (window) App::PlayInWindow(run, *window);
     Module::DevTools::InterfaceWalk* walk = nullptr;
     int windowsDestroyed = 0;
+    // The hooks unplugged as the walks end: destroying the kept windows after them unplugs
+    // what their views had plugged into models that stay, which is no wire forgotten.
+    std::optional<std::vector<std::string>> unpluggedAtWalksEnd;
     int releaseFrames = -1; // frames left before the line after the walks; -1 none
     if (!line->crawlFolder.empty()) {
         walk = Engine::GameObject::Create("InterfaceWalk")->AddComponent<Module::DevTools::InterfaceWalk>();
@@ -274,7 +277,8 @@ int main(int argc, char** argv) {
         // Their objects go at the end of the frame and the unload of the assets they held
         // runs in the next, so the line waits a few frames; the allocator then hands back
         // the freed pages, or the resident figure would still count them.
-        walk->onDone = [&windowsDestroyed, &releaseFrames] {
+        walk->onDone = [&windowsDestroyed, &releaseFrames, &unpluggedAtWalksEnd] {
+            unpluggedAtWalksEnd = Core::Hooks::Unplugged();
             Module::UI::MenuManager* menus = Module::UI::MenuManager::instance;
             windowsDestroyed = menus ? menus->DestroyHiddenWindows() : 0;
             releaseFrames = 3;
@@ -333,7 +337,7 @@ int main(int argc, char** argv) {
     // the program forgot, so a run that played names each.
     const std::vector<int>& entered = flow.Entered();
     if (std::find(entered.begin(), entered.end(), Core::StateID::Play) != entered.end())
-        for (const std::string& hook : Core::Hooks::Unplugged())
+        for (const std::string& hook : unpluggedAtWalksEnd ? *unpluggedAtWalksEnd : Core::Hooks::Unplugged())
             std::printf("vek-client: hook unplugged: %s\n", hook.c_str());
     if (timeline)
         for (const std::string& entry : timeline->Lines())
