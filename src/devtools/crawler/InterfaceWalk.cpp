@@ -396,6 +396,20 @@ void InterfaceWalk::Tap(GameObject& button) {
     if (const std::optional<Engine::Vector2> point = TouchPoint(button)) Engine::UICamera::Tap(*point);
 }
 
+Engine::Routine InterfaceWalk::FingerDrag(Engine::Vector2 from, Engine::Vector2 to, int stillFrames) {
+    Engine::UICamera::Press(from);
+    for (int step = 1; step <= kDragSteps; ++step) {
+        const float part = static_cast<float>(step) / kDragSteps;
+        Engine::UICamera::Move({from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part});
+        co_await NextFrame{};
+    }
+    for (int still = 0; still < stillFrames; ++still) {
+        Engine::UICamera::Move(to);
+        co_await NextFrame{};
+    }
+    Engine::UICamera::Release(to);
+}
+
 Engine::Routine InterfaceWalk::Touch(Engine::Ref<GameObject> target) {
     GameObject* button = target.Get();
     if (!button) co_return;
@@ -406,12 +420,7 @@ Engine::Routine InterfaceWalk::Touch(Engine::Ref<GameObject> target) {
     const std::optional<Engine::Vector2> from = TouchPoint(*button);
     if (!from) co_return;
     NoteTouch(*button);
-    Engine::UICamera::Press(*from);
-    for (int step = 1; step <= kDragSteps; ++step) {
-        Engine::UICamera::Move({from->x - kTurnPixels * static_cast<float>(step) / kDragSteps, from->y});
-        co_await NextFrame{};
-    }
-    Engine::UICamera::Release({from->x - kTurnPixels, from->y});
+    co_await FingerDrag(*from, {from->x - kTurnPixels, from->y}, 0);
     // The ring takes one step per half second at most: the next turn must not be dropped.
     co_await Engine::WaitRealSeconds{Widgets::UICircleScrollView::kStepSeconds};
 }
@@ -716,17 +725,7 @@ Engine::Routine InterfaceWalk::DragIntoView(std::string path) {
                                  std::clamp(from->y + by.y, 1.f, screen.y - 1)};
         lastStep_ = Now();
         Log("drag " + path + " into view: " + Untappable(path));
-        Engine::UICamera::Press(*from);
-        for (int step = 1; step <= kDragSteps; ++step) {
-            const float part = static_cast<float>(step) / kDragSteps;
-            Engine::UICamera::Move({from->x + (to.x - from->x) * part, from->y + (to.y - from->y) * part});
-            co_await NextFrame{};
-        }
-        for (int still = 0; still < kDragStillFrames; ++still) {
-            Engine::UICamera::Move(to);
-            co_await NextFrame{};
-        }
-        Engine::UICamera::Release(to);
+        co_await FingerDrag(*from, to, kDragStillFrames);
         co_await Engine::WaitRealSeconds{kScrollSeconds};
     }
 }

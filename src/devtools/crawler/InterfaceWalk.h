@@ -158,6 +158,9 @@ private:
     Engine::Routine Touch(Engine::Ref<Engine::GameObject> button);
     // What every touch leaves: when and where the walk last touched the screen.
     void NoteTouch(Engine::GameObject& button);
+    // A finger pressed at `from`, moved to `to` over a few frames, held there for
+    // `stillFrames` more (a drag that stops before it lifts does not fling), and lifted.
+    Engine::Routine FingerDrag(Engine::Vector2 from, Engine::Vector2 to, int stillFrames);
     bool Playing() const { return !flowState || flowState() == Core::StateID::Play; }
     void Record(const OpenWindow& window, TapPath taps, const std::string& openedBy);
     // Records each window open now that was not open `before`, is no base window and was

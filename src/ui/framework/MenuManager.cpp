@@ -806,8 +806,8 @@ int MenuManager::DestroyHiddenWindows() {
     std::vector<std::int32_t> hidden;
     for (const auto& [id, ref] : model_.windowDict) {
         Window* window = GetWindow(id);
-        bool busy = Contains(model_.openedList, id) || Contains(model_.waitCloseList, id) ||
-                    (model_.currentOpeningVo && model_.currentOpeningVo->menuId == id);
+        const bool busy = Contains(model_.openedList, id) || Contains(model_.waitCloseList, id) ||
+                          (model_.currentOpeningVo && model_.currentOpeningVo->menuId == id);
         if (window && !busy && !window->GetGameObject()->ActiveSelf()) hidden.push_back(id);
     }
     for (std::int32_t id : hidden) {
