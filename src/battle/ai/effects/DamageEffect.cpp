@@ -91,13 +91,13 @@ void DamageEffect::NormalDamage(const DamageParam& param) {
 void DamageEffect::ApplyPropModify(UnitAI& unit, const std::vector<PropOff>& props) {
     HeroAI* hero = unit.AsHero();
     if (hero == nullptr || !hero->heroProp) return;
-    for (const PropOff& prop : props) hero->heroProp->Plus(prop.id, prop.value);
+    for (const PropOff& prop : props) hero->PlusProp(prop.id, prop.value);
 }
 
 void DamageEffect::RemovePropModify(UnitAI& unit, const std::vector<PropOff>& props) {
     HeroAI* hero = unit.AsHero();
     if (hero == nullptr || !hero->heroProp) return;
-    for (const PropOff& prop : props) hero->heroProp->Minus(prop.id, prop.value);
+    for (const PropOff& prop : props) hero->PlusProp(prop.id, -prop.value);
 }
 
 void DamageEffect::CounterDamage(const DamageParam& param) {

@@ -148,7 +148,7 @@ void PropertyEffect::Start(HitVO& hit, HeroAI* caster, HeroAI* on) {
             on->hpMin = value;
             break;
         default:
-            if (on->heroProp) on->heroProp->Plus(id, value);
+            on->PlusProp(id, value);
             break;
     }
     applied_ = true;
@@ -185,7 +185,7 @@ void PropertyEffect::HandleOnRemove() {
     // Each application of a stack replays its records, so each of its property effects
     // takes back its own amount: scaling by the count would take the stack's whole sum
     // back once per application and leave the attribute below where it started.
-    if (target->heroProp) target->heroProp->Minus(id, value);
+    target->PlusProp(id, -value);
     if (id == kAtkSpeedPer) target->ResetAttackCdMax();
 }
 

@@ -63,6 +63,25 @@ void HeroAI::DoUpdate() {
     else
         getMpTimer = 0.0f;
     SetEnergy(heroProp ? energy + heroProp->Full(HeroPropId::EngGrow) * step : energy);
+    if (Settled()) Doze();
+}
+
+bool HeroAI::Settled() const {
+    // The clock's step is never below 0, so a full meter that does not shrink stays full.
+    const bool energySettled =
+        energy == energyMax && (!heroProp || heroProp->Full(HeroPropId::EngGrow) >= 0.0);
+    return !_isStateChanged && getMpTimer == 0.0f && energySettled;
+}
+
+void HeroAI::PlusProp(int id, double value) {
+    if (!heroProp) return;
+    heroProp->Plus(id, value);
+    if (id != HeroPropId::EngGrow) return;
+    // Copies share their origin's set, so the change may be any hero's: it is rare, and
+    // every hero is woken to read its growth again.
+    for (BaseAI* unit : AllUnits)
+        if (UnitAI* asUnit = unit->AsUnit(); asUnit != nullptr)
+            if (HeroAI* hero = asUnit->AsHero(); hero != nullptr) hero->Wake();
 }
 
 double HeroAI::GetGaugeAddPer() const { return heroProp ? heroProp->Stored(HeroPropId::GaugeAddPer) : 0.0; }
@@ -91,6 +110,7 @@ void HeroAI::KillGetMp(UnitAI*) {
     if (isRelief) return;
     if (isPvP && getMpTimer > 0.0f) return;
     getMpTimer = mpTimer;
+    Wake();
     ChangeGauge(30.0);
     if (BattleUtility::LogicOnly) return;
     Engine::Vector3 at = GetGameObject()->Position();
@@ -102,7 +122,10 @@ void HeroAI::KillGetMp(UnitAI*) {
 
 void HeroAI::AddEnerge(double value) { SetEnergy(energy + value); }
 
-void HeroAI::SetEnergy(double value) { energy = std::min(value, energyMax); }
+void HeroAI::SetEnergy(double value) {
+    energy = std::min(value, energyMax);
+    if (energy != energyMax) Wake();
+}
 
 void HeroAI::Avoid(int id, float dura) {
     if (id < 0 || static_cast<std::size_t>(id) >= avoidance.size()) return;
@@ -298,7 +321,10 @@ bool HeroAI::AcceptMainCast(const SkillData& record, int masterSkillIndex) {
     isAttackCastingSkill = true;
     isCastingSuccess = false;
     ChangeGauge(-mpMax);
-    if (unitData != nullptr && &record == unitData->skillViolet) energy = 0.0;
+    if (unitData != nullptr && &record == unitData->skillViolet) {
+        energy = 0.0;
+        Wake();
+    }
     if (attackAI != nullptr && attackAI->state() != SkillState::IDLE) attackAI->state(SkillState::IDLE);
     if (state() != UnitState::COMBAT) Combat();
     // The caster turns the way its side faces.

@@ -157,6 +157,9 @@ public:
     void AddEnerge(double value);
     // The violet energy, never above its maximum.
     void SetEnergy(double value);
+    // Battle effects change the unit's own copy of its attributes through here: the step
+    // reads the energy growth of it.
+    void PlusProp(int id, double value);
     void Avoid(int id, float dura);
     bool CheckAvoid(int id) const;
     // The cool-down from the record's and the attack speed; a speed of 0 or less keeps
@@ -176,6 +179,11 @@ public:
 
 protected:
     void OnCreate() override;
+    // The hero's step would change nothing until something it reads changes: no state to
+    // announce, no kill-reward timer running, a full energy meter that does not shrink. The
+    // step dozes then; whatever changes them wakes it (the state, the timer, the meter, the
+    // growth). A class that counts more in its step says so here too.
+    virtual bool Settled() const;
 
 private:
     // A main cast starts: refused outside the fight, and out of COMBAT or short of a full

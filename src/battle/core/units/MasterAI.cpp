@@ -97,6 +97,8 @@ void MasterAI::DoUpdate() {
     }
 }
 
+bool MasterAI::Settled() const { return false; }
+
 void MasterAI::CastSkillPost(bool) {
     // The lord's own end of a cast: no refund, no success notice, no break text.
     isCastingSkill = false;

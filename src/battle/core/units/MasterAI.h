@@ -55,6 +55,10 @@ public:
     bool CastMasterSkill(int index);
     void ReplaySetSkillState(int index);
 
+protected:
+    // A lord's step counts its library's times, which may be set at any step: it never dozes.
+    bool Settled() const override;
+
 private:
     bool IsMasterSkill(int index) const {
         return index >= 0 && index < static_cast<int>(masterSkills.size()) &&

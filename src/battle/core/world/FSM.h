@@ -85,8 +85,11 @@ protected:
         stateChange.clear();
         BaseAI::OnDestroy();
     }
+    // A change to announce is work for the next step: a dozing machine wakes for it.
     void ValidateState() {
-        if (_state != _lastState) _isStateChanged = true;
+        if (_state == _lastState) return;
+        _isStateChanged = true;
+        Wake();
     }
 
     bool _isStateChanged = false;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace Vek::Module::Battle {
 namespace {
@@ -114,6 +115,54 @@ TEST_F(HeroAITest, EnergyGrowsWithBattleTimeAndNeverPassesItsMaximum) {
     EXPECT_EQ(hero->energy, 1.0);
     hero->AddEnerge(3.0);
     EXPECT_EQ(hero->energy, 1.0);
+}
+
+// A hero whose meter is full and whose step has nothing else to count sleeps; each change
+// its step reads must bring the counting back, the shared attribute set's through a copy too.
+TEST_F(HeroAITest, AHeroAtFullEnergyWakesForEverythingItsStepReads) {
+    struct Case {
+        const char* change;
+        std::function<void(HeroAI&)> make;
+        std::function<void(HeroAI&)> expect;
+    };
+    const Case cases[] = {
+        {"energy spent", [](HeroAI& h) { h.AddEnerge(-0.5); },
+         [](HeroAI& h) { EXPECT_EQ(h.energy, 1.0) << "the meter filled again"; }},
+        {"growth turned negative through a copy",
+         [](HeroAI& h) {
+             HeroAI* copy = h.MakeCopyTo(*Engine::GameObject::Create("copy"), false, false);
+             copy->PlusProp(HeroPropId::EngGrow, -10.0);
+         },
+         [](HeroAI& h) { EXPECT_NEAR(h.energy, 1.0 - 10 * 4.0 * BattleTime::defaultTime, 1e-9); }},
+        {"a state to announce", [](HeroAI& h) { h.state(UnitState::COMBAT); },
+         [](HeroAI& h) { EXPECT_EQ(h.lastState(), UnitState::COMBAT); }},
+        {"a kill-reward timer started",
+         [](HeroAI& h) {
+             BattleUtility::LogicOnly = true; // no reward text
+             h.isPvP = true;
+             h.mpTimer = 0.05f;
+             h.KillGetMp(nullptr);
+         },
+         [](HeroAI& h) {
+             h.KillGetMp(nullptr);
+             EXPECT_EQ(h.mp, 60.0) << "the timer ran out, so the second kill is rewarded";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto own = std::make_shared<HeroPropValues>();
+        own->values[HeroPropId::EngGrow] = 6.0;
+        HeroAI* full = Engine::GameObject::Create("full")->AddComponent<HeroAI>();
+        full->heroProp = own;
+        full->energyMax = 1.0;
+        full->energy = 1.0;
+        stepper.Steps(3);
+        ASSERT_TRUE(full->Dozing());
+        c.make(*full);
+        stepper.Steps(10);
+        c.expect(*full);
+    }
+    BattleUtility::LogicOnly = false;
 }
 
 TEST_F(HeroAITest, AnUnforcedPauseLeavesOutTheCasterWhoseSkillPausesTheOthers) {
