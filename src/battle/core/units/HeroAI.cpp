@@ -56,21 +56,20 @@ void HeroAI::StartRoutine() {
 }
 
 void HeroAI::DoUpdate() {
+    if (StepHero()) Doze();
+}
+
+bool HeroAI::StepHero() {
     UnitAI::DoUpdate();
     const float step = StepTime();
     if (getMpTimer > 0.0f)
         getMpTimer -= step;
     else
         getMpTimer = 0.0f;
-    SetEnergy(heroProp ? energy + heroProp->Full(HeroPropId::EngGrow) * step : energy);
-    if (Settled()) Doze();
-}
-
-bool HeroAI::Settled() const {
+    const double grow = heroProp ? heroProp->Full(HeroPropId::EngGrow) : 0.0;
+    SetEnergy(heroProp ? energy + grow * step : energy);
     // The clock's step is never below 0, so a full meter that does not shrink stays full.
-    const bool energySettled =
-        energy == energyMax && (!heroProp || heroProp->Full(HeroPropId::EngGrow) >= 0.0);
-    return !_isStateChanged && getMpTimer == 0.0f && energySettled;
+    return energy == energyMax && grow >= 0.0 && getMpTimer == 0.0f && !_isStateChanged;
 }
 
 void HeroAI::PlusProp(int id, double value) {

@@ -179,11 +179,11 @@ public:
 
 protected:
     void OnCreate() override;
-    // The hero's step would change nothing until something it reads changes: no state to
-    // announce, no kill-reward timer running, a full energy meter that does not shrink. The
-    // step dozes then; whatever changes them wakes it (the state, the timer, the meter, the
-    // growth). A class that counts more in its step says so here too.
-    virtual bool Settled() const;
+    // The hero's own step. Answers whether its next steps would change nothing until
+    // something they read changes: no state to announce, no kill-reward timer running, a full
+    // energy meter that does not shrink. The hero's step dozes then; whatever changes those
+    // wakes it (the state, the timer, the meter, the growth).
+    bool StepHero();
 
 private:
     // A main cast starts: refused outside the fight, and out of COMBAT or short of a full

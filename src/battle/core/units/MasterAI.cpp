@@ -74,7 +74,7 @@ void MasterAI::ReplaySetSkillState(int index) {
 }
 
 void MasterAI::DoUpdate() {
-    HeroAI::DoUpdate();
+    StepHero();
     if (libraryData == nullptr || _libraryNum >= static_cast<int>(libraryData->skills.size())) return;
     if (_libraryNum >= static_cast<int>(libraryTimes.size())) {
         if (!timesShortLogged_) {
@@ -96,8 +96,6 @@ void MasterAI::DoUpdate() {
         ++_libraryNum;
     }
 }
-
-bool MasterAI::Settled() const { return false; }
 
 void MasterAI::CastSkillPost(bool) {
     // The lord's own end of a cast: no refund, no success notice, no break text.

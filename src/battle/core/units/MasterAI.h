@@ -37,6 +37,8 @@ public:
     const MasterAI* AsMaster() const override { return this; }
     // The record's model visual for the lord's sex; none without a record or such a model.
     FxData* ModelOf(const SkillData& record) const;
+    // The hero's step and the library's: a lord counts its library's times, which may be set
+    // at any step, so it never dozes.
     void DoUpdate() override;
     void CastSkillPost(bool isBreak) override;
     void AddDigest(DigestSink& sink) const override;
@@ -54,10 +56,6 @@ public:
     // refused), casts it and tells the side once. Answers whether the skill was marked.
     bool CastMasterSkill(int index);
     void ReplaySetSkillState(int index);
-
-protected:
-    // A lord's step counts its library's times, which may be set at any step: it never dozes.
-    bool Settled() const override;
 
 private:
     bool IsMasterSkill(int index) const {
