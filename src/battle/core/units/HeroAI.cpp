@@ -74,8 +74,11 @@ bool HeroAI::StepHero() {
 
 void HeroAI::PlusProp(int id, double value) {
     if (!heroProp) return;
+    // The growth is asked before and after, not told by the id: a full value may be worked
+    // out of other attributes.
+    const double grew = heroProp->Full(HeroPropId::EngGrow);
     heroProp->Plus(id, value);
-    if (id != HeroPropId::EngGrow) return;
+    if (heroProp->Full(HeroPropId::EngGrow) == grew) return;
     // Copies share their origin's set, so the change may be any hero's: it is rare, and
     // every hero is woken to read its growth again.
     for (BaseAI* unit : AllUnits)
