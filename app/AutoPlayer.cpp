@@ -45,7 +45,9 @@ void AutoPlayer::Step(double now) {
         ClickObject(*FindActive(kLoginButton));
     }
 
-    if (options_.roleName.empty() || !Settled(kRoleNameInput, now, roleShown_)) {
+    // Without a name to give there is nothing to look for: each look walks the whole scene.
+    if (options_.roleName.empty()) return;
+    if (!Settled(kRoleNameInput, now, roleShown_)) {
         if (!FindActive(kRoleWindow)) roleWindowSeen_ = false;
         return;
     }

@@ -96,8 +96,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     const auto it = std::find_if(from.begin(), from.end(), [this](const auto& g) { return g.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
+    if (parent_) parent_->LayoutChanged();
     parent_ = parent;
     ++Detail::transformChanges;
+    if (parent) parent->LayoutChanged();
     persistent_ = false;
     if (parent)
         parent->children_.push_back(std::move(self));
@@ -186,6 +188,7 @@ Vector3 GameObject::Position() const {
 void GameObject::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
     ++Detail::transformChanges;
+    if (parent_) parent_->LayoutChanged();
 }
 
 Vector3 GameObject::LossyScale() const {
@@ -199,6 +202,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
+    LayoutChanged();
     SceneInternals::OnAttached(raw);
     return raw;
 }

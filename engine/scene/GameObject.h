@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObjectList.h"
+#include "engine/scene/LayoutChanges.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TransformChanges.h"
 #include "engine/scene/Vector.h"
@@ -68,16 +69,19 @@ public:
     void SetLocalPosition(Vector3 position) {
         localPosition_ = position;
         ++Detail::transformChanges;
+        if (parent_) parent_->LayoutChanged();
     }
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) {
         localScale_ = scale;
         ++Detail::transformChanges;
+        if (parent_) parent_->LayoutChanged();
     }
     Vector3 LocalEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vector3 degrees) {
         localEuler_ = degrees;
         ++Detail::transformChanges;
+        if (parent_) parent_->LayoutChanged();
     }
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -87,6 +91,17 @@ public:
     // is none of them): the walk stops there instead of going to the world and back.
     Vector3 TransformPointTo(Vector3 local, const GameObject* ancestor) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
+
+    // Layout stamps (see LayoutChanges.h): something at or below this object that places its
+    // widgets changed. An object's own transform places it in its parent, so moving it
+    // stamps the parent; its own widgets' sizes, children and components stamp itself.
+    void LayoutChanged() {
+        for (GameObject* object = this; object && object->layoutChangedAt_ != Detail::layoutEpoch;
+             object = object->parent_)
+            object->layoutChangedAt_ = Detail::layoutEpoch;
+    }
+    // The epoch of the latest such change.
+    std::uint64_t LayoutChangedAt() const { return layoutChangedAt_; }
 
     // Components. Adding to an active object runs Awake and OnEnable before returning.
     template <class T, class... Args>
@@ -142,6 +157,7 @@ private:
     Vector3 localPosition_ = Vector3::Zero();
     Vector3 localScale_ = Vector3::One();
     Vector3 localEuler_ = Vector3::Zero();
+    std::uint64_t layoutChangedAt_ = Detail::layoutEpoch;
 };
 
 template <class T, class... Args>

@@ -77,6 +77,8 @@ void SceneInternals::CallOnDisable(Component* component) {
 void SceneInternals::UpdateHierarchyActive(GameObject* object, bool active) {
     if (object->activeInHierarchy_ == active) return;
     object->activeInHierarchy_ = active;
+    // What is inactive places nothing: the content of the object and of its parents changed.
+    object->LayoutChanged();
     Ref<GameObject> alive(object);
     for (const auto& ref : ComponentRefsOf(object)) {
         Component* component = ref.Get();
@@ -188,6 +190,7 @@ void SceneInternals::DestroyNow(Object* object) {
         if (it == list.end()) return;
         std::unique_ptr<Component> doomed = std::move(*it);
         list.erase(it);
+        owner->LayoutChanged();
         return; // freed here
     }
 
@@ -207,6 +210,7 @@ void SceneInternals::DestroyNow(Object* object) {
     const auto it = std::find_if(siblings.begin(), siblings.end(),
                                  [gameObject](const auto& g) { return g.get() == gameObject; });
     if (it == siblings.end()) return;
+    if (GameObject* parent = gameObject->Parent()) parent->LayoutChanged();
     std::unique_ptr<GameObject> doomed = std::move(*it);
     siblings.erase(it);
 }

@@ -94,6 +94,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(object));
+        parent->LayoutChanged();
     } else {
         state_->roots.push_back(std::move(object));
     }
@@ -318,11 +319,13 @@ void SceneInternals::CopyObjectState(const GameObject& from, GameObject& to) {
 void SceneInternals::AddUnattached(GameObject& object, std::unique_ptr<Component> component) {
     component->owner_ = &object;
     object.components_.push_back(std::move(component));
+    object.LayoutChanged();
 }
 
 void SceneInternals::AddUnattachedChild(GameObject& object, std::unique_ptr<GameObject> child) {
     child->parent_ = &object;
     object.children_.push_back(std::move(child));
+    object.LayoutChanged();
 }
 
 void SceneInternals::Place(std::unique_ptr<GameObject> object, GameObject* parent) {
@@ -330,6 +333,7 @@ void SceneInternals::Place(std::unique_ptr<GameObject> object, GameObject* paren
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(object));
+        parent->LayoutChanged();
     } else {
         AdoptAsRoot(*raw->scene_, std::move(object));
     }

@@ -7,8 +7,13 @@
 namespace Vek::Engine {
 
 void UILabel::text(std::string value) {
+    if (laidOut_ && value == text_ && *laidOut_ == Inputs()) return;
     text_ = std::move(value);
     ResizeToText();
+}
+
+UILabel::LayoutInputs UILabel::Inputs() const {
+    return {fontSize, spacingX, spacingY, maxLineCount, width_, height_, overflowMethod, supportEncoding};
 }
 
 std::vector<TextRun> UILabel::Runs() const { return ParseMarkup(text_, supportEncoding); }
@@ -52,6 +57,7 @@ void UILabel::ResizeToText() {
     } else if (overflowMethod == Overflow::ResizeHeight) {
         height(static_cast<int>(std::ceil(printedSize().y)));
     }
+    laidOut_ = Inputs();
 }
 
 Vector2 UILabel::TextOrigin(const TextLayout& layout) const {

@@ -20,6 +20,8 @@ public:
     Kind kind() const override { return Kind::Label; }
 
     const std::string& text() const { return text_; }
+    // Lays the text out again (a label that resizes to its text), unless it is the text the
+    // label holds and nothing the layout reads has changed since it was last laid out.
     void text(std::string value);
     int fontSize = 20;
     std::string trueTypeFont; // face name; empty: the default sans face
@@ -51,8 +53,18 @@ public:
     float LineOffset(const TextLayout& layout, std::size_t line) const;
 
 private:
+    // What the last layout read besides the text. The fields are set directly, so whether
+    // the layout is stale is found by comparing them at the next write of the text.
+    struct LayoutInputs {
+        int fontSize, spacingX, spacingY, maxLineCount, width, height;
+        Overflow overflowMethod;
+        bool supportEncoding;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs Inputs() const;
     void ResizeToText();
     std::string text_;
+    std::optional<LayoutInputs> laidOut_; // none: never laid out
 };
 
 } // namespace Vek::Engine

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/UIDefs.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace Vek::Engine {
@@ -26,7 +27,8 @@ public:
     std::function<void()> onMomentumMove;
 
     UIPanel* panel() const;
-    // Bounds of the content in the panel's space.
+    // Bounds of the content in the panel's space; measured again only once something in the
+    // content has moved, changed size, come or gone since the last measure.
     Rect bounds() const;
     bool isDragging() const { return dragging_; }
 
@@ -59,6 +61,8 @@ private:
     void SetDragAmountWithin(const Rect& contentBounds, float x, float y);
 
     bool dragging_ = false;
+    mutable Rect contentBounds_;
+    mutable std::uint64_t measuredIn_ = 0; // the layout epoch opened by the last measure; 0: none
 };
 
 class UIDragScrollView : public CloneableComponent<UIDragScrollView> {

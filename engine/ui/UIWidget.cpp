@@ -8,8 +8,19 @@
 
 namespace Vek::Engine {
 
-void UIWidget::width(int value) { width_ = std::max(0, value); }
-void UIWidget::height(int value) { height_ = std::max(0, value); }
+void UIWidget::width(int value) {
+    value = std::max(0, value);
+    if (value == width_) return;
+    width_ = value;
+    if (GameObject* self = GetGameObject()) self->LayoutChanged();
+}
+
+void UIWidget::height(int value) {
+    value = std::max(0, value);
+    if (value == height_) return;
+    height_ = value;
+    if (GameObject* self = GetGameObject()) self->LayoutChanged();
+}
 void UIWidget::SetDimensions(int w, int h) {
     width(w);
     height(h);

@@ -34,6 +34,8 @@ public:
     void width(int value);
     void height(int value);
     void SetDimensions(int w, int h);
+    // Part of the widget's rectangle, as its size is; a holder of measured bounds learns of
+    // it from the move or resize that follows a change (GameObject::LayoutChanged).
     Pivot pivot = Pivot::Center;
     Vector2 pivotOffset() const { return PivotOffset(pivot); }
 

@@ -19,12 +19,6 @@ std::string Coloured(int colorId, const std::string& text) {
     return "[" + std::string(palette[static_cast<std::size_t>(colorId)]) + "]" + text + "[-]";
 }
 
-// Every show of the mailbox enables all its cells again, and laying out a label's text is
-// most of a cell's cost: a label that already holds the text keeps its layout.
-void ShowText(Engine::UILabel& label, std::string text) {
-    if (label.text() != text) label.text(std::move(text));
-}
-
 } // namespace
 
 MailCell::MailCell() = default;
@@ -56,10 +50,9 @@ void MailCell::Refresh() {
     const MailConfig& row = *data->Config();
     const bool starred = data->isStarred;
     if (auto* name = GetGameObject()->GetComponentAt<Engine::UILabel>(kNamePath))
-        ShowText(*name, Coloured(starred ? starNameColorId : commonNameColorId, row.name()));
+        name->text(Coloured(starred ? starNameColorId : commonNameColorId, row.name()));
     if (auto* time = GetGameObject()->GetComponentAt<Engine::UILabel>(kTimePath))
-        ShowText(*time,
-                 Coloured(starred ? starTimeColorId : commonTimeColorId, data->RetainDay(now ? now() : 0)));
+        time->text(Coloured(starred ? starTimeColorId : commonTimeColorId, data->RetainDay(now ? now() : 0)));
     Show(kStarPath, starred);
     if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>(kImagePath))
         image->spriteName = kImagePrefix + std::to_string(row.type());

@@ -6,6 +6,9 @@
 #include "engine/ui/UITweener.h"
 #include "social/ranklist/RLRightCell.h"
 
+#include <string>
+#include <vector>
+
 namespace Vek::Module::Ranklist {
 
 void RLReplayCell::UpdatePlayerInfo(int rank, PlayerPtr player, ListPtr list, bool animate,
@@ -16,6 +19,12 @@ void RLReplayCell::UpdatePlayerInfo(int rank, PlayerPtr player, ListPtr list, bo
     infoCell_->playerinfo = std::move(player);
     if (guild) infoCell_->familyinfo = *guild;
     infoCell_->cellInfo = std::move(list);
+}
+
+void RLReplayCell::Clear() {
+    isVisible(false);
+    infoCell_.reset();
+    cell_ = nullptr;
 }
 
 void RLReplayCell::isVisible(bool visible) {
@@ -66,21 +75,33 @@ void RLReplayList::ClearGrids() {
 
 void RLReplayList::CreatWidget(ListPtr list, bool withOwnRow, int rowHeight,
                                Engine::GameObject* rowTemplate) {
-    ClearGrids();
     Engine::GameObject* placeholder = GetGameObject()->FindChild(kPlaceholderPath);
     Engine::GameObject* grid = GetGameObject()->FindChild(kGridPath);
-    if (!placeholder || !grid || !list) return;
+    if (!placeholder || !grid || !list) {
+        ClearGrids();
+        return;
+    }
     const bool guilds = list->familyPlays.has_value();
     const std::size_t entries = guilds ? list->familyPlays->size() : list->plays ? list->plays->size() : 0;
     const std::size_t slots = entries + (withOwnRow ? 1 : 0);
+    // Every drawing fills the column afresh, but the placeholders of the one before are
+    // copies of the same template: they take the new slots in order, without their rows,
+    // and only the count that differs is made or destroyed. Making and destroying one
+    // placeholder per ranked player was most of an open's cost with a long list.
+    const std::vector<Engine::GameObject*> made = grid->Children();
+    for (std::size_t s = slots; s < made.size(); ++s) Engine::Object::DestroyImmediate(made[s]);
+    cells_.clear();
     for (std::size_t s = 0; s < slots; ++s) {
-        Engine::GameObject* slot = Engine::Object::Instantiate(*placeholder, grid);
-        slot->SetName("Slot" + std::to_string(s));
+        Engine::GameObject* slot =
+            s < made.size() ? made[s] : Engine::Object::Instantiate(*placeholder, grid);
+        std::string name = "Slot" + std::to_string(s);
+        if (slot->Name() != name) slot->SetName(std::move(name));
         slot->SetActive(true);
         slot->SetLocalScale({1.f, 1.f, 1.f});
         slot->SetLocalPosition({0.f, -static_cast<float>((rowHeight + kSlotGap) * static_cast<int>(s)), 0.f});
         auto* cell = slot->GetComponent<RLReplayCell>();
         if (!cell) continue;
+        cell->Clear();
         cells_.push_back(cell);
         if (withOwnRow && s == 0) continue;
         const std::size_t d = s - (withOwnRow ? 1 : 0);

@@ -37,6 +37,8 @@ public:
 
     void UpdatePlayerInfo(int rank, PlayerPtr player, ListPtr list, bool animate, const RLFamilyInfo* guild);
     void isVisible(bool visible);
+    // Back to a placeholder as made: no row, no row data, no row template.
+    void Clear();
     bool isVisible() const { return isVisible_; }
     void SetRowTemplate(Engine::GameObject* row) { cell_ = row; }
     Engine::GameObject* objCell() const { return objCell_.Get(); }

@@ -147,6 +147,50 @@ TEST_F(WidgetTree, LabelsResizeShrinkAndFindLinks) {
     EXPECT_LT(shrink->printedFontSize(), 20);
 }
 
+// The label keeps its layout when given the text it holds, so each change of what the layout
+// reads must still show at that write: the label ends as one made afresh with the change.
+TEST_F(WidgetTree, ALabelGivenItsOwnTextLaysOutAgainAfterAChangeOfWhatTheLayoutReads) {
+    struct Case {
+        const char* what;
+        UILabel::Overflow overflow;
+        void (*change)(UILabel&);
+    };
+    const Case cases[] = {
+        {"font size, resizing freely", UILabel::Overflow::ResizeFreely, [](UILabel& l) { l.fontSize = 30; }},
+        {"horizontal spacing", UILabel::Overflow::ResizeFreely, [](UILabel& l) { l.spacingX = 4; }},
+        {"markup read as text", UILabel::Overflow::ResizeFreely,
+         [](UILabel& l) { l.supportEncoding = false; }},
+        {"width, resizing in height", UILabel::Overflow::ResizeHeight, [](UILabel& l) { l.width(40); }},
+        {"line spacing", UILabel::Overflow::ResizeHeight, [](UILabel& l) { l.spacingY = 6; }},
+        {"line limit", UILabel::Overflow::ResizeHeight, [](UILabel& l) { l.maxLineCount = 1; }},
+        {"height set by hand", UILabel::Overflow::ResizeHeight, [](UILabel& l) { l.height(5); }},
+        {"overflow", UILabel::Overflow::ShrinkContent,
+         [](UILabel& l) { l.overflowMethod = UILabel::Overflow::ResizeFreely; }},
+    };
+    const std::string text = "[ff0000]aaa[-] bbb ccc ddd";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UILabel* label = Widget<UILabel>("label", root, 100, 20, 0);
+        label->overflowMethod = c.overflow;
+        label->text(text);
+        c.change(*label);
+        const Vector2 changed{static_cast<float>(label->width()), static_cast<float>(label->height())};
+        label->text(text);
+
+        UILabel* fresh = Widget<UILabel>("fresh", root, 100, 20, 0);
+        fresh->overflowMethod = c.overflow;
+        c.change(*fresh);
+        fresh->text(text);
+        EXPECT_EQ(label->width(), fresh->width());
+        EXPECT_EQ(label->height(), fresh->height());
+        EXPECT_FALSE(changed.x == static_cast<float>(fresh->width()) &&
+                     changed.y == static_cast<float>(fresh->height()))
+            << "the change leaves the layout as it was";
+        Object::DestroyImmediate(label->GetGameObject());
+        Object::DestroyImmediate(fresh->GetGameObject());
+    }
+}
+
 TEST_F(WidgetTree, GridPivotShiftsTheBlockAndCellSnapRoundsToCells) {
     GameObject* gridObject = GameObject::Create("grid", root);
     auto* grid = gridObject->AddComponent<UIGrid>();
@@ -246,6 +290,110 @@ TEST_F(WidgetTree, ScrollViewDragMovesContentUnderTheClip) {
     EXPECT_EQ(started, 1);
     EXPECT_EQ(finished, 1);
     EXPECT_GT(clipMoves, 2);
+}
+
+// The scroll view keeps the measure of its content between changes; after each kind of change
+// within the content it answers what a measure taken afresh answers.
+TEST_F(WidgetTree, AScrollViewsContentBoundsFollowEveryChangeWithinIt) {
+    struct Case {
+        const char* what;
+        void (*change)(GameObject& view, GameObject& row, GameObject& cell);
+    };
+    const Case cases[] = {
+        {"a row moves",
+         [](GameObject&, GameObject& row, GameObject&) {
+             row.SetLocalPosition({0.f, 50.f, 0.f});
+         }},
+        {"a cell within a row moves",
+         [](GameObject&, GameObject&, GameObject& cell) {
+             cell.SetLocalPosition({400.f, 0.f, 0.f});
+         }},
+        {"a row is placed by its world position",
+         [](GameObject&, GameObject& row, GameObject&) {
+             row.SetPosition(row.Position() + Vector3{0.f, -300.f, 0.f});
+         }},
+        {"a row grows",
+         [](GameObject&, GameObject& row, GameObject&) { row.GetComponent<UIWidget>()->height(300); }},
+        {"a row is scaled",
+         [](GameObject&, GameObject& row, GameObject&) {
+             row.SetLocalScale({3.f, 3.f, 1.f});
+         }},
+        {"a cell turns",
+         [](GameObject&, GameObject&, GameObject& cell) {
+             cell.SetLocalEulerAngles({0.f, 0.f, 90.f});
+         }},
+        {"a row is added",
+         [](GameObject& view, GameObject&, GameObject&) {
+             GameObject* added = GameObject::Create("added", &view);
+             added->SetLocalPosition({0.f, -500.f, 0.f});
+             added->AddComponent<UISprite>()->SetDimensions(100, 40);
+         }},
+        {"a widget is added to a bare object",
+         [](GameObject& view, GameObject&, GameObject&) {
+             view.FindChild("spacer")->AddComponent<UISprite>()->SetDimensions(100, 40);
+         }},
+        {"a row is destroyed",
+         [](GameObject&, GameObject& row, GameObject&) { Object::DestroyImmediate(&row); }},
+        {"a cell's widget is destroyed",
+         [](GameObject&, GameObject&, GameObject& cell) {
+             Object::DestroyImmediate(cell.GetComponent<UIWidget>());
+         }},
+        {"a row is hidden", [](GameObject&, GameObject& row, GameObject&) { row.SetActive(false); }},
+        {"a hidden object is shown",
+         [](GameObject& view, GameObject&, GameObject&) { view.FindChild("hidden")->SetActive(true); }},
+        {"a cell moves out", [](GameObject&, GameObject&, GameObject& cell) { cell.SetParent(nullptr); }},
+        {"a row is copied in",
+         [](GameObject& view, GameObject& row, GameObject&) {
+             Object::Instantiate(row, &view)->SetLocalPosition({0.f, 200.f, 0.f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* viewObject = GameObject::Create("view", root);
+        auto* panel = viewObject->AddComponent<UIPanel>();
+        panel->clipping = UIPanel::Clipping::SoftClip;
+        panel->baseClipRegion = {0.f, 0.f, 100.f, 100.f};
+        auto* view = viewObject->AddComponent<UIScrollView>();
+        view->movement = UIScrollView::Movement::Vertical;
+        GameObject* row = Widget("row", viewObject, 100, 40, 0, {0.f, -20.f, 0.f})->GetGameObject();
+        Widget("row2", viewObject, 100, 40, 0, {0.f, -60.f, 0.f});
+        // The cell stands out of its row to the right, taller than wide.
+        GameObject* cell = Widget("cell", row, 20, 60, 1, {60.f, 0.f, 0.f})->GetGameObject();
+        GameObject::Create("spacer", viewObject)->SetLocalPosition({0.f, -400.f, 0.f});
+        GameObject* hidden = Widget("hidden", viewObject, 100, 40, 0, {0.f, 300.f, 0.f})->GetGameObject();
+        hidden->SetActive(false);
+
+        const Rect before = view->bounds();
+        ASSERT_EQ(before, CalculateRelativeWidgetBounds(*viewObject));
+        // The view's own moves leave its content where it was in its own space.
+        view->MoveRelative({0.f, 25.f, 0.f});
+        ASSERT_EQ(view->bounds(), before);
+
+        c.change(*viewObject, *row, *cell);
+        const Rect fresh = CalculateRelativeWidgetBounds(*viewObject);
+        EXPECT_FALSE(fresh == before) << "the change leaves the content as it was";
+        EXPECT_EQ(view->bounds(), fresh);
+        Object::DestroyImmediate(viewObject);
+    }
+}
+
+// A measure of a list inside another list sees what changed in the inner one, and the inner
+// one sees what changed after the outer one measured.
+TEST_F(WidgetTree, NestedScrollViewsEachSeeTheChangesWithinThem) {
+    GameObject* outerObject = GameObject::Create("outer", root);
+    auto* outer = outerObject->AddComponent<UIScrollView>();
+    GameObject* innerObject = GameObject::Create("inner", outerObject);
+    auto* inner = innerObject->AddComponent<UIScrollView>();
+    UISprite* cell = Widget("cell", innerObject, 50, 50, 0);
+
+    inner->bounds();
+    cell->width(80);
+    outer->bounds();
+    EXPECT_EQ(inner->bounds(), CalculateRelativeWidgetBounds(*innerObject));
+    cell->GetGameObject()->SetLocalPosition({0.f, 90.f, 0.f});
+    inner->bounds();
+    EXPECT_EQ(outer->bounds(), CalculateRelativeWidgetBounds(*outerObject));
+    EXPECT_FLOAT_EQ(outer->bounds().yMax(), 115.f);
 }
 
 TEST_F(WidgetTree, TheWheelScrollsTheListUnderThePointerWithinItsEnds) {

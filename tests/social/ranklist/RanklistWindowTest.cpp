@@ -236,6 +236,48 @@ TEST_F(RanklistWindowTest, RowsSlideInOnceAndFollowTheScroll) {
     EXPECT_FALSE(RowAt(1)->GetComponent<Engine::TweenPosition>()) << "a slot slides in only once";
 }
 
+// Each drawing fills the column the one before left: the slots follow the new list's length
+// and rows, the first rows slide in again, and the spacer under a pinned own row stays empty
+// where a ranked player stood.
+TEST_F(RanklistWindowTest, ADrawingTakesOverTheColumnOfTheOneBefore) {
+    ASSERT_TRUE(Open());
+    Answer(3, 7, 30);
+    GameObject* grid = Window()->FindChild("rightList/scroll/grid");
+    Window()->GetComponentAt<Engine::UIPanel>("rightList/scroll")->clipOffset({0.f, -95.f * 20});
+    ASSERT_TRUE(RowAt(21));
+    const auto name = [this](int slot) {
+        return RowAt(slot)->GetComponentAt<Engine::UILabel>("playerRankCell/palyerName")->text();
+    };
+
+    Answer(3, 8, 12);
+    EXPECT_EQ(grid->ChildCount(), 13u);
+    EXPECT_EQ(Slot(21), nullptr);
+    EXPECT_EQ(RowAt(0), nullptr);
+    ASSERT_TRUE(RowAt(1)) << "the view is back at the top";
+    EXPECT_TRUE(RowAt(1)->GetComponent<Engine::TweenPosition>()) << "a new drawing slides in again";
+    EXPECT_EQ(name(1), "P0");
+
+    Answer(3, 9, 40);
+    EXPECT_EQ(grid->ChildCount(), 41u);
+    EXPECT_FLOAT_EQ(Slot(40)->LocalPosition().y, -95.f * 40);
+    EXPECT_GT(Rows(), 0);
+    EXPECT_LT(Rows(), 10);
+
+    // Another country's court list pins no own row: its first player takes slot 0.
+    Answer(0, 5, 8);
+    RanklistSignal::RanklistUpdate().Dispatch(model.CheckRanklistPlayerInfo(0));
+    EXPECT_EQ(OwnRow(), nullptr);
+    EXPECT_EQ(grid->ChildCount(), 8u);
+    ASSERT_TRUE(RowAt(0));
+    EXPECT_EQ(name(0), "P0");
+    RanklistSignal::RanklistUpdate().Dispatch(model.CheckRanklistPlayerInfo(3));
+    EXPECT_TRUE(OwnRow());
+    EXPECT_EQ(grid->ChildCount(), 41u);
+    EXPECT_EQ(RowAt(0), nullptr) << "slot 0 is the spacer again";
+    ASSERT_TRUE(RowAt(1));
+    EXPECT_EQ(name(1), "P0");
+}
+
 TEST_F(RanklistWindowTest, TheOwnRowShowsOnTheOwnCountrysCourtListAndTheGuildListOnlyWithAGuild) {
     ASSERT_TRUE(Open());
     struct Case {
