@@ -72,6 +72,9 @@ const std::map<int, std::string> kOpenedOtherwise = {
     {355, "the end of a red-hero trial's battle (TrialDupRoadTest.TheFirstUnitIsFoughtAndItsRewardsListed)"},
 };
 
+// What one rune of the demo treasures asks for (content/config/precious_rune.json).
+constexpr std::uint32_t kRuneMaterials[] = {504, 507, 508};
+
 // Each lord's walk is shared among walks side by side (vek-client --crawl-part), as the
 // lord's share list deals the home city's buttons (walk/shares-<account>.txt): as many
 // walks as the list names.
@@ -213,6 +216,13 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
             // 50 with a full amber seal, whose awakening, above the level-30 lord's reach, is
             // allowed, and its first announcement is still to come.
             if (walk.account == RoleBook::kDemoUser && walk.part == 1) PrepareSealWake(peers.game);
+            // The third demo walk's lord, whose share holds the treasure window, holds the
+            // materials of Yun's sixth rune, whose activation completes the rune group and
+            // shows the treasure's result.
+            if (walk.account == RoleBook::kDemoUser && walk.part == 3)
+                peers.game.Items().PrepareBook(RoleBook::kDemoUser, [](Book& book) {
+                    for (const std::uint32_t material : kRuneMaterials) ++book.stacks[material];
+                });
             walk.run = RunClientSaving(
                 peers,
                 "--user " + walk.account + " --role-name Walker --server 1 --crawl " + walk.folder +
