@@ -4,6 +4,7 @@
 // a script or another window's data opens, and the walks meet nothing a player should
 // never meet.
 
+#include "tests/e2e/horses/GoldAwakeKit.h"
 #include "tests/e2e/items/SealWakeKit.h"
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/ArenaDesk.h"
@@ -223,6 +224,9 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
                 peers.game.Items().PrepareBook(RoleBook::kDemoUser, [](Book& book) {
                     for (const std::uint32_t material : kRuneMaterials) ++book.stacks[material];
                 });
+            // The sixth demo walk's lord, whose share holds the horse window, is ready for the
+            // gold awakening of his rider's horse.
+            if (walk.account == RoleBook::kDemoUser && walk.part == 6) PrepareGoldAwake(peers.game);
             walk.run = RunClientSaving(
                 peers,
                 "--user " + walk.account + " --role-name Walker --server 1 --crawl " + walk.folder +
