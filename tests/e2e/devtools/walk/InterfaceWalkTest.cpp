@@ -75,6 +75,8 @@ const std::map<int, std::string> kOpenedOtherwise = {
 
 // What one rune of the demo treasures asks for (content/config/precious_rune.json).
 constexpr std::uint32_t kRuneMaterials[] = {504, 507, 508};
+// The shards one lord avatar takes (content/config/item_assemble.json).
+constexpr std::int64_t kAvatarShards = 10;
 
 // Each lord's walk is shared among walks side by side (vek-client --crawl-part), as the
 // lord's share list deals the home city's buttons (walk/shares-<account>.txt): as many
@@ -223,6 +225,12 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
             if (walk.account == RoleBook::kDemoUser && walk.part == 3)
                 peers.game.Items().PrepareBook(RoleBook::kDemoUser, [](Book& book) {
                     for (const std::uint32_t material : kRuneMaterials) ++book.stacks[material];
+                });
+            // The fourth demo walk's lord, whose share holds the bag, holds the shards of a
+            // lord avatar, whose assembly gives him the avatar and shows it.
+            if (walk.account == RoleBook::kDemoUser && walk.part == 4)
+                peers.game.Items().PrepareBook(RoleBook::kDemoUser, [](Book& book) {
+                    book.stacks[ItemBook::kAutumnRobeShard] = kAvatarShards;
                 });
             // The sixth demo walk's lord, whose share holds the horse window, is ready for the
             // gold awakening of his rider's horse.
