@@ -159,6 +159,39 @@ TEST(BagRoadTest, TheShardPanelRefusesAnAssemblyShortOfPieces) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// A lord avatar from its shards: ten autumn robe shards show the avatar shard panel, whose
+// assembly the server answers with the avatar in the lord's avatar pool, and the
+// information change shows the new avatar in its window.
+TEST(BagRoadTest, AvatarShardsAssembleIntoTheAvatarAndItsWindowShowsIt) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    peers.game.Items().PrepareBook("demo", [](Book& book) { book.stacks[ItemBook::kAutumnRobeShard] = 10; });
+    const std::string shot = kBuild + "/tests/e2e/items/avatar-shard.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("avatarshard",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu34\n"
+                                           "wait 0.5\n"
+                                           "click ItemPack/Tabs/Tab2\n"
+                                           "click ItemPack/Grid/Items/IconContain/Icon0\n"
+                                           "expect-shown ItemPack/Info/AvatarShard/BtnAssemble\n"
+                                           "expect-gone ItemPack/Info/AvatarShard/BtnSell\n"
+                                           "click ItemPack/Info/AvatarShard/BtnAssemble\n"
+                                           "wait 1\n"
+                                           "expect-text ItemGetAvatar/Desc Autumn Robe\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "avatarshard");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.stacks.at(ItemBook::kAutumnRobeShard), 0);
+    EXPECT_EQ(book.avatars, 1u) << "avatar 1 is bit 0 of the pool";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 // The agate panel in play: the two newest items of the pack are the expiring agates, so
 // the bag opens on one; its use takes it for a wine.
 TEST(BagRoadTest, TheAgatePanelShowsTheTimeLeftAndUsesTheAgate) {
