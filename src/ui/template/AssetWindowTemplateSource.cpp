@@ -26,6 +26,17 @@ Engine::GameObject* AssetWindowTemplateSource::TryLoad(const std::string& prefab
     return Cached(prefabName);
 }
 
+int AssetWindowTemplateSource::DestroyTemplates() {
+    int destroyed = 0;
+    for (auto& [name, ref] : built_)
+        if (Engine::GameObject* object = ref.Get()) {
+            Engine::Object::Destroy(object);
+            ++destroyed;
+        }
+    built_.clear();
+    return destroyed;
+}
+
 void AssetWindowTemplateSource::Load(const std::string& prefabName, Callback callback) {
     if (Engine::GameObject* ready = Cached(prefabName)) {
         if (callback) callback(prefabName, ready);

@@ -41,6 +41,9 @@ public:
     // The template built before, or built now when its asset answers at once (built-in
     // resources do); null otherwise, the load then left running for a later request.
     Engine::GameObject* TryLoad(const std::string& prefabName);
+    // Destroys every template built so far (at the end of the frame, as any destroy) and
+    // answers how many: a later request builds its template again. Loads in flight go on.
+    int DestroyTemplates();
 
 private:
     void OnLoaded(const std::string& prefabName, const std::shared_ptr<Engine::Asset>& asset);

@@ -161,6 +161,37 @@ TEST_F(TemplateSourceTest, WhatCannotBeUsedAnswersNullWithALogLineAndIsTriedAgai
     EXPECT_EQ(assets.loads, 4) << "failures are not kept";
 }
 
+TEST_F(TemplateSourceTest, DestroyedTemplatesGoAtTheFramesEndAndAreBuiltAgainWhenAskedFor) {
+    assets.byName["Other"] = std::make_shared<Engine::TextAsset>("Other", bytes);
+    AssetWindowTemplateSource source(assets.Loader());
+    Engine::Ref<GameObject> box = source.TryLoad("Box");
+    Engine::Ref<GameObject> other = source.TryLoad("Other");
+    ASSERT_TRUE(box.Get() && other.Get());
+    assets.hold = true; // a load in flight is not the source's to drop
+    source.Load("Late", {});
+
+    EXPECT_EQ(source.DestroyTemplates(), 2);
+    EXPECT_EQ(source.Cached("Box"), nullptr);
+    EXPECT_TRUE(box.Get()) << "destroyed at the end of the frame";
+    Frame();
+    EXPECT_FALSE(box.Get());
+    EXPECT_FALSE(other.Get());
+    EXPECT_EQ(source.DestroyTemplates(), 0);
+
+    assets.hold = false;
+    GameObject* rebuilt = nullptr;
+    source.Load("Box", [&](const std::string&, GameObject* t) { rebuilt = t; });
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(assets.loads, 4) << "Box, Other, Late, Box again";
+    bool lateAnswered = false;
+    source.Load("Late", [&](const std::string&, GameObject*) { lateAnswered = true; });
+    EXPECT_FALSE(lateAnswered) << "the load in flight still answers for Late";
+    assets.byName["Late"] = std::make_shared<Engine::TextAsset>("Late", bytes);
+    assets.Release();
+    EXPECT_TRUE(lateAnswered);
+    EXPECT_NE(source.Cached("Late"), nullptr);
+}
+
 TEST_F(TemplateSourceTest, AnswersArrivingAfterTheSourceIsGoneAreDropped) {
     assets.hold = true;
     bool called = false;
