@@ -330,7 +330,8 @@ std::vector<InterfaceWalk::OpenWindow> InterfaceWalk::OpenNow() const {
     GameObject* root = root_.Get();
     if (!root) return open;
     for (GameObject* child : root->Children()) {
-        if (!child->ActiveSelf() ||
+        // A window closed for good stands under the root until the end of its frame.
+        if (!child->ActiveSelf() || child->IsDestroying() ||
             std::find(std::begin(kNotWindows), std::end(kNotWindows), child->Name()) != std::end(kNotWindows))
             continue;
         // A modal alert or a tip stands under the root without being a window of the menu table.

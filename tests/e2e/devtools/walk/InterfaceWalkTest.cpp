@@ -61,9 +61,6 @@ const std::map<int, std::string> kOpenedOtherwise = {
     {171,
      "a lost match of the nation war's city battle "
      "(WarEndRoadTest.AMatchFoughtWithWornHeroesIsLostAndTheLordsDefeatBoardShows)"},
-    {177,
-     "the nation war's end, pushed after the match that takes the last city "
-     "(WarEndRoadTest.AWonMatchTakesTheLastCityAtWarAndEndsTheWarWithItsWin)"},
     {179,
      "a won match of the nation war's city battle "
      "(WarEndRoadTest.AWonMatchTakesTheLastCityAtWarAndEndsTheWarWithItsWin)"},
