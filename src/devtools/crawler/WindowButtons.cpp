@@ -66,7 +66,8 @@ std::size_t WindowButtons::Combine(const std::string& path, const TapPath& lead,
             leads.push_back(std::move(combined));
     };
     for (const bool choices : {true, false})
-        for (std::size_t i = 0; i < before.size(); ++i) {
+        for (std::size_t n = 0; n < before.size(); ++n) {
+            const std::size_t i = choices ? n : before.size() - 1 - n;
             const Tap& picked = *before[i];
             const std::string pickedGroup = GroupOf(picked.path);
             if (picked.choice != choices || pickedGroup == group || !picked.changed || picked.opened)

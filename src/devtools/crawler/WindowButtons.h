@@ -16,8 +16,9 @@
 // page: such a choice is listed once more after each earlier tap of another group at its
 // lead that changed what shows and opened nothing (a selection), and after each earlier
 // choice of another group followed by the first tap of each group tapped between them
-// (a hero, then a piece of that hero); those after choices go first, as a window's
-// selections (its list cells) may be many. A group is the buttons under one parent.
+// (a hero, then a piece of that hero); those after choices go first, then those after the
+// selections, the last one first, as a window's selections (its list cells) may be many.
+// A group is the buttons under one parent.
 
 #include <cstddef>
 #include <map>
@@ -53,7 +54,7 @@ private:
     static constexpr int kChoicesPerButton = 2;
     // Each is one more replay of the window: a page switch after every selection of a long
     // list would double the window's taps.
-    static constexpr std::size_t kCombinationsPerChoice = 8, kCombinationsPerWindow = 32;
+    static constexpr std::size_t kCombinationsPerChoice = 10, kCombinationsPerWindow = 36;
     struct Tap {
         std::string path;
         TapPath lead;

@@ -111,7 +111,7 @@ TEST(WindowButtonsTest, AChoiceFoundAfterSelectionsOfOtherGroupsIsListedAgainAft
     EXPECT_EQ(buttons.Combine("Tabs/Tab2", {"Heads/B"}, 8), 0u);
 }
 
-TEST(WindowButtonsTest, ChoicesAreListedAgainAfterEightSelectionsEachAndThirtyTwoInAWindow) {
+TEST(WindowButtonsTest, ChoicesAreListedAgainAfterTenSelectionsEachAndThirtySixInAWindow) {
     WindowButtons buttons;
     std::vector<std::string> shown;
     for (int cell = 0; cell < 30; ++cell) shown.push_back("Cells/C" + std::to_string(cell));
@@ -119,11 +119,15 @@ TEST(WindowButtonsTest, ChoicesAreListedAgainAfterEightSelectionsEachAndThirtyTw
     buttons.List(shown, {}, 0);
     for (int cell = 0; cell < 30; ++cell)
         buttons.Tapped("Cells/C" + std::to_string(cell), {}, true, false, false);
-    const std::size_t expected[] = {8, 8, 8, 8, 0};
+    const std::size_t expected[] = {10, 10, 10, 6, 0};
     for (int tab = 0; tab < 5; ++tab) {
         SCOPED_TRACE(tab);
         EXPECT_EQ(buttons.Combine("Tabs/T" + std::to_string(tab), {}, buttons.entries().size()),
                   expected[tab]);
+        // The cells tapped last come first.
+        if (tab == 0) {
+            EXPECT_EQ(Taps(buttons).back(), "Cells/C20 > Tabs/T0");
+        }
     }
 }
 
