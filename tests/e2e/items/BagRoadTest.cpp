@@ -125,9 +125,10 @@ TEST(BagRoadTest, TheForgeAssemblesSwordShardsIntoASword) {
     const Book book = peers.game.Items().Of("demo");
     EXPECT_EQ(book.stacks.at(kSwordShard), 15);
     const auto swords = std::count_if(book.separate.begin(), book.separate.end(), [](const auto& entry) {
-        return entry.second.id == ItemBook::kIronSword;
+        // The demo heroes wear swords of their own.
+        return entry.second.id == ItemBook::kIronSword && entry.second.position == 0;
     });
-    EXPECT_EQ(swords, 2) << "the worn sword and the new one";
+    EXPECT_EQ(swords, 1) << "the new sword is in the pack";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

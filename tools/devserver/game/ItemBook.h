@@ -74,6 +74,9 @@ public:
     static constexpr std::uint32_t kAutumnRobeShard = 1301;
     // An awakening-set blade the second demo hero wears at awakening level 8.
     static constexpr std::uint32_t kDragonBlade = 2004, kBladeBearer = 7002;
+    // The demo lord's hero wearing an iron sword never tempered and a tempered one, and
+    // their slots.
+    static constexpr std::uint32_t kSwordBearer = 7005, kUntemperedSlot = 3, kTemperedSlot = 4;
     // The demo's rubies (jewel type 2: ids 21 to 40, the level in the id mod 20).
     static constexpr std::uint32_t kRuby = 23, kGreatRuby = 25;
     // Two agates in the pack that expire two days after the login; a use takes one for a wine.
