@@ -225,15 +225,6 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         book.separate[book.nextUid++] = {
             .id = kRuby, .attr = {0x03000190, 0}, .position = (kDemoRider << 2) << 6 | 1u << 3 | 7u};
         book.separate[book.nextUid++] = {.id = kGreatRuby, .attr = {0x05000640}};
-        // The demo lord's first hero, the one the equipment window opens with, wears a sword
-        // never tempered in slot 3, whose temper page offers the opening, and a tempered one
-        // in slot 4; his slot 0, the one the window shows first, stays empty.
-        if (user == RoleBook::kDemoUser) {
-            book.separate[book.nextUid++] = {
-                .id = kIronSword, .attr = {0}, .position = kSwordBearer << 16 | kUntemperedSlot};
-            book.separate[book.nextUid++] = {
-                .id = kIronSword, .attr = {0, 0x00020001, 0}, .position = kSwordBearer << 16 | kTemperedSlot};
-        }
         // A bronze helmet of the same set in slot 2: the two pieces give the set's first tier.
         book.separate[book.nextUid++] = {.id = kBronzeHelmet, .attr = {0}, .position = kDemoRider << 16 | 2u};
         // Leather armour in the pack for the hero's empty armour slot: the equipment mark.
@@ -259,6 +250,16 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         book.separate[book.nextUid++] = {.id = kWindSoul, .attr = {0x02000070}, .position = strong << 4 | 2u};
         book.separate[book.nextUid++] = {.id = kRedHare, .attr = {kFiveStarHorse[0], kFiveStarHorse[1]}};
         book.separate[book.nextUid++] = {.id = kRedHare, .attr = {kFourStarHorse[0], kFourStarHorse[1]}};
+        // The demo lord's first hero, the one the equipment window opens with, wears a sword
+        // never tempered in slot 3, whose temper page offers the opening, and a tempered one
+        // in slot 4; his slot 0, the one the window shows first, stays empty. They come last, so
+        // that the pieces before them keep their unique ids.
+        if (user == RoleBook::kDemoUser) {
+            book.separate[book.nextUid++] = {
+                .id = kIronSword, .attr = {0}, .position = kSwordBearer << 16 | kUntemperedSlot};
+            book.separate[book.nextUid++] = {
+                .id = kIronSword, .attr = {0, 0x00020001, 0}, .position = kSwordBearer << 16 | kTemperedSlot};
+        }
         if (const auto prepare = preparations_.find(user); prepare != preparations_.end())
             prepare->second(book);
     }
