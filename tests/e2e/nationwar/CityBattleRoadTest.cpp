@@ -17,6 +17,16 @@ namespace {
 
 class CityBattleRoadTest : public OpenWarRoadTest {};
 
+// From the war's map: the city at war's go-to, the march, and its battle screen.
+const std::string kMarchIntoRuyang =
+    "click NationWar/world/map/cities/City2/sprite\n"
+    "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
+    "wait 0.5\n"
+    "click NationWar/world/map/cities/enterCityView/goTo\n"
+    "expect-shown NationWarSiege/randomButton\n"
+    "expect-text NationWarSiege/cityLabel Ruyang\n"
+    "wait 0.5\n";
+
 TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesAQuickBattle) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/city-battle.png";
@@ -24,16 +34,7 @@ TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesA
     const std::string fights = kHere + "/city-battle-fights.png";
     std::filesystem::remove(fights);
     const std::string script =
-        WriteScript("city-battle", kEnterTheWar +
-                                       "click NationWar/world/map/cities/City2/sprite\n"
-                                       "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
-                                       "wait 0.5\n"
-                                       "click NationWar/world/map/cities/enterCityView/goTo\n"
-                                       "expect-shown NationWarSiege/randomButton\n"
-                                       "expect-text NationWarSiege/cityLabel Ruyang\n"
-                                       "wait 0.5\n"
-                                       "screenshot " +
-                                       shot +
+        WriteScript("city-battle", kEnterTheWar + kMarchIntoRuyang + "screenshot " + shot +
                                        "\n"
                                        "wait 5\n"
                                        "screenshot " +
@@ -82,16 +83,8 @@ TEST_F(CityBattleRoadTest, ALordWhoLeftTheWorldAndCameBackMarchesIntoTheCitysBat
                                              "wait 0.5\n"
                                              "click NationWarEntry/NormalEnterBtn\n"
                                              "expect-shown NationWar/mainUI\n"
-                                             "wait 0.5\n"
-                                             "click NationWar/world/map/cities/City2/sprite\n"
-                                             "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
-                                             "wait 0.5\n"
-                                             "click NationWar/world/map/cities/enterCityView/goTo\n"
-                                             "expect-shown NationWarSiege/randomButton\n"
-                                             "expect-text NationWarSiege/cityLabel Ruyang\n"
-                                             "wait 0.5\n"
-                                             "screenshot " +
-                                             shot + "\n");
+                                             "wait 0.5\n" +
+                                             kMarchIntoRuyang + "screenshot " + shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "city-battle-again");
     ASSERT_EQ(run.exitCode, 0) << run.output;
