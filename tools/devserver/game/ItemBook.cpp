@@ -897,6 +897,12 @@ Book ItemBook::Of(const std::string& user) const {
     return found == books_.end() ? Book{} : found->second;
 }
 
+std::uint64_t ItemBook::Avatars(const std::string& user) const {
+    std::lock_guard lock(mutex_);
+    const auto found = books_.find(user);
+    return found == books_.end() ? 0 : found->second.avatars;
+}
+
 void ItemBook::SetVoucherPayment(bool open) {
     std::lock_guard lock(mutex_);
     voucherPayment_ = open;

@@ -169,6 +169,8 @@ public:
     using Rework = std::function<std::optional<std::map<std::uint32_t, std::int64_t>>(SeparateItem&)>;
     std::optional<Reply> ReworkItem(const std::string& user, std::uint32_t uid, const Rework& rework);
     Book Of(const std::string& user) const;
+    // The lord avatars the user owns (Book::avatars); none before the first item list.
+    std::uint64_t Avatars(const std::string& user) const;
     // Runs once on the user's book right after the demo items fill it (at the first item
     // list), so that a test starts the user from an inventory of its own.
     void PrepareBook(const std::string& user, std::function<void(Book&)> prepare);

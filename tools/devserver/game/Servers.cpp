@@ -319,7 +319,7 @@ std::vector<Reply> GameReady(const Role& role, const std::string& user, const st
                              ItemBook& inventory, std::vector<Reply> heroes, Reply quests) {
     Reply items = inventory.FullList(user, role);
     PB::S_Player_Info_0x20 info;
-    info.avatar = inventory.Of(user).avatars;
+    info.avatar = inventory.Avatars(user);
     info.facAndSex = role.sex;
     info.level = role.level;
     info.lord = role.lord;
