@@ -71,32 +71,12 @@ void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> s
     self.promise().Park({detail::WaitKind::Routine, 0.0, {}, state_}, self);
 }
 
-void SceneInternals::Park(detail::RoutineState& state, detail::WaitSpec wait,
-                          std::coroutine_handle<> resumePoint) {
-    Scene::State& scene = StateOf(*state.scene);
-    const std::int64_t frame = Time::FrameCount();
-    state.current = resumePoint;
-    state.parkedFrame = frame;
-    state.parkedAt =
-        wait.kind == detail::WaitKind::RealSeconds ? Time::RealtimeSinceStartup() : Time::GameTime();
-    const FramePhase phase = scene.phase;
-    const bool beforeEndOfFrame = phase == FramePhase::Start || phase == FramePhase::Update ||
-                                  phase == FramePhase::Routines || phase == FramePhase::LateUpdate;
-    state.endOfFrameTarget = frame + (beforeEndOfFrame ? 0 : 1);
-    state.wait.kind = wait.kind;
-    state.wait.seconds = wait.seconds;
-    const bool onCondition = wait.kind == detail::WaitKind::Until || wait.kind == detail::WaitKind::While ||
-                             wait.kind == detail::WaitKind::Routine;
-    if (!onCondition)
-        state.wait.condition.reset();
-    else if (state.wait.condition)
-        *state.wait.condition = std::move(wait);
-    else
-        state.wait.condition = std::make_unique<detail::WaitSpec>(std::move(wait));
-    scene.routines.Park(state);
-}
-
 namespace {
+
+bool OnCondition(detail::WaitKind kind) {
+    return kind == detail::WaitKind::Until || kind == detail::WaitKind::While ||
+           kind == detail::WaitKind::Routine;
+}
 
 // The owner's list may hold the last reference: the state is not touched after it leaves.
 void Finish(detail::RoutineState& state) {
@@ -107,7 +87,8 @@ void Finish(detail::RoutineState& state) {
         top.destroy(); // also frees nested routines it was awaiting
     }
     state.current = {};
-    state.wait = {};
+    state.waitKind = detail::WaitKind::NextFrame;
+    state.condition.reset();
     SceneInternals::StateOf(*state.scene).routines.Finished();
     if (Component* owner = state.owner)
         std::erase_if(SceneInternals::RoutinesOf(owner),
@@ -115,6 +96,45 @@ void Finish(detail::RoutineState& state) {
 }
 
 } // namespace
+
+// Writes only what the new wait reads, so that parking for the next frame stays within the
+// state's first fields (see RoutineState).
+void SceneInternals::Park(detail::RoutineState& state, detail::WaitSpec wait,
+                          std::coroutine_handle<> resumePoint) {
+    Scene::State& scene = StateOf(*state.scene);
+    const std::int64_t frame = Time::FrameCount();
+    state.current = resumePoint;
+    const bool wasOnCondition = OnCondition(state.waitKind);
+    state.waitKind = wait.kind;
+    switch (wait.kind) {
+        case detail::WaitKind::NextFrame:
+            break;
+        case detail::WaitKind::GameSeconds:
+        case detail::WaitKind::RealSeconds:
+            state.waitSeconds = wait.seconds;
+            state.parkedAt =
+                wait.kind == detail::WaitKind::RealSeconds ? Time::RealtimeSinceStartup() : Time::GameTime();
+            break;
+        case detail::WaitKind::EndOfFrame: {
+            const FramePhase phase = scene.phase;
+            const bool beforeEndOfFrame = phase == FramePhase::Start || phase == FramePhase::Update ||
+                                          phase == FramePhase::Routines || phase == FramePhase::LateUpdate;
+            state.endOfFrameTarget = frame + (beforeEndOfFrame ? 0 : 1);
+            break;
+        }
+        case detail::WaitKind::Until:
+        case detail::WaitKind::While:
+        case detail::WaitKind::Routine:
+            if (state.condition)
+                *state.condition = std::move(wait);
+            else
+                state.condition = std::make_unique<detail::WaitSpec>(std::move(wait));
+            break;
+    }
+    // The condition of an earlier wait holds what its predicate captured: let it go.
+    if (wasOnCondition && !OnCondition(state.waitKind)) state.condition.reset();
+    scene.routines.Park(state, frame);
+}
 
 std::shared_ptr<detail::RoutineState> SceneInternals::StartRoutine(
     Component* owner, std::coroutine_handle<Routine::promise_type> top) {

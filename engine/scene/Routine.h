@@ -24,6 +24,7 @@
 
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -33,7 +34,7 @@ namespace Vek::Engine {
 
 namespace detail {
 struct RoutineState;
-enum class WaitKind { NextFrame, GameSeconds, RealSeconds, Until, While, EndOfFrame, Routine };
+enum class WaitKind : std::uint8_t { NextFrame, GameSeconds, RealSeconds, Until, While, EndOfFrame, Routine };
 struct WaitSpec {
     WaitKind kind = WaitKind::NextFrame;
     double seconds = 0.0;

@@ -14,17 +14,16 @@ namespace {
 // frame, so that neither waits on memory when its turn comes (without it the frame of
 // 50,000 routines took twice as long).
 constexpr std::size_t kAhead = 16;
-constexpr std::size_t kLine = 64;
 
 bool Resumable(const detail::RoutineState& state) {
     return !state.finished && !state.running && !state.stopRequested;
 }
 
 // Waits on a condition or on another routine; may throw (the condition is game code).
-bool ConditionHolds(const detail::RoutineState& state, std::int64_t frame) {
-    const detail::WaitSpec& wait = *state.wait.condition;
+bool ConditionHolds(const detail::RoutineState& state, std::int64_t parkedFrame, std::int64_t frame) {
+    const detail::WaitSpec& wait = *state.condition;
     if (wait.kind == detail::WaitKind::Routine) return !wait.other || wait.other->finished;
-    if (frame <= state.parkedFrame) return false;
+    if (frame <= parkedFrame) return false;
     return wait.kind == detail::WaitKind::Until ? wait.predicate() : !wait.predicate();
 }
 
@@ -43,9 +42,7 @@ void SortByStart(List& list) {
 template <class List>
 void Prefetch(const List& list, std::size_t index) {
     if (index >= list.size()) return;
-    const auto* state = reinterpret_cast<const char*>(list[index].state.get());
-    for (std::size_t line = 0; line < sizeof(detail::RoutineState); line += kLine)
-        __builtin_prefetch(state + line);
+    __builtin_prefetch(list[index].state.get()); // its first line: see RoutineState
     __builtin_prefetch(list[index].frame);
 }
 
@@ -56,11 +53,15 @@ void RoutineScheduler::Started(detail::RoutineState& state) {
     ++live_;
 }
 
-void RoutineScheduler::Park(detail::RoutineState& parking) {
-    Entry state = handed_.get() == &parking ? std::move(handed_) : parking.shared_from_this();
-    const void* frame = state->current.address();
-    Parked parked{state->order, state->parkedFrame, std::move(state), frame};
-    switch (parked.state->wait.kind) {
+void RoutineScheduler::Park(detail::RoutineState& parking, std::int64_t frame) {
+    // The handed routine's start order came with its entry: the state's own copy lies in
+    // a line the park need not read.
+    const bool handed = handed_.get() == &parking;
+    const std::uint64_t order = handed ? handedOrder_ : parking.order;
+    Entry state = handed ? std::move(handed_) : parking.shared_from_this();
+    const void* resumePoint = state->current.address();
+    Parked parked{order, frame, std::move(state), resumePoint};
+    switch (parked.state->waitKind) {
         case detail::WaitKind::NextFrame:
             nextFrame_.push_back(std::move(parked));
             break;
@@ -87,7 +88,7 @@ bool RoutineScheduler::DueLater(const Timer& a, const Timer& b) {
 }
 
 void RoutineScheduler::PushTimer(TimerQueue& queue, Parked parked) {
-    const double due = parked.state->parkedAt + parked.state->wait.seconds;
+    const double due = parked.state->parkedAt + parked.state->waitSeconds;
     queue.push_back({due, std::move(parked)});
     std::push_heap(queue.begin(), queue.end(), DueLater);
 }
@@ -96,7 +97,7 @@ void RoutineScheduler::TakeDueTimers(TimerQueue& queue, double now, std::vector<
     const std::int64_t frame = Time::FrameCount();
     while (!queue.empty()) {
         const detail::RoutineState& top = *queue.front().parked.state;
-        if (!top.finished && now - top.parkedAt < top.wait.seconds - detail::kTimeTolerance) break;
+        if (!top.finished && now - top.parkedAt < top.waitSeconds - detail::kTimeTolerance) break;
         std::pop_heap(queue.begin(), queue.end(), DueLater);
         Timer timer = std::move(queue.back());
         queue.pop_back();
@@ -154,8 +155,8 @@ void RoutineScheduler::ResumeInOrder(std::vector<Parked>& ready) {
     while (r < ready.size() || p < asked_.size()) {
         if (p == asked_.size() || (r < ready.size() && ready[r].order < asked_[p].order)) {
             Prefetch(ready, r + kAhead);
-            Entry state = std::move(ready[r++].state);
-            if (Resumable(*state)) ResumeHanded(std::move(state));
+            Parked& next = ready[r++];
+            if (Resumable(*next.state)) ResumeHanded(std::move(next.state), next.order);
             continue;
         }
         // A condition is asked when its turn comes, so it sees what the routines started
@@ -166,7 +167,7 @@ void RoutineScheduler::ResumeInOrder(std::vector<Parked>& ready) {
         bool holds = false;
         bool failed = true;
         SceneInternals::Guard(state->owner, "routine condition", [&] {
-            holds = ConditionHolds(*state, frame);
+            holds = ConditionHolds(*state, parked.parkedFrame, frame);
             failed = false;
         });
         if (failed)
@@ -180,10 +181,12 @@ void RoutineScheduler::ResumeInOrder(std::vector<Parked>& ready) {
     asked_.clear();
 }
 
-void RoutineScheduler::ResumeHanded(Entry entry) {
+void RoutineScheduler::ResumeHanded(Entry entry, std::uint64_t order) {
     Entry outer = std::exchange(handed_, std::move(entry));
+    const std::uint64_t outerOrder = std::exchange(handedOrder_, order);
     SceneInternals::Resume(handed_);
     handed_ = std::move(outer); // a routine that ended without parking is let go here
+    handedOrder_ = outerOrder;
 }
 
 void RoutineScheduler::RunEndOfFramePhase() {

@@ -23,8 +23,8 @@ public:
     // A new routine: numbers it in start order.
     void Started(detail::RoutineState& state);
     void Finished() { --live_; }
-    // A routine that has just parked on its wait.
-    void Park(detail::RoutineState& state);
+    // A routine that has just parked on its wait in `frame`.
+    void Park(detail::RoutineState& state, std::int64_t frame);
 
     void RunRoutinesPhase();
     void RunEndOfFramePhase();
@@ -53,8 +53,9 @@ private:
     void TakeDueTimers(TimerQueue& queue, double now, std::vector<Parked>& ready);
     // Resumes `ready` and asks the conditions of `polled_` in one pass in start order.
     void ResumeInOrder(std::vector<Parked>& ready);
-    // Resumes the routine of `entry`, holding the entry in `handed_` meanwhile.
-    void ResumeHanded(Entry entry);
+    // Resumes the routine of `entry`, started `order`th, holding the entry in `handed_`
+    // meanwhile.
+    void ResumeHanded(Entry entry, std::uint64_t order);
 
     std::vector<Parked> nextFrame_;
     std::vector<Parked> endOfFrame_;
@@ -69,6 +70,7 @@ private:
     // straight back to a list, so a resume and the park that ends it leave the state's
     // count alone: no atomic operation on either.
     Entry handed_;
+    std::uint64_t handedOrder_ = 0;
     std::uint64_t nextOrder_ = 0;
     std::size_t live_ = 0;
 };

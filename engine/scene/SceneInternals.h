@@ -21,27 +21,25 @@ namespace detail {
 // Waits resolve to within this much, so that 60 steps of 1/60 s make one second.
 inline constexpr double kTimeTolerance = 1e-6;
 
-// A frame resumes most routines from a wait of time or frames: what such a wait needs stays
-// in the state, and a condition or another routine to wait for lies apart, so that the state
-// with its reference count fits two cache lines of the routine arena.
+// A frame resumes most routines from a wait for the next frame. Such a resume and the park
+// that ends it read and write only the first group of fields, which lie together in front,
+// so that a frame of many routines fetches one line of each state; the waits of time,
+// conditions, the end of the frame, a stop and the start order read the rest.
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
-    struct Wait {
-        WaitKind kind = WaitKind::NextFrame;
-        double seconds = 0.0;
-        std::unique_ptr<WaitSpec> condition; // for Until, While and Routine only
-    };
-    Component* owner = nullptr;
-    Scene* scene = nullptr;
     std::coroutine_handle<Routine::promise_type> top; // owned; nested frames belong to it
     std::coroutine_handle<> current;                  // where the chain resumes
-    Wait wait;
-    std::int64_t parkedFrame = 0;
-    double parkedAt = 0.0;
-    std::int64_t endOfFrameTarget = 0;
-    std::uint64_t order = 0; // start order within the scene
+    Scene* scene = nullptr;
+    WaitKind waitKind = WaitKind::NextFrame;
     bool running = false;
     bool stopRequested = false;
     bool finished = false;
+
+    Component* owner = nullptr;
+    double waitSeconds = 0.0;            // for GameSeconds and RealSeconds
+    double parkedAt = 0.0;               // for GameSeconds and RealSeconds
+    std::unique_ptr<WaitSpec> condition; // for Until, While and Routine
+    std::int64_t endOfFrameTarget = 0;   // for EndOfFrame
+    std::uint64_t order = 0;             // start order within the scene
 };
 
 // An object's cold part (see Object::ColdPart). Ref watches its life; a game object

@@ -124,6 +124,46 @@ TEST_F(Routines, WaitUntilChecksAtOnceThenOncePerFrame) {
     EXPECT_TRUE(immediate); // a condition that already holds does not cost a frame
 }
 
+// One routine through every kind of wait in turn: each wait reads what its own park wrote,
+// not what an earlier wait of another kind left behind.
+TEST_F(Routines, OneRoutineThroughEveryKindOfWait) {
+    auto* runner = GameObject::Create("Root")->AddComponent<Runner>(&journal);
+    Frame();
+    journal.clear();
+    bool open = false;
+    auto held = std::make_shared<int>(7);
+    std::weak_ptr<int> watched = held;
+    runner->StartRoutine([](Runner* r, bool* gate, std::shared_ptr<int> captured) -> Routine {
+        co_await WaitUntil{[gate, captured] { return *gate; }};
+        r->Note("gate");
+        co_await WaitSeconds{0.05};
+        r->Note("seconds");
+        co_await EndOfFrame{};
+        r->Note("end-of-frame");
+        co_await NextFrame{};
+        r->Note("next");
+        co_await WaitWhile{[gate] { return *gate; }};
+        r->Note("closed");
+    }(runner, &open, std::move(held)));
+    Frame();
+    open = true;
+    Frames(6);
+    // The condition that held the capture was let go once the routine waited for time.
+    EXPECT_TRUE(watched.expired());
+    open = false;
+    Frame();
+    auto noted = [this](const std::string& what) {
+        for (const std::string& line : journal)
+            if (line.rfind(what + "@", 0) == 0) return std::stoi(line.substr(what.size() + 1));
+        return -1;
+    };
+    EXPECT_EQ(noted("gate"), 3);
+    EXPECT_EQ(noted("seconds"), 6); // 0.05 s of 1/60 s frames: the third frame after
+    EXPECT_EQ(noted("end-of-frame"), 6);
+    EXPECT_EQ(noted("next"), 7);
+    EXPECT_EQ(noted("closed"), 9);
+}
+
 Routine Inner(Runner* r, int* steps) {
     ++*steps;
     co_await NextFrame{};
