@@ -43,12 +43,12 @@ bool MasterAI::CheckMasterSkillState(int index) const {
 }
 
 bool MasterAI::CanCastSkill() const {
-    if (mp < mpMax || masterSkills.empty()) return false;
+    if (mp() < mpMax || masterSkills.empty()) return false;
     return std::find(masterSkillStates.begin(), masterSkillStates.end(), false) != masterSkillStates.end();
 }
 
 void MasterAI::CastNextMasterSkill() {
-    if (mp < mpMax) return;
+    if (mp() < mpMax) return;
     for (std::size_t i = 0; i < masterSkillStates.size(); ++i)
         if (!masterSkillStates[i]) {
             CastMasterSkill(static_cast<int>(i));
@@ -58,7 +58,7 @@ void MasterAI::CastNextMasterSkill() {
 
 bool MasterAI::CastMasterSkill(int index) {
     // Once per battle, whoever names it: a press, the bot or a replay word from the server.
-    if (!IsMasterSkill(index) || masterSkillStates[static_cast<std::size_t>(index)] || mp < mpMax)
+    if (!IsMasterSkill(index) || masterSkillStates[static_cast<std::size_t>(index)] || mp() < mpMax)
         return false;
     masterSkillStates[static_cast<std::size_t>(index)] = true;
     const SkillData* skill = masterSkills[static_cast<std::size_t>(index)];

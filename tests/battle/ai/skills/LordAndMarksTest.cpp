@@ -66,30 +66,30 @@ TEST_F(LordTest, EachMasterSkillIsCastOnceOnAFullGaugeInIndexOrder) {
     EXPECT_EQ(Casting(), nullptr);
     for (int press = 0; press < 3; ++press) {
         SCOPED_TRACE(press);
-        lord->mp = lord->mpMax;
+        lord->mp(lord->mpMax);
         ASSERT_TRUE(lord->CanCastSkill());
         lord->CastNextMasterSkill();
         EXPECT_EQ(Casting(), &skills[press]);
         EXPECT_TRUE(lord->CheckMasterSkillState(press));
-        EXPECT_EQ(lord->mp, 0.0) << "the cast empties the gauge";
+        EXPECT_EQ(lord->mp(), 0.0) << "the cast empties the gauge";
         lord->CastNextMasterSkill();
         EXPECT_EQ(legion().notices.size(), static_cast<std::size_t>(press + 1))
             << "no second cast on an empty gauge";
         for (int i = 0; i < 40; ++i) field.stepper.Step();
     }
-    lord->mp = lord->mpMax;
+    lord->mp(lord->mpMax);
     EXPECT_FALSE(lord->CanCastSkill()) << "every master skill was cast";
     EXPECT_EQ(legion().notices, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(lord->CheckMasterSkillState(3)) << "not a master skill: shown as used";
     EXPECT_FALSE(lord->CastMasterSkill(7));
     EXPECT_FALSE(lord->CastMasterSkill(0)) << "a used skill named again (a replay word) casts nothing";
-    EXPECT_EQ(lord->mp, lord->mpMax);
+    EXPECT_EQ(lord->mp(), lord->mpMax);
     EXPECT_EQ(legion().notices.size(), 3u);
 }
 
 TEST_F(LordTest, ASilencedPressIsSpentAndToldButCastsNothing) {
     static_cast<MasterUnit*>(lord)->effectState.SetState(StateEffectType::Silence, nullptr);
-    lord->mp = lord->mpMax;
+    lord->mp(lord->mpMax);
     EXPECT_TRUE(lord->CastMasterSkill(1));
     EXPECT_TRUE(lord->CheckMasterSkillState(1));
     EXPECT_FALSE(lord->CheckMasterSkillState(0));
@@ -119,7 +119,7 @@ TEST_F(LordTest, LibrarySkillsAreCastStrictlyAfterTheirTimesAndOnlyWhileTimesLas
     ASSERT_EQ(castAt.size(), 2u) << "the third skill has no time";
     EXPECT_GT(castAt[0], 5.0f);
     EXPECT_GT(castAt[1], 12.0f);
-    EXPECT_EQ(lord->mp, 0.0) << "library skills need and spend no gauge";
+    EXPECT_EQ(lord->mp(), 0.0) << "library skills need and spend no gauge";
     EXPECT_TRUE(legion().notices.empty());
     EXPECT_EQ(log.Count("Constant row 1105 holds 2 library times for 3 library skills"), 1) << "logged once";
 }
@@ -141,7 +141,7 @@ TEST_F(LordTest, ALordsCastsCarryTheModelVisualOfItsSexAndItsLibraryCastsNone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sex);
         record.sex = c.sex;
-        lord->mp = lord->mpMax;
+        lord->mp(lord->mpMax);
         // A library skill is cast as the lord's timed casts are: beside the gauge.
         SkillAI* cast = lord->CastSkill(&skills[0], c.library, 0, c.library, false, nullptr);
         ASSERT_NE(cast, nullptr);
