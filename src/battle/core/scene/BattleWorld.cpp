@@ -75,7 +75,7 @@ void ResetLord(Legion* legion, const LegionData* data) {
     if (data != nullptr && data->masterData != nullptr)
         lord->masterSkills.assign(data->masterData->skills.begin(), data->masterData->skills.end());
     lord->ResetMasterSkillState(static_cast<int>(lord->masterSkills.size()));
-    lord->libraryData = data != nullptr ? data->libraryData : nullptr;
+    lord->libraryData(data != nullptr ? data->libraryData : nullptr);
 }
 
 bool HasPausedState(const BattleVO* record) { return record != nullptr && record->pauseVO.IsPaused(); }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace Vek::Module::Battle {
 namespace {
@@ -103,8 +104,8 @@ TEST_F(LordTest, LibrarySkillsAreCastStrictlyAfterTheirTimesAndOnlyWhileTimesLas
     LibraryData library;
     SkillData first, second, third;
     library.skills = {&first, &second, &third};
-    lord->libraryData = &library;
-    lord->libraryTimes = {5, 12};
+    lord->libraryData(&library);
+    lord->libraryTimes({5, 12});
     std::vector<float> castAt;
     int seen = 0;
     for (int step = 0; step < 60 * 20; ++step) {
@@ -112,7 +113,7 @@ TEST_F(LordTest, LibrarySkillsAreCastStrictlyAfterTheirTimesAndOnlyWhileTimesLas
         field.stepper.Step();
         if (lord->_libraryNum != seen) {
             seen = lord->_libraryNum;
-            EXPECT_LE(before, static_cast<float>(lord->libraryTimes[static_cast<std::size_t>(seen - 1)]));
+            EXPECT_LE(before, static_cast<float>(lord->libraryTimes()[static_cast<std::size_t>(seen - 1)]));
             castAt.push_back(lord->libraryCD);
         }
     }
@@ -122,6 +123,62 @@ TEST_F(LordTest, LibrarySkillsAreCastStrictlyAfterTheirTimesAndOnlyWhileTimesLas
     EXPECT_EQ(lord->mp(), 0.0) << "library skills need and spend no gauge";
     EXPECT_TRUE(legion().notices.empty());
     EXPECT_EQ(log.Count("Constant row 1105 holds 2 library times for 3 library skills"), 1) << "logged once";
+}
+
+// A lord with no library skill left to count for dozes as a hero does; setting its library,
+// its times or resetting it must bring the counting back.
+TEST_F(LordTest, ALordWithNothingToCountDozesAndItsLibraryWakesIt) {
+    LibraryData library;
+    SkillData skill;
+    library.skills = {&skill};
+    const auto castJustPastItsTime = [this] {
+        field.stepper.Steps(59);
+        EXPECT_EQ(lord->_libraryNum, 0) << "short of the time";
+        field.stepper.Steps(2);
+        EXPECT_EQ(lord->_libraryNum, 1) << "just past the time";
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> dozeOff; // leaves the lord with nothing to count
+        std::function<void()> wake;
+        std::function<void()> expect;
+    };
+    const Case cases[] = {
+        {"a library set", [&] { lord->libraryTimes({1}); }, [&] { lord->libraryData(&library); },
+         castJustPastItsTime},
+        {"times set for a library without them",
+         [&] {
+             lord->libraryTimes({});
+             lord->libraryData(&library);
+         },
+         [&] { lord->libraryTimes({1}); }, castJustPastItsTime},
+        {"a reset after the library was cast",
+         [&] {
+             lord->libraryTimes({1});
+             lord->libraryData(&library);
+             field.stepper.Steps(61);
+             ASSERT_EQ(lord->_libraryNum, 1);
+         },
+         [&] { lord->ResetMasterSkillState(3); },
+         [&] {
+             Core::Testing::LogCapture log;
+             field.stepper.Steps(2);
+             EXPECT_EQ(lord->_libraryNum, 0);
+             EXPECT_EQ(log.Count("library times for 1 library skills"), 1)
+                 << "the reset's times, read again, are looked at";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        lord->libraryData(nullptr);
+        lord->libraryCD = 0.0f;
+        lord->_libraryNum = 0;
+        c.dozeOff();
+        field.stepper.Steps(3);
+        ASSERT_TRUE(lord->Dozing());
+        c.wake();
+        c.expect();
+    }
 }
 
 TEST_F(LordTest, ALordsCastsCarryTheModelVisualOfItsSexAndItsLibraryCastsNone) {

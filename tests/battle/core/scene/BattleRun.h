@@ -122,7 +122,7 @@ public:
         if (story)
             world->OnBattleSchedularStart = [this] {
                 if (world->legionB != nullptr && world->legionB->master != nullptr)
-                    world->legionB->master->libraryTimes = {5, 12};
+                    world->legionB->master->libraryTimes({5, 12});
             };
     }
 
