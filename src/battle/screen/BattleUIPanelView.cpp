@@ -203,14 +203,14 @@ void BattleUIPanelView::UpdateHeroCells() {
         head->hpMax = found->hpMax;
         head->hp = found->hp;
         head->mpMax = found->mpMax;
-        head->mp = found->mp;
+        head->mp = found->mp();
         head->vgMp = found->energy;
         head->vgMpMax = found->energyMax;
     }
     if (BattleMasterSkillControl* lord = heroHeadControl->battleUIMasterSkill) {
         const MasterAI* master = sideA.master;
         lord->maxMasterMp = master != nullptr ? master->mpMax : 100.0;
-        lord->masterMp = master != nullptr ? master->mp : 100.0;
+        lord->masterMp = master != nullptr ? master->mp() : 100.0;
     }
 }
 

@@ -84,7 +84,7 @@ public:
         hero->side = spec.side;
         hero->hp = spec.hp;
         hero->hpMax = spec.hpMax;
-        hero->mp = spec.mp;
+        hero->mp(spec.mp);
         hero->board = board;
         hero->damage = 1.0;
         auto* chess = object->AddComponent<Chess>();

@@ -430,7 +430,8 @@ TEST(LordPanelTest, AFullGaugeOpensOneButtonPerSkillAndACastSkillGreysItsButton)
     MasterAI* lord = GameObject::Create("Lord")->AddComponent<MasterAI>();
     lord->masterSkills = {&first, &second, &third};
     lord->ResetMasterSkillState(3); // as the battle world resets every lord
-    lord->mp = lord->mpMax = 100.0;
+    lord->mpMax = 100.0;
+    lord->mp(100.0);
     control->InitSkillDataList({&first, &second, &third}, nullptr, lord, 1);
     control->masterMp = 100.0;
     control->ChangeMasterMp();

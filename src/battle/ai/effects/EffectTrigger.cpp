@@ -112,9 +112,9 @@ bool Evaluate(const Case& c) {
         case 18: // BelowHpWithoutDamage
             return HasFigure(c) && HpAfter(c) < Share(c) && Share(c) <= u.hp;
         case 19: // AboveMP
-            return u.mp > static_cast<double>(param);
+            return u.mp() > static_cast<double>(param);
         case 20: // BelowMP
-            return u.mp < static_cast<double>(param);
+            return u.mp() < static_cast<double>(param);
         case 21: // AboveTargetHp
             return caster != nullptr && caster->hp > u.hp;
         case 22: // BelowTargetHp

@@ -167,7 +167,7 @@ double StatusOf(const UnitAI& unit, HeroStatus status) {
         case HeroStatus::HpMax:
             return unit.hpMax;
         case HeroStatus::Mp:
-            return unit.mp;
+            return unit.mp();
         case HeroStatus::MpMax:
             return unit.mpMax;
     }

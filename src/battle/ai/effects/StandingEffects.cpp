@@ -225,7 +225,7 @@ void ReviveEffect::Start(const ReviveData& data, const DamageParam& param) {
     if (target->buffContainer != nullptr) target->buffContainer->RemoveAll();
     target->SetInitializeInitBuff();
     target->SetHp(target->hpMax * data.hpPercent, target->hpMax);
-    target->mp = data.mp;
+    target->mp(data.mp);
     AddReviveEffect(data, *target);
     target->Control();
     target->ReviveCD();

@@ -91,17 +91,17 @@ double SkillAIUtil::HpLoseShare(const UnitAI& unit) {
 }
 
 bool SkillAIUtil::maxHpLose(const UnitAI* a, const UnitAI* b) { return HpLoseShare(*a) > HpLoseShare(*b); }
-bool SkillAIUtil::maxMp(const UnitAI* a, const UnitAI* b) { return a->mp > b->mp; }
-bool SkillAIUtil::minMp(const UnitAI* a, const UnitAI* b) { return a->mp < b->mp; }
+bool SkillAIUtil::maxMp(const UnitAI* a, const UnitAI* b) { return a->mp() > b->mp(); }
+bool SkillAIUtil::minMp(const UnitAI* a, const UnitAI* b) { return a->mp() < b->mp(); }
 
 bool SkillAIUtil::maxAtkPower(const UnitAI* a, const UnitAI* b) {
     if (HasProps(a) && HasProps(b)) return Prop(a, kAtk) > Prop(b, kAtk);
-    return a->mp > b->mp;
+    return a->mp() > b->mp();
 }
 
 bool SkillAIUtil::minAtkPower(const UnitAI* a, const UnitAI* b) {
     if (HasProps(a) && HasProps(b)) return Prop(a, kAtk) < Prop(b, kAtk);
-    return a->mp > b->mp;
+    return a->mp() > b->mp();
 }
 
 void SkillAIUtil::RemoveRandom(Units& units, int count) {

@@ -230,7 +230,7 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
     if (heroInfo.battleNPCPercent != 0.0f)
         hero->hp = hero->hpMax * std::min(static_cast<double>(heroInfo.battleNPCPercent), 1.0);
     hero->mpMax = heroData.mpMax;
-    hero->mp = Full(hero->heroProp, PropId::Gauge);
+    hero->mp(Full(hero->heroProp, PropId::Gauge));
     hero->side = side;
     hero->speed = heroData.speed;
     hero->legion = &legion;
@@ -293,7 +293,7 @@ MasterAI* BattleCreator::CreateMaster(const MasterData& masterData, int side, Le
     lord->side = side;
     lord->searchType = SearchType::RADAR;
     lord->state(UnitState::IDLE);
-    lord->mp = 0.0;
+    lord->mp(0.0);
     lord->hpMax = lord->hp = masterData.hpMax;
     lord->legion = &legion;
     lord->mpMax = masterData.mpMax;

@@ -75,7 +75,7 @@ void ResetLord(Legion* legion, const LegionData* data) {
     if (data != nullptr && data->masterData != nullptr)
         lord->masterSkills.assign(data->masterData->skills.begin(), data->masterData->skills.end());
     lord->ResetMasterSkillState(static_cast<int>(lord->masterSkills.size()));
-    lord->libraryData = data != nullptr ? data->libraryData : nullptr;
+    lord->libraryData(data != nullptr ? data->libraryData : nullptr);
 }
 
 bool HasPausedState(const BattleVO* record) { return record != nullptr && record->pauseVO.IsPaused(); }
@@ -402,12 +402,13 @@ void BattleWorld::Forward() {
     BattleUtility::LifeCirclePhase = BattleUtility::LatePhase;
     std::size_t late = 0;
     GuardSteps([this, &late] {
-        // The snapshot changes only between steps.
+        // The snapshot changes only between steps. A dozing late step is passed over first:
+        // most steps, the auto-cast checks of gauges short of full.
         BaseAI* const* units = allLateUnits.data();
         const std::size_t count = allLateUnits.size();
         while (late < count) {
             BaseAI* unit = units[late++];
-            if (IsSteppable(unit) && unit->isStarted) unit->LateStep()->DoLateUpdate();
+            if (!unit->LateDozing() && IsSteppable(unit) && unit->isStarted) unit->LateStep()->DoLateUpdate();
         }
     });
     BattleUtility::LifeCirclePhase = BattleUtility::IdlePhase;

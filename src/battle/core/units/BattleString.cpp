@@ -216,9 +216,9 @@ std::string BattleString::FormatPropStr(const UnitAI& hero) {
     const auto full = [props](int id) { return props != nullptr ? props->Full(id) : 0.0; };
     const double energy = unit != nullptr ? unit->energy : 0.0;
     return Format(propStr().c_str(),
-                  {hero.hp,  full(8),  full(64), hero.mp,  full(11), full(14), full(17), full(20),
-                   full(23), full(26), full(29), full(32), full(34), full(36), full(10), full(9),
-                   full(71), full(13), full(12), full(72), full(7),  full(53), energy,   hero.mp});
+                  {hero.hp,  full(8),  full(64), hero.mp(), full(11), full(14), full(17), full(20),
+                   full(23), full(26), full(29), full(32),  full(34), full(36), full(10), full(9),
+                   full(71), full(13), full(12), full(72),  full(7),  full(53), energy,   hero.mp()});
 }
 
 std::string BattleString::ReportHeroAI(const UnitAI& hero) {

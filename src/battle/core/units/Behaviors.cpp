@@ -98,7 +98,7 @@ void Combat::DoUpdate() {
             hero->Search();
         return;
     }
-    if (autoSkill == 1 && hero->attackCd <= 0.0 && hero->mp >= hero->mpMax && !hero->IsCasting()) {
+    if (autoSkill == 1 && hero->attackCd <= 0.0 && hero->mp() >= hero->mpMax && !hero->IsCasting()) {
         hero->CastDefaultSkill();
         return;
     }

@@ -19,13 +19,18 @@ bool InCinema() {
 void BotAI::StartRoutine() {
     BaseAI::StartRoutine();
     unitAI = GetGameObject()->GetComponent<UnitAI>();
+    if (unitAI != nullptr) unitAI->WatchGauge(this);
 }
 
 void BotAI::DoLateUpdate() {
     HeroAI* hero = unitAI != nullptr ? unitAI->AsHero() : nullptr;
-    // The unit's own state first: nearly every step ends here, short of a full gauge.
-    if (hero == nullptr || !hero->autoPlay || hero->state() != UnitState::COMBAT || hero->mp < hero->mpMax)
+    // The unit's own state first: nearly every step ends here, short of a full gauge. Only a
+    // write of the gauge fills it, and that write wakes this check.
+    if (hero != nullptr && hero->mp() < hero->mpMax) {
+        DozeLate();
         return;
+    }
+    if (hero == nullptr || !hero->autoPlay || hero->state() != UnitState::COMBAT) return;
     if (InCinema()) return;
     if (BattleUtility::battleSchedular != nullptr && !BattleUtility::battleSchedular->IsBattling()) return;
     if (MasterAI* lord = hero->AsMaster()) {

@@ -96,9 +96,9 @@ double HeroAI::ChangeGauge(double delta) {
             std::max(gaugeFloor / 100.0, heroProp ? heroProp->Stored(HeroPropId::GaugeMinSpeed) : 0.0);
         delta *= std::max(GetGaugeAddPer() + 1.0, least);
     }
-    mp = std::clamp(mp + delta, 0.0, mpMax);
+    mp(std::clamp(mp() + delta, 0.0, mpMax));
     OnMpChange.Dispatch(delta);
-    if (mp >= mpMax) OnMpFilled.Dispatch(this);
+    if (mp() >= mpMax) OnMpFilled.Dispatch(this);
     return delta;
 }
 
@@ -298,7 +298,7 @@ void HeroAI::CastSkillPost(bool isBreak) {
     const bool refund = JudgePvPMp(isBreak, isCastingSuccess, targetIsLord, isPvP, currentSkill);
     if (refund) {
         OnBreakAction.Dispatch(this);
-        mp = mpMax;
+        mp(mpMax);
     }
     OnSkillSucc(refund);
     // A cast broken before it struck shows a 0 over the caster, but not in PvP or against a lord.
@@ -315,7 +315,7 @@ bool HeroAI::AcceptMainCast(const SkillData& record, int masterSkillIndex) {
     const IBattleWorld* world = BattleUtility::battleSchedular;
     if (world != nullptr && !world->IsBattling()) return false;
     const bool replaying = world != nullptr && world->IsReplay();
-    if (!replaying && (state() != UnitState::COMBAT || mp < mpMax)) return false;
+    if (!replaying && (state() != UnitState::COMBAT || mp() < mpMax)) return false;
     OnSkillCastExt.Dispatch(this, masterSkillIndex);
     OnSkillCast.Dispatch();
     if (isCastingSkill) Core::Debugger::LogError("Casting skill overlap " + GetGameObject()->Name());
@@ -393,7 +393,7 @@ void HeroAI::GetResumed(std::vector<BaseAI*>& list) { list.push_back(this); }
 
 void HeroAI::UpdateMpAura() {
     if (BattleUtility::LogicOnly || !hasMpAura || mpAura == nullptr) return;
-    mpAura->Show((mp >= mpMax || IsCasting()) && state() != UnitState::DIE);
+    mpAura->Show((mp() >= mpMax || IsCasting()) && state() != UnitState::DIE);
 }
 
 void HeroAI::ShowDeath() {

@@ -9,6 +9,7 @@
 #include "data/config/ConstVars.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vek::Module::Battle {
 
@@ -28,8 +29,19 @@ void MasterAI::ResetMasterSkillState(int count) {
     masterSkillStates.assign(static_cast<std::size_t>(std::max(count, 0)), false);
     libraryCD = 0.0f;
     _libraryNum = 0;
-    libraryTimes = ReadLibraryTimes();
+    libraryTimes_ = ReadLibraryTimes();
     timesShortLogged_ = false;
+    Wake();
+}
+
+void MasterAI::libraryData(const LibraryData* library) {
+    libraryData_ = library;
+    Wake();
+}
+
+void MasterAI::libraryTimes(std::vector<int> times) {
+    libraryTimes_ = std::move(times);
+    Wake();
 }
 
 FxData* MasterAI::ModelOf(const SkillData& record) const {
@@ -43,12 +55,12 @@ bool MasterAI::CheckMasterSkillState(int index) const {
 }
 
 bool MasterAI::CanCastSkill() const {
-    if (mp < mpMax || masterSkills.empty()) return false;
+    if (mp() < mpMax || masterSkills.empty()) return false;
     return std::find(masterSkillStates.begin(), masterSkillStates.end(), false) != masterSkillStates.end();
 }
 
 void MasterAI::CastNextMasterSkill() {
-    if (mp < mpMax) return;
+    if (mp() < mpMax) return;
     for (std::size_t i = 0; i < masterSkillStates.size(); ++i)
         if (!masterSkillStates[i]) {
             CastMasterSkill(static_cast<int>(i));
@@ -58,7 +70,7 @@ void MasterAI::CastNextMasterSkill() {
 
 bool MasterAI::CastMasterSkill(int index) {
     // Once per battle, whoever names it: a press, the bot or a replay word from the server.
-    if (!IsMasterSkill(index) || masterSkillStates[static_cast<std::size_t>(index)] || mp < mpMax)
+    if (!IsMasterSkill(index) || masterSkillStates[static_cast<std::size_t>(index)] || mp() < mpMax)
         return false;
     masterSkillStates[static_cast<std::size_t>(index)] = true;
     const SkillData* skill = masterSkills[static_cast<std::size_t>(index)];
@@ -74,27 +86,32 @@ void MasterAI::ReplaySetSkillState(int index) {
 }
 
 void MasterAI::DoUpdate() {
-    StepHero();
-    if (libraryData == nullptr || _libraryNum >= static_cast<int>(libraryData->skills.size())) return;
-    if (_libraryNum >= static_cast<int>(libraryTimes.size())) {
+    const bool heroSettled = StepHero();
+    if (StepLibrary() && heroSettled) Doze();
+}
+
+bool MasterAI::StepLibrary() {
+    if (libraryData_ == nullptr || _libraryNum >= static_cast<int>(libraryData_->skills.size())) return true;
+    if (_libraryNum >= static_cast<int>(libraryTimes_.size())) {
         if (!timesShortLogged_) {
             timesShortLogged_ = true;
-            Core::Debugger::LogError("Constant row 1105 holds " + std::to_string(libraryTimes.size()) +
-                                     " library times for " + std::to_string(libraryData->skills.size()) +
+            Core::Debugger::LogError("Constant row 1105 holds " + std::to_string(libraryTimes_.size()) +
+                                     " library times for " + std::to_string(libraryData_->skills.size()) +
                                      " library skills: the skills without a time are not cast");
         }
-        return;
+        return true;
     }
     if (libraryCD > -1.0f && BattleUtility::battleTime != nullptr)
         libraryCD += BattleUtility::battleTime->deltaTime();
-    if (libraryCD > static_cast<float>(libraryTimes[static_cast<std::size_t>(_libraryNum)])) {
-        if (const SkillData* skill = libraryData->skills[static_cast<std::size_t>(_libraryNum)]) {
+    if (libraryCD > static_cast<float>(libraryTimes_[static_cast<std::size_t>(_libraryNum)])) {
+        if (const SkillData* skill = libraryData_->skills[static_cast<std::size_t>(_libraryNum)]) {
             Core::Debugger::Log("Lord of side " + std::to_string(side) + " casts library skill " +
                                 std::to_string(skill->id));
             CastSkill(skill, true, 1, true, false, nullptr);
         }
         ++_libraryNum;
     }
+    return false;
 }
 
 void MasterAI::CastSkillPost(bool) {

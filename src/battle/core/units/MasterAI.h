@@ -24,11 +24,15 @@ public:
     // True once that master skill was cast (or, in a replay, marked) in this battle.
     std::vector<bool> masterSkillStates;
     int _libraryNum = 0;
-    const LibraryData* libraryData = nullptr;
+    // The side's library and its casting times are set through these, which wake the lord:
+    // with nothing left to count, its step dozes.
+    const LibraryData* libraryData() const { return libraryData_; }
+    void libraryData(const LibraryData* library);
+    // Row 1105 as read at the reset; a skill past its end is never cast.
+    const std::vector<int>& libraryTimes() const { return libraryTimes_; }
+    void libraryTimes(std::vector<int> times);
     // Battle seconds counted for the library; counting stops at -1 or less.
     float libraryCD = 0.0f;
-    // Row 1105 as read at the reset; a skill past its end is never cast.
-    std::vector<int> libraryTimes;
 
     // The lord's own record (its unitData too), which picks the model visual of its casts.
     const MasterData* masterData = nullptr;
@@ -37,8 +41,8 @@ public:
     const MasterAI* AsMaster() const override { return this; }
     // The record's model visual for the lord's sex; none without a record or such a model.
     FxData* ModelOf(const SkillData& record) const;
-    // The hero's step and the library's: a lord counts its library's times, which may be set
-    // at any step, so it never dozes.
+    // The hero's step and the library's. It dozes when the hero's step would and no library
+    // skill is left to count for: none set, all cast, or the rest without a time.
     void DoUpdate() override;
     void CastSkillPost(bool isBreak) override;
     void AddDigest(DigestSink& sink) const override;
@@ -62,6 +66,10 @@ private:
         return index >= 0 && index < static_cast<int>(masterSkills.size()) &&
                index < static_cast<int>(masterSkillStates.size());
     }
+    // The library's part of the step; answers whether nothing is left to count for.
+    bool StepLibrary();
+    const LibraryData* libraryData_ = nullptr;
+    std::vector<int> libraryTimes_;
     bool timesShortLogged_ = false;
 };
 

@@ -28,12 +28,20 @@ void UnitAI::OnCreate() {
     if (behaviorMaster == nullptr) behaviorMaster = GetGameObject()->AddComponent<BehaviorMaster>();
 }
 
+void UnitAI::mp(double value) {
+    mp_ = value;
+    if (mp_ < mpMax) return;
+    if (BaseAI* watcher = gaugeWatcher_.Get()) watcher->WakeLate();
+}
+
+void UnitAI::WatchGauge(BaseAI* watcher) { gaugeWatcher_ = watcher; }
+
 void UnitAI::AddDigest(DigestSink& sink) const {
     for (BehaviorLayer layer : {BehaviorLayer::General, BehaviorLayer::EffectState}) {
         const Behavior* current = behaviorMaster ? behaviorMaster->Current(layer) : nullptr;
         sink.Add(current ? static_cast<int>(current->kind()) : -1);
     }
-    sink.Add(mp);
+    sink.Add(mp_);
     sink.Add(attackCd);
     sink.Add(hpMin);
     sink.Add(damageCount);

@@ -7,6 +7,7 @@
 #include "battle/core/world/FSM.h"
 #include "core/Hook.h"
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 
 #include <cstdint>
@@ -62,9 +63,20 @@ public:
     std::vector<UnitAI*> enemies;
     std::vector<UnitAI*> alliances; // the unit's side, itself included
     UnitAI* master = nullptr;       // the side's lord
-    // The gauge: full, it casts the unit's active skill.
-    double mp = 0.0;
+    // The gauge: full, it casts the unit's active skill. Every write goes through mp(value):
+    // the unit's auto-cast check dozes while the gauge is short of full, and the write that
+    // fills it wakes the check.
+    double mp() const { return mp_; }
+    void mp(double value);
+    // Set as the unit is made, before the battle steps it.
     double mpMax = 100.0;
+    // The late step that reads the gauge (the auto-cast component), woken when it fills.
+    void WatchGauge(BaseAI* watcher);
+
+private:
+    double mp_ = 0.0;
+
+public:
     bool isDiedThisBattle = false;
     int lastattack = -1; // index in enemies of the last unit that struck this one
     UnitAI* attackTarget = nullptr;
@@ -290,6 +302,9 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    Engine::Ref<BaseAI> gaugeWatcher_;
 };
 
 } // namespace Vek::Module::Battle

@@ -73,6 +73,11 @@ public:
     }
     bool HasStep() const { return !stepless_; }
     bool Dozing() const { return dozing_; }
+    // Whether the object's late step dozes: the late phase passes over it until it wakes.
+    bool LateDozing() const { return lateDozing_; }
+    // What a dozing late step reads has changed: it runs again from its next turn on, in
+    // this late phase already when that turn is still to come.
+    void WakeLate() { lateDozing_ = false; }
     // The object's late step, or none. Whether its class has one is asked once, as it
     // registers: a cross-cast in every late phase cost a third of a headless battle.
     ILateUpdate* LateStep() const { return lateStep_; }
@@ -85,6 +90,10 @@ protected:
     // they read changes, and whatever changes it calls Wake. The world steps it no more
     // until then; a dozing object stepped all the same (by another stepper) just dozes again.
     void Doze() { dozing_ = true; }
+    // Said from within the object's late step, as Doze is from its step: its next late steps
+    // would do nothing until something they read changes, and whatever changes it calls
+    // WakeLate.
+    void DozeLate() { lateDozing_ = true; }
     // The object's step has work again: from its next turn on, in this step already when
     // that turn is still to come. One that is disabled now comes back once it is enabled.
     void Wake() {
@@ -109,6 +118,7 @@ private:
     ILateUpdate* lateStep_ = nullptr;
     bool stepless_ = false;
     bool dozing_ = false;
+    bool lateDozing_ = false;
 };
 
 } // namespace Vek::Module::Battle

@@ -220,10 +220,10 @@ TEST_F(BuffEffectsTest, PropertyChangesFollowTheirIdsImmunitiesAndCarriers) {
     PropertyEffectData burn;
     burn.propertyId = EffectPropertyId::Gauge;
     burn.value = -50.0f;
-    unit->mp = 80.0;
+    unit->mp(80.0);
     unit->effectStateVO()->SetState(StateEffectType::ImmuneManaBurn, nullptr);
     Buff* refused = Carry(burn, 60);
-    EXPECT_EQ(unit->mp, 80.0);
+    EXPECT_EQ(unit->mp(), 80.0);
     EXPECT_TRUE(refused->toRemove());
     EXPECT_EQ(log.Count("ImmuneManaBurn"), 1);
 

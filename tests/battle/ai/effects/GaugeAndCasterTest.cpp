@@ -74,12 +74,12 @@ TEST_F(GaugeAndCasterTest, AGaugeLockAtZeroHoldsTheGaugeUntilAPositiveLockReleas
     EffectUtils::PlayEffect(EffectOccasion::Hit, lock, hit);
     EXPECT_TRUE(a2->isMpLocked);
     for (double change : {-40.0, 25.0}) a2->ChangeGauge(change);
-    EXPECT_EQ(a2->mp, 100.0) << "neither loss nor gain while locked";
-    a2->mp = 20.0;
+    EXPECT_EQ(a2->mp(), 100.0) << "neither loss nor gain while locked";
+    a2->mp(20.0);
     lock.mp = 30.0;
     EffectUtils::PlayEffect(EffectOccasion::Hit, lock, hit);
     EXPECT_FALSE(a2->isMpLocked);
-    EXPECT_EQ(a2->mp, 50.0);
+    EXPECT_EQ(a2->mp(), 50.0);
 
     Core::Testing::LogCapture log;
     lock.heroId = 999;
@@ -111,8 +111,8 @@ TEST_F(GaugeAndCasterTest, TheLordGaugeGainGoesToTheCastersOrTheTargetsLord) {
     gain.masterState = MasterType::EnemyMaster;
     gain.addMp = 7.0f;
     EffectUtils::PlayEffect(EffectOccasion::Hit, gain, hit);
-    EXPECT_EQ(lordA->mp, 15.0);
-    EXPECT_EQ(lordB->mp, 7.0);
+    EXPECT_EQ(lordA->mp(), 15.0);
+    EXPECT_EQ(lordB->mp(), 7.0);
 }
 
 TEST_F(GaugeAndCasterTest, OnlyALegendHeroAwakensAndItsNextAttackIsTheExtraOne) {
@@ -213,7 +213,7 @@ TEST_F(GaugeAndCasterTest, EveryStartDrawsOnceAndCastsWhenTheDrawIsBelowTheChanc
     const std::vector<std::string> casts = Casts();
     ASSERT_FALSE(casts.empty());
     EXPECT_EQ(casts.back(), "A1") << "the strike's caster casts";
-    EXPECT_EQ(a1->mp, 0.0) << "a sub-skill leaves the gauge alone";
+    EXPECT_EQ(a1->mp(), 0.0) << "a sub-skill leaves the gauge alone";
 }
 
 TEST_F(GaugeAndCasterTest, AForkedCopyCastsFromTheTargetWithoutTouchingTheCasterAndGoesWithItsCast) {

@@ -112,27 +112,27 @@ TEST_F(IntakeTest, AKillGivesTheRoot30GaugeOnceWithinThePvPTimerAndNeverToARelie
     };
     for (const Case& c : {Case{false, false, 60.0}, Case{true, false, 30.0}, Case{false, true, 0.0}}) {
         SCOPED_TRACE(c.pvp);
-        dealer->mp = 0.0;
+        dealer->mp(0.0);
         dealer->getMpTimer = 0.0f;
         dealer->mpTimer = 5.0f;
         dealer->isPvP = c.pvp;
         dealer->isRelief = c.relief;
         dealer->KillEnemey(victim);
         dealer->KillEnemey(victim);
-        EXPECT_EQ(dealer->mp, c.afterTwoKills);
+        EXPECT_EQ(dealer->mp(), c.afterTwoKills);
     }
 }
 
 TEST_F(IntakeTest, GaugeFromDamageIsAShareOfTheMaximumAndNoneWithoutOne) {
-    victim->mp = 0.0;
+    victim->mp(0.0);
     HitVO hit = Hit(100.0);
     victim->Damage(hit);
-    EXPECT_FLOAT_EQ(static_cast<float>(victim->mp), 5.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(victim->mp()), 5.0f);
     victim->hpMax = 0.0;
     victim->hp = 100.0;
     HitVO more = Hit(10.0);
     victim->Damage(more);
-    EXPECT_FLOAT_EQ(static_cast<float>(victim->mp), 5.0f) << "no NaN, no gauge";
+    EXPECT_FLOAT_EQ(static_cast<float>(victim->mp()), 5.0f) << "no NaN, no gauge";
 }
 
 } // namespace
@@ -144,7 +144,7 @@ namespace {
 TEST_F(IntakeTest, ADyingUnitsCastEndsAsANormalEndAndItsAttackStops) {
     SkillData record;
     record.tAtkPre = 5.0f;
-    victim->mp = victim->mpMax;
+    victim->mp(victim->mpMax);
     victim->state(UnitState::COMBAT);
     victim->isPvP = true; // a broken cast would give the gauge back
     SkillAI* cast = victim->CastSkill(&record, false, 0, false, false, nullptr);

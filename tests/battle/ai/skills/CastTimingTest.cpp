@@ -205,10 +205,10 @@ TEST_F(CastTimingTest, TheAttackCoolDownStandsStillWhileACastRunsAndSilenceRefus
     hero->activeSkill = Engine::GameObject::Create("active")->AddComponent<SkillCastAI>();
     hero->activeSkill->caster = hero;
     static_cast<HeroUnit*>(hero)->effectState.SetState(StateEffectType::Silence, nullptr);
-    hero->mp = hero->mpMax;
+    hero->mp(hero->mpMax);
     hero->CastDefaultSkill();
     EXPECT_FALSE(hero->IsCasting());
-    EXPECT_EQ(hero->mp, hero->mpMax) << "a refused cast spends nothing";
+    EXPECT_EQ(hero->mp(), hero->mpMax) << "a refused cast spends nothing";
 }
 
 class PausingWorld : public IBattleWorld {
@@ -297,10 +297,10 @@ TEST_F(CastTimingTest, AnActiveSkillNeedsTheFightAndAFullGaugeExceptInAReplay) {
         SCOPED_TRACE(static_cast<int>(&c - cases));
         world.replay = c.replay;
         hero->state(c.state);
-        hero->mp = hero->mpMax - c.shortOfFull;
+        hero->mp(hero->mpMax - c.shortOfFull);
         hero->CastDefaultSkill();
         EXPECT_EQ(hero->IsCasting(), c.casts);
-        EXPECT_EQ(hero->mp, c.casts ? 0.0 : hero->mpMax - c.shortOfFull);
+        EXPECT_EQ(hero->mp(), c.casts ? 0.0 : hero->mpMax - c.shortOfFull);
         EXPECT_EQ(hero->GetGameObject()->LocalEulerAngles().y, c.casts ? 90.0f : 0.0f)
             << "it faces its side's way";
         if (c.casts) {
@@ -324,7 +324,7 @@ TEST_F(CastTimingTest, TheCompletionOfTheFirstMainCastIsToldOnce) {
     hero->OnFirstSkillComplete.AddListener([&firsts](UnitAI*) { ++firsts; });
     for (int round = 0; round < 2; ++round) {
         hero->state(UnitState::COMBAT);
-        hero->mp = hero->mpMax;
+        hero->mp(hero->mpMax);
         hero->CastDefaultSkill();
         ASSERT_TRUE(hero->IsCasting()) << round;
         EXPECT_EQ(firsts, 0 + round) << "told at the completion, not the start";
@@ -347,7 +347,7 @@ TEST_F(CastTimingTest, AReplayCastsOnAnEmptyGaugeAndTheCasterFacesItsLegion) {
     for (const bool replay : {false, true}) {
         SCOPED_TRACE(replay ? "replay" : "live");
         world.replay = replay;
-        hero->mp = 0.0;
+        hero->mp(0.0);
         hero->state(UnitState::IDLE);
         SkillAI* cast = hero->CastSkill(&record, false, 0, false, false, nullptr);
         EXPECT_EQ(cast != nullptr, replay);

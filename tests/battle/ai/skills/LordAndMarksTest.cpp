@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace Vek::Module::Battle {
 namespace {
@@ -66,30 +67,30 @@ TEST_F(LordTest, EachMasterSkillIsCastOnceOnAFullGaugeInIndexOrder) {
     EXPECT_EQ(Casting(), nullptr);
     for (int press = 0; press < 3; ++press) {
         SCOPED_TRACE(press);
-        lord->mp = lord->mpMax;
+        lord->mp(lord->mpMax);
         ASSERT_TRUE(lord->CanCastSkill());
         lord->CastNextMasterSkill();
         EXPECT_EQ(Casting(), &skills[press]);
         EXPECT_TRUE(lord->CheckMasterSkillState(press));
-        EXPECT_EQ(lord->mp, 0.0) << "the cast empties the gauge";
+        EXPECT_EQ(lord->mp(), 0.0) << "the cast empties the gauge";
         lord->CastNextMasterSkill();
         EXPECT_EQ(legion().notices.size(), static_cast<std::size_t>(press + 1))
             << "no second cast on an empty gauge";
         for (int i = 0; i < 40; ++i) field.stepper.Step();
     }
-    lord->mp = lord->mpMax;
+    lord->mp(lord->mpMax);
     EXPECT_FALSE(lord->CanCastSkill()) << "every master skill was cast";
     EXPECT_EQ(legion().notices, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(lord->CheckMasterSkillState(3)) << "not a master skill: shown as used";
     EXPECT_FALSE(lord->CastMasterSkill(7));
     EXPECT_FALSE(lord->CastMasterSkill(0)) << "a used skill named again (a replay word) casts nothing";
-    EXPECT_EQ(lord->mp, lord->mpMax);
+    EXPECT_EQ(lord->mp(), lord->mpMax);
     EXPECT_EQ(legion().notices.size(), 3u);
 }
 
 TEST_F(LordTest, ASilencedPressIsSpentAndToldButCastsNothing) {
     static_cast<MasterUnit*>(lord)->effectState.SetState(StateEffectType::Silence, nullptr);
-    lord->mp = lord->mpMax;
+    lord->mp(lord->mpMax);
     EXPECT_TRUE(lord->CastMasterSkill(1));
     EXPECT_TRUE(lord->CheckMasterSkillState(1));
     EXPECT_FALSE(lord->CheckMasterSkillState(0));
@@ -103,8 +104,8 @@ TEST_F(LordTest, LibrarySkillsAreCastStrictlyAfterTheirTimesAndOnlyWhileTimesLas
     LibraryData library;
     SkillData first, second, third;
     library.skills = {&first, &second, &third};
-    lord->libraryData = &library;
-    lord->libraryTimes = {5, 12};
+    lord->libraryData(&library);
+    lord->libraryTimes({5, 12});
     std::vector<float> castAt;
     int seen = 0;
     for (int step = 0; step < 60 * 20; ++step) {
@@ -112,16 +113,72 @@ TEST_F(LordTest, LibrarySkillsAreCastStrictlyAfterTheirTimesAndOnlyWhileTimesLas
         field.stepper.Step();
         if (lord->_libraryNum != seen) {
             seen = lord->_libraryNum;
-            EXPECT_LE(before, static_cast<float>(lord->libraryTimes[static_cast<std::size_t>(seen - 1)]));
+            EXPECT_LE(before, static_cast<float>(lord->libraryTimes()[static_cast<std::size_t>(seen - 1)]));
             castAt.push_back(lord->libraryCD);
         }
     }
     ASSERT_EQ(castAt.size(), 2u) << "the third skill has no time";
     EXPECT_GT(castAt[0], 5.0f);
     EXPECT_GT(castAt[1], 12.0f);
-    EXPECT_EQ(lord->mp, 0.0) << "library skills need and spend no gauge";
+    EXPECT_EQ(lord->mp(), 0.0) << "library skills need and spend no gauge";
     EXPECT_TRUE(legion().notices.empty());
     EXPECT_EQ(log.Count("Constant row 1105 holds 2 library times for 3 library skills"), 1) << "logged once";
+}
+
+// A lord with no library skill left to count for dozes as a hero does; setting its library,
+// its times or resetting it must bring the counting back.
+TEST_F(LordTest, ALordWithNothingToCountDozesAndItsLibraryWakesIt) {
+    LibraryData library;
+    SkillData skill;
+    library.skills = {&skill};
+    const auto castJustPastItsTime = [this] {
+        field.stepper.Steps(59);
+        EXPECT_EQ(lord->_libraryNum, 0) << "short of the time";
+        field.stepper.Steps(2);
+        EXPECT_EQ(lord->_libraryNum, 1) << "just past the time";
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> dozeOff; // leaves the lord with nothing to count
+        std::function<void()> wake;
+        std::function<void()> expect;
+    };
+    const Case cases[] = {
+        {"a library set", [&] { lord->libraryTimes({1}); }, [&] { lord->libraryData(&library); },
+         castJustPastItsTime},
+        {"times set for a library without them",
+         [&] {
+             lord->libraryTimes({});
+             lord->libraryData(&library);
+         },
+         [&] { lord->libraryTimes({1}); }, castJustPastItsTime},
+        {"a reset after the library was cast",
+         [&] {
+             lord->libraryTimes({1});
+             lord->libraryData(&library);
+             field.stepper.Steps(61);
+             ASSERT_EQ(lord->_libraryNum, 1);
+         },
+         [&] { lord->ResetMasterSkillState(3); },
+         [&] {
+             Core::Testing::LogCapture log;
+             field.stepper.Steps(2);
+             EXPECT_EQ(lord->_libraryNum, 0);
+             EXPECT_EQ(log.Count("library times for 1 library skills"), 1)
+                 << "the reset's times, read again, are looked at";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        lord->libraryData(nullptr);
+        lord->libraryCD = 0.0f;
+        lord->_libraryNum = 0;
+        c.dozeOff();
+        field.stepper.Steps(3);
+        ASSERT_TRUE(lord->Dozing());
+        c.wake();
+        c.expect();
+    }
 }
 
 TEST_F(LordTest, ALordsCastsCarryTheModelVisualOfItsSexAndItsLibraryCastsNone) {
@@ -141,7 +198,7 @@ TEST_F(LordTest, ALordsCastsCarryTheModelVisualOfItsSexAndItsLibraryCastsNone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sex);
         record.sex = c.sex;
-        lord->mp = lord->mpMax;
+        lord->mp(lord->mpMax);
         // A library skill is cast as the lord's timed casts are: beside the gauge.
         SkillAI* cast = lord->CastSkill(&skills[0], c.library, 0, c.library, false, nullptr);
         ASSERT_NE(cast, nullptr);

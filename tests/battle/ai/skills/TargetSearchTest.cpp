@@ -165,7 +165,7 @@ TEST_F(TargetSearchTest, TheBestNDrawsAmongTheTiedAsTheTieRuleSays) {
         std::vector<UnitAI*> units;
         for (std::size_t i = 0; i < c.mps.size(); ++i) {
             units.push_back(field[std::string("E") + std::to_string(i + 1)]);
-            units.back()->mp = c.mps[i];
+            units.back()->mp(c.mps[i]);
             units.back()->state(UnitState::IDLE);
         }
         const std::uint64_t before = field.clock->BattleRandom->State();

@@ -122,7 +122,7 @@ public:
         if (story)
             world->OnBattleSchedularStart = [this] {
                 if (world->legionB != nullptr && world->legionB->master != nullptr)
-                    world->legionB->master->libraryTimes = {5, 12};
+                    world->legionB->master->libraryTimes({5, 12});
             };
     }
 
@@ -172,7 +172,7 @@ inline void CastByHand(BattleRun& run, std::set<int>& due, int lordAfterStep) {
     if (side == nullptr) return;
     if (!due.empty() && step >= *due.begin()) {
         for (HeroAI* hero : side->heroes) {
-            if (hero->state() != UnitState::COMBAT || hero->mp < hero->mpMax || hero->IsCasting()) continue;
+            if (hero->state() != UnitState::COMBAT || hero->mp() < hero->mpMax || hero->IsCasting()) continue;
             hero->CastDefaultSkill();
             due.erase(due.begin());
             break;

@@ -74,7 +74,7 @@ TEST(WorldRulesTest, ACastingHeroDelaysTheWin) {
     HeroAI* caster = run.world->legionA->heroes.front();
     // A main cast needs the fight and a full gauge.
     for (int i = 0; i < 600 && caster->state() != UnitState::COMBAT; ++i) run.Frames(1);
-    caster->mp = caster->mpMax;
+    caster->mp(caster->mpMax);
     caster->CastDefaultSkill();
     ASSERT_TRUE(caster->IsCasting());
     KillAll(run.world->legionB);

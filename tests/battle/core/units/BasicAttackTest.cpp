@@ -46,7 +46,7 @@ protected:
 
 TEST_F(BasicAttackTest, AStrikeLandsAfterTheWindUpAndTheCoolDownHoldsTheNext) {
     ASSERT_TRUE(hero->Attack(enemy));
-    EXPECT_EQ(hero->mp, 10.0) << "the record's gain per attack";
+    EXPECT_EQ(hero->mp(), 10.0) << "the record's gain per attack";
     EXPECT_FALSE(hero->Attack(enemy)) << "the cool-down runs";
     stepper.Steps(6);
     EXPECT_EQ(enemy->hp, 50.0) << "still winding up";

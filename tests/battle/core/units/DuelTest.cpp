@@ -56,7 +56,7 @@ public:
         attackCd = attackCdMax;
         if (BattleUtility::RandomDouble() < 0.15f) return; // dodged
         double hit = damage * (0.8 + 0.4 * BattleUtility::RandomDouble());
-        if (ChangeGauge(10.0) > 0.0 && mp >= mpMax) {
+        if (ChangeGauge(10.0) > 0.0 && mp() >= mpMax) {
             ChangeGauge(-mpMax);
             hit *= 1 + BattleUtility::RandomRange(1, 4);
         }

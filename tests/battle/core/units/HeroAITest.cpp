@@ -55,21 +55,21 @@ TEST_F(HeroAITest, GaugeGainsAreScaledAndHeldInRange) {
         props->values[HeroPropId::GaugeAddPer] = c.gaugeAddPer;
         props->values[HeroPropId::GaugeMinSpeed] = c.minSpeed;
         hero->gaugeFloor = c.floor;
-        hero->mp = 50.0;
+        hero->mp(50.0);
         EXPECT_DOUBLE_EQ(hero->ChangeGauge(c.delta), c.added);
-        EXPECT_DOUBLE_EQ(hero->mp, 50.0 + c.added);
+        EXPECT_DOUBLE_EQ(hero->mp(), 50.0 + c.added);
     }
-    hero->mp = 95.0;
+    hero->mp(95.0);
     int filled = 0;
     hero->OnMpFilled.AddListener([&](HeroAI*) { ++filled; });
     hero->ChangeGauge(20.0);
-    EXPECT_EQ(hero->mp, 100.0);
+    EXPECT_EQ(hero->mp(), 100.0);
     EXPECT_EQ(filled, 1);
     int events = 0;
     hero->OnMpChange.AddListener([&](double) { ++events; });
     hero->isMpLocked = true;
     EXPECT_EQ(hero->ChangeGauge(-30.0), 0.0);
-    EXPECT_EQ(hero->mp, 100.0);
+    EXPECT_EQ(hero->mp(), 100.0);
     EXPECT_EQ(events, 0) << "a locked gauge raises nothing";
 }
 
@@ -78,8 +78,8 @@ TEST_F(HeroAITest, ACopysGaugeLandsOnItsOrigin) {
     EXPECT_EQ(copy->summonBy, hero);
     EXPECT_EQ(copy->heroProp, hero->heroProp);
     copy->ChangeGauge(10.0);
-    EXPECT_EQ(hero->mp, 10.0);
-    EXPECT_EQ(copy->mp, 0.0);
+    EXPECT_EQ(hero->mp(), 10.0);
+    EXPECT_EQ(copy->mp(), 0.0);
 }
 
 TEST_F(HeroAITest, AvoidanceWindowsCountBattleFrames) {
@@ -145,7 +145,7 @@ TEST_F(HeroAITest, AHeroAtFullEnergyWakesForEverythingItsStepReads) {
          },
          [](HeroAI& h) {
              h.KillGetMp(nullptr);
-             EXPECT_EQ(h.mp, 60.0) << "the timer ran out, so the second kill is rewarded";
+             EXPECT_EQ(h.mp(), 60.0) << "the timer ran out, so the second kill is rewarded";
          }},
     };
     for (const Case& c : cases) {

@@ -153,11 +153,11 @@ TEST_F(HeroEntriesTest, TheEnergyMeterFollowsHowTheActiveSkillEnded) {
     for (const Case& c : cases) {
         hero->energyMax = 50.0;
         hero->energy = c.violetCast ? 50.0 : 10.0;
-        hero->mp = 100.0;
+        hero->mp(100.0);
         hero->state(UnitState::COMBAT); // a main cast is made in the fight
         hero->CastDefaultSkill();       // a full meter casts the violet skill and empties it
         ASSERT_EQ(hero->currentSkill->skillData, c.violetCast ? &violet : &skill);
-        EXPECT_EQ(hero->mp, 0.0) << "the cast spends the gauge";
+        EXPECT_EQ(hero->mp(), 0.0) << "the cast spends the gauge";
         hero->currentSkill->Stun();
         hero->energy = c.violetCast ? 0.0 : 10.0;
         hero->OnSkillSucc(c.isBreak);
@@ -170,11 +170,11 @@ TEST_F(HeroEntriesTest, TheBotCastsOnAFullGaugeInCombatOutsideCutScenes) {
     auto* bot = hero->GetGameObject()->AddComponent<BotAI>();
     hero->autoPlay = true;
     hero->state(UnitState::COMBAT);
-    hero->mp = 50.0;
+    hero->mp(50.0);
     stepper.Step();
     EXPECT_EQ(bot->unitAI, hero);
     EXPECT_FALSE(hero->IsCasting()) << "the gauge is not full";
-    hero->mp = 100.0;
+    hero->mp(100.0);
     BattleUtility::pause.GlobalPause(BattlePauseType::Cinema);
     stepper.Step();
     EXPECT_FALSE(hero->IsCasting()) << "a cut-scene";
@@ -200,14 +200,70 @@ TEST_F(HeroEntriesTest, TheBotCastsOnAFullGaugeInCombatOutsideCutScenes) {
         return cast;
     };
     lord->state(UnitState::COMBAT);
-    lord->mp = 100.0;
+    lord->mp(100.0);
     int cast = -1;
     lord->OnSkillCastExt.AddListener([&](UnitAI*, int index) { cast = index; });
     stepper.Step();
     EXPECT_EQ(cast, 0);
-    EXPECT_EQ(lord->mp, 0.0);
+    EXPECT_EQ(lord->mp(), 0.0);
     EXPECT_FALSE(lord->CanCastSkill());
     HeroAI::makeCast = nullptr;
+}
+
+// The bot's check dozes while the gauge is short of full; each write that fills the gauge
+// must bring it back, so that the cast comes in the very step the gauge filled in, as an
+// unsleeping check would cast it. A write that leaves the gauge short keeps it dozing.
+TEST_F(HeroEntriesTest, EveryWriteThatFillsTheGaugeWakesTheDozingBot) {
+    struct Case {
+        const char* write;
+        std::function<void(HeroAI&)> fill;
+        bool casts;
+    };
+    const Case cases[] = {
+        {"a gain", [](HeroAI& h) { h.ChangeGauge(60.0); }, true},
+        {"a gain short of full", [](HeroAI& h) { h.ChangeGauge(10.0); }, false},
+        {"a copy's gain, landing on its origin",
+         [](HeroAI& h) {
+             h.MakeCopyTo(*Engine::GameObject::Create("copy"), false, false)->ChangeGauge(60.0);
+         },
+         true},
+        {"a kill reward",
+         [](HeroAI& h) {
+             h.ChangeGauge(20.0);
+             h.KillGetMp(nullptr);
+         },
+         true},
+        {"a refund of a PvP cast broken as it wound up",
+         [](HeroAI& h) {
+             h.isPvP = true;
+             h.currentSkill = h.GetGameObject()->AddComponent<SkillAI>();
+             h.isCastingSkill = true;
+             h.CastSkillPost(true);
+         },
+         true},
+        {"a set gauge", [](HeroAI& h) { h.mp(h.mpMax); }, true},
+    };
+    SettingUpWorld world;
+    world.battling = true;
+    BattleUtility::battleSchedular = &world;
+    BattleUtility::LogicOnly = true; // no reward texts
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.write);
+        HeroAI* h = Make<HeroAI>("dozer");
+        auto* bot = h->GetGameObject()->AddComponent<BotAI>();
+        h->autoPlay = true;
+        h->state(UnitState::COMBAT);
+        h->mp(50.0);
+        stepper.Steps(2);
+        ASSERT_TRUE(bot->LateDozing()) << "short of a full gauge";
+        c.fill(*h);
+        stepper.Step();
+        EXPECT_EQ(h->IsCasting(), c.casts);
+        EXPECT_EQ(bot->LateDozing(), !c.casts);
+        BaseAI::DestroyObjAndAIs(h->GetGameObject());
+    }
+    BattleUtility::LogicOnly = false;
+    BattleUtility::battleSchedular = nullptr;
 }
 
 TEST_F(HeroEntriesTest, ADeadHeroShowsItsSilverOnThePrizeChannelAndFliesItsItems) {

@@ -2,7 +2,7 @@
 // Steps the simulated objects as the battle world does, for tests of the kernel: a
 // snapshot of the registries per frame (without destroyed objects), then the start,
 // update and late phases over it in registration order, passing over a dozing object
-// until it is woken; a failing object is logged and the next one is stepped.
+// (or late step) until it is woken; a failing object is logged and the next one is stepped.
 
 #include "battle/core/world/BaseAI.h"
 #include "battle/core/world/BattleUtility.h"
@@ -36,7 +36,8 @@ public:
         BattleUtility::LifeCirclePhase = BattleUtility::LatePhase;
         for (std::size_t i = 0; i < late_.size(); ++i) {
             BaseAI* unit = late_[i];
-            if (!BaseAI::IsNothing(unit) && unit->isStarted && unit->IsActiveAndEnabled())
+            if (!BaseAI::IsNothing(unit) && unit->isStarted && !unit->LateDozing() &&
+                unit->IsActiveAndEnabled())
                 Guard([unit] { unit->LateStep()->DoLateUpdate(); });
         }
         BattleUtility::LifeCirclePhase = BattleUtility::IdlePhase;
