@@ -112,8 +112,9 @@ std::uint8_t* WriteEach(WireWriter& w, std::uint8_t* p, std::uint64_t key, unsig
                         const std::vector<typename Wire::Scalar<Kind>::T>& list);
 std::uint8_t* WriteBytes(WireWriter& w, std::uint8_t* p, std::uint64_t key, unsigned keySize,
                          const void* data, std::size_t size);
+// lengthSize: the bytes expected for the record's length; set to those it took.
 std::uint8_t* WriteRecord(WireWriter& w, std::uint8_t* p, std::uint64_t key, unsigned keySize,
-                          const Message& record);
+                          const Message& record, std::size_t& lengthSize);
 // The fields kept in the message's extension object, written last.
 std::uint8_t* WriteExtension(WireWriter& w, std::uint8_t* p, const Message& message);
 // The encoder of a class without fields.
@@ -130,10 +131,18 @@ std::uint8_t* WriteEachHeld(WireWriter& w, std::uint8_t* p, std::uint64_t key, u
     for (const Held& b : list) p = WriteBytes(w, p, key, keySize, b.data(), b.size());
     return p;
 }
+// A single record expects a one-byte length, as most have; each record of a list
+// expects the length size of the one before.
+inline std::uint8_t* WriteRecord(WireWriter& w, std::uint8_t* p, std::uint64_t key, unsigned keySize,
+                                 const Message& record) {
+    std::size_t lengthSize = 1;
+    return WriteRecord(w, p, key, keySize, record, lengthSize);
+}
 template <class Record>
 std::uint8_t* WriteEachRecord(WireWriter& w, std::uint8_t* p, std::uint64_t key, unsigned keySize,
                               const std::vector<Record>& list) {
-    for (const Record& r : list) p = WriteRecord(w, p, key, keySize, r);
+    std::size_t lengthSize = 1;
+    for (const Record& r : list) p = WriteRecord(w, p, key, keySize, r, lengthSize);
     return p;
 }
 

@@ -6,6 +6,7 @@
 #include "proto/Codec.h"
 #include "proto/CommonPlayerInfo.h"
 #include "proto/FixtureLists.h"
+#include "proto/FixtureNode.h"
 #include "proto/FixtureScalars.h"
 #include "proto/MessageCatalog.h"
 #include "proto/MessageDescriptor.h"
@@ -314,6 +315,44 @@ TEST(Encoding, LargeNestedRecordsGetMultiByteLengths) {
     auto back = MustDecode<S_BField_MatchBattle_0x897>(body);
     ASSERT_TRUE(back && back->player);
     EXPECT_EQ(back->player->name(), std::string(200, 'n'));
+}
+
+TEST(Encoding, EachRecordOfAListGetsTheShortestLengthWhateverTheOneBeforeTook) {
+    // A node of n children of one value each is 4n bytes long: lengths of one, two
+    // and three bytes, on both sides of each boundary, in orders that go from each
+    // size to each other one; the children's own lists are written inside them.
+    const std::size_t kChildren[][8] = {{1, 40, 40, 1, 5000, 1, 5000, 40},
+                                        {31, 32, 33, 32, 31, 4095, 4096, 4095},
+                                        {5000, 5000, 40, 40, 5000, 1, 1, 0}};
+    const auto withChildren = [](std::size_t n) {
+        FixtureNode node;
+        for (std::size_t i = 0; i < n; ++i) node.children.emplace_back().value(1);
+        return node;
+    };
+    for (const auto& sizes : kChildren) {
+        FixtureNode parent;
+        Bytes expected;
+        for (std::size_t n : sizes) {
+            SCOPED_TRACE(testing::Message() << "child of " << n << " children");
+            FixtureNode& child = parent.children.emplace_back(withChildren(n));
+            const Bytes body = Encode(child);
+            ASSERT_EQ(body.size(), 4 * n);
+            expected.push_back(0x1a); // tag 3, length-delimited
+            for (std::size_t length = body.size();; length >>= 7) {
+                expected.push_back(
+                    static_cast<std::uint8_t>(length < 0x80 ? length : (length & 0x7f) | 0x80));
+                if (length < 0x80) break;
+            }
+            expected.insert(expected.end(), body.begin(), body.end());
+        }
+        const Bytes body = Encode(parent);
+        EXPECT_EQ(body, expected);
+        auto back = MustDecode<FixtureNode>(body);
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->children.size(), std::size(sizes));
+        for (std::size_t i = 0; i < std::size(sizes); ++i)
+            EXPECT_EQ(back->children[i].children.size(), sizes[i]);
+    }
 }
 
 TEST(Encoding, RecordsOpenWhileTheBufferGrowsKeepTheirBytes) {
