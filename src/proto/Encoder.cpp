@@ -102,7 +102,7 @@ std::uint8_t* WritePacked(WireWriter& w, std::uint8_t* p, std::uint64_t key, uns
     p = PutKey(w.Ensure(p, kKeyRoom + prefix + maxPayload), key, keySize);
     std::uint8_t* const payload = p + prefix;
     std::uint8_t* q = payload;
-    for (const auto v : list) q = PutVarint(q, K::ToWire(v));
+    for (const auto v : list) q = PutVarint<K::kMaxBytes>(q, K::ToWire(v));
     const auto length = static_cast<std::size_t>(q - payload);
     const std::size_t needed = VarintSize(length);
     if (needed < prefix) std::memmove(p + needed, payload, length);

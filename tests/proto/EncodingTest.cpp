@@ -277,6 +277,49 @@ TEST(Encoding, SignedVarintsFloatsAndDoublesHaveTheirStandardWireForms) {
     }
 }
 
+TEST(Encoding, VarintsOfEveryWidthTakeTheirShortestForm) {
+    // Both sides of every 7-bit boundary, alone and in packed runs of mixed widths,
+    // for the 32-bit kind (at most five bytes) and the 64-bit one (at most ten).
+    const auto varint = [](Bytes& out, std::uint64_t v) {
+        for (; v >= 0x80; v >>= 7) out.push_back(static_cast<std::uint8_t>(v | 0x80));
+        out.push_back(static_cast<std::uint8_t>(v));
+    };
+    std::vector<std::uint64_t> values = {UINT64_MAX};
+    for (int bits = 0; bits < 64; ++bits) values.insert(values.end(), {(1ull << bits) - 1, 1ull << bits});
+    S_Item_List_0x30 lists;
+    Bytes stackstamp, stackable;
+    for (const std::uint64_t v : values) {
+        SCOPED_TRACE(v);
+        const auto narrow = static_cast<std::uint32_t>(v);
+        CommonPlayerInfo single;
+        single.userId = narrow;
+        single.info = v;
+        Bytes expected = {0x08};
+        varint(expected, narrow);
+        expected.push_back(0x18);
+        varint(expected, v);
+        expected.insert(expected.end(), {0x20, 0x00}); // battlePoint
+        EXPECT_EQ(ToHex(Encode(single)), ToHex(expected));
+        lists.stackstamp.push_back(narrow);
+        lists.stackable.push_back(v);
+        varint(stackstamp, narrow);
+        varint(stackable, v);
+    }
+    Bytes expected = {0x0a};
+    varint(expected, stackstamp.size());
+    expected.insert(expected.end(), stackstamp.begin(), stackstamp.end());
+    expected.push_back(0x12);
+    varint(expected, stackable.size());
+    expected.insert(expected.end(), stackable.begin(), stackable.end());
+    expected.insert(expected.end(), {0x28, 0x00}); // ver
+    const Bytes body = Encode(lists);
+    EXPECT_EQ(ToHex(body), ToHex(expected));
+    auto back = MustDecode<S_Item_List_0x30>(body);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->stackstamp, lists.stackstamp);
+    EXPECT_EQ(back->stackable, lists.stackable);
+}
+
 TEST(Encoding, NewScalarKindsDecodeEveryFormTheyMayArriveIn) {
     // int32 keeps the low 32 bits: a five-byte form (as an unsigned writer gives it)
     // and a value beyond 32 bits both read as what their low bits say.
