@@ -18,9 +18,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace Vek::Core::PB {
 namespace {
@@ -145,19 +147,49 @@ struct Case {
     Theirs theirs;
     Bytes body;
 
+    // Both sides hold the same fields and write the same bytes, so they do the same work.
     explicit Case(int size) : ours(Make(size)), body(Encode(ours)) {
         if (!theirs.ParseFromArray(body.data(), static_cast<int>(body.size()))) std::abort();
+        if (theirs.SerializePartialAsString() != std::string(body.begin(), body.end())) std::abort();
     }
 };
 
-// Nanoseconds per iteration of libprotobuf on each case and operation, measured just
-// before ours in the same run: ours reports "vs_libprotobuf", how many times faster it
-// is (above 1.0 is faster).
+// libprotobuf writes and reads in its partial forms: ours does not check for
+// missing required fields either.
+//
+// Nanoseconds per iteration of libprotobuf's repetitions on each case and operation,
+// measured before ours in the same run: each of ours reports "vs_libprotobuf", the
+// median of those over its own (above 1.0 is faster), so the median of ours compares
+// the two medians. The framework first runs a benchmark with growing iteration counts
+// to find how many fill its time, then each repetition with that count: only the runs
+// of the most iterations are kept.
+class Timings {
+public:
+    void Add(std::int64_t iterations, double ns) {
+        if (iterations > iterations_) {
+            iterations_ = iterations;
+            ns_.clear();
+        }
+        if (iterations == iterations_) ns_.push_back(ns);
+    }
+    double Median() const {
+        if (ns_.empty()) return 0.0;
+        std::vector<double> sorted = ns_;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t half = sorted.size() / 2;
+        return sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+    }
+
+private:
+    std::int64_t iterations_ = 0;
+    std::vector<double> ns_;
+};
+
 enum class Op { Encode, Decode };
 template <class C>
-double& LibprotobufNanoseconds(Op op) {
-    static double ns[2] = {0.0, 0.0};
-    return ns[op == Op::Encode ? 0 : 1];
+Timings& Libprotobuf(Op op) {
+    static Timings timings[2];
+    return timings[op == Op::Encode ? 0 : 1];
 }
 
 // Runs the body once per iteration and reports bytes per second; returns the
@@ -173,7 +205,7 @@ double Run(benchmark::State& state, const C& c, Body body) {
 
 template <class C>
 void ReportOurs(benchmark::State& state, Op op, double ns) {
-    if (const double theirs = LibprotobufNanoseconds<C>(op); theirs > 0.0 && ns > 0.0)
+    if (const double theirs = Libprotobuf<C>(op).Median(); theirs > 0.0 && ns > 0.0)
         state.counters["vs_libprotobuf"] = theirs / ns;
 }
 
@@ -181,11 +213,11 @@ template <class C>
 void EncodeLibprotobuf(benchmark::State& state) {
     C c(static_cast<int>(state.range(0)));
     std::string out;
-    LibprotobufNanoseconds<C>(Op::Encode) = Run(state, c, [&] {
-        out.clear();
-        c.theirs.AppendToString(&out);
-        benchmark::DoNotOptimize(out.data());
-    });
+    Libprotobuf<C>(Op::Encode).Add(state.iterations(), Run(state, c, [&] {
+                                       out.clear();
+                                       c.theirs.AppendPartialToString(&out);
+                                       benchmark::DoNotOptimize(out.data());
+                                   }));
 }
 
 template <class C>
@@ -202,12 +234,13 @@ void EncodeOurs(benchmark::State& state) {
 template <class C>
 void DecodeLibprotobuf(benchmark::State& state) {
     C c(static_cast<int>(state.range(0)));
-    LibprotobufNanoseconds<C>(Op::Decode) = Run(state, c, [&] {
-        decltype(c.theirs) m;
-        if (!m.ParseFromArray(c.body.data(), static_cast<int>(c.body.size())))
-            state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(&m);
-    });
+    Libprotobuf<C>(Op::Decode).Add(state.iterations(), Run(state, c, [&] {
+                                       decltype(c.theirs) m;
+                                       if (!m.ParsePartialFromArray(c.body.data(),
+                                                                    static_cast<int>(c.body.size())))
+                                           state.SkipWithError("parse failed");
+                                       benchmark::DoNotOptimize(&m);
+                                   }));
 }
 
 template <class C>

@@ -1,9 +1,12 @@
 // The encoder: each class's generated encoder (MessageDescriptor::encode) writes
 // its fields with the steps of proto/WireWriter.h; the steps that are out of line
 // and the buffer live here.
-// A nested record's length is not known before its fields are written, so one
-// byte is reserved for it and the record is moved up in the rare case that its
-// length needs more (records under 128 bytes, the common case, never move).
+// A nested record's length is not known before its fields are written, so room
+// is left for the length the caller expects and the record is moved when its
+// length takes another number of bytes. A list's records are alike, so each
+// expects the length of the one before: only the first of a list of large records
+// moves (a move reads back bytes stored one at a time a moment ago, which costs
+// more than the copy itself).
 
 #include "proto/Codec.h"
 #include "proto/MessageDescriptor.h"
@@ -99,7 +102,7 @@ std::uint8_t* WritePacked(WireWriter& w, std::uint8_t* p, std::uint64_t key, uns
     p = PutKey(w.Ensure(p, kKeyRoom + prefix + maxPayload), key, keySize);
     std::uint8_t* const payload = p + prefix;
     std::uint8_t* q = payload;
-    for (const auto v : list) q = PutVarint(q, K::ToWire(v));
+    for (const auto v : list) q = PutVarint<K::kMaxBytes>(q, K::ToWire(v));
     const auto length = static_cast<std::size_t>(q - payload);
     const std::size_t needed = VarintSize(length);
     if (needed < prefix) std::memmove(p + needed, payload, length);
@@ -129,22 +132,28 @@ std::uint8_t* WriteBytes(WireWriter& w, std::uint8_t* p, std::uint64_t key, unsi
 }
 
 std::uint8_t* WriteRecord(WireWriter& w, std::uint8_t* p, std::uint64_t key, unsigned keySize,
-                          const Message& record) {
-    p = PutKey(w.Ensure(p, kKeyRoom + 1), key, keySize);
+                          const Message& record, std::size_t& lengthSize) {
+    p = PutKey(w.Ensure(p, kKeyRoom + lengthSize), key, keySize);
     // Kept as an offset: the buffer may move while the record is written.
     const auto at = static_cast<std::size_t>(p - w.Begin());
-    p = record.GetDescriptor().encode(record, w, p + 1);
-    const std::size_t length = static_cast<std::size_t>(p - w.Begin()) - at - 1;
-    if (length < 0x80) {
-        w.Begin()[at] = static_cast<std::uint8_t>(length);
+    p = record.GetDescriptor().encode(record, w, p + lengthSize);
+    std::uint8_t* lengthAt = w.Begin() + at;
+    const auto length = static_cast<std::size_t>(p - lengthAt) - lengthSize;
+    if (length < 0x80 && lengthSize == 1) { // most records: no length to measure
+        *lengthAt = static_cast<std::uint8_t>(length);
         return p;
     }
-    const std::size_t extra = VarintSize(length) - 1;
-    p = w.Ensure(p, extra);
-    std::uint8_t* lengthAt = w.Begin() + at;
-    std::memmove(lengthAt + 1 + extra, lengthAt + 1, length);
+    if (const std::size_t needed = VarintSize(length); needed != lengthSize) [[unlikely]] {
+        if (needed > lengthSize) {
+            p = w.Ensure(p, needed - lengthSize);
+            lengthAt = w.Begin() + at;
+        }
+        std::memmove(lengthAt + needed, lengthAt + lengthSize, length);
+        p = lengthAt + needed + length;
+        lengthSize = needed;
+    }
     PutVarint(lengthAt, length);
-    return p + extra;
+    return p;
 }
 
 std::uint8_t* WriteExtension(WireWriter& w, std::uint8_t* p, const Message& message) {

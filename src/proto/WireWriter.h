@@ -56,26 +56,26 @@ template <FieldType Kind>
 inline constexpr std::size_t kScalarRoom = 5 + Wire::Scalar<Kind>::kMaxBytes;
 
 // The caller has made room for every write below.
-// Most values (ids, counts, lengths, levels) take one or two bytes: those are
-// written straight. (A branchless writer for every width, groups spread by shifts
-// and masks and ten bytes stored, measured slower than the loop; so did calling
-// the loop out of line, which saved no compile time.)
+// A varint is written by a chain of tests, one per byte, up to the longest the
+// value's kind can take (MaxBytes). Each byte is stored from its own shift of the
+// value, so that no byte waits for the one before, and each test is a branch of its
+// own: most values (ids, counts, lengths, levels) leave after the first or second,
+// and a list's values of one width leave at the same test each time. A loop, whose
+// bytes each wait for the last shift, encoded runs of five-byte values a sixth
+// slower and runs of mixed widths no faster. (A branchless writer for every width,
+// groups spread by shifts and masks and ten bytes stored, measured slower still;
+// so did calling the writer out of line, which saved no compile time.)
+template <std::size_t MaxBytes = 10, std::size_t At = 0>
 VEK_PB_HOT_INLINE std::uint8_t* PutVarint(std::uint8_t* p, std::uint64_t v) {
-    if (v < 0x80) {
-        *p = static_cast<std::uint8_t>(v);
-        return p + 1;
+    const std::uint64_t rest = v >> (7 * At);
+    if constexpr (At + 1 < MaxBytes) {
+        if (rest >= 0x80) {
+            p[At] = static_cast<std::uint8_t>(rest | 0x80);
+            return PutVarint<MaxBytes, At + 1>(p, v);
+        }
     }
-    if (v < 0x4000) {
-        p[0] = static_cast<std::uint8_t>(v | 0x80);
-        p[1] = static_cast<std::uint8_t>(v >> 7);
-        return p + 2;
-    }
-    do {
-        *p++ = static_cast<std::uint8_t>(v | 0x80);
-        v >>= 7;
-    } while (v >= 0x80);
-    *p = static_cast<std::uint8_t>(v);
-    return p + 1;
+    p[At] = static_cast<std::uint8_t>(rest);
+    return p + At + 1;
 }
 // A key in one store; what lands past it is overwritten by the value.
 VEK_PB_HOT_INLINE std::uint8_t* PutKey(std::uint8_t* p, std::uint64_t key, unsigned keySize) {
@@ -93,7 +93,7 @@ VEK_PB_HOT_INLINE std::uint8_t* PutWireValue(std::uint8_t* p, std::uint64_t bits
         for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(word >> (8 * i));
         return p + 4;
     } else {
-        return PutVarint(p, bits);
+        return PutVarint<K::kMaxBytes>(p, bits);
     }
 }
 // One scalar entry, key and value.
@@ -112,8 +112,9 @@ std::uint8_t* WriteEach(WireWriter& w, std::uint8_t* p, std::uint64_t key, unsig
                         const std::vector<typename Wire::Scalar<Kind>::T>& list);
 std::uint8_t* WriteBytes(WireWriter& w, std::uint8_t* p, std::uint64_t key, unsigned keySize,
                          const void* data, std::size_t size);
+// lengthSize: the bytes expected for the record's length; set to those it took.
 std::uint8_t* WriteRecord(WireWriter& w, std::uint8_t* p, std::uint64_t key, unsigned keySize,
-                          const Message& record);
+                          const Message& record, std::size_t& lengthSize);
 // The fields kept in the message's extension object, written last.
 std::uint8_t* WriteExtension(WireWriter& w, std::uint8_t* p, const Message& message);
 // The encoder of a class without fields.
@@ -130,10 +131,18 @@ std::uint8_t* WriteEachHeld(WireWriter& w, std::uint8_t* p, std::uint64_t key, u
     for (const Held& b : list) p = WriteBytes(w, p, key, keySize, b.data(), b.size());
     return p;
 }
+// A single record expects a one-byte length, as most have; each record of a list
+// expects the length size of the one before.
+inline std::uint8_t* WriteRecord(WireWriter& w, std::uint8_t* p, std::uint64_t key, unsigned keySize,
+                                 const Message& record) {
+    std::size_t lengthSize = 1;
+    return WriteRecord(w, p, key, keySize, record, lengthSize);
+}
 template <class Record>
 std::uint8_t* WriteEachRecord(WireWriter& w, std::uint8_t* p, std::uint64_t key, unsigned keySize,
                               const std::vector<Record>& list) {
-    for (const Record& r : list) p = WriteRecord(w, p, key, keySize, r);
+    std::size_t lengthSize = 1;
+    for (const Record& r : list) p = WriteRecord(w, p, key, keySize, r, lengthSize);
     return p;
 }
 

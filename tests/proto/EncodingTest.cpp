@@ -6,6 +6,7 @@
 #include "proto/Codec.h"
 #include "proto/CommonPlayerInfo.h"
 #include "proto/FixtureLists.h"
+#include "proto/FixtureNode.h"
 #include "proto/FixtureScalars.h"
 #include "proto/MessageCatalog.h"
 #include "proto/MessageDescriptor.h"
@@ -276,6 +277,49 @@ TEST(Encoding, SignedVarintsFloatsAndDoublesHaveTheirStandardWireForms) {
     }
 }
 
+TEST(Encoding, VarintsOfEveryWidthTakeTheirShortestForm) {
+    // Both sides of every 7-bit boundary, alone and in packed runs of mixed widths,
+    // for the 32-bit kind (at most five bytes) and the 64-bit one (at most ten).
+    const auto varint = [](Bytes& out, std::uint64_t v) {
+        for (; v >= 0x80; v >>= 7) out.push_back(static_cast<std::uint8_t>(v | 0x80));
+        out.push_back(static_cast<std::uint8_t>(v));
+    };
+    std::vector<std::uint64_t> values = {UINT64_MAX};
+    for (int bits = 0; bits < 64; ++bits) values.insert(values.end(), {(1ull << bits) - 1, 1ull << bits});
+    S_Item_List_0x30 lists;
+    Bytes stackstamp, stackable;
+    for (const std::uint64_t v : values) {
+        SCOPED_TRACE(v);
+        const auto narrow = static_cast<std::uint32_t>(v);
+        CommonPlayerInfo single;
+        single.userId = narrow;
+        single.info = v;
+        Bytes expected = {0x08};
+        varint(expected, narrow);
+        expected.push_back(0x18);
+        varint(expected, v);
+        expected.insert(expected.end(), {0x20, 0x00}); // battlePoint
+        EXPECT_EQ(ToHex(Encode(single)), ToHex(expected));
+        lists.stackstamp.push_back(narrow);
+        lists.stackable.push_back(v);
+        varint(stackstamp, narrow);
+        varint(stackable, v);
+    }
+    Bytes expected = {0x0a};
+    varint(expected, stackstamp.size());
+    expected.insert(expected.end(), stackstamp.begin(), stackstamp.end());
+    expected.push_back(0x12);
+    varint(expected, stackable.size());
+    expected.insert(expected.end(), stackable.begin(), stackable.end());
+    expected.insert(expected.end(), {0x28, 0x00}); // ver
+    const Bytes body = Encode(lists);
+    EXPECT_EQ(ToHex(body), ToHex(expected));
+    auto back = MustDecode<S_Item_List_0x30>(body);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->stackstamp, lists.stackstamp);
+    EXPECT_EQ(back->stackable, lists.stackable);
+}
+
 TEST(Encoding, NewScalarKindsDecodeEveryFormTheyMayArriveIn) {
     // int32 keeps the low 32 bits: a five-byte form (as an unsigned writer gives it)
     // and a value beyond 32 bits both read as what their low bits say.
@@ -314,6 +358,44 @@ TEST(Encoding, LargeNestedRecordsGetMultiByteLengths) {
     auto back = MustDecode<S_BField_MatchBattle_0x897>(body);
     ASSERT_TRUE(back && back->player);
     EXPECT_EQ(back->player->name(), std::string(200, 'n'));
+}
+
+TEST(Encoding, EachRecordOfAListGetsTheShortestLengthWhateverTheOneBeforeTook) {
+    // A node of n children of one value each is 4n bytes long: lengths of one, two
+    // and three bytes, on both sides of each boundary, in orders that go from each
+    // size to each other one; the children's own lists are written inside them.
+    const std::size_t kChildren[][8] = {{1, 40, 40, 1, 5000, 1, 5000, 40},
+                                        {31, 32, 33, 32, 31, 4095, 4096, 4095},
+                                        {5000, 5000, 40, 40, 5000, 1, 1, 0}};
+    const auto withChildren = [](std::size_t n) {
+        FixtureNode node;
+        for (std::size_t i = 0; i < n; ++i) node.children.emplace_back().value(1);
+        return node;
+    };
+    for (const auto& sizes : kChildren) {
+        FixtureNode parent;
+        Bytes expected;
+        for (std::size_t n : sizes) {
+            SCOPED_TRACE(testing::Message() << "child of " << n << " children");
+            FixtureNode& child = parent.children.emplace_back(withChildren(n));
+            const Bytes body = Encode(child);
+            ASSERT_EQ(body.size(), 4 * n);
+            expected.push_back(0x1a); // tag 3, length-delimited
+            for (std::size_t length = body.size();; length >>= 7) {
+                expected.push_back(
+                    static_cast<std::uint8_t>(length < 0x80 ? length : (length & 0x7f) | 0x80));
+                if (length < 0x80) break;
+            }
+            expected.insert(expected.end(), body.begin(), body.end());
+        }
+        const Bytes body = Encode(parent);
+        EXPECT_EQ(body, expected);
+        auto back = MustDecode<FixtureNode>(body);
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->children.size(), std::size(sizes));
+        for (std::size_t i = 0; i < std::size(sizes); ++i)
+            EXPECT_EQ(back->children[i].children.size(), sizes[i]);
+    }
 }
 
 TEST(Encoding, RecordsOpenWhileTheBufferGrowsKeepTheirBytes) {
