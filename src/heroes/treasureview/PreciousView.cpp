@@ -83,6 +83,7 @@ void PreciousView::Awake() {
     if (Engine::GameObject* anim = self->FindChild("floorAnim")) anim->SetActive(false);
     if (auto* heads = self->GetComponentAt<CommonUI::HeadList>(kHeads)) {
         heads->OnSelectHandler = [this](const CommonUI::HeadList::HeroPtr& head) {
+            ShowHeads();
             OnSelectHeroChange(std::dynamic_pointer_cast<Hero::HeroInfo>(head));
         };
         int index = 0;
@@ -209,18 +210,18 @@ void PreciousView::KeepClearOfNotch() {
 void PreciousView::ShowHeads() {
     auto* heads = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeads);
     if (!heads) return;
+    // The template's heads are fixed cells that this window fills and marks itself.
+    const auto& selected = heads->SelectHero();
     std::size_t index = 0;
     for (Engine::GameObject* cell : heads->GetGameObject()->Children()) {
         const bool filled = index < heroInfos_.size();
         cell->SetActive(filled);
         if (auto* head = cell->GetComponent<CommonUI::HeadIcon>()) {
             head->source(filled ? heroInfos_[index] : nullptr);
-            if (std::find(heads->cells.begin(), heads->cells.end(), head) == heads->cells.end())
-                heads->cells.push_back(head);
+            head->isSelect(filled && selected && selected->uid() == heroInfos_[index]->uid());
         }
         ++index;
     }
-    heads->refreshSelect();
 }
 
 void PreciousView::OnSelectHeroChange(const std::shared_ptr<Hero::HeroInfo>& hero) {
