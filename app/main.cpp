@@ -32,6 +32,7 @@
 #include "engine/window/GameWindow.h"
 #include "social/VEKMicrophone.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/util/ScreenShotTool.h"
 
 #include <malloc.h>
@@ -43,6 +44,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -229,6 +231,7 @@ int main(int argc, char** argv) {
     if (window) App::PlayInWindow(run, *window);
     Module::DevTools::InterfaceWalk* walk = nullptr;
     int windowsDestroyed = 0;
+    int templatesDestroyed = 0;
     // The hooks unplugged as the walks end: destroying the kept windows after them unplugs
     // what their views had plugged into models that stay, which is no wire forgotten.
     std::optional<std::vector<std::string>> unpluggedAtWalksEnd;
@@ -266,8 +269,17 @@ int main(int argc, char** argv) {
                           Engine::SignalBase::LiveListenerCount(), assets ? assets->BundlesCount() : 0);
             return std::string(text);
         };
-        walk->walkAgain = [held, rounds = line->crawlRounds, timed = line->crawlSeconds > 0,
-                           walksEnd](int round) {
+        const auto templateSource = []() -> Module::UI::AssetWindowTemplateSource* {
+            Module::UI::MenuManager* menus = Module::UI::MenuManager::instance;
+            return menus ? dynamic_cast<Module::UI::AssetWindowTemplateSource*>(menus->templateSource)
+                         : nullptr;
+        };
+        // The templates built by play itself are part of the memory at play and stay.
+        const auto templatesAtPlay = std::make_shared<std::vector<std::string>>();
+        walk->walkAgain = [held, rounds = line->crawlRounds, timed = line->crawlSeconds > 0, walksEnd,
+                           templateSource, templatesAtPlay](int round) {
+            if (round == 0)
+                if (const auto* templates = templateSource()) *templatesAtPlay = templates->BuiltNames();
             std::printf("vek-client: round %d: %s\n", round, held().c_str());
             std::fflush(stdout);
             return round < rounds && !(timed && std::chrono::steady_clock::now() >= walksEnd);
@@ -283,12 +295,37 @@ int main(int argc, char** argv) {
             windowsDestroyed = menus ? menus->DestroyHiddenWindows() : 0;
             releaseFrames = 3;
         };
-        run.AddFrameHook([held, &windowsDestroyed, &releaseFrames] {
-            if (releaseFrames < 0 || --releaseFrames > 0) return;
-            releaseFrames = -1;
+        // Then what the walk added to the caches that play fills as well and that have a
+        // bound goes the same way, and a last line shows the memory without it: the window
+        // templates built since play (one per window name) and what text drawing keeps
+        // between pictures (the font map, its fonts and their glyphs). What is left beyond
+        // the memory at play is kept by no rule.
+        run.AddFrameHook([held, &windowsDestroyed, &templatesDestroyed, &releaseFrames, templateSource,
+                          templatesAtPlay, cacheFrames = -1]() mutable {
+            if (releaseFrames >= 0 && --releaseFrames <= 0) {
+                releaseFrames = -1;
+                malloc_trim(0);
+                std::printf("vek-client: without the kept windows: %s, %d windows destroyed\n",
+                            held().c_str(), windowsDestroyed);
+                std::fflush(stdout);
+                auto* templates = templateSource();
+                templatesDestroyed = templates ? templates->DestroyTemplates(*templatesAtPlay) : 0;
+                Engine::ReleaseTextCaches();
+                cacheFrames = 4;
+                return;
+            }
+            if (cacheFrames < 0 || --cacheFrames > 1) return;
+            // The templates went at the end of the last frame; the pictures they alone
+            // held go now, as the window manager lets them go after destroyed windows.
+            if (cacheFrames == 1) {
+                if (Core::AssetManager* assets = Core::AssetManager::instance)
+                    assets->UnloadAssets(false, true);
+                return;
+            }
+            cacheFrames = -1;
             malloc_trim(0);
-            std::printf("vek-client: without the kept windows: %s, %d windows destroyed\n", held().c_str(),
-                        windowsDestroyed);
+            std::printf("vek-client: without the templates and text caches: %s, %d templates destroyed\n",
+                        held().c_str(), templatesDestroyed);
             std::fflush(stdout);
             Engine::Application::Quit();
         });

@@ -371,6 +371,10 @@ std::shared_ptr<Texture2D> RenderToTexture(const GameObject& uiRoot, const Rende
     return FromSurface(surface.get());
 }
 
+// Pango keeps one default font map per thread, and with it every font set, font and glyph
+// it loaded; dropping the map drops them, and the next layout makes a fresh map.
+void ReleaseTextCaches() { pango_cairo_font_map_set_default(nullptr); }
+
 // The texture's straight RGBA bytes are what a PNG holds, so they are written as they are,
 // compressed for speed: the walk through the windows writes a screenshot at every step.
 bool WritePng(const Texture2D& texture, const std::string& path, std::string* error) {

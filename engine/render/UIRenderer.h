@@ -39,6 +39,11 @@ std::shared_ptr<Texture2D> RenderScreen(std::string* error = nullptr);
 // root or the file cannot be written.
 bool CaptureScreenshot(const std::string& path, std::string* error = nullptr);
 
+// Lets go of what text drawing keeps from one picture to the next (the font map with its
+// font sets, fonts and their shaped glyphs); the next label drawn loads them again. Call
+// it between pictures on the thread that draws them.
+void ReleaseTextCaches();
+
 bool WritePng(const Texture2D& texture, const std::string& path, std::string* error = nullptr);
 std::shared_ptr<Texture2D> ReadPng(const std::string& path, std::string* error = nullptr);
 // A PNG held in memory (an asset's bytes); null when the bytes are no PNG.

@@ -5,8 +5,11 @@
 #include "engine/ui/Texture2D.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string_view>
 
 namespace Vek::Module::DevTools {
 namespace {
@@ -34,6 +37,27 @@ void PutThumbnail(const Engine::Texture2D& shot, Engine::Texture2D& sheet, int l
             sheet.SetPixel(left + x, top + y,
                            Engine::Color{sum[0] / kCount, sum[1] / kCount, sum[2] / kCount, sum[3] / kCount});
         }
+}
+
+// The width and height a PNG file's header gives (its first chunk, IHDR, holds them as
+// big-endian words); false when the file is no PNG.
+bool PngSize(const std::filesystem::path& path, int& width, int& height) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    unsigned char head[24];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), head) ||
+        std::string_view(reinterpret_cast<const char*>(head + 12), 4) != "IHDR")
+        return false;
+    const auto word = [&head](int at) {
+        return static_cast<std::uint32_t>(head[at]) << 24 | static_cast<std::uint32_t>(head[at + 1]) << 16 |
+               static_cast<std::uint32_t>(head[at + 2]) << 8 | head[at + 3];
+    };
+    constexpr std::uint32_t kLargest = 1u << 16; // no screen is wider or taller
+    if (word(16) == 0 || word(20) == 0 || word(16) > kLargest || word(20) > kLargest) return false;
+    width = static_cast<int>(word(16));
+    height = static_cast<int>(word(20));
+    return true;
 }
 
 std::string Escaped(const std::string& text) {
@@ -92,26 +116,34 @@ bool WriteIndex(const std::filesystem::path& folder, const std::vector<ReachedWi
 bool WriteContactSheet(const std::string& folder, const std::vector<ReachedWindow>& windows,
                        const std::vector<WalkFinding>& findings, std::string& error) {
     const std::filesystem::path at(folder);
-    std::vector<std::shared_ptr<Engine::Texture2D>> shots;
+    // The cells are sized from the pictures' headers, and each screenshot is then decoded,
+    // shrunk into the sheet and dropped before the next: a walk reaches a hundred windows
+    // and more, and their full-size pixels all at once would be hundreds of megabytes.
+    std::vector<std::filesystem::path> shots;
     int cellWidth = 1, cellHeight = 1;
     for (const ReachedWindow& window : windows) {
-        std::string ignored;
-        auto shot = window.shot.empty() ? nullptr : Engine::ReadPng((at / window.shot).string(), &ignored);
-        if (shot) {
-            cellWidth = std::max(cellWidth, shot->width() / kShrink);
-            cellHeight = std::max(cellHeight, shot->height() / kShrink);
+        int width = 0, height = 0;
+        const bool sized = !window.shot.empty() && PngSize(at / window.shot, width, height);
+        if (sized) {
+            cellWidth = std::max(cellWidth, width / kShrink);
+            cellHeight = std::max(cellHeight, height / kShrink);
         }
-        shots.push_back(std::move(shot));
+        shots.push_back(sized ? at / window.shot : std::filesystem::path());
     }
     const int count = static_cast<int>(shots.size());
     const int columns = std::max(1, std::min(kColumns, count));
     const int rows = std::max(1, (count + columns - 1) / columns);
     Engine::Texture2D sheet(columns * (cellWidth + kGap) + kGap, rows * (cellHeight + kGap) + kGap,
                             Engine::Color{0.15f, 0.15f, 0.15f, 1.f});
-    for (int i = 0; i < count; ++i)
-        if (shots[i])
-            PutThumbnail(*shots[i], sheet, kGap + (i % columns) * (cellWidth + kGap),
+    for (int i = 0; i < count; ++i) {
+        if (shots[i].empty()) continue;
+        std::string ignored;
+        const auto shot = Engine::ReadPng(shots[i].string(), &ignored);
+        // A picture larger than its header said would spill out of its cell.
+        if (shot && shot->width() / kShrink <= cellWidth && shot->height() / kShrink <= cellHeight)
+            PutThumbnail(*shot, sheet, kGap + (i % columns) * (cellWidth + kGap),
                          kGap + (i / columns) * (cellHeight + kGap));
+    }
     if (!Engine::WritePng(sheet, (at / "contact.png").string(), &error)) return false;
     return WriteIndex(at, windows, findings, error);
 }

@@ -330,7 +330,8 @@ std::vector<InterfaceWalk::OpenWindow> InterfaceWalk::OpenNow() const {
     GameObject* root = root_.Get();
     if (!root) return open;
     for (GameObject* child : root->Children()) {
-        if (!child->ActiveSelf() ||
+        // A window closed for good stands under the root until the end of its frame.
+        if (!child->ActiveSelf() || child->IsDestroying() ||
             std::find(std::begin(kNotWindows), std::end(kNotWindows), child->Name()) != std::end(kNotWindows))
             continue;
         // A modal alert or a tip stands under the root without being a window of the menu table.
@@ -851,10 +852,14 @@ bool InterfaceWalk::TryAnotherWay(const std::string& key) {
     return true;
 }
 
-Engine::Routine InterfaceWalk::Explore(Node node) {
+Engine::Routine InterfaceWalk::Explore(Node node, bool atOnce) {
     co_await BackToBase();
     if (!atBase_) Log("the base does not come back: open " + std::to_string(OpenNow().size()) + " windows");
     co_await Replay(node.taps);
+    if (!replayed_ && atOnce) {
+        queue_.push_back(std::move(node));
+        co_return;
+    }
     if (!replayed_) {
         if (!TryAnotherWay(node.key))
             Remark(node.key, "is not reached again by its taps " + Joined(node.taps) + ": " + replayFailure_);
@@ -871,7 +876,9 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
         return !owners.empty();
     };
     if (!findOwners()) {
-        if (!TryAnotherWay(node.key))
+        if (atOnce)
+            queue_.push_back(std::move(node));
+        else if (!TryAnotherWay(node.key))
             Remark(node.key, "does not open again by its taps " + Joined(node.taps));
         co_return;
     }
@@ -881,13 +888,16 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
     using Entry = WindowButtons::Entry;
     WindowButtons buttons;
     const std::vector<Entry>& entries = buttons.entries();
-    auto listButtons = [&](const TapPath& lead, std::size_t at) {
+    auto showingNow = [&] {
         std::vector<std::string> showing;
         for (const auto& owner : owners)
             if (GameObject* object = owner.Get())
                 for (GameObject* button : TouchTargetsUnder(*object))
                     showing.push_back(PathUnder(*Root(), *button));
-        return buttons.List(showing, lead, at);
+        return showing;
+    };
+    auto listButtons = [&](const TapPath& lead, std::size_t at) {
+        return buttons.List(showingNow(), lead, at);
     };
     listButtons({}, 0);
     // The base's own buttons, by their place, share the base among the walks side by side.
@@ -925,8 +935,23 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
             if (GameObject* object = Resolve(*Root(), listedEntry.path)) count += Tappable(*object);
         return count;
     };
+    // The windows that the taps after a choice opened, explored once the walk leaves the
+    // choice's buttons: the window may keep what its later taps select (the equipment window
+    // its slot), and their taps would then no longer lead there.
+    std::vector<Node> later;
+    TapPath laterLead;
+    auto leavesLead = [&](const TapPath& lead) {
+        return lead.size() < laterLead.size() ||
+               !std::equal(laterLead.begin(), laterLead.end(), lead.begin());
+    };
     for (std::size_t i = 0; i < entries.size() && taps < maxTapsPerWindow; ++i) {
         const Entry entry = entries[i];
+        if (!later.empty() && leavesLead(entry.lead)) {
+            std::vector<Node> now;
+            now.swap(later);
+            for (Node& next : now) co_await Explore(std::move(next), true);
+            dirty = true;
+        }
         if (!mine(entry)) continue;
         if (!dirty && applied == entry.lead) co_await Reveal(entry.path);
         GameObject* button = Resolve(*Root(), entry.path);
@@ -971,6 +996,7 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
         }
         const std::set<std::string> beforeKeys = KeysOf(OpenNow());
         const int tappableBefore = tappableCount();
+        const std::vector<std::string> showingBefore = showingNow();
         const std::set<int> callsBefore = NearCalls();
         Log("tap " + entry.path + " in " + node.key);
         co_await Touch(Engine::Ref<GameObject>(button));
@@ -992,7 +1018,12 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
                 continue;
             }
             Record(window, here, node.key);
-            if (static_cast<int>(here.size()) < maxDepth) queue_.push_back({window.key, here});
+            if (static_cast<int>(here.size()) >= maxDepth) continue;
+            if (!base && !entry.lead.empty()) {
+                if (later.empty()) laterLead = entry.lead;
+                later.push_back({window.key, here});
+            } else
+                queue_.push_back({window.key, here});
         }
         if (closer && !base && opened.empty() && StillOpenAfter(node.key, Resolve(*Root(), entry.path)))
             Note(node.key, "stays open after its close button " + entry.path + " is tapped");
@@ -1000,8 +1031,12 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
         if (opened.empty()) {
             // What the tap showed inside the window (a page, a drop-down, a structure's
             // options) is tapped next, after this tap.
-            if (listButtons(Then(entry.lead, {entry.path}), i + 1) > 0 || tab) {
+            const std::size_t brought = listButtons(Then(entry.lead, {entry.path}), i + 1);
+            const bool choice = brought > 0 || tab;
+            if (!closer) buttons.Tapped(entry.path, entry.lead, showingNow() != showingBefore, false, choice);
+            if (choice) {
                 applied = Then(entry.lead, {entry.path});
+                if (!base) buttons.Combine(entry.path, entry.lead, i + 1 + brought);
             } else if (tappableCount() < tappableBefore) {
                 // A switch that folds other buttons away (the HUD's menu board) is
                 // switched back, so that the buttons after it stay within reach.
@@ -1010,9 +1045,12 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
                     co_await Settle();
                 }
             }
+        } else if (!closer) {
+            buttons.Tapped(entry.path, entry.lead, true, true, false);
         }
         dirty = KeysOf(OpenNow()) != expected;
     }
+    for (Node& next : later) co_await Explore(std::move(next), true);
 }
 
 // ---- the record -------------------------------------------------------------------------

@@ -5,7 +5,10 @@
 // widget covers is not reached. It closes what a tap opened, through the window's own
 // close button where it has one, and records each window the first time it opens with
 // the taps that led there, a screenshot of it and what a player should never meet in it
-// (see WindowChecks.h). A window is found again by replaying its taps from the home city.
+// (see WindowChecks.h). A window is found again by replaying its taps from the home city;
+// one that a choice inside another window led to (a hero's head, then his piece's signet
+// button) is explored as soon as the walk has tapped what that choice brought, before the
+// other window's later taps move what it keeps selected.
 //
 // A tap that starts a battle is followed by leaving the battle from its pause panel; a
 // tap that leaves play waits for the client to come back to it. Each walk after the first
@@ -110,7 +113,9 @@ private:
     };
 
     Engine::Routine Walk();
-    Engine::Routine Explore(Node node);
+    // A window explored `atOnce` (before the rest of the window that led to it) goes to the
+    // back of the queue when its taps do not lead there again then.
+    Engine::Routine Explore(Node node, bool atOnce = false);
     // Queues the window `key` again by the next of the other taps that opened it; false
     // when none is left.
     bool TryAnotherWay(const std::string& key);

@@ -56,6 +56,8 @@ void NationWarBNPC::Start() {
             &time->OnCounter, time->OnCounter.AddListener([this](std::uint32_t) { UpdateLabel(); }));
 }
 
+void NationWarBNPC::OnDestroy() { counter_.Remove(); }
+
 void NationWarBNPC::SetDepth(int depth) {
     for (Engine::GameObject* figure : Figures()) SetFigureDepth(figure, depth);
 }

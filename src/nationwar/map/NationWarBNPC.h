@@ -45,6 +45,8 @@ public:
 
 protected:
     void Start() override;
+    // The clock outlives the world the group stands in.
+    void OnDestroy() override;
 
 private:
     static double DrawFraction();

@@ -32,7 +32,9 @@ public:
     NationWarCallOnCityView(const NationWarCallOnCityView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "NationWarCallOnCityView"; }
 
-    NationWarCity* city = nullptr;
+    // The city belongs to the war's world, which goes when the player leaves the war, while
+    // this window is kept.
+    Engine::Ref<NationWarCity> city;
     CallPtr source;
     // What the panel shows: the live call's description, or the line without one.
     bool callShown = false;

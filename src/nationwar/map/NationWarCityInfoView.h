@@ -4,6 +4,7 @@
 // The controller binds it to the city's head counts and owner; an owner change rebuilds
 // the sides on the next head-count change.
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 #include "nationwar/map/INationWarCityView.h"
 #include "nationwar/map/NationWarTypes.h"
@@ -34,7 +35,9 @@ public:
     NationWarCityInfoView(const NationWarCityInfoView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "NationWarCityInfoView"; }
 
-    NationWarCity* city = nullptr;
+    // The city belongs to the war's world, which goes when the player leaves the war, while
+    // this window is kept.
+    Engine::Ref<NationWarCity> city;
     // The side cells' width by the number of countries shown; each rebuild sets the
     // first three.
     std::array<int, 4> widths{120, 120, 120, 80};

@@ -3,6 +3,7 @@
 // which tells the running world's win or loss, and the notice that the own side took a
 // city (menu 179).
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 #include "ui/framework/Window.h"
 
@@ -26,7 +27,7 @@ public:
     NationWarResult(const NationWarResult& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "NationWarResult"; }
 
-    NationWar* world() const { return world_; }
+    NationWar* world() const { return world_.Get(); }
     void world(NationWar* value);
     // The win or the loss of the model.
     void UpdateResult();
@@ -37,7 +38,8 @@ protected:
     void Awake() override;
 
 private:
-    NationWar* world_ = nullptr;
+    // The world goes when the player leaves the war; this window is kept.
+    Engine::Ref<NationWar> world_;
 };
 
 class NationWarTakeCity : public Engine::CloneableComponent<NationWarTakeCity, UI::Window> {

@@ -5,6 +5,7 @@
 // thousand-people war's open stage only the call button, which publishes a champions'
 // call). The controller opens it on a city and refreshes it on the world's call changes.
 
+#include "engine/scene/Object.h"
 #include "nationwar/map/INationWarCityView.h"
 #include "nationwar/map/NationWarRecords.h"
 #include "ui/framework/Window.h"
@@ -67,7 +68,9 @@ public:
     NationwarCallInCityView(const NationwarCallInCityView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "NationwarCallInCityView"; }
 
-    NationWarCity* city = nullptr;
+    // The city belongs to the war's world, which goes when the player leaves the war, while
+    // this window is kept.
+    Engine::Ref<NationWarCity> city;
 
     void SetCityData(NationWarCity* shown, int type) override;
     void UpdatePanel() override { DeferShow(); }

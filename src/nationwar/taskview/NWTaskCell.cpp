@@ -72,6 +72,11 @@ void NWTaskCell::PlayMoveUpAnimation() {
     Slide(to, kMoveUpDelay);
 }
 
+NWTaskCell::~NWTaskCell() {
+    change_.Remove();
+    second_.Remove();
+}
+
 void NWTaskCell::OnDestroy() {
     change_.Remove();
     second_.Remove();

@@ -30,6 +30,9 @@ public:
 
     NWTaskCell() = default;
     NWTaskCell(const NWTaskCell& other) : CloneableComponent(other), isHideAllBtn(other.isHideAllBtn) {}
+    // A cell filled while its list was hidden never woke, so it is destroyed without its
+    // OnDestroy: its listeners on the clock and the task go with the cell all the same.
+    ~NWTaskCell() override;
     std::string_view TypeName() const override { return "NWTaskCell"; }
 
     bool isHideAllBtn = false;

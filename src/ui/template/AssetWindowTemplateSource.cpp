@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "ui/template/WindowTemplateBuilder.h"
 
+#include <algorithm>
+
 namespace Vek::Module::UI {
 
 AssetWindowTemplateSource::AssetWindowTemplateSource(AssetLoader loader) : loader_(std::move(loader)) {}
@@ -24,6 +26,26 @@ Engine::GameObject* AssetWindowTemplateSource::TryLoad(const std::string& prefab
     if (Engine::GameObject* ready = Cached(prefabName)) return ready;
     Load(prefabName, {});
     return Cached(prefabName);
+}
+
+std::vector<std::string> AssetWindowTemplateSource::BuiltNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, ref] : built_)
+        if (ref.Get()) names.push_back(name);
+    return names;
+}
+
+int AssetWindowTemplateSource::DestroyTemplates(const std::vector<std::string>& keep) {
+    int destroyed = 0;
+    std::erase_if(built_, [&](const auto& entry) {
+        if (std::find(keep.begin(), keep.end(), entry.first) != keep.end()) return false;
+        if (Engine::GameObject* object = entry.second.Get()) {
+            Engine::Object::Destroy(object);
+            ++destroyed;
+        }
+        return true;
+    });
+    return destroyed;
 }
 
 void AssetWindowTemplateSource::Load(const std::string& prefabName, Callback callback) {

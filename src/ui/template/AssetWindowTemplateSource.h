@@ -41,6 +41,12 @@ public:
     // The template built before, or built now when its asset answers at once (built-in
     // resources do); null otherwise, the load then left running for a later request.
     Engine::GameObject* TryLoad(const std::string& prefabName);
+    // The names of the templates built so far and still there.
+    std::vector<std::string> BuiltNames() const;
+    // Destroys the templates built so far (at the end of the frame, as any destroy), but
+    // those named in `keep`, and answers how many went: a later request builds its template
+    // again. Loads in flight go on.
+    int DestroyTemplates(const std::vector<std::string>& keep = {});
 
 private:
     void OnLoaded(const std::string& prefabName, const std::shared_ptr<Engine::Asset>& asset);

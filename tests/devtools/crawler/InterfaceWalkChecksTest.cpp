@@ -20,7 +20,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 namespace Vek::Module::DevTools {
 namespace {
@@ -219,6 +221,58 @@ TEST(WalkContactSheetTest, TheSheetHoldsAThumbnailOfEveryShotAndTheIndexListsThe
     EXPECT_NE(html.str().find("<li>LordInfo/&lt;Up&gt;</li>"), std::string::npos);
     EXPECT_NE(html.str().find("is cut off by its widget"), std::string::npos);
     EXPECT_NE(html.str().find("open at play"), std::string::npos);
+}
+
+// The cells are sized from the screenshots' headers before any is decoded: the largest
+// width and the largest height set them, each shot sits at its cell's corner, and a shot
+// that cannot be read leaves its cell as empty as a window without one.
+TEST(WalkContactSheetTest, CellsFitTheLargestShotAndAnUnreadableShotLeavesItsCellEmpty) {
+    const std::filesystem::path folder =
+        std::filesystem::path(VEK_BINARY_DIR) / "tests/devtools/crawler/sheet-sizes";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const Engine::Color red{1.f, 0.f, 0.f, 1.f}, green{0.f, 1.f, 0.f, 1.f};
+    ASSERT_TRUE(Engine::WritePng(Engine::Texture2D(100, 50, red), (folder / "wide.png").string()));
+    ASSERT_TRUE(Engine::WritePng(Engine::Texture2D(60, 80, green), (folder / "tall.png").string()));
+    std::ofstream(folder / "cut.png", std::ios::binary) << "\x89PNG\r\n\x1a\n";
+    std::ofstream(folder / "text.png") << "no picture in here, only words that run past its header";
+    const std::vector<ReachedWindow> windows = {
+        {"menu 1", 1, "Wide", {}, "wide.png", ""},    {"menu 2", 2, "Tall", {}, "tall.png", ""},
+        {"menu 3", 3, "Cut", {}, "cut.png", ""},      {"menu 4", 4, "Text", {}, "text.png", ""},
+        {"menu 5", 5, "Missing", {}, "gone.png", ""},
+    };
+    std::string error;
+    ASSERT_TRUE(WriteContactSheet(folder.string(), windows, {}, error)) << error;
+
+    const auto sheet = Engine::ReadPng((folder / "contact.png").string());
+    ASSERT_TRUE(sheet);
+    constexpr int kCellWidth = 20, kCellHeight = 16; // 100 / 5 wide, 80 / 5 tall
+    ASSERT_EQ(sheet->width(), 5 * (kCellWidth + 4) + 4);
+    ASSERT_EQ(sheet->height(), kCellHeight + 2 * 4);
+    const auto cell = [](int index, int x, int y) {
+        return std::pair{4 + index * (kCellWidth + 4) + x, 4 + y};
+    };
+    const struct {
+        const char* where;
+        std::pair<int, int> at;
+        std::optional<Engine::Color> shows; // none: the sheet's own grey
+    } cases[] = {
+        {"the wide shot", cell(0, 19, 9), red},
+        {"below the wide shot", cell(0, 5, 12), std::nullopt},
+        {"the tall shot", cell(1, 11, 15), green},
+        {"beside the tall shot", cell(1, 15, 5), std::nullopt},
+        {"the cut-off file", cell(2, 5, 5), std::nullopt},
+        {"the file of words", cell(3, 5, 5), std::nullopt},
+        {"the missing file", cell(4, 5, 5), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const Engine::Color pixel = sheet->GetPixel(c.at.first, c.at.second);
+        if (c.shows)
+            EXPECT_EQ(pixel, *c.shows);
+        else
+            EXPECT_NEAR(pixel.r, 0.15f, 0.01f) << pixel.g << " " << pixel.b;
+    }
 }
 
 } // namespace

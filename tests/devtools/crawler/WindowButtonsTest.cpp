@@ -83,5 +83,53 @@ TEST(WindowButtonsTest, AChoiceThatHidesItselfListsTheButtonsOfBothFacesOnceMore
     EXPECT_EQ(buttons.List({"Camps/A/btn", "Camps/B/btn", "ToEnemy", "Close"}, {"ToEnemy", "ToOwn"}, 7), 0u);
 }
 
+// The equipment window keeps the slot last tapped: the temper tab, found after the slots,
+// is tried after a hero and the first slot tapped since, after the accessory that brought
+// its sockets, and then after a slot that changed the page; a slot that opened a window, a
+// head that changed nothing and the other tab are no selection of a piece.
+TEST(WindowButtonsTest, AChoiceFoundAfterSelectionsOfOtherGroupsIsListedAgainAfterEachOfThem) {
+    WindowButtons buttons;
+    const std::vector<std::string> shown = {"Heads/A", "Heads/B",   "Slots/S0",  "Slots/S3",
+                                            "Acc/S6",  "Tabs/Tab1", "Tabs/Tab2", "Close"};
+    buttons.List(shown, {}, 0);
+    buttons.Tapped("Heads/A", {}, false, false, false);
+    buttons.Tapped("Heads/B", {}, true, false, true);
+    buttons.Tapped("Slots/S0", {}, true, true, false);
+    buttons.Tapped("Slots/S3", {}, true, false, false);
+    buttons.Tapped("Acc/S6", {}, true, false, true);
+    buttons.Tapped("Tabs/Tab1", {}, true, false, true);
+    buttons.Tapped("Tabs/Tab2", {}, true, false, true);
+    EXPECT_EQ(buttons.Combine("Tabs/Tab2", {}, 7), 4u);
+    const std::vector<std::string> taps = Taps(buttons);
+    EXPECT_EQ(std::vector<std::string>(taps.begin() + 7, taps.end()),
+              (std::vector<std::string>{"Heads/B > Slots/S0 > Tabs/Tab2", "Heads/B > Acc/S6 > Tabs/Tab2",
+                                        "Acc/S6 > Tabs/Tab2", "Slots/S3 > Tabs/Tab2", "Close"}));
+    // Once for a choice: tapped again after those, it lists nothing more.
+    buttons.Tapped("Tabs/Tab2", {"Slots/S3"}, true, false, true);
+    EXPECT_EQ(buttons.Combine("Tabs/Tab2", {}, 8), 0u);
+    // Taps at another lead are not its selections.
+    EXPECT_EQ(buttons.Combine("Tabs/Tab2", {"Heads/B"}, 8), 0u);
+}
+
+TEST(WindowButtonsTest, ChoicesAreListedAgainAfterTenSelectionsEachAndThirtySixInAWindow) {
+    WindowButtons buttons;
+    std::vector<std::string> shown;
+    for (int cell = 0; cell < 30; ++cell) shown.push_back("Cells/C" + std::to_string(cell));
+    for (int tab = 0; tab < 5; ++tab) shown.push_back("Tabs/T" + std::to_string(tab));
+    buttons.List(shown, {}, 0);
+    for (int cell = 0; cell < 30; ++cell)
+        buttons.Tapped("Cells/C" + std::to_string(cell), {}, true, false, false);
+    const std::size_t expected[] = {10, 10, 10, 6, 0};
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(tab);
+        EXPECT_EQ(buttons.Combine("Tabs/T" + std::to_string(tab), {}, buttons.entries().size()),
+                  expected[tab]);
+        // The cells tapped last come first.
+        if (tab == 0) {
+            EXPECT_EQ(Taps(buttons).back(), "Cells/C20 > Tabs/T0");
+        }
+    }
+}
+
 } // namespace
 } // namespace Vek::Module::DevTools

@@ -125,9 +125,10 @@ TEST(BagRoadTest, TheForgeAssemblesSwordShardsIntoASword) {
     const Book book = peers.game.Items().Of("demo");
     EXPECT_EQ(book.stacks.at(kSwordShard), 15);
     const auto swords = std::count_if(book.separate.begin(), book.separate.end(), [](const auto& entry) {
-        return entry.second.id == ItemBook::kIronSword;
+        // The demo heroes wear swords of their own.
+        return entry.second.id == ItemBook::kIronSword && entry.second.position == 0;
     });
-    EXPECT_EQ(swords, 2) << "the worn sword and the new one";
+    EXPECT_EQ(swords, 1) << "the new sword is in the pack";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
@@ -156,6 +157,39 @@ TEST(BagRoadTest, TheShardPanelRefusesAnAssemblyShortOfPieces) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const ClientFrame& frame : peers.game.Received())
         EXPECT_NE(frame.opcode, 0x39) << "no assembly request";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// A lord avatar from its shards: ten autumn robe shards show the avatar shard panel, whose
+// assembly the server answers with the avatar in the lord's avatar pool, and the
+// information change shows the new avatar in its window.
+TEST(BagRoadTest, AvatarShardsAssembleIntoTheAvatarAndItsWindowShowsIt) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    peers.game.Items().PrepareBook("demo", [](Book& book) { book.stacks[ItemBook::kAutumnRobeShard] = 10; });
+    const std::string shot = kBuild + "/tests/e2e/items/avatar-shard.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("avatarshard",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu34\n"
+                                           "wait 0.5\n"
+                                           "click ItemPack/Tabs/Tab2\n"
+                                           "click ItemPack/Grid/Items/IconContain/Icon0\n"
+                                           "expect-shown ItemPack/Info/AvatarShard/BtnAssemble\n"
+                                           "expect-gone ItemPack/Info/AvatarShard/BtnSell\n"
+                                           "click ItemPack/Info/AvatarShard/BtnAssemble\n"
+                                           "wait 1\n"
+                                           "expect-text ItemGetAvatar/Desc Autumn Robe\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "avatarshard");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.stacks.at(ItemBook::kAutumnRobeShard), 0);
+    EXPECT_EQ(book.avatars, 1u) << "avatar 1 is bit 0 of the pool";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

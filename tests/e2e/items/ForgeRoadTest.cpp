@@ -140,9 +140,10 @@ TEST(ForgeRoadTest, AnAssembledSwordIsBrokenOrMelted) {
         EXPECT_EQ(broken[0]->itemlist[0] >> 48, c.branch) << c.name;
         const Book book = peers.game.Items().Of("demo");
         const auto swords = std::count_if(book.separate.begin(), book.separate.end(), [](const auto& entry) {
-            return entry.second.id == ItemBook::kIronSword;
+            // The demo heroes wear swords of their own.
+            return entry.second.id == ItemBook::kIronSword && entry.second.position == 0;
         });
-        EXPECT_EQ(swords, 1) << c.name << ": only the worn sword is left";
+        EXPECT_EQ(swords, 0) << c.name << ": no sword is left in the pack";
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << c.name;
     }
 }

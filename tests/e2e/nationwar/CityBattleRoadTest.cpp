@@ -17,6 +17,16 @@ namespace {
 
 class CityBattleRoadTest : public OpenWarRoadTest {};
 
+// From the war's map: the city at war's go-to, the march, and its battle screen.
+const std::string kMarchIntoRuyang =
+    "click NationWar/world/map/cities/City2/sprite\n"
+    "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
+    "wait 0.5\n"
+    "click NationWar/world/map/cities/enterCityView/goTo\n"
+    "expect-shown NationWarSiege/randomButton\n"
+    "expect-text NationWarSiege/cityLabel Ruyang\n"
+    "wait 0.5\n";
+
 TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesAQuickBattle) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/city-battle.png";
@@ -24,16 +34,7 @@ TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesA
     const std::string fights = kHere + "/city-battle-fights.png";
     std::filesystem::remove(fights);
     const std::string script =
-        WriteScript("city-battle", kEnterTheWar +
-                                       "click NationWar/world/map/cities/City2/sprite\n"
-                                       "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
-                                       "wait 0.5\n"
-                                       "click NationWar/world/map/cities/enterCityView/goTo\n"
-                                       "expect-shown NationWarSiege/randomButton\n"
-                                       "expect-text NationWarSiege/cityLabel Ruyang\n"
-                                       "wait 0.5\n"
-                                       "screenshot " +
-                                       shot +
+        WriteScript("city-battle", kEnterTheWar + kMarchIntoRuyang + "screenshot " + shot +
                                        "\n"
                                        "wait 5\n"
                                        "screenshot " +
@@ -65,6 +66,32 @@ TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesA
     EXPECT_EQ(peers.game.NationWar().CityOf("demo"), NationWarDesk::kWarCity);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(fights) && std::filesystem::file_size(fights) > 0) << run.output;
+}
+
+// The world lives only while its window is open: a lord who left it and comes back finds it
+// loaded afresh (a second information request, whose answer turns its handlers on again),
+// and his go-to marches him into the city's battle as on his first visit.
+TEST_F(CityBattleRoadTest, ALordWhoLeftTheWorldAndCameBackMarchesIntoTheCitysBattle) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = FreshShot(kHere + "/city-battle-again.png");
+    const std::string script =
+        WriteScript("city-battle-again", kEnterTheWar +
+                                             "click NationWar/CloseButton\n"
+                                             "click AlertWithButtonView/Buttons/OkButton\n"
+                                             "expect-gone NationWar\n"
+                                             "expect-shown NationWarEntry/NormalEnterBtn\n"
+                                             "wait 0.5\n"
+                                             "click NationWarEntry/NormalEnterBtn\n"
+                                             "expect-shown NationWar/mainUI\n"
+                                             "wait 0.5\n" +
+                                             kMarchIntoRuyang + "screenshot " + shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "city-battle-again");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x801), 2u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x812), 1u) << "the march arrives" << run.output;
+    EXPECT_EQ(peers.game.NationWar().CityOf("demo"), NationWarDesk::kWarCity);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 } // namespace

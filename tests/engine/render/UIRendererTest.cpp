@@ -261,6 +261,32 @@ TEST_F(UIRendererTest, ChineseTextIsDrawnWithTheCjkFace) {
     EXPECT_GT(CountPixels(*image, 40, 160, 30, 70, lit), 80);
 }
 
+// What text drawing kept is let go between pictures and loaded again for the next: the
+// same labels draw the same pixels before, after and again after a release.
+TEST_F(UIRendererTest, TextDrawsTheSameAfterItsCachesAreReleased) {
+    for (const char* text : {"中文", "Gold 1,250", "[b]Bold[/b]"}) {
+        GameObject* labelObject = GameObject::Create(text, root->FindChild("Stick"));
+        labelObject->SetLocalPosition({-100.f, 100.f, 0.f});
+        auto* label = labelObject->AddComponent<UILabel>();
+        label->SetDimensions(160, 40);
+        label->fontSize = 24;
+        label->color = Color::White();
+        label->text(text);
+        SCOPED_TRACE(text);
+        const std::shared_ptr<Texture2D> before = RenderToTexture(*root);
+        ReleaseTextCaches();
+        const std::shared_ptr<Texture2D> after = RenderToTexture(*root);
+        ReleaseTextCaches();
+        ReleaseTextCaches(); // twice over, with nothing drawn between
+        const std::shared_ptr<Texture2D> again = RenderToTexture(*root);
+        EXPECT_EQ(after->Rgba(), before->Rgba());
+        EXPECT_EQ(again->Rgba(), before->Rgba());
+        auto lit = [](Color c) { return c.r > 0.4f && c.g > 0.45f; };
+        EXPECT_GT(CountPixels(*again, 40, 200, 30, 70, lit), 40) << "the label was drawn";
+        Object::DestroyImmediate(labelObject);
+    }
+}
+
 TEST_F(UIRendererTest, UnwritablePathIsAnErrorNotACrash) {
     std::string error;
     EXPECT_FALSE(RenderToPng(*root, "/nonexistent-folder/x.png", {}, &error));

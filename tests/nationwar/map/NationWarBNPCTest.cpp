@@ -5,6 +5,7 @@
 
 #include "NationWarTestKit.h"
 #include "battle/view/AvatarSprite.h"
+#include "core/TimeManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UILabel.h"
@@ -93,6 +94,24 @@ TEST_F(NationWarBNPCTest, TheGroupsDepthReachesTheFiguresPictures) {
     for (const Engine::SpriteRenderer* picture : pictures) EXPECT_EQ(picture->sortingOrder, 5);
     npc->SetDepth(12);
     for (const Engine::SpriteRenderer* picture : pictures) EXPECT_EQ(picture->sortingOrder, 12);
+}
+
+// The group stands in the world, which goes when the player leaves the war; the clock that
+// counts its time down stays.
+TEST_F(NationWarBNPCTest, TheGroupLeavesNoListenerOnTheClockWhenTheWorldGoes) {
+    auto* time = Engine::GameObject::Create("clock")->AddComponent<Core::TimeManager>();
+    scene.RunFrames(*clock, 1, 0.01);
+    const std::size_t counting = time->OnCounter.ListenerCount();
+    Engine::GameObject* group = Engine::GameObject::Create("bNPC", worldObject);
+    Engine::GameObject::Create("label", group)->AddComponent<Engine::UILabel>();
+    auto* npc = group->AddComponent<NationWarBNPC>();
+    npc->draw = [](int) { return 0; };
+    npc->drawFraction = [] { return 0.0; };
+    scene.RunFrames(*clock, 1, 0.01);
+    ASSERT_EQ(time->OnCounter.ListenerCount(), counting + 1);
+    Engine::Object::DestroyImmediate(group);
+    EXPECT_EQ(time->OnCounter.ListenerCount(), counting);
+    time->OnCounter.Dispatch(1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // its buttons by state, its removal slides, and the tab strip with the event tab switched off by constant
 // 348.
 
+#include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
@@ -34,8 +35,8 @@ protected:
     }
     void TearDown() override { TaskViewPorts::Current() = {}; }
 
-    NWTaskCell* MakeCell() {
-        GameObject* root = GameObject::Create("cell");
+    NWTaskCell* MakeCell(GameObject* list = nullptr) {
+        GameObject* root = GameObject::Create("cell", list);
         for (const char* name : {"nameLabel", "describeLabel"})
             GameObject::Create(name, root)->AddComponent<Engine::UILabel>();
         for (const char* name : {"blueBtn", "redBtn", "failBtn"}) GameObject::Create(name, root);
@@ -159,6 +160,24 @@ TEST_F(NWTaskCellTest, ATaskWithoutRewardsKeepsItsButtonsHiddenAndItsNameUnset) 
     cell->UpdataCell(task);
     EXPECT_FALSE(Shown(cell, "blueBtn"));
     EXPECT_EQ(Name(cell), "");
+}
+
+// The task window fills its lists whether it shows or not: a cell filled in a hidden list
+// never wakes, and the next filling destroys it unwoken.
+TEST_F(NWTaskCellTest, ACellFilledInAHiddenListLeavesNoListenerBehindWhenDestroyed) {
+    auto* time = GameObject::Create("clock")->AddComponent<Core::TimeManager>();
+    const std::size_t ticking = time->OnSecond.ListenerCount();
+    GameObject* hidden = GameObject::Create("list");
+    hidden->SetActive(false);
+    const TaskPtr task = Task(1, {4}, {1, 60}, {1, 0, 0, 3725});
+    MakeCell(hidden)->UpdataCell(task);
+    ASSERT_EQ(time->OnSecond.ListenerCount(), ticking + 1) << "the countdown follows the clock";
+    ASSERT_EQ(task->Change.ListenerCount(), 1u);
+    Engine::Object::DestroyImmediate(hidden);
+    EXPECT_EQ(time->OnSecond.ListenerCount(), ticking);
+    EXPECT_EQ(task->Change.ListenerCount(), 0u);
+    time->OnSecond.Dispatch();
+    task->Change.Dispatch();
 }
 
 TEST_F(NWTaskCellTest, ConstantThreeFortyEightOfNineNineNineNineHidesTheEventTab) {

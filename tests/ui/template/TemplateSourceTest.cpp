@@ -161,6 +161,46 @@ TEST_F(TemplateSourceTest, WhatCannotBeUsedAnswersNullWithALogLineAndIsTriedAgai
     EXPECT_EQ(assets.loads, 4) << "failures are not kept";
 }
 
+TEST_F(TemplateSourceTest, DestroyedTemplatesGoAtTheFramesEndAndAreBuiltAgainWhenAskedFor) {
+    for (const char* name : {"Other", "Kept"})
+        assets.byName[name] = std::make_shared<Engine::TextAsset>(name, bytes);
+    AssetWindowTemplateSource source(assets.Loader());
+    Engine::Ref<GameObject> box = source.TryLoad("Box");
+    Engine::Ref<GameObject> other = source.TryLoad("Other");
+    Engine::Ref<GameObject> kept = source.TryLoad("Kept");
+    ASSERT_TRUE(box.Get() && other.Get() && kept.Get());
+    EXPECT_EQ(source.BuiltNames(), (std::vector<std::string>{"Box", "Kept", "Other"}));
+    assets.hold = true; // a load in flight is not the source's to drop
+    source.Load("Late", {});
+
+    EXPECT_EQ(source.DestroyTemplates({"Kept", "Late"}), 2);
+    EXPECT_EQ(source.Cached("Box"), nullptr);
+    EXPECT_EQ(source.BuiltNames(), std::vector<std::string>{"Kept"});
+    EXPECT_TRUE(box.Get()) << "destroyed at the end of the frame";
+    Frame();
+    EXPECT_FALSE(box.Get());
+    EXPECT_FALSE(other.Get());
+    EXPECT_EQ(source.Cached("Kept"), kept.Get());
+    EXPECT_EQ(source.DestroyTemplates({"Kept"}), 0);
+
+    assets.hold = false;
+    GameObject* rebuilt = nullptr;
+    source.Load("Box", [&](const std::string&, GameObject* t) { rebuilt = t; });
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(assets.loads, 5) << "Box, Other, Kept, Late, Box again";
+    bool lateAnswered = false;
+    source.Load("Late", [&](const std::string&, GameObject*) { lateAnswered = true; });
+    EXPECT_FALSE(lateAnswered) << "the load in flight still answers for Late";
+    assets.byName["Late"] = std::make_shared<Engine::TextAsset>("Late", bytes);
+    assets.Release();
+    EXPECT_TRUE(lateAnswered);
+    EXPECT_NE(source.Cached("Late"), nullptr);
+
+    EXPECT_EQ(source.DestroyTemplates(), 3) << "Box, Kept and Late: none kept";
+    Frame();
+    EXPECT_FALSE(kept.Get());
+}
+
 TEST_F(TemplateSourceTest, AnswersArrivingAfterTheSourceIsGoneAreDropped) {
     assets.hold = true;
     bool called = false;

@@ -9,8 +9,9 @@ constexpr std::uint32_t kIdle = 0, kFight = 1, kExitTeam = 2;
 constexpr std::uint32_t kTwinTreasureLevel = 2u << 16 | 3u, kTwinTraining = 0x1Fu << 4 | 3u;
 // Kai is red (past the last training module) and holds no treasure yet.
 constexpr std::uint32_t kRedTraining = 4u;
-// Yun, red too, has forged treasure 1 (level 1) and activated none of its runes yet.
-constexpr std::uint32_t kForgedTreasureLevel = 1u << 16;
+// Yun, red too, has forged treasure 1 to level 2 and activated five of its first six runes:
+// the sixth, which completes the group, waits for its materials.
+constexpr std::uint32_t kForgedTreasureLevel = 2u << 16 | 5u;
 // Tor: forge level 3, both steps, unsealed (refine step 1, quench 0), Metal at 10 and the
 // other four elements at 4.
 constexpr DemoLegend kTorLegend{0xFFu, 3u, 2u, 1u << 6, 10u | 4u << 4 | 4u << 8 | 4u << 12 | 4u << 16};

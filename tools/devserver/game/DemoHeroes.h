@@ -2,7 +2,7 @@
 // The demo lord's hero book as it starts: five fighting heroes over the three range
 // types, all of potential 150 and up, idle ones (a second Tor to bind to Liang's
 // bond, and Rin's red-quality twin holding two treasures) and one that left the team.
-// Of the two red heroes Yun has forged a treasure whose runes wait, and Kai holds none.
+// Of the two red heroes Yun has forged a treasure whose sixth rune waits, and Kai holds none.
 // Each carries its three demo accessory records. Tor is a legend whose equipment is
 // unsealed, in its first refine step with one element full.
 

@@ -28,6 +28,7 @@
 #include "proto/S_Item_Signet_0x2F.h"
 #include "proto/S_Item_Sync_0x3C.h"
 #include "proto/S_Player_ChargeByVoucher_0x1056.h"
+#include "proto/S_Player_InfoChange_0x21.h"
 #include "tools/devserver/game/BookRequest.h"
 #include "tools/devserver/game/RoleBook.h"
 
@@ -84,6 +85,14 @@ const std::map<std::pair<std::uint32_t, std::uint32_t>, Recipe> kSoulShardBranch
     {{ItemBook::kSoulShard, 2}, {5, ItemBook::kWindSoul}},
     {{325, 3}, {4, ItemBook::kStormSoul}},
     {{328, 4}, {4, ItemBook::kStormSoul}}};
+
+// The demo's avatar shards (content item_assemble and hero_avatar): the shards one avatar
+// takes, the avatar's number and the item that names it.
+struct AvatarRecipe {
+    std::int64_t shards = 0;
+    std::uint32_t avatar = 0, item = 0;
+};
+const std::map<std::uint32_t, AvatarRecipe> kAvatarShards = {{ItemBook::kAutumnRobeShard, {10, 1, 50101}}};
 
 const Recipe* RecipeOf(std::uint64_t word) {
     const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
@@ -241,6 +250,16 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         book.separate[book.nextUid++] = {.id = kWindSoul, .attr = {0x02000070}, .position = strong << 4 | 2u};
         book.separate[book.nextUid++] = {.id = kRedHare, .attr = {kFiveStarHorse[0], kFiveStarHorse[1]}};
         book.separate[book.nextUid++] = {.id = kRedHare, .attr = {kFourStarHorse[0], kFourStarHorse[1]}};
+        // The demo lord's first hero, the one the equipment window opens with, wears a sword
+        // never tempered in slot 3, whose temper page offers the opening, and a tempered one
+        // in slot 4; his slot 0, the one the window shows first, stays empty. They come last, so
+        // that the pieces before them keep their unique ids.
+        if (user == RoleBook::kDemoUser) {
+            book.separate[book.nextUid++] = {
+                .id = kIronSword, .attr = {0}, .position = kSwordBearer << 16 | kUntemperedSlot};
+            book.separate[book.nextUid++] = {
+                .id = kIronSword, .attr = {0, 0x00020001, 0}, .position = kSwordBearer << 16 | kTemperedSlot};
+        }
         if (const auto prepare = preparations_.find(user); prepare != preparations_.end())
             prepare->second(book);
     }
@@ -474,6 +493,25 @@ std::vector<Reply> ItemBook::Assemble(const std::string& user, const Bytes& body
                 const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
                 // No count above the id makes one piece.
                 const std::int64_t times = std::max<std::int64_t>(1, static_cast<std::uint32_t>(word >> 16));
+                if (const auto avatar = kAvatarShards.find(id); avatar != kAvatarShards.end()) {
+                    const AvatarRecipe& shard = avatar->second;
+                    const auto stack = book.stacks.find(id);
+                    if (stack == book.stacks.end() || stack->second < shard.shards) {
+                        reply.result = 1;
+                        return {Reply::Of(reply)};
+                    }
+                    stack->second -= shard.shards;
+                    change.Stack(book, id);
+                    // The avatar goes to the pool, not the pack: the reply names it by its item
+                    // for the gain's display.
+                    reply.itemstack.push_back(StackWord(shard.item, 1));
+                    book.avatars |= std::uint64_t{1} << (shard.avatar - 1);
+                    PB::S_Player_InfoChange_0x21 pool;
+                    pool.avatar(book.avatars);
+                    std::vector<Reply> replies = Answer(book, reply, change);
+                    replies.push_back(Reply::Of(pool));
+                    return replies;
+                }
                 const Recipe* recipe = RecipeOf(word);
                 const auto stack = book.stacks.find(id);
                 if (!recipe || stack == book.stacks.end() || stack->second < times * recipe->shards) {
@@ -857,6 +895,12 @@ Book ItemBook::Of(const std::string& user) const {
     std::lock_guard lock(mutex_);
     const auto found = books_.find(user);
     return found == books_.end() ? Book{} : found->second;
+}
+
+std::uint64_t ItemBook::Avatars(const std::string& user) const {
+    std::lock_guard lock(mutex_);
+    const auto found = books_.find(user);
+    return found == books_.end() ? 0 : found->second.avatars;
 }
 
 void ItemBook::SetVoucherPayment(bool open) {

@@ -45,6 +45,8 @@ struct Book {
     std::uint32_t nextUid = 90001;
     // Re-signets done today.
     int resigned = 0;
+    // The lord avatars owned: avatar n (from 1) is bit n - 1.
+    std::uint64_t avatars = 0;
 };
 
 class ItemBook {
@@ -68,8 +70,13 @@ public:
     static constexpr std::uint32_t kSoulShard = 298, kStormSoul = 4103;
     // The horse shard that the farm's identifications drop and that assembles a red horse.
     static constexpr std::uint32_t kHorseShard = 17701;
+    // The shards of the first lord avatar, the first hero's autumn robe.
+    static constexpr std::uint32_t kAutumnRobeShard = 1301;
     // An awakening-set blade the second demo hero wears at awakening level 8.
     static constexpr std::uint32_t kDragonBlade = 2004, kBladeBearer = 7002;
+    // The demo lord's hero wearing an iron sword never tempered and a tempered one, and
+    // their slots.
+    static constexpr std::uint32_t kSwordBearer = 7005, kUntemperedSlot = 3, kTemperedSlot = 4;
     // The demo's rubies (jewel type 2: ids 21 to 40, the level in the id mod 20).
     static constexpr std::uint32_t kRuby = 23, kGreatRuby = 25;
     // Two agates in the pack that expire two days after the login; a use takes one for a wine.
@@ -89,6 +96,8 @@ public:
     // gained words and the item change, result 1 and nothing changed for a refused opening.
     std::vector<Reply> Collapse(const std::string& user, const Bytes& body);
     // C_Item_Assemble_0x39: shards into pieces (a word's count above bit 16, none for one).
+    // An avatar's shards give the lord the avatar, and the information change that names
+    // the new avatar pool follows the item change.
     std::vector<Reply> Assemble(const std::string& user, const Bytes& body);
     // C_Item_DarkHeroPellet_0x5A: whole stacks of materials into pellets by energy; the
     // rest of the energy is kept as the stored-energy item.
@@ -160,6 +169,8 @@ public:
     using Rework = std::function<std::optional<std::map<std::uint32_t, std::int64_t>>(SeparateItem&)>;
     std::optional<Reply> ReworkItem(const std::string& user, std::uint32_t uid, const Rework& rework);
     Book Of(const std::string& user) const;
+    // The lord avatars the user owns (Book::avatars); none before the first item list.
+    std::uint64_t Avatars(const std::string& user) const;
     // Runs once on the user's book right after the demo items fill it (at the first item
     // list), so that a test starts the user from an inventory of its own.
     void PrepareBook(const std::string& user, std::function<void(Book&)> prepare);

@@ -312,11 +312,14 @@ std::vector<PB::MailData> DemoMailbox(std::uint32_t now) {
 }
 
 // What makes the client's game ready after an accepted login or registration: the
-// lord's information (with the chat salt), the inventory, the login information of the
-// library module (a module only the scripts handle) and the first quest list.
-std::vector<Reply> GameReady(const Role& role, const std::string& serverName, Reply items,
-                             std::vector<Reply> heroes, Reply quests) {
+// lord's information (with the chat salt and the avatars the inventory holds), the
+// inventory, the login information of the library module (a module only the scripts
+// handle) and the first quest list.
+std::vector<Reply> GameReady(const Role& role, const std::string& user, const std::string& serverName,
+                             ItemBook& inventory, std::vector<Reply> heroes, Reply quests) {
+    Reply items = inventory.FullList(user, role);
     PB::S_Player_Info_0x20 info;
+    info.avatar = inventory.Avatars(user);
     info.facAndSex = role.sex;
     info.level = role.level;
     info.lord = role.lord;
@@ -484,8 +487,8 @@ GameServer::GameServer()
             const std::string& user = Text(request->userId);
             logins->SignIn(frame.connection, user);
             for (Reply& ready :
-                 GameReady(*role, kServerName, logins->items.FullList(user, *role),
-                           logins->growth.LoginReplies(user), logins->activities.QuestList(user)))
+                 GameReady(*role, user, kServerName, logins->items, logins->growth.LoginReplies(user),
+                           logins->activities.QuestList(user)))
                 replies.push_back(std::move(ready));
             // The formation names heroes of the hero list, so it follows it.
             for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));
@@ -561,7 +564,7 @@ GameServer::GameServer()
             guide.guideSteps = role.guideSteps;
             replies.push_back(Reply::Of(guide));
         }
-        for (Reply& ready : GameReady(role, kServerName, logins->items.FullList(user, role),
+        for (Reply& ready : GameReady(role, user, kServerName, logins->items,
                                       logins->growth.LoginReplies(user), logins->activities.QuestList(user)))
             replies.push_back(std::move(ready));
         for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));

@@ -4,6 +4,7 @@
 // a script or another window's data opens, and the walks meet nothing a player should
 // never meet.
 
+#include "tests/e2e/horses/GoldAwakeKit.h"
 #include "tests/e2e/items/SealWakeKit.h"
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/ArenaDesk.h"
@@ -60,9 +61,6 @@ const std::map<int, std::string> kOpenedOtherwise = {
     {171,
      "a lost match of the nation war's city battle "
      "(WarEndRoadTest.AMatchFoughtWithWornHeroesIsLostAndTheLordsDefeatBoardShows)"},
-    {177,
-     "the nation war's end, pushed after the match that takes the last city "
-     "(WarEndRoadTest.AWonMatchTakesTheLastCityAtWarAndEndsTheWarWithItsWin)"},
     {179,
      "a won match of the nation war's city battle "
      "(WarEndRoadTest.AWonMatchTakesTheLastCityAtWarAndEndsTheWarWithItsWin)"},
@@ -71,6 +69,11 @@ const std::map<int, std::string> kOpenedOtherwise = {
      "(TournamentStagesRoadTest.TheFinalIsFoughtFromTheOwnPairAndShowsItsReportsAndSupports)"},
     {355, "the end of a red-hero trial's battle (TrialDupRoadTest.TheFirstUnitIsFoughtAndItsRewardsListed)"},
 };
+
+// What one rune of the demo treasures asks for (content/config/precious_rune.json).
+constexpr std::uint32_t kRuneMaterials[] = {504, 507, 508};
+// The shards one lord avatar takes (content/config/item_assemble.json).
+constexpr std::int64_t kAvatarShards = 10;
 
 // Each lord's walk is shared among walks side by side (vek-client --crawl-part), as the
 // lord's share list deals the home city's buttons (walk/shares-<account>.txt): as many
@@ -213,6 +216,22 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
             // 50 with a full amber seal, whose awakening, above the level-30 lord's reach, is
             // allowed, and its first announcement is still to come.
             if (walk.account == RoleBook::kDemoUser && walk.part == 1) PrepareSealWake(peers.game);
+            // The third demo walk's lord, whose share holds the treasure window, holds the
+            // materials of Yun's sixth rune, whose activation completes the rune group and
+            // shows the treasure's result.
+            if (walk.account == RoleBook::kDemoUser && walk.part == 3)
+                peers.game.Items().PrepareBook(RoleBook::kDemoUser, [](Book& book) {
+                    for (const std::uint32_t material : kRuneMaterials) ++book.stacks[material];
+                });
+            // The fourth demo walk's lord, whose share holds the bag, holds the shards of a
+            // lord avatar, whose assembly gives him the avatar and shows it.
+            if (walk.account == RoleBook::kDemoUser && walk.part == 4)
+                peers.game.Items().PrepareBook(RoleBook::kDemoUser, [](Book& book) {
+                    book.stacks[ItemBook::kAutumnRobeShard] = kAvatarShards;
+                });
+            // The sixth demo walk's lord, whose share holds the horse window, is ready for the
+            // gold awakening of his rider's horse.
+            if (walk.account == RoleBook::kDemoUser && walk.part == 6) PrepareGoldAwake(peers.game);
             walk.run = RunClientSaving(
                 peers,
                 "--user " + walk.account + " --role-name Walker --server 1 --crawl " + walk.folder +
