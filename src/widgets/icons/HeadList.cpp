@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <any>
+#include <string>
 
 namespace Vek::Module::CommonUI {
 
@@ -57,10 +58,9 @@ void HeadList::UpdateCells() {
         if (!proxy) continue;
         proxy->OnIconClick = [this](HeadIcon* head) { OnToggleHandler(head); };
         if (Marked(_items[i])) proxy->isSelect(true);
-        if (CellName && _items[i]) {
-            const std::string name = CellName(_items[i]);
-            if (proxy->GetGameObject()->Name() != name) proxy->GetGameObject()->SetName(name);
-        }
+        const std::string name =
+            CellName && _items[i] ? CellName(_items[i]) : std::string(kIconTemplate) + std::to_string(i);
+        if (proxy->GetGameObject()->Name() != name) proxy->GetGameObject()->SetName(name);
     }
     OnToggleHeroHandler(_selectInfo);
 }

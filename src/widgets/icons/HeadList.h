@@ -55,7 +55,7 @@ public:
 
     std::function<void(const HeroPtr&)> OnSelectHandler;
     // Names each proxy's object after its hero, for paths that find a hero's head; unset,
-    // the proxies keep their template's name.
+    // the proxy of the hero at index i is "head" followed by i, as a row of heads is named.
     std::function<std::string(const HeroPtr&)> CellName;
     // The scroll view's object, for scrolling to a hero (the grid gives the step).
     Engine::GameObject* mScrollView = nullptr;

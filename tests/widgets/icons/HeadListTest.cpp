@@ -272,6 +272,32 @@ TEST_F(HeadTest, AListMakesHeadsOnlyInViewAndAHeadMadeLateShowsItsHerosMark) {
     for (std::size_t i = 1; i < 6; ++i) EXPECT_FALSE(list->cells[i]->GetGameObject()->ActiveSelf()) << i;
 }
 
+// Scripts find a head by its proxy's name: by the row's place unless the list names its
+// proxies after their heroes; a click on the proxy at that name selects the hero shown.
+TEST_F(HeadTest, TheProxiesAreNamedByPlaceOrAfterTheirHeroesAndAClickByNameSelects) {
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named after the heroes" : "named by place");
+        HeadList* list = MakeList(3);
+        if (named)
+            list->CellName = [](const HeadList::HeroPtr& h) { return "Hero" + std::to_string(h->uid()); };
+        auto a = Hero(10), b = Hero(20);
+        list->InitHeros({a, b}, true);
+        list->Refresh();
+        const std::string second = named ? "grid/Hero20" : "grid/head1";
+        EXPECT_NE(list->GetGameObject()->FindChild(named ? "grid/Hero10" : "grid/head0"), nullptr);
+        GameObject* proxy = list->GetGameObject()->FindChild(second);
+        ASSERT_NE(proxy, nullptr);
+        proxy->SendMessage("OnClick");
+        EXPECT_EQ(list->SelectHero(), b);
+        // A new roster renames the proxies after what they show now.
+        list->InitHeros({b, a}, false);
+        list->Refresh();
+        EXPECT_EQ(list->cells[0]->GetGameObject()->Name(), named ? "Hero20" : "head0");
+        EXPECT_EQ(list->cells[1]->GetGameObject()->Name(), named ? "Hero10" : "head1");
+        Engine::Object::DestroyImmediate(list->GetGameObject());
+    }
+}
+
 TEST_F(HeadTest, SelectingAHeroPlaysItsVoiceOnceAtTheInterfaceVolume) {
     Engine::NullAudioSink sink;
     Engine::AudioSystem audio(sink);
