@@ -164,7 +164,7 @@ void HeroView::SetSource(const std::vector<HeroPtr>* heroes) {
         listed_ = *heroes;
     } else if (UserHeroData* roster = HeroViewRoster()) {
         listed_ = roster->GetAll([](const HeroInfo& hero) { return hero.state() != HeroState::Exit_Team; },
-                                 true, &HeroManager::defaultSort);
+                                 true, nullptr);
     } else {
         listed_.clear();
     }
