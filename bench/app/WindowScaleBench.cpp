@@ -48,7 +48,7 @@ struct WindowCase {
     std::size_t rows; // at scale
     // Hands the client `rows` records of the window's list.
     void (*fill)(PlayingClient& client, std::size_t rows);
-    // Whether the list scrolls (the hero window's head column is a plain grid).
+    // Whether the list scrolls.
     bool scrolls = true;
 };
 
@@ -61,8 +61,7 @@ const WindowCase kWindows[] = {
     {"Bag", MenuType::ItemPack, 10000,
      [](PlayingClient& client, std::size_t rows) { Push(client, ScaledItems(client.Peers(), rows)); }},
     {"Heroes", MenuType::Hero, 500,
-     [](PlayingClient& client, std::size_t rows) { Push(client, ScaledHeroes(client.Peers(), rows)); },
-     false},
+     [](PlayingClient& client, std::size_t rows) { Push(client, ScaledHeroes(client.Peers(), rows)); }},
     {"HeroBag", MenuType::HeroPack, 500,
      [](PlayingClient& client, std::size_t rows) { Push(client, ScaledHeroes(client.Peers(), rows)); }},
     // A list the server sends adds to the mails held and updates them, never drops one, so

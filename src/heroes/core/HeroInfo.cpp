@@ -132,9 +132,7 @@ std::vector<std::shared_ptr<HeroInfo>> HeroInfo::ParseHeroList(const std::vector
     std::vector<std::shared_ptr<HeroInfo>> heroes;
     for (std::uint32_t key : keys)
         if (auto hero = ParseHero(key, level)) heroes.push_back(std::move(hero));
-    if (order)
-        std::stable_sort(heroes.begin(), heroes.end(),
-                         [](const auto& a, const auto& b) { return HeroManager::defaultSort(*a, *b) < 0; });
+    if (order) HeroManager::SortDefault(heroes);
     return heroes;
 }
 

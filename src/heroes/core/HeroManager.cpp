@@ -7,6 +7,7 @@
 #include "heroes/core/UserHeroData.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vek::Module::Hero {
 
@@ -130,13 +131,31 @@ int HeroManager::CheckCardUpstep(int step) {
     return count;
 }
 
+HeroManager::DefaultOrder HeroManager::defaultOrder(const HeroInfo& hero) {
+    DefaultOrder key;
+    key.state = -static_cast<int>(hero.state());
+    if (hero.state() == HeroState::Fight) {
+        key.formation = -static_cast<int>(hero.config.formation());
+        return key;
+    }
+    key.color = -hero.color();
+    key.star = -hero.starLevel();
+    key.id = static_cast<int>(hero.config.id());
+    key.uid = hero.uid();
+    return key;
+}
+
 int HeroManager::defaultSort(const HeroInfo& a, const HeroInfo& b) {
-    if (a.state() != b.state()) return Compare(static_cast<int>(b.state()), static_cast<int>(a.state()));
-    if (a.state() == HeroState::Fight) return Compare(b.config.formation(), a.config.formation());
-    if (int c = Compare(b.color(), a.color())) return c;
-    if (int c = Compare(b.starLevel(), a.starLevel())) return c;
-    if (int c = Compare(a.config.id(), b.config.id())) return c;
-    return Compare(a.uid(), b.uid());
+    return Compare(defaultOrder(a), defaultOrder(b));
+}
+
+void HeroManager::SortDefault(std::vector<std::shared_ptr<HeroInfo>>& heroes) {
+    std::vector<std::pair<DefaultOrder, std::shared_ptr<HeroInfo>>> keyed;
+    keyed.reserve(heroes.size());
+    for (auto& hero : heroes) keyed.emplace_back(defaultOrder(*hero), std::move(hero));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) heroes[i] = std::move(keyed[i].second);
 }
 
 int HeroManager::formationSort(const HeroInfo& a, const HeroInfo& b) {

@@ -5,6 +5,7 @@
 
 #include "core/IModel.h"
 
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -49,8 +50,23 @@ public:
     static int CheckCardUpstep(int step);
     static bool CheckCardUpstep(int step, int num) { return CheckCardUpstep(step) >= num; }
 
+    // The default order's key of a hero: the lower key goes first. Reading it touches the
+    // hero's growth record and red-hero line, so a sort reads it once per hero, not twice
+    // per comparison.
+    struct DefaultOrder {
+        int state = 0;     // the higher state first
+        int formation = 0; // fighters: the higher formation place first, then as they came
+        int color = 0;     // the others: the higher colour, then more stars
+        int star = 0;
+        int id = 0;            // then the lower hero id
+        std::uint32_t uid = 0; // then the lower unique id
+        auto operator<=>(const DefaultOrder&) const = default;
+    };
+    static DefaultOrder defaultOrder(const HeroInfo& hero);
     // Negative puts `a` first.
     static int defaultSort(const HeroInfo& a, const HeroInfo& b);
+    // Puts the heroes in the default order, keeping the order of equal ones.
+    static void SortDefault(std::vector<std::shared_ptr<HeroInfo>>& heroes);
     static int formationSort(const HeroInfo& a, const HeroInfo& b);
     static int StarLevel(int level);
     // The step row's colour, 3 for a level without row.

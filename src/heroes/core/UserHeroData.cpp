@@ -69,11 +69,11 @@ UserHeroData::HeroList UserHeroData::GetAll(const Predicate& predicate, bool sor
         std::copy_if(alls.begin(), alls.end(), std::back_inserter(filtered),
                      [&](const HeroPtr& hero) { return predicate(*hero); });
     HeroList& list = predicate ? filtered : alls;
-    if (sort) {
-        const Comparison order = sortfun ? sortfun : Comparison(&HeroManager::defaultSort);
+    if (sort && sortfun)
         std::stable_sort(list.begin(), list.end(),
-                         [&](const HeroPtr& a, const HeroPtr& b) { return order(*a, *b) < 0; });
-    }
+                         [&](const HeroPtr& a, const HeroPtr& b) { return sortfun(*a, *b) < 0; });
+    else if (sort)
+        HeroManager::SortDefault(list);
     return list;
 }
 

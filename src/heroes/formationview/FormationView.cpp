@@ -241,7 +241,7 @@ void FormationView::UpdateHeroList() {
             if (hero.state() == Hero::HeroState::Exit_Team) return false;
             return !reinforcement || hero.config.id() != reinforcement->config.id();
         },
-        true, &Hero::HeroManager::defaultSort);
+        true, nullptr);
     bitTable_.reset();
     std::stable_sort(listHeroes_.begin(), listHeroes_.end(), [](const HeroPtr& a, const HeroPtr& b) {
         if (a->FormationPrio() != b->FormationPrio()) return a->FormationPrio() < b->FormationPrio();

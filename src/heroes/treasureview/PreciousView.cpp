@@ -12,7 +12,6 @@
 #include "heroes/treasureview/PreciousViewPorts.h"
 #include "heroes/window/HeroViewKit.h"
 #include "platform/ScreenManager.h"
-#include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HeadList.h"
 #include "widgets/icons/UIImage.h"
 
@@ -81,22 +80,11 @@ void PreciousView::Awake() {
         if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->disableDragIfFits = true;
     }
     if (Engine::GameObject* anim = self->FindChild("floorAnim")) anim->SetActive(false);
-    if (auto* heads = self->GetComponentAt<CommonUI::HeadList>(kHeads)) {
+    // The head list takes the taps on its heads itself and reports the hero chosen.
+    if (auto* heads = self->GetComponentAt<CommonUI::HeadList>(kHeads))
         heads->OnSelectHandler = [this](const CommonUI::HeadList::HeroPtr& head) {
             OnSelectHeroChange(std::dynamic_pointer_cast<Hero::HeroInfo>(head));
         };
-        int index = 0;
-        for (Engine::GameObject* cell : heads->GetGameObject()->Children()) {
-            Hero::OnClick(
-                this, cell, "",
-                [this, index] {
-                    if (auto* list = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeads))
-                        list->SetSelectIndex(static_cast<std::uint32_t>(index));
-                },
-                "OnHeadClick");
-            ++index;
-        }
-    }
     Hero::OnClick(
         this, self, kWorkshop, [this] { OnWorkshopBtnClick(); }, "OnWorkshopBtnClick");
     Hero::OnClick(
@@ -183,10 +171,12 @@ void PreciousView::InitView() {
     if (!heads) return;
     std::vector<CommonUI::HeadList::HeroPtr> shown(heroInfos_.begin(), heroInfos_.end());
     const auto selected = service->model().selectHero;
+    // The heads are laid out before the window chooses its hero: the list forgets the hero
+    // of the last show, so laying them out reports nobody and the choice reports once.
+    heads->Clean();
     heads->InitHeros(std::move(shown), false);
-    ShowHeads();
+    heads->Refresh();
     if (!selected || !heads->SetSelect(selected)) heads->SetSelectIndex(0);
-    ShowHeads();
     if (Core::ScreenManager::IsIPhoneX()) KeepClearOfNotch();
 }
 
@@ -204,23 +194,6 @@ void PreciousView::KeepClearOfNotch() {
             button->rightAnchor = {edges, 1.f, kNotchRightRight};
             button->UpdateAnchors();
         }
-}
-
-void PreciousView::ShowHeads() {
-    auto* heads = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeads);
-    if (!heads) return;
-    std::size_t index = 0;
-    for (Engine::GameObject* cell : heads->GetGameObject()->Children()) {
-        const bool filled = index < heroInfos_.size();
-        cell->SetActive(filled);
-        if (auto* head = cell->GetComponent<CommonUI::HeadIcon>()) {
-            head->source(filled ? heroInfos_[index] : nullptr);
-            if (std::find(heads->cells.begin(), heads->cells.end(), head) == heads->cells.end())
-                heads->cells.push_back(head);
-        }
-        ++index;
-    }
-    heads->refreshSelect();
 }
 
 void PreciousView::OnSelectHeroChange(const std::shared_ptr<Hero::HeroInfo>& hero) {
@@ -242,7 +215,6 @@ void PreciousView::OnSelectHeroChange(const std::shared_ptr<Hero::HeroInfo>& her
         scroll->SetActive(false);
         scroll->SetActive(true);
     }
-    ShowHeads();
 }
 
 void PreciousView::UpdatePreciousInfo() {

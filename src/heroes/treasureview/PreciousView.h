@@ -71,7 +71,6 @@ protected:
     void Awake() override;
 
 private:
-    void ShowHeads();
     // On a notched screen the left block and the right buttons move in from the edges,
     // anchored to the window's edges.
     void KeepClearOfNotch();

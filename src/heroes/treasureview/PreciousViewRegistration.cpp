@@ -32,6 +32,7 @@ void RegisterPreciousTemplateComponents() {
     UI::RegisterTemplateComponent<PreciousEffectView>("Vek.Module.PreciousEffectView");
     Share<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     Share<CommonUI::HeadList>("Vek.Module.CommonUI.HeadList");
+    Share<CommonUI::HeadListItemProxy>("Vek.Module.CommonUI.HeadListItemProxy");
     Share<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
     Share<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
 }

@@ -26,7 +26,7 @@
 #include "ui/framework/GuideHooks.h"
 #include "ui/framework/MenuManager.h"
 #include "widgets/controls/CommonUISignal.h"
-#include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeadList.h"
 
 #include <algorithm>
 #include <any>
@@ -60,9 +60,18 @@ UIHeroInfoPanel* HeroView::heroInfoPanel() const {
     return GetGameObject()->GetComponentAt<UIHeroInfoPanel>("heroInfo/infoPanel");
 }
 UIHeroCard* HeroView::card() const { return GetGameObject()->GetComponentAt<UIHeroCard>("card"); }
+CommonUI::HeadList* HeroView::headList() const {
+    return GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeadListPath);
+}
 
 void HeroView::Awake() {
     heroInfoCommmObject = GetGameObject()->FindChild(kInfoHolderPath);
+    if (CommonUI::HeadList* heads = headList()) {
+        heads->OnSelectHandler = [this](const CommonUI::HeadList::HeroPtr& hero) {
+            OnHeadIconSelect(std::dynamic_pointer_cast<HeroInfo>(hero));
+        };
+        heads->CellName = [](const CommonUI::HeadList::HeroPtr& hero) { return HeadName(hero->uid()); };
+    }
     OnClick(
         this, GetGameObject(), "closeButton", [this] { Hide(); }, "TOClose");
     OnClick(
@@ -155,29 +164,17 @@ void HeroView::SetSource(const std::vector<HeroPtr>* heroes) {
         listed_ = *heroes;
     } else if (UserHeroData* roster = HeroViewRoster()) {
         listed_ = roster->GetAll([](const HeroInfo& hero) { return hero.state() != HeroState::Exit_Team; },
-                                 true, &HeroManager::defaultSort);
+                                 true, nullptr);
     } else {
         listed_.clear();
     }
-    Engine::GameObject* grid = GetGameObject()->FindChild(kHeadsPath);
-    Engine::GameObject* templ = GetGameObject()->FindChild(kHeadCellPath);
-    if (!grid || !templ) return;
-    // Every show fills the column again; the heads made before are given the new heroes in
-    // order, and only the count that differs is made or destroyed: making and destroying a
-    // head per hero was most of a show's cost with a large roster.
-    const std::vector<Engine::GameObject*> made = grid->Children();
-    for (std::size_t i = listed_.size(); i < made.size(); ++i) Engine::Object::DestroyImmediate(made[i]);
-    for (std::size_t i = 0; i < listed_.size(); ++i) {
-        const HeroPtr hero = listed_[i];
-        Engine::GameObject* cell = i < made.size() ? made[i] : Engine::Object::Instantiate(*templ, grid);
-        const std::string name = HeadName(hero->uid());
-        if (cell->Name() != name) cell->SetName(name);
-        cell->SetActive(true);
-        cell->SetLocalPosition({0.f, -static_cast<float>(i) * 44.f, 0.f});
-        if (auto* head = cell->GetComponent<CommonUI::HeadIcon>()) head->source(hero);
-        OnClick(
-            this, cell, "", [this, hero] { OnHeadIconSelect(hero); }, "OnHeadIconSelect");
-    }
+    CommonUI::HeadList* heads = headList();
+    if (!heads) return;
+    // The window chooses its hero itself after filling the list: the list forgets the one
+    // of the last show, so laying the heads out reports nobody.
+    heads->Clean();
+    heads->InitHeros({listed_.begin(), listed_.end()}, false);
+    heads->Refresh();
 }
 
 void HeroView::onHeroListChange() {
@@ -215,9 +212,7 @@ int HeroView::TablePotential(const HeroInfo& hero) const { return static_cast<in
 void HeroView::SetCurrentHero(const HeroPtr& hero) {
     if (!hero) return;
     currentHero_ = hero;
-    if (Engine::GameObject* grid = GetGameObject()->FindChild(kHeadsPath))
-        for (Engine::GameObject* cell : grid->Children())
-            if (auto* head = cell->GetComponent<CommonUI::HeadIcon>()) head->isSelect(head->source() == hero);
+    if (CommonUI::HeadList* heads = headList()) heads->SelectHero(hero);
     if (UIHeroCard* shown = card()) shown->SetHero(hero);
     if (UIHeroStarPanel* stars = startPanel(); stars && stars->GetGameObject()->ActiveSelf())
         stars->SetHero(hero);

@@ -18,6 +18,9 @@
 namespace Vek::Engine {
 class Animation;
 }
+namespace Vek::Module::CommonUI {
+class HeadList;
+}
 
 namespace Vek::Module::Hero {
 
@@ -35,8 +38,11 @@ public:
     static constexpr int kMenuId = 35;
     static constexpr int kTabs = 4;
     static constexpr int kHeroBagMenu = 84, kPropertyMenu = 126;
+    // The head column is a recycling list: its proxies, named for their heroes, sit in
+    // the grid, and each makes its head from the list's icon template once in view.
+    static constexpr const char* kHeadListPath = "heads";
     static constexpr const char* kHeadsPath = "heads/grid";
-    static constexpr const char* kHeadCellPath = "heads/cell";
+    static constexpr const char* kHeadCellPath = "heads/head";
     static constexpr const char* kTab4Path = "tabs/tab3";
     static constexpr const char* kNewHeroAnimationPath = "heroBag";
     static constexpr const char* kNewHeroClip = "buttonMove";
@@ -92,6 +98,7 @@ private:
     LegendPanel* legendPanel() const;
     UIHeroInfoPanel* heroInfoPanel() const;
     UIHeroCard* card() const;
+    CommonUI::HeadList* headList() const;
 
     HeroPtr currentHero_;
     std::vector<HeroPtr> listed_;

@@ -30,6 +30,7 @@
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/SmallActions.h"
 #include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeadList.h"
 #include "widgets/icons/HeadWatchers.h"
 
 #include <charconv>
@@ -101,6 +102,9 @@ void RegisterHeroWindowTemplateComponents() {
         "Vek.Module.CommonUI.HeroRedPointWatcher");
     UI::RegisterSharedTemplateComponent<CommonUI::HeroStarWatcher>("Vek.Module.CommonUI.HeroStarWatcher");
     UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
+    // The head column recycles its heads.
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadList>("Vek.Module.CommonUI.HeadList");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadListItemProxy>("Vek.Module.CommonUI.HeadListItemProxy");
     UI::RegisterSharedTemplateComponent<LegendAnimation>("Vek.Module.Hero.LegendAnimation");
     // The legend animation's hero figure.
     UI::RegisterSharedTemplateComponent<CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");

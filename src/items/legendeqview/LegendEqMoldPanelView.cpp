@@ -22,22 +22,11 @@ constexpr const char* kHeads = "headList";
 
 void LegendEqMoldPanelView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    if (auto* heads = self->GetComponentAt<CommonUI::HeadList>(kHeads)) {
+    // The head list takes the taps on its heads itself and reports the hero chosen.
+    if (auto* heads = self->GetComponentAt<CommonUI::HeadList>(kHeads))
         heads->OnSelectHandler = [this](const CommonUI::HeadList::HeroPtr& head) {
             OnHeadIconSelect(std::dynamic_pointer_cast<Hero::HeroInfo>(head));
         };
-        std::uint32_t index = 0;
-        for (Engine::GameObject* cell : heads->GetGameObject()->Children()) {
-            OnClick(
-                cell, "",
-                [this, index] {
-                    if (auto* list = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeads))
-                        list->SetSelectIndex(index);
-                },
-                this, "OnHeadClick");
-            ++index;
-        }
-    }
     OnClick(
         self, "closeBtn", [this] { Hide(); }, this, "Hide");
     OnDeferShow.Add([this] {
@@ -88,28 +77,17 @@ void LegendEqMoldPanelView::SetSource(const HeroList* heroes) {
     }
     Engine::GameObject* self = GetGameObject();
     auto* heads = self->GetComponentAt<CommonUI::HeadList>(kHeads);
-    if (heads) heads->InitHeros({heroes_.begin(), heroes_.end()}, false);
+    // The heads are laid out before the first hero is chosen: the list forgets the hero of
+    // the last show, so laying them out reports nobody and the choice reports once.
+    if (heads) {
+        heads->Clean();
+        heads->InitHeros({heroes_.begin(), heroes_.end()}, false);
+        heads->Refresh();
+    }
     const bool any = !heroes_.empty();
     SetLabel(self, "warnLabel", any ? std::string() : Text(kNoHeroText));
     for (LegendBaseView* view : views()) view->GetGameObject()->SetActive(any);
     if (any && heads) heads->SetSelectIndex(0);
-    ShowHeads();
-}
-
-void LegendEqMoldPanelView::ShowHeads() {
-    auto* heads = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeads);
-    if (!heads) return;
-    std::size_t index = 0;
-    for (Engine::GameObject* cell : heads->GetGameObject()->Children()) {
-        const bool filled = index < heroes_.size();
-        cell->SetActive(filled);
-        if (filled) {
-            const auto& hero = heroes_[index];
-            SetLabel(cell, "name", HeroName(hero.get()));
-            SetShown(cell, "select", heads->SelectHero() && heads->SelectHero()->uid() == hero->uid());
-        }
-        ++index;
-    }
 }
 
 std::vector<std::any> LegendEqMoldPanelView::SubViewParameters() const {
@@ -120,7 +98,6 @@ std::vector<std::any> LegendEqMoldPanelView::SubViewParameters() const {
 void LegendEqMoldPanelView::OnHeadIconSelect(const std::shared_ptr<Hero::HeroInfo>& hero) {
     if (hero && hero->heroVO)
         for (LegendBaseView* view : views()) view->setheroData(hero->heroVO.get(), SubViewParameters());
-    ShowHeads();
 }
 
 } // namespace Vek::Module::LegendEquip

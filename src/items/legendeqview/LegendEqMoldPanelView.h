@@ -43,7 +43,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowHeads();
     std::vector<std::any> SubViewParameters() const;
 
     HeroList heroes_;

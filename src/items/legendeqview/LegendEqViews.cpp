@@ -14,7 +14,10 @@
 #include "items/legendeqview/LegendEqRightView.h"
 #include "items/legendeqview/LegendEqSkillCell.h"
 #include "items/legendeqview/LegendEqSkillInfoView.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeadList.h"
 
 namespace Vek::Module::LegendEquip {
 
@@ -36,6 +39,10 @@ void RegisterLegendEqTemplateComponents() {
     UI::RegisterTemplateComponent<LegendEqQuenchView>("Vek.Module.LegendEquip.LegendEqQuenchView");
     UI::RegisterTemplateComponent<LegendEqElementCell>("Vek.Module.LegendEquip.LegendEqElementCell");
     UI::RegisterTemplateComponent<LegendEqRefineView>("Vek.Module.LegendEquip.LegendEqRefineView");
+    // The mould window's head row; other windows may have named these first.
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadList>("Vek.Module.CommonUI.HeadList");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadListItemProxy>("Vek.Module.CommonUI.HeadListItemProxy");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
 }
 
 } // namespace Vek::Module::LegendEquip

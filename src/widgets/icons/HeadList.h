@@ -1,16 +1,20 @@
 #pragma once
-// The selection of a list of hero heads: one selected hero, chosen by hero, index or
-// unique id, mirrored on the visible cells. The recycling list that owns the cells
-// hands them over through `cells`.
+// A list of hero heads with one selected hero, chosen by hero, index or unique id. It
+// is a recycling list with one light proxy per hero: a proxy makes its head icon only
+// when it first comes into view, so a long roster costs a head per hero in view, not
+// per hero listed. The proxies keep the selection mark of their hero and hand it to
+// their icon once it exists.
 
 #include "core/Hook.h"
-#include "engine/scene/Component.h"
+#include "widgets/controls/ProxyList.h"
 #include "widgets/icons/HeadHero.h"
+#include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/VoiceLine.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vek::Engine {
@@ -19,25 +23,51 @@ class AudioSystem;
 
 namespace Vek::Module::CommonUI {
 
-class HeadIcon;
+class HeadListItemProxy
+    : public Engine::CloneableComponent<HeadListItemProxy,
+                                        Widgets::ProxyListCell<HeadIcon, std::shared_ptr<IHeadHero>>> {
+public:
+    std::string_view TypeName() const override { return "HeadListItemProxy"; }
 
-class HeadList : public Engine::CloneableComponent<HeadList> {
+    bool isSelect() const { return _isSelect; }
+    void isSelect(bool value);
+    // Where a click on this proxy's icon goes; the list sets it.
+    std::function<void(HeadIcon*)> OnIconClick;
+
+protected:
+    // A click or press on the proxy's object (a path that names the hero's head finds the
+    // proxy) goes to its icon, as a touch on the icon would.
+    void Awake() override;
+    void setVisIbleTrue() override;
+
+private:
+    bool _isSelect = false;
+};
+
+class HeadList : public Engine::CloneableComponent<
+                     HeadList, Widgets::ProxyList<HeadListItemProxy, HeadIcon, std::shared_ptr<IHeadHero>>> {
 public:
     using HeroPtr = std::shared_ptr<IHeadHero>;
+    // The list's child that is the template of the proxies' icons, unless the proxy
+    // template names its own.
+    static constexpr const char* kIconTemplate = "head";
     std::string_view TypeName() const override { return "HeadList"; }
 
     std::function<void(const HeroPtr&)> OnSelectHandler;
-    // Visible cells; each shows one hero.
-    std::vector<HeadIcon*> cells;
-    // The scroll view's object and the grid's cell width, for scrolling to a hero.
+    // Names each proxy's object after its hero, for paths that find a hero's head; unset,
+    // the proxy of the hero at index i is "head" followed by i, as a row of heads is named.
+    std::function<std::string(const HeroPtr&)> CellName;
+    // The scroll view's object, for scrolling to a hero (the grid gives the step).
     Engine::GameObject* mScrollView = nullptr;
-    float cellWidth = 0.f;
     // Where the selected hero's voice line plays; unset, the client's shared one (none: silent).
     Engine::AudioSystem* audioSystem = nullptr;
     static inline Core::Hook<Engine::AudioSystem*> sharedAudioSystem{"HeadList.sharedAudioSystem"};
 
     void InitHeros(std::vector<HeroPtr> heroList, bool selectF);
-    const std::vector<HeroPtr>& Heroes() const { return heroes_; }
+    // Lays the heroes out now rather than after this frame's updates (the list sets itself
+    // up first when it has not started yet), for a window that shows them at once.
+    void Refresh();
+    const std::vector<HeroPtr>& Heroes() const { return _items; }
     const HeroPtr& SelectHero() const { return _selectInfo; }
     void SelectHero(HeroPtr hero);
     bool SetSelect(const HeroPtr& h);
@@ -54,10 +84,15 @@ public:
     // Plays a hero's voice line at the interface volume.
     void PlayVoice(const std::string& clipName);
 
+protected:
+    void Configure() override;
+    void UpdateCells() override;
+    void OnDestroy() override;
+
 private:
+    bool Marked(const HeroPtr& hero) const;
     void Choose(HeroPtr hero);
     VoiceLine uiPlaySound_{"HeadListVoice"};
-    std::vector<HeroPtr> heroes_;
     HeroPtr _selectInfo;
 };
 

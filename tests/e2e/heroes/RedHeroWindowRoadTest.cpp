@@ -25,59 +25,59 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
                       treasure = kHere + "/red-hero-treasure.png", card = kHere + "/red-hero-card.png";
     for (const std::string& shot : {entry, training, card, grown, gift, treasure})
         std::filesystem::remove(shot);
-    const std::string script =
-        WriteScript("red_hero_window",
-                    "wait-state 17\n"
-                    "wait 1\n"
-                    "open-menu 345\n"
-                    "expect-shown RedHeroEntryPanel\n"
-                    "screenshot " +
-                        entry +
-                        "\n"
-                        "act red-hero-window 7011\n"
-                        "expect-shown RedHeroGrowUpPanel/animationObj/train\n"
-                        "expect-text RedHeroGrowUpPanel/animationObj/train/ui/trainItemName Training 3-1\n"
-                        "expect-gone RedHeroGrowUpPanel/animationObj/train/ui/button\n"
-                        "click RedHeroGrowUpPanel/animationObj/train/ui/left\n"
-                        "wait 0.6\n"
-                        "expect-text RedHeroGrowUpPanel/animationObj/train/ui/trainItemName Training 3-6\n"
-                        "expect-shown RedHeroGrowUpPanel/animationObj/train/ui/button\n"
-                        "screenshot " +
-                        training +
-                        "\n"
-                        "click RedHeroGrowUpPanel/animationObj/train/ui/button\n"
-                        // Past its red middle the card of the now red hero shows its red effect.
-                        "wait 1\n"
-                        "screenshot " +
-                        card +
-                        "\n"
-                        "wait 2\n"
-                        "expect-shown RedHeroGrowUpPanel/animationObj/growUp\n"
-                        "expect-gone RedHeroGrowUpPanel/animationObj/train\n"
-                        "expect-text RedHeroGrowUpPanel/animationObj/growUp/ui/name Growth 1-1\n"
-                        "screenshot " +
-                        grown +
-                        "\n"
-                        "click RedHeroGrowUpPanel/animationObj/growUp/ui/buttons/active\n"
-                        "wait 1\n"
-                        "expect-text RedHeroGrowUpPanel/animationObj/growUp/ui/name Growth 1-2\n"
-                        "click RedHeroGrowUpPanel/animationObj/growUp/ui/gift\n"
-                        "expect-shown RedHeroGiftPanel\n"
-                        "click RedHeroGiftPanel/scrollView/itemPre\n"
-                        "expect-text RedHeroGiftUpPanel/sname Iron Will\n"
-                        "expect-shown RedHeroGiftUpPanel/grid/buttonObj1\n"
-                        "screenshot " +
-                        gift +
-                        "\n"
-                        "click RedHeroGiftUpPanel/grid/buttonObj1\n"
-                        "expect-text RedHeroGiftUpPanel/levelText 等级1/2\n"
-                        "open-menu 400\n"
-                        // Kai, red now, is drawn in the red heroes' colour.
-                        "expect-text PreciousView/leftUIObj/headList/head2/heroName [e88d21]Kai[-]\n"
-                        "click PreciousView/leftUIObj/headList/head2\n"
-                        "expect-shown PreciousView/piCell1/preciousHint\n"
-                        "screenshot " +
-                        treasure + "\n");
+    const std::string script = WriteScript(
+        "red_hero_window",
+        "wait-state 17\n"
+        "wait 1\n"
+        "open-menu 345\n"
+        "expect-shown RedHeroEntryPanel\n"
+        "screenshot " +
+            entry +
+            "\n"
+            "act red-hero-window 7011\n"
+            "expect-shown RedHeroGrowUpPanel/animationObj/train\n"
+            "expect-text RedHeroGrowUpPanel/animationObj/train/ui/trainItemName Training 3-1\n"
+            "expect-gone RedHeroGrowUpPanel/animationObj/train/ui/button\n"
+            "click RedHeroGrowUpPanel/animationObj/train/ui/left\n"
+            "wait 0.6\n"
+            "expect-text RedHeroGrowUpPanel/animationObj/train/ui/trainItemName Training 3-6\n"
+            "expect-shown RedHeroGrowUpPanel/animationObj/train/ui/button\n"
+            "screenshot " +
+            training +
+            "\n"
+            "click RedHeroGrowUpPanel/animationObj/train/ui/button\n"
+            // Past its red middle the card of the now red hero shows its red effect.
+            "wait 1\n"
+            "screenshot " +
+            card +
+            "\n"
+            "wait 2\n"
+            "expect-shown RedHeroGrowUpPanel/animationObj/growUp\n"
+            "expect-gone RedHeroGrowUpPanel/animationObj/train\n"
+            "expect-text RedHeroGrowUpPanel/animationObj/growUp/ui/name Growth 1-1\n"
+            "screenshot " +
+            grown +
+            "\n"
+            "click RedHeroGrowUpPanel/animationObj/growUp/ui/buttons/active\n"
+            "wait 1\n"
+            "expect-text RedHeroGrowUpPanel/animationObj/growUp/ui/name Growth 1-2\n"
+            "click RedHeroGrowUpPanel/animationObj/growUp/ui/gift\n"
+            "expect-shown RedHeroGiftPanel\n"
+            "click RedHeroGiftPanel/scrollView/itemPre\n"
+            "expect-text RedHeroGiftUpPanel/sname Iron Will\n"
+            "expect-shown RedHeroGiftUpPanel/grid/buttonObj1\n"
+            "screenshot " +
+            gift +
+            "\n"
+            "click RedHeroGiftUpPanel/grid/buttonObj1\n"
+            "expect-text RedHeroGiftUpPanel/levelText 等级1/2\n"
+            "open-menu 400\n"
+            // Kai, red now, is drawn in the red heroes' colour.
+            "expect-text PreciousView/leftUIObj/headList/grid/head2/head/heroName [e88d21]Kai[-]\n"
+            "click PreciousView/leftUIObj/headList/grid/head2\n"
+            "expect-shown PreciousView/piCell1/preciousHint\n"
+            "screenshot " +
+            treasure + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "red_hero_window");
     ASSERT_EQ(run.exitCode, 0) << run.output;

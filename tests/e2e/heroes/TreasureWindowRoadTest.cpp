@@ -25,10 +25,10 @@ TEST(TreasureWindowRoadTest, ATreasureIsChosenForAnEmptyFloor) {
                     "wait 1\n"
                     "open-menu 400\n"
                     // The red heroes are head icons; the first is selected until Kai is picked.
-                    "expect-shown PreciousView/leftUIObj/headList/head0/select\n"
-                    "click PreciousView/leftUIObj/headList/head1\n"
-                    "expect-shown PreciousView/leftUIObj/headList/head1/select\n"
-                    "expect-gone PreciousView/leftUIObj/headList/head0/select\n"
+                    "expect-shown PreciousView/leftUIObj/headList/grid/head0/head/select\n"
+                    "click PreciousView/leftUIObj/headList/grid/head1\n"
+                    "expect-shown PreciousView/leftUIObj/headList/grid/head1/head/select\n"
+                    "expect-gone PreciousView/leftUIObj/headList/grid/head0/head/select\n"
                     "expect-text PreciousView/scrollView/floor1/nameLabel First floor\n"
                     "expect-shown PreciousView/piCell1/preciousHint\n"
                     "expect-gone PreciousView/piCell1/runeContainer\n"
@@ -77,17 +77,18 @@ TEST(TreasureWindowRoadTest, TheSideBlocksStandClearOfANotch) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/treasure-window-notched.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("treasure_window_notched",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "open-menu 400\n"
-                                           "expect-shown PreciousView/leftUIObj/headList/head0/select\n"
-                                           "wait 0.5\n"
-                                           "screenshot " +
-                                               shot +
-                                               "\n"
-                                               "tap PreciousView/rightBtn3/closeBtn\n"
-                                               "expect-gone PreciousView/leftUIObj\n");
+    const std::string script =
+        WriteScript("treasure_window_notched",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "open-menu 400\n"
+                    "expect-shown PreciousView/leftUIObj/headList/grid/head0/head/select\n"
+                    "wait 0.5\n"
+                    "screenshot " +
+                        shot +
+                        "\n"
+                        "tap PreciousView/rightBtn3/closeBtn\n"
+                        "expect-gone PreciousView/leftUIObj\n");
     const ClientRun run = RunClient(
         peers, "--user demo --screen notched --script " + script + " --until-state 17 --log-level info",
         "treasure-notched");

@@ -23,35 +23,35 @@ TEST(LegendMouldRoadTest, TorIsQuenchedAndHisFullElementLit) {
     std::filesystem::remove(shot);
     const std::string mould = "LegendEqMold/";
     const std::string metal = mould + "quenchView/element0/";
-    const std::string script = WriteScript("legend-mould",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "click ImperialCity/Map/StructureContainer/15/Image\n"
-                                           "click ImperialCity/OptionView/Cells/195\n"
-                                           "wait 1\n"
-                                           "expect-text " +
-                                               mould + "headList/head0/name Yun\n" + "expect-text " + mould +
-                                               "headList/head1/name Tor\n" + "click " + mould +
-                                               "headList/head1\n"
-                                               "expect-gone " +
-                                               mould + "leftView/left_parent\n" + "expect-text " + mould +
-                                               "rightView/btn_sp/btn_label 升级\n" + "click " + mould +
-                                               "rightView/btn_sp\n"
-                                               "wait 1.5\n"
-                                               "expect-text " +
-                                               metal + "labelName Metal Spark阶\n" + "expect-shown " + metal +
-                                               "arrow\n" + "click " + metal +
-                                               "ElementImage\n"
-                                               "expect-shown LegendEqRefine/refineBtn\n"
-                                               "wait 0.5\n"
-                                               "click LegendEqRefine/refineBtn\n"
-                                               "expect-gone LegendEqRefine\n"
-                                               "wait 1\n"
-                                               "expect-text " +
-                                               metal + "labelName Metal Flame阶\n" + "expect-gone " + metal +
-                                               "elementProgressBar\n"
-                                               "screenshot " +
-                                               shot + "\n");
+    const std::string script = WriteScript(
+        "legend-mould",
+        "wait-state 17\n"
+        "wait 1\n"
+        "click ImperialCity/Map/StructureContainer/15/Image\n"
+        "click ImperialCity/OptionView/Cells/195\n"
+        "wait 1\n"
+        "expect-text " +
+            mould + "headList/grid/head0/head/heroName [e88d21]Yun[-]\n" + "expect-text " + mould +
+            "headList/grid/head1/head/heroName [806949]Tor[-]\n" + "click " + mould +
+            "headList/grid/head1\n"
+            "expect-gone " +
+            mould + "leftView/left_parent\n" + "expect-text " + mould + "rightView/btn_sp/btn_label 升级\n" +
+            "click " + mould +
+            "rightView/btn_sp\n"
+            "wait 1.5\n"
+            "expect-text " +
+            metal + "labelName Metal Spark阶\n" + "expect-shown " + metal + "arrow\n" + "click " + metal +
+            "ElementImage\n"
+            "expect-shown LegendEqRefine/refineBtn\n"
+            "wait 0.5\n"
+            "click LegendEqRefine/refineBtn\n"
+            "expect-gone LegendEqRefine\n"
+            "wait 1\n"
+            "expect-text " +
+            metal + "labelName Metal Flame阶\n" + "expect-gone " + metal +
+            "elementProgressBar\n"
+            "screenshot " +
+            shot + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legend-mould");
     ASSERT_EQ(run.exitCode, 0) << run.output;

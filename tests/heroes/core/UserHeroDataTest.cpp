@@ -1,3 +1,4 @@
+#include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroPropSet.h"
 #include "heroes/core/HeroVO.h"
 #include "heroes/core/UserHeroData.h"
@@ -6,6 +7,7 @@
 #include "tests/core/LogCapture.h"
 #include "tests/heroes/core/HeroTestKit.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace Vek::Module::Hero;
@@ -89,6 +91,58 @@ TEST_F(RosterTest, GetAllWithSortReordersTheRosterItself) {
                       [](const HeroInfo& a, const HeroInfo& b) { return int(b.uid()) - int(a.uid()); });
     EXPECT_EQ(Uids(idle), (std::vector<std::uint32_t>{5, 3}));
     EXPECT_EQ(Uids(roster.GetAllRef()), (std::vector<std::uint32_t>{8, 6, 3, 5}));
+}
+
+// The default order, read once per hero: fighters by formation place (the higher first,
+// equal places as they came), the others by colour, stars, hero id and unique id.
+TEST_F(RosterTest, TheDefaultOrderRanksFightersByPlaceAndTheOthersByColourStarsAndIds) {
+    struct Listed {
+        int id;
+        std::uint32_t uid;
+        HeroState state;
+        int formation, stars;
+        bool red;
+    };
+    const struct {
+        const char* rule;
+        std::vector<Listed> heroes;
+        std::vector<std::uint32_t> order;
+    } cases[] = {
+        {"fighters by place, ties as they came",
+         {{1, 5, HeroState::Fight, 2, 0, false},
+          {2, 6, HeroState::Fight, 7, 0, false},
+          {3, 7, HeroState::Fight, 2, 9, true}},
+         {6, 5, 7}},
+        {"a red hero before a plain one",
+         {{1, 5, HeroState::Idle, 0, 0, false}, {1, 6, HeroState::Idle, 0, 0, true}},
+         {6, 5}},
+        {"more stars first",
+         {{1, 5, HeroState::Idle, 0, 1, false}, {1, 6, HeroState::Idle, 0, 2, false}},
+         {6, 5}},
+        // Heroes 1 and 9 share their potential, so their colour.
+        {"then the lower id and uid",
+         {{9, 5, HeroState::Idle, 0, 0, false},
+          {1, 9, HeroState::Idle, 0, 0, false},
+          {1, 8, HeroState::Idle, 0, 0, false}},
+         {8, 9, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        UserHeroData::HeroList heroes;
+        for (const Listed& l : c.heroes) {
+            auto hero = Hero(l.id, l.uid, l.state);
+            hero->config.formation(l.formation);
+            hero->rawStarLevel = l.stars;
+            hero->redFlag = l.red;
+            heroes.push_back(hero);
+        }
+        UserHeroData listed;
+        listed.InitHeros(heroes);
+        EXPECT_EQ(Uids(listed.GetAll(nullptr, true, nullptr)), c.order);
+        std::stable_sort(heroes.begin(), heroes.end(),
+                         [](const auto& a, const auto& b) { return HeroManager::defaultSort(*a, *b) < 0; });
+        EXPECT_EQ(Uids(heroes), c.order) << "the comparison agrees";
+    }
 }
 
 TEST_F(RosterTest, ASecondHeroInfoStartsOverWithoutOldListeners) {

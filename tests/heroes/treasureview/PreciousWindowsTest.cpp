@@ -22,6 +22,7 @@
 #include "proto/RequestTable.h"
 #include "tests/heroes/treasure/PreciousFixture.h"
 #include "tests/net/NetTestKit.h"
+#include "tests/widgets/icons/HeadColumnKit.h"
 #include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HeadList.h"
@@ -128,14 +129,7 @@ protected:
         templ->AddComponent<PreciousFloorBtnCell>();
         templ->SetActive(false);
         MakePanel(root);
-        GameObject* heads = Child(left, "headList");
-        for (const char* cell : {"head0", "head1"}) {
-            GameObject* head = Child(heads, cell);
-            Child(head, "heroName", true);
-            Child(head, "select")->AddComponent<Engine::UISprite>();
-            head->AddComponent<CommonUI::HeadIcon>();
-        }
-        heads->AddComponent<CommonUI::HeadList>();
+        CommonUI::Testing::MakeHeadColumn(left, "headList", 2);
         auto* view = root->AddComponent<PreciousView>();
         view->AddListener();
         return view;
@@ -242,13 +236,13 @@ TEST_F(PreciousWindowsTest, AnotherPlayersHeroesAreShownReadOnly) {
     GameObject* root = view->GetGameObject();
     EXPECT_EQ(service.model().selectHero, other);
     EXPECT_TRUE(service.model().isOtherPlayer);
-    // The head list draws the hero as a head icon, selected; the spare cell is hidden.
-    auto* head = root->GetComponentAt<CommonUI::HeadIcon>("leftUIObj/headList/head0");
+    // The head list draws the hero as a head icon, selected; no head stands for nobody.
+    CommonUI::HeadIcon* head = CommonUI::Testing::HeadOf(root, "leftUIObj/headList/grid/head0");
+    ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->source(), other);
     EXPECT_TRUE(head->isSelect());
-    EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("leftUIObj/headList/head0/heroName")->text(),
-              other->htmlName());
-    EXPECT_FALSE(root->FindChild("leftUIObj/headList/head1")->ActiveSelf());
+    EXPECT_EQ(head->GetGameObject()->GetComponentAt<Engine::UILabel>("heroName")->text(), other->htmlName());
+    EXPECT_EQ(CommonUI::Testing::HeadOf(root, "leftUIObj/headList/grid/head1"), nullptr);
     for (const char* path : {"leftUIObj/workshopBtn", "rightBtn1/recastBtn", "rightBtn2/onekeyBtn",
                              "piCell1/actBtn", "piCell1/costIcon"})
         EXPECT_FALSE(root->FindChild(path)->ActiveSelf()) << path;
@@ -256,6 +250,42 @@ TEST_F(PreciousWindowsTest, AnotherPlayersHeroesAreShownReadOnly) {
     view->OnOneKeyBtnClick();
     EXPECT_EQ(messages, std::vector<int>{}) << "no one-key step waits: the button does nothing";
     view->RemoveListener();
+}
+
+// The head list opens on the hero the model already holds, else on the first; a tap on
+// another head selects that hero and moves the mark to its head.
+TEST_F(PreciousWindowsTest, TheHeadListOpensOnTheKeptOrFirstHeroAndATapSelectsAnother) {
+    auto first = Red(51, {1});
+    auto second = Red(52, {1, 2});
+    const struct {
+        std::shared_ptr<HeroInfo> kept, opened, tapped;
+        const char* tap;
+    } cases[] = {{nullptr, first, second, "head1"}, {second, second, first, "head0"}};
+    for (const auto& c : cases) {
+        PreciousView* view = MakeView();
+        service.model().selectHero = c.kept;
+        view->SetParameters(std::make_shared<std::vector<std::any>>(
+            std::vector<std::any>{std::vector<std::shared_ptr<HeroInfo>>{first, second}}));
+        view->InitView();
+        GameObject* root = view->GetGameObject();
+        auto marked = [&] {
+            std::vector<std::shared_ptr<CommonUI::IHeadHero>> shown;
+            for (const char* at : {"head0", "head1"})
+                if (CommonUI::HeadIcon* head =
+                        CommonUI::Testing::HeadOf(root, std::string("leftUIObj/headList/grid/") + at);
+                    head && head->isSelect())
+                    shown.push_back(head->source());
+            return shown;
+        };
+        EXPECT_EQ(service.model().selectHero, c.opened);
+        EXPECT_EQ(marked(), (std::vector<std::shared_ptr<CommonUI::IHeadHero>>{c.opened}));
+        root->FindChild(std::string("leftUIObj/headList/grid/") + c.tap)->SendMessage("OnClick");
+        EXPECT_EQ(service.model().selectHero, c.tapped);
+        EXPECT_EQ(service.model().selectFloor, static_cast<int>(c.tapped->heroVO->preciousIds.size()));
+        EXPECT_EQ(marked(), (std::vector<std::shared_ptr<CommonUI::IHeadHero>>{c.tapped}));
+        view->RemoveListener();
+        Engine::Object::DestroyImmediate(root);
+    }
 }
 
 // On a notched screen the left block moves 60 in from the window's left edge and each

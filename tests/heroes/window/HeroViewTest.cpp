@@ -5,7 +5,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "heroes/window/GrowthIcons.h"
 #include "heroes/window/HeroView.h"
@@ -19,6 +22,7 @@
 #include "widgets/controls/CircleScrollData.h"
 #include "widgets/controls/CommonUISignal.h"
 #include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeadList.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +47,22 @@ protected:
 
     HeroView* MakeView() {
         GameObject* window = GameObject::Create("HeroView");
+        // The head column as its template has it: a clipping panel that shows kInView
+        // heads, a vertical grid with the proxy template, and the icon template.
         GameObject* heads = GameObject::Create("heads", window);
-        GameObject::Create("grid", heads);
-        GameObject* cell = GameObject::Create("cell", heads);
-        GameObject::Create("heroName", cell)->AddComponent<Engine::UILabel>();
-        GameObject::Create("select", cell)->AddComponent<Engine::UISprite>();
-        cell->AddComponent<CommonUI::HeadIcon>();
-        cell->SetActive(false);
+        auto* panel = heads->AddComponent<Engine::UIPanel>();
+        panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+        panel->baseClipRegion = {0.f, -kRow * kInView / 2.f, 120.f, kRow * kInView - 1.f};
+        heads->AddComponent<Engine::UIScrollView>()->movement = Engine::UIScrollView::Movement::Vertical;
+        GameObject* head = GameObject::Create(CommonUI::HeadList::kIconTemplate, heads);
+        GameObject::Create("heroName", head)->AddComponent<Engine::UILabel>();
+        GameObject::Create("select", head)->AddComponent<Engine::UISprite>();
+        head->AddComponent<CommonUI::HeadIcon>();
+        auto* grid = GameObject::Create("grid", heads)->AddComponent<Engine::UIGrid>();
+        grid->arrangement = Engine::UIGrid::Arrangement::Vertical;
+        grid->cellHeight = kRow;
+        GameObject::Create("proxy", grid->GetGameObject())->AddComponent<CommonUI::HeadListItemProxy>();
+        heads->AddComponent<CommonUI::HeadList>();
         GameObject* tabs = GameObject::Create("tabs", window);
         for (int i = 0; i < HeroView::kTabs; ++i)
             GameObject::Create("selected", GameObject::Create("tab" + std::to_string(i), tabs));
@@ -74,6 +87,18 @@ protected:
         GameObject* node = view.GetGameObject()->FindChild(path);
         return node && node->ActiveSelf();
     }
+
+    // The proxy named for the hero, and the head it made once in view (none before).
+    static GameObject* ProxyOf(HeroView& view, const std::shared_ptr<HeroInfo>& hero) {
+        return view.GetGameObject()->FindChild(std::string(HeroView::kHeadsPath) + "/Hero" +
+                                               std::to_string(hero->uid()));
+    }
+    static CommonUI::HeadIcon* HeadOf(GameObject* proxy) {
+        auto* cell = proxy ? proxy->GetComponent<CommonUI::HeadListItemProxy>() : nullptr;
+        return cell ? cell->GetCell() : nullptr;
+    }
+    static constexpr float kRow = 44.f;
+    static constexpr int kInView = 4;
 
     Engine::Scene scene;
     HeroWindowServices services;
@@ -116,12 +141,11 @@ TEST_F(HeroViewTest, TheHeadListDrawsEachHeroAsAHeadIconAndMarksTheSelectedOne) 
     Show(*view);
     view->OnHeadIconSelect(second);
     for (const auto& hero : {first, second}) {
-        GameObject* cell = view->GetGameObject()->FindChild("heads/grid/Hero" + std::to_string(hero->uid()));
-        ASSERT_NE(cell, nullptr);
-        auto* head = cell->GetComponent<CommonUI::HeadIcon>();
+        CommonUI::HeadIcon* head = HeadOf(ProxyOf(*view, hero));
         ASSERT_NE(head, nullptr);
         EXPECT_EQ(head->source(), hero);
-        EXPECT_EQ(cell->GetComponentAt<Engine::UILabel>("heroName")->text(), hero->htmlName());
+        EXPECT_EQ(head->GetGameObject()->GetComponentAt<Engine::UILabel>("heroName")->text(),
+                  hero->htmlName());
         EXPECT_EQ(head->isSelect(), hero == second);
     }
 }
@@ -146,21 +170,59 @@ TEST_F(HeroViewTest, EachShowLeavesOneClickableHeadPerListedHeroAsTheRosterShrin
         view->OnHide();
         step.change();
         Show(*view);
-        const std::vector<GameObject*> heads = view->GetGameObject()->FindChild("heads/grid")->Children();
+        std::vector<GameObject*> heads;
+        for (GameObject* proxy : view->GetGameObject()->FindChild(HeroView::kHeadsPath)->Children())
+            if (proxy->ActiveSelf()) heads.push_back(proxy);
         ASSERT_EQ(heads.size(), view->listed().size());
         for (std::size_t i = 0; i < heads.size(); ++i) {
             const auto& hero = view->listed()[i];
             EXPECT_EQ(heads[i]->Name(), "Hero" + std::to_string(hero->uid()));
-            EXPECT_TRUE(heads[i]->ActiveSelf());
-            EXPECT_EQ(heads[i]->GetComponent<CommonUI::HeadIcon>()->source(), hero);
-            EXPECT_EQ(heads[i]->GetComponentAt<Engine::UILabel>("heroName")->text(), hero->htmlName());
+            CommonUI::HeadIcon* head = HeadOf(heads[i]);
+            ASSERT_NE(head, nullptr);
+            EXPECT_EQ(head->source(), hero);
+            EXPECT_EQ(head->GetGameObject()->GetComponentAt<Engine::UILabel>("heroName")->text(),
+                      hero->htmlName());
         }
-        // A head that showed another hero before selects the one it shows now.
-        GameObject* last = heads.back();
-        Engine::UIEventListener::Get(last)->onClick(last);
+        // A head that showed another hero before selects the one it shows now, clicked by
+        // its path as a player's script clicks it.
+        heads.back()->SendMessage("OnClick");
         EXPECT_EQ(view->currentHero(), view->listed().back());
     }
     EXPECT_EQ(view->listed().size(), 4u);
+}
+
+TEST_F(HeroViewTest, ALongRosterMakesHeadsOnlyInViewAndMovingToAHeroBringsItsMarkedHeadIntoView) {
+    for (std::uint32_t uid = 100; uid < 120; ++uid) Listed(2 + int(uid % 2), uid, HeroState::Idle, 119);
+    HeroView* view = MakeView();
+    Show(*view);
+    ASSERT_EQ(view->listed().size(), 20u);
+    auto shownHeads = [&] {
+        std::vector<std::size_t> shown;
+        for (std::size_t i = 0; i < view->listed().size(); ++i) {
+            CommonUI::HeadIcon* head = HeadOf(ProxyOf(*view, view->listed()[i]));
+            if (head && head->GetGameObject()->ActiveSelf()) shown.push_back(i);
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownHeads(), (std::vector<std::size_t>{0, 1, 2, 3}));
+    EXPECT_EQ(HeadOf(ProxyOf(*view, view->listed()[4])), nullptr) << "no head is made out of view";
+    EXPECT_TRUE(HeadOf(ProxyOf(*view, view->listed()[0]))->isSelect()) << "the first hero is selected";
+
+    const auto far = view->listed()[15];
+    view->OnHeadIconSelect(far);
+    auto* heads = view->GetGameObject()->GetComponentAt<CommonUI::HeadList>(HeroView::kHeadListPath);
+    ASSERT_NE(heads, nullptr);
+    heads->MoveTo(static_cast<std::int32_t>(far->uid()));
+    EXPECT_EQ(shownHeads(), (std::vector<std::size_t>{14, 15, 16, 17}));
+    for (std::size_t i : {14u, 15u, 16u, 17u}) {
+        CommonUI::HeadIcon* head = HeadOf(ProxyOf(*view, view->listed()[i]));
+        EXPECT_EQ(head->source(), view->listed()[i]);
+        EXPECT_EQ(head->isSelect(), i == 15u) << i;
+    }
+    // A click on a head made late selects its hero.
+    ProxyOf(*view, view->listed()[17])->SendMessage("OnClick");
+    EXPECT_EQ(view->currentHero(), view->listed()[17]);
+    EXPECT_FALSE(HeadOf(ProxyOf(*view, far))->isSelect());
 }
 
 TEST_F(HeroViewTest, AnotherPlayersHeroesThenAPlainOpenShowTheOwnRosterAgain) {

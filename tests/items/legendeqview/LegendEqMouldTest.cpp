@@ -23,6 +23,7 @@
 #include "social/otherplayer/OtherPlayerInfo.h"
 #include "tests/items/legendeq/LegendEqTestKit.h"
 #include "tests/items/legendeqview/LegendEqViewTestKit.h"
+#include "tests/widgets/icons/HeadColumnKit.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/HeadList.h"
 #include "widgets/icons/ItemIcon.h"
@@ -83,11 +84,7 @@ protected:
     LegendEqMoldPanelView* Mould() {
         GameObject* root = GameObject::Create("LegendEqMold");
         GameObject::Create("warnLabel", root)->AddComponent<Engine::UILabel>();
-        GameObject* heads = GameObject::Create("headList", root);
-        heads->AddComponent<CommonUI::HeadList>();
-        for (int i = 0; i < 3; ++i)
-            GameObject::Create("name", GameObject::Create("head" + std::to_string(i), heads))
-                ->AddComponent<Engine::UILabel>();
+        CommonUI::Testing::MakeHeadColumn(root, "headList", 3);
         probe = GameObject::Create("probe", root)->AddComponent<MouldProbeView>();
         auto* window = root->AddComponent<LegendEqMoldPanelView>();
         scene.RunFrame();
@@ -157,10 +154,40 @@ TEST_F(LegendEqMouldTest, TheHeadRowHoldsTheHeroesThatReachTheMouldsBounds) {
     ASSERT_EQ(window->heroes().size(), 1u) << "potential 150 and step level 2 at least";
     EXPECT_EQ(window->heroes()[0]->uid(), 7001u);
     EXPECT_EQ(probe->bound, (std::vector<std::pair<std::uint32_t, bool>>{{7001u, false}}));
-    EXPECT_EQ(window->GetGameObject()->GetComponentAt<Engine::UILabel>("headList/head0/name")->text(),
-              "hero101");
-    EXPECT_FALSE(window->GetGameObject()->FindChild("headList/head1")->ActiveSelf());
+    CommonUI::HeadIcon* head = CommonUI::Testing::HeadOf(window->GetGameObject(), "headList/grid/head0");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->GetGameObject()->GetComponentAt<Engine::UILabel>("heroName")->text(),
+              window->heroes()[0]->htmlName());
+    EXPECT_TRUE(head->isSelect());
+    EXPECT_EQ(CommonUI::Testing::HeadOf(window->GetGameObject(), "headList/grid/head1"), nullptr);
     EXPECT_TRUE(window->GetGameObject()->GetComponentAt<Engine::UILabel>("warnLabel")->text().empty());
+}
+
+// The heads follow the roster's order; a tap on another head binds the sub-views to its
+// hero and moves the mark, and a tap on the selected head binds nobody again.
+TEST_F(LegendEqMouldTest, ATapOnAHeadBindsTheSubViewsToItsHeroAndMovesTheMark) {
+    roster.InitHeros({MouldHero(101, 7001, 150, 3), MouldHero(104, 7004, 160, 2)});
+    LegendEqMoldPanelView* window = Mould();
+    window->SetSource(nullptr);
+    ASSERT_EQ(window->heroes().size(), 2u);
+    GameObject* root = window->GetGameObject();
+    auto marks = [&] {
+        std::vector<bool> shown;
+        for (const char* at : {"headList/grid/head0", "headList/grid/head1"}) {
+            CommonUI::HeadIcon* head = CommonUI::Testing::HeadOf(root, at);
+            shown.push_back(head && head->isSelect());
+        }
+        return shown;
+    };
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(CommonUI::Testing::HeadOf(root, "headList/grid/head" + std::to_string(i))->source(),
+                  window->heroes()[i]);
+    EXPECT_EQ(marks(), (std::vector<bool>{true, false}));
+    const std::uint32_t first = window->heroes()[0]->uid(), second = window->heroes()[1]->uid();
+    root->FindChild("headList/grid/head1")->SendMessage("OnClick");
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true}));
+    root->FindChild("headList/grid/head1")->SendMessage("OnClick");
+    EXPECT_EQ(probe->bound, (std::vector<std::pair<std::uint32_t, bool>>{{first, false}, {second, false}}));
 }
 
 TEST_F(LegendEqMouldTest, WithoutAHeroTheWindowSaysSoAndHidesTheSubViews) {

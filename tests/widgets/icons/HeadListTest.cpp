@@ -8,7 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIAudio.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "widgets/controls/UISound.h"
@@ -77,6 +79,26 @@ protected:
             icon->stars.push_back(GameObject::Create("star", root)->AddComponent<UISprite>());
         return icon;
     }
+
+    // A horizontal head list that shows `inView` heads of width 80, with its proxy and
+    // icon templates.
+    HeadList* MakeList(int inView) {
+        auto* root = GameObject::Create("list");
+        auto* panel = root->AddComponent<Engine::UIPanel>();
+        panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+        panel->baseClipRegion = {kWidth * float(inView) / 2.f, 0.f, kWidth * float(inView) - 1.f, 80.f};
+        root->AddComponent<Engine::UIScrollView>();
+        MakeIcon()->GetGameObject()->SetParent(root);
+        root->FindChild("head")->SetName(HeadList::kIconTemplate);
+        auto* grid = GameObject::Create("grid", root)->AddComponent<Engine::UIGrid>();
+        grid->cellWidth = kWidth;
+        GameObject::Create("proxy", grid->GetGameObject())->AddComponent<HeadListItemProxy>();
+        return root->AddComponent<HeadList>();
+    }
+    static HeadIcon* IconAt(const HeadList& list, std::size_t i) {
+        return i < list.cells.size() ? list.cells[i]->GetCell() : nullptr;
+    }
+    static constexpr float kWidth = 80.f;
 
     std::unique_ptr<Engine::Scene> scene;
     std::vector<std::string> loads;
@@ -180,15 +202,17 @@ TEST_F(HeadTest, APressPlaysTheTabSoundUnlessSwitchedOffAndAClickReportsTheIcon)
 }
 
 TEST_F(HeadTest, SelectionByHeroIndexAndUid) {
-    auto* list = GameObject::Create("list")->AddComponent<HeadList>();
+    HeadList* list = MakeList(3);
     auto a = Hero(10), b = Hero(20), c = Hero(30);
-    auto* cellB = MakeIcon();
-    cellB->source(b);
-    list->cells = {cellB};
     std::vector<std::uint32_t> notified;
-    list->OnSelectHandler = [&](const HeadList::HeroPtr& h) { notified.push_back(h ? h->uid() : 0); };
     list->InitHeros({a, b, c}, true);
+    list->Refresh();
+    list->OnSelectHandler = [&](const HeadList::HeroPtr& h) { notified.push_back(h ? h->uid() : 0); };
+    HeadIcon* cellB = IconAt(*list, 1);
+    ASSERT_NE(cellB, nullptr);
+    ASSERT_EQ(cellB->source(), b);
     EXPECT_EQ(list->SelectHero(), a);
+    EXPECT_TRUE(IconAt(*list, 0)->isSelect());
     EXPECT_TRUE(notified.empty()) << "the first selection notifies nobody";
 
     EXPECT_FALSE(list->SetSelectIndex(3));
@@ -206,6 +230,72 @@ TEST_F(HeadTest, SelectionByHeroIndexAndUid) {
     EXPECT_FALSE(cellB->isSelect());
     EXPECT_TRUE(list->SetSelectIndex(0));
     EXPECT_EQ(notified, (std::vector<std::uint32_t>{20, 30, 10}));
+}
+
+TEST_F(HeadTest, AListMakesHeadsOnlyInViewAndAHeadMadeLateShowsItsHerosMark) {
+    HeadList* list = MakeList(2);
+    scene->RunFrame();
+    ASSERT_TRUE(list->IsConfigured());
+    std::vector<HeadList::HeroPtr> heroes;
+    for (std::uint32_t id = 1; id <= 6; ++id) heroes.push_back(Hero(id));
+    std::vector<std::uint32_t> notified;
+    list->OnSelectHandler = [&](const HeadList::HeroPtr& h) { notified.push_back(h->uid()); };
+    list->InitHeros(heroes, false);
+    list->SelectHero(heroes[4]);
+    scene->RunFrame(); // the list lays its heroes out after the frame's updates
+    ASSERT_EQ(list->cells.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(IconAt(*list, i) != nullptr, i < 2) << i;
+    EXPECT_EQ(notified, (std::vector<std::uint32_t>{5})) << "a rebuild reports the selection";
+
+    list->MoveTo(5); // the hero at index 4 becomes the second in view
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        HeadIcon* icon = IconAt(*list, i);
+        const bool inView = i == 3 || i == 4;
+        ASSERT_EQ(icon != nullptr && icon->GetGameObject()->ActiveSelf(), inView);
+        if (!inView) continue;
+        EXPECT_EQ(icon->source(), heroes[i]);
+        EXPECT_EQ(icon->isSelect(), i == 4);
+    }
+    // A tap on a head in view selects its hero; one on the selected head does nothing.
+    IconAt(*list, 3)->GetGameObject()->SendMessage("OnClick");
+    IconAt(*list, 3)->GetGameObject()->SendMessage("OnClick");
+    EXPECT_EQ(list->SelectHero(), heroes[3]);
+    EXPECT_FALSE(IconAt(*list, 4)->isSelect());
+    EXPECT_TRUE(IconAt(*list, 3)->isSelect());
+    EXPECT_EQ(notified, (std::vector<std::uint32_t>{5, 4}));
+
+    // A shorter roster hides the spare proxies; none is destroyed.
+    list->InitHeros({heroes[0]}, false);
+    scene->RunFrame();
+    ASSERT_EQ(list->cells.size(), 6u);
+    for (std::size_t i = 1; i < 6; ++i) EXPECT_FALSE(list->cells[i]->GetGameObject()->ActiveSelf()) << i;
+}
+
+// Scripts find a head by its proxy's name: by the row's place unless the list names its
+// proxies after their heroes; a click on the proxy at that name selects the hero shown.
+TEST_F(HeadTest, TheProxiesAreNamedByPlaceOrAfterTheirHeroesAndAClickByNameSelects) {
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named after the heroes" : "named by place");
+        HeadList* list = MakeList(3);
+        if (named)
+            list->CellName = [](const HeadList::HeroPtr& h) { return "Hero" + std::to_string(h->uid()); };
+        auto a = Hero(10), b = Hero(20);
+        list->InitHeros({a, b}, true);
+        list->Refresh();
+        const std::string second = named ? "grid/Hero20" : "grid/head1";
+        EXPECT_NE(list->GetGameObject()->FindChild(named ? "grid/Hero10" : "grid/head0"), nullptr);
+        GameObject* proxy = list->GetGameObject()->FindChild(second);
+        ASSERT_NE(proxy, nullptr);
+        proxy->SendMessage("OnClick");
+        EXPECT_EQ(list->SelectHero(), b);
+        // A new roster renames the proxies after what they show now.
+        list->InitHeros({b, a}, false);
+        list->Refresh();
+        EXPECT_EQ(list->cells[0]->GetGameObject()->Name(), named ? "Hero20" : "head0");
+        EXPECT_EQ(list->cells[1]->GetGameObject()->Name(), named ? "Hero10" : "head1");
+        Engine::Object::DestroyImmediate(list->GetGameObject());
+    }
 }
 
 TEST_F(HeadTest, SelectingAHeroPlaysItsVoiceOnceAtTheInterfaceVolume) {
