@@ -98,5 +98,27 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
     EXPECT_GT(std::filesystem::file_size(needs), 0u);
 }
 
+// Kai, red and idle at step 0, has his step-up line like every hero of the roster: on
+// the stars tab his first growth icon is still closed and opens the needed-items window.
+TEST(HeroWindowRoadTest, TheRedHeroKaiOpensTheNeededItemsWindowFromHisFirstGrowthIcon) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string steps[] = {"wait-state 17",
+                                 "click Menu35",
+                                 "click HeroView/heads/grid/Hero7012",
+                                 "expect-shown " + kStars,
+                                 "expect-gone " + kStars + "/open",
+                                 "click " + kStars,
+                                 "wait 1",
+                                 "expect-shown HeroItemNeed/button"};
+    std::string lines;
+    for (const std::string& step : steps) lines += step + "\n";
+    const std::string script = WriteScript("hero_window_kai", lines);
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_window_kai");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+}
+
 } // namespace
 } // namespace Vek::DevServer
