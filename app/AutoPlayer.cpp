@@ -45,7 +45,7 @@ void AutoPlayer::Step(double now) {
         ClickObject(*FindActive(kLoginButton));
     }
 
-    // Without a name to give there is nothing to look for: each look walks the whole scene.
+    // Without a name to give there is nothing to look for.
     if (options_.roleName.empty()) return;
     if (!Settled(kRoleNameInput, now, roleShown_)) {
         if (!FindActive(kRoleWindow)) roleWindowSeen_ = false;

@@ -54,9 +54,19 @@ float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
 } // namespace
 
-GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
+GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {
+    SceneInternals::StateOf(*scene_).names.Add(this);
+}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { SceneInternals::StateOf(*scene_).names.Remove(this); }
+
+void GameObject::SetName(std::string name) {
+    if (name == name_) return;
+    NameIndex& names = SceneInternals::StateOf(*scene_).names;
+    names.Remove(this);
+    name_ = std::move(name);
+    names.Add(this);
+}
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) return parent->scene_->CreateObject(std::move(name), parent);

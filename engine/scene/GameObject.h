@@ -30,13 +30,14 @@ public:
     // A new active object under `parent`, or a new root of the active scene.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     // An active object of the active scene: "Root/Panel/Button" walks from a root (a leading
-    // '/' is allowed); a bare name is searched for in the whole hierarchy, roots first.
+    // '/' is allowed); a bare name is searched for in the whole hierarchy, roots first, then
+    // depth first. A bare name costs what the scene's objects of that name cost.
     static GameObject* Find(std::string_view pathOrName);
 
     ~GameObject() override;
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     // Names from the root down, joined by '/'.
     std::string Path() const;
     Scene* GetScene() const { return scene_; }
@@ -139,6 +140,7 @@ public:
 private:
     friend class SceneInternals;
     friend class Scene;
+    friend class NameIndex;
     GameObject(std::string name, Scene* scene);
     Component* Attach(std::unique_ptr<Component> component);
     template <class T>
@@ -146,6 +148,7 @@ private:
     void CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
 
     std::string name_;
+    std::size_t nameSlot_ = 0; // place in the scene's list of objects of this name
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
     GameObjectList children_;

@@ -2,6 +2,7 @@
 
 #include "engine/log/EngineLog.h"
 #include "engine/scene/DestroyMarks.h"
+#include "engine/scene/FrameHooks.h"
 #include "engine/scene/SceneInternals.h"
 #include "engine/scene/SceneState.h"
 #include "engine/time/Time.h"
@@ -129,11 +130,27 @@ void RemoveFrom(HookList& list, int& slot) {
 void SceneInternals::AddToUpdates(Component* component) {
     if (component->IsDestroying()) return;
     auto& state = SceneInternals::StateOf(SceneOf(component->owner_));
-    if (component->frameHooks_ & Component::kUpdateHook)
+    if ((component->frameHooks_ & (Component::kUpdateHook | kUpdateOff)) == Component::kUpdateHook)
         AddTo(state.updates, component->updateSlot_, component);
     if (component->frameHooks_ & Component::kLateUpdateHook)
         AddTo(state.lateUpdates, component->lateUpdateSlot_, component);
 }
+
+void SceneInternals::SetUpdating(Component* component, bool updating) {
+    std::uint8_t& hooks = component->frameHooks_;
+    if (!(hooks & Component::kUpdateHook) || ((hooks & kUpdateOff) == 0) == updating) return;
+    hooks ^= kUpdateOff;
+    // Listed only while enabled and started (AddToUpdates lists it then, as the flag says).
+    if (!component->owner_ || !component->enabledCalled_ || !component->started_ || component->IsDestroying())
+        return;
+    auto& state = StateOf(SceneOf(component->owner_));
+    if (updating)
+        AddTo(state.updates, component->updateSlot_, component);
+    else
+        RemoveFrom(state.updates, component->updateSlot_);
+}
+
+void SetUpdating(Component& component, bool updating) { SceneInternals::SetUpdating(&component, updating); }
 
 void SceneInternals::RemoveFromUpdates(Component* component) {
     if (!component->owner_) return;

@@ -33,6 +33,33 @@ std::size_t CountObjects(const GameObject* object) {
     return count;
 }
 
+// Whether `a` comes before `b` (another object of the same scene) in a depth-first walk of
+// the scene's roots: an object before its descendants, siblings in their order. Costs the
+// two objects' depths and the siblings of the two branches where they part.
+bool ComesFirstDepthFirst(const GameObject* a, const GameObject* b) {
+    std::vector<const GameObject*> fromA, fromB; // the object, its parent, ..., its root
+    for (const GameObject* g = a; g; g = g->Parent()) fromA.push_back(g);
+    for (const GameObject* g = b; g; g = g->Parent()) fromB.push_back(g);
+    auto ia = fromA.rbegin(), ib = fromB.rbegin();
+    while (ia != fromA.rend() && ib != fromB.rend() && *ia == *ib) ++ia, ++ib;
+    if (ia == fromA.rend()) return true; // a lies above b
+    if (ib == fromB.rend()) return false;
+    const GameObjectList& siblings = SceneInternals::Siblings(const_cast<GameObject*>(*ia));
+    for (const auto& sibling : siblings) {
+        if (sibling.get() == *ia) return true;
+        if (sibling.get() == *ib) return false;
+    }
+    return false;
+}
+
+// The order in which Find takes objects of one name: the roots in their order, then the
+// others depth first.
+bool FoundBefore(const GameObject* a, const GameObject* b) {
+    const bool aIsRoot = a->Parent() == nullptr, bIsRoot = b->Parent() == nullptr;
+    if (aIsRoot != bIsRoot) return aIsRoot;
+    return ComesFirstDepthFirst(a, b);
+}
+
 // Every awoken component of the active objects below `object`, parents first.
 void CollectAwake(GameObject* object, std::vector<Ref<Component>>& out) {
     if (!object->ActiveInHierarchy()) return;
@@ -127,21 +154,10 @@ GameObject* Scene::Find(std::string_view pathOrName) const {
         }
         return nullptr;
     }
-    for (const auto& root : state_->roots)
-        if (root->Name() == pathOrName && root->ActiveInHierarchy()) return root.get();
     GameObject* found = nullptr;
-    for (const auto& root : state_->roots) {
-        std::vector<GameObject*> stack{root.get()};
-        while (!stack.empty() && !found) {
-            GameObject* object = stack.back();
-            stack.pop_back();
-            if (!object->ActiveInHierarchy()) continue;
-            if (object != root.get() && object->Name() == pathOrName) found = object;
-            for (std::size_t i = object->ChildCount(); i-- > 0;) stack.push_back(object->Child(i));
-        }
-        if (found) return found;
-    }
-    return nullptr;
+    for (GameObject* object : state_->names.Named(pathOrName))
+        if (object->ActiveInHierarchy() && (!found || FoundBefore(object, found))) found = object;
+    return found;
 }
 
 void Scene::DontDestroyOnLoad(GameObject* object) {

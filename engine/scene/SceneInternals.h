@@ -107,6 +107,11 @@ public:
         }
     }
 
+    // A flag of Component::frameHooks_ beside its hooks: the component's Update is switched
+    // off (see FrameHooks.h), and AddToUpdates leaves it off the list.
+    static constexpr std::uint8_t kUpdateOff = 4;
+    static void SetUpdating(Component* component, bool updating);
+
     // Update list and pending starts of the scene.
     static void ScheduleStart(Component* component);
     static void AddToUpdates(Component* component);

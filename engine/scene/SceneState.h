@@ -2,6 +2,7 @@
 // Internal to the scene library: what a scene keeps between and during frames.
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/NameIndex.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +27,8 @@ struct Scene::State {
         bool timed = false;
     };
 
+    // Declared before the roots: objects leave it as they go, the last ones with the state.
+    NameIndex names;
     GameObjectList roots;
     // Active, enabled, started components that have the hook.
     HookList updates;

@@ -1,5 +1,6 @@
 #include "engine/ui/UIWidget.h"
 
+#include "engine/scene/FrameHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
 
@@ -93,6 +94,7 @@ std::array<Vector3, 4> WorldCornersOf(const GameObject& object) {
 void UIWidget::UpdateAnchors() {
     GameObject* self = GetGameObject();
     if (!self || !isAnchored()) return;
+    SetUpdating(*this, true); // followed every frame from now on
     GameObject* parent = self->Parent();
     auto toParent = [parent](Vector3 world) { return parent ? parent->InverseTransformPoint(world) : world; };
     std::array<Vector3, 4> own = localCorners();
@@ -118,7 +120,14 @@ void UIWidget::UpdateAnchors() {
 }
 
 void UIWidget::Update() {
-    if (isAnchored()) UpdateAnchors();
+    // Most widgets have no anchors: those leave the frame's list until UpdateAnchors finds
+    // some, so a frame costs the anchored widgets, not every widget of the scene. An edge
+    // given a target directly after that is followed from the next UpdateAnchors (SetAnchor
+    // runs it); its offsets may change at any time.
+    if (isAnchored())
+        UpdateAnchors();
+    else
+        SetUpdating(*this, false);
 }
 
 void UIWidget::RemapReferences(const CloneMap& map) {

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace SceneTest {
 namespace {
@@ -45,6 +48,123 @@ TEST_F(Hierarchy, FindByPathOrName) {
     EXPECT_EQ(tree.panel->FindChild("Button"), tree.button);
     EXPECT_EQ(tree.panel->FindChild("Nothing"), nullptr);
     EXPECT_EQ(tree.hiddenLabel->Path(), "Root/Panel/Hidden/Label");
+}
+
+// Among several objects of one name, Find takes the roots first, in their order, then the
+// first one a depth-first walk meets; it follows every change to names and places.
+TEST_F(Hierarchy, FindByNameTakesTheFirstInTheWalkAndFollowsChanges) {
+    Tree tree;
+    GameObject* later = GameObject::Create("Later");
+    GameObject* laterLabel = GameObject::Create("Label", later);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* name;
+        std::function<GameObject*()> expected;
+    };
+    const Case cases[] = {
+        {"a child of an earlier root before one of a later root", [] {}, "Label", [&] { return tree.label; }},
+        {"a deeper one in an earlier sibling's subtree before a later sibling",
+         [&] { laterLabel->SetParent(tree.button); }, "Label", [&] { return laterLabel; }},
+        {"a root before any child", [&] { GameObject::Create("Label"); }, "Label",
+         [&] { return scene->Roots().back(); }},
+        {"an earlier root before a later one", [&] { later->SetName("Label"); }, "Label",
+         [&] { return later; }},
+        {"renamed away", [&] { later->SetName("Later"); }, "Label", [&] { return scene->Roots().back(); }},
+        {"found by its new name", [] {}, "Later", [&] { return later; }},
+        {"destroyed at once", [&] { Object::DestroyImmediate(scene->Roots().back()); }, "Label",
+         [&] { return laterLabel; }},
+        {"moved under an inactive object", [&] { laterLabel->SetParent(tree.hidden); }, "Label",
+         [&] { return tree.label; }},
+        {"an inactive branch shown again", [&] { tree.hidden->SetActive(true); }, "Label",
+         [&] { return tree.hiddenLabel; }},
+        {"destroyed at the end of the frame",
+         [&] {
+             Object::Destroy(tree.hiddenLabel);
+             Frame();
+         },
+         "Label", [&] { return laterLabel; }},
+        {"a copy comes after its original", [&] { Object::Instantiate(*tree.panel, later); }, "Label",
+         [&] { return laterLabel; }},
+        {"a copy's parts found once the original is hidden", [&] { tree.panel->SetActive(false); }, "Label",
+         [&] { return later->FindChild("Panel/Hidden/Label"); }},
+        {"a renamed copy lets its old name go", [&] { later->Child(0)->SetName("Copy"); }, "Panel",
+         [] { return nullptr; }},
+        {"a renamed copy", [] {}, "Copy", [&] { return later->Child(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(GameObject::Find(c.name), c.expected()) << c.name;
+    }
+}
+
+// What Find promises, read from the hierarchy itself: the first active root of that name,
+// else the first active object of that name a depth-first walk of the active objects meets.
+GameObject* FirstInTheWalk(const Scene& scene, std::string_view name) {
+    for (GameObject* root : scene.Roots())
+        if (root->Name() == name && root->ActiveInHierarchy()) return root;
+    std::function<GameObject*(GameObject*)> below = [&](GameObject* object) -> GameObject* {
+        for (GameObject* child : object->Children()) {
+            if (!child->ActiveInHierarchy()) continue;
+            if (child->Name() == name) return child;
+            if (GameObject* found = below(child)) return found;
+        }
+        return nullptr;
+    };
+    for (GameObject* root : scene.Roots())
+        if (GameObject* found = root->ActiveInHierarchy() ? below(root) : nullptr) return found;
+    return nullptr;
+}
+
+void CollectAll(GameObject* object, std::vector<GameObject*>& all) {
+    all.push_back(object);
+    for (GameObject* child : object->Children()) CollectAll(child, all);
+}
+
+// Hundreds of changes of every kind, a few names shared by many objects: after each one, a
+// lookup by name finds what a walk of the scene finds.
+TEST_F(Hierarchy, FindByNameAgreesWithAWalkThroughEveryKindOfChange) {
+    const char* const names[] = {"a", "b", "c", "d"};
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::size_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<std::size_t>(seed >> 8) % below;
+    };
+    for (int i = 0; i < 8; ++i) GameObject::Create(names[next(4)]);
+    for (int step = 0; step < 600; ++step) {
+        std::vector<GameObject*> all;
+        for (GameObject* root : scene->Roots()) CollectAll(root, all);
+        GameObject* some = all[next(all.size())];
+        GameObject* other = all[next(all.size())];
+        switch (all.size() > 80 ? 5 : next(7)) {
+            case 0:
+                GameObject::Create(names[next(4)], next(4) == 0 ? nullptr : some);
+                break;
+            case 1:
+                some->SetName(names[next(4)]);
+                break;
+            case 2:
+                some->SetParent(next(5) == 0 ? nullptr : other);
+                break; // cycles are refused
+            case 3:
+                some->SetActive(!some->ActiveSelf());
+                break;
+            case 4:
+                some->SetSiblingIndex(static_cast<int>(next(4)));
+                break;
+            case 5:
+                if (all.size() > 4) Object::DestroyImmediate(some);
+                break;
+            case 6:
+                Object::Instantiate(*some, next(3) == 0 ? nullptr : other);
+                break;
+        }
+        for (const char* name : names) {
+            SCOPED_TRACE("step " + std::to_string(step) + ", name " + name);
+            ASSERT_EQ(GameObject::Find(name), FirstInTheWalk(*scene, name));
+        }
+    }
 }
 
 namespace Widgets {

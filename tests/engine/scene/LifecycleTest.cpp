@@ -1,5 +1,9 @@
 #include "SceneFixture.h"
 
+#include "engine/scene/FrameHooks.h"
+
+#include <functional>
+
 namespace SceneTest {
 namespace {
 
@@ -383,6 +387,71 @@ TEST_F(Lifecycle, ACopyRunsTheFrameHooksOfItsOriginal) {
     ASSERT_EQ(copy->ComponentCount(), 2u);
     Frame();
     EXPECT_EQ(journal, (Journal{"Update", "LateUpdate"}));
+}
+
+// Updates while it has work, which its own Update or anyone else may switch.
+struct Idler : CloneableComponent<Idler, Noting> {
+    using CloneableComponent::CloneableComponent;
+    void Updating(bool on) { SetUpdating(*this, on); }
+    int workLeft = 0; // Updates to run before it turns itself off
+
+protected:
+    void Update() override {
+        journal->push_back("Update");
+        if (--workLeft <= 0) SetUpdating(*this, false);
+    }
+};
+
+TEST_F(Lifecycle, AComponentOffTheFrameListIsNotUpdatedUntilItIsOnAgain) {
+    GameObject* object = GameObject::Create("Idler");
+    auto* idler = object->AddComponent<Idler>(&journal);
+    idler->workLeft = 2;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::size_t updates; // in the next three frames
+    };
+    const Step steps[] = {
+        {"runs until its own Update turns it off", [] {}, 2},
+        {"enabling again does not list it",
+         [&] {
+             idler->SetEnabled(false);
+             idler->SetEnabled(true);
+             object->SetActive(false);
+             object->SetActive(true);
+         },
+         0},
+        {"a copy keeps the setting", [&] { Object::Instantiate(*object); }, 0},
+        {"on again from outside",
+         [&] {
+             idler->workLeft = 1;
+             idler->Updating(true);
+         },
+         1},
+        {"on while disabled waits for the enabling",
+         [&] {
+             idler->SetEnabled(false);
+             idler->workLeft = 5;
+             idler->Updating(true);
+         },
+         0},
+        {"enabled", [&] { idler->SetEnabled(true); }, 3},
+        {"off from outside", [&] { idler->Updating(false); }, 0},
+        {"off before its first Start",
+         [&] {
+             auto* fresh = GameObject::Create("Fresh")->AddComponent<Idler>(&journal);
+             fresh->workLeft = 2;
+             fresh->Updating(false);
+         },
+         0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        journal.clear();
+        step.change();
+        Frames(3);
+        EXPECT_EQ(journal.size(), step.updates);
+    }
 }
 
 } // namespace

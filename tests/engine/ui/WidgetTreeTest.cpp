@@ -99,6 +99,42 @@ TEST_F(WidgetTree, AnchorsFollowTheirTarget) {
     EXPECT_EQ(inset->width(), 280);
 }
 
+// A widget without anchors is not visited by the frames; it follows a target again from the
+// moment its anchors are set, by SetAnchor or by its edges and UpdateAnchors.
+TEST_F(WidgetTree, AWidgetFollowsAnchorsGivenAfterFramesWithoutAny) {
+    UISprite* frame = Widget("frame", root, 200, 100, 0, {50.f, 0.f, 0.f});
+    struct Case {
+        const char* what;
+        void (*anchor)(UIWidget& widget, GameObject* target);
+    };
+    const Case cases[] = {
+        {"SetAnchor", [](UIWidget& widget, GameObject* target) { widget.SetAnchor(target, 10, 5, -10, -5); }},
+        {"edges",
+         [](UIWidget& widget, GameObject* target) {
+             widget.leftAnchor = {target, 0.f, 10};
+             widget.rightAnchor = {target, 1.f, -10};
+             widget.UpdateAnchors();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame->SetDimensions(200, 100);
+        UISprite* inset = Widget(c.what, root, 10, 10, 1);
+        Frames(2);
+        c.anchor(*inset, frame->GetGameObject());
+        EXPECT_EQ(inset->width(), 180);
+        frame->SetDimensions(300, 100);
+        Frames(1);
+        EXPECT_EQ(inset->width(), 280);
+        inset->SetAnchor(nullptr);
+        Frames(2);
+        c.anchor(*inset, frame->GetGameObject());
+        frame->SetDimensions(400, 100);
+        Frames(1);
+        EXPECT_EQ(inset->width(), 380);
+    }
+}
+
 TEST_F(WidgetTree, PanelSidesAndViewFollowClipping) {
     std::array<Vector3, 4> screen = rootPanel->GetSides(root);
     EXPECT_EQ(screen[0], (Vector3{-568.f, 0.f, 0.f}));
