@@ -13,16 +13,13 @@
 #include "RunTimeline.h"
 #include "Script.h"
 #include "SimulatedMicrophone.h"
+#include "WalkMemory.h"
 #include "WindowPlay.h"
 
 #include "core/FlowIds.h"
 #include "core/Hook.h"
-#include "core/PrintLogAppender.h"
-#include "data/AssetManager.h"
-#include "devtools/DebugLogManager.h"
 #include "devtools/crawler/InterfaceWalk.h"
 #include "devtools/crawler/WalkShares.h"
-#include "engine/inject/Signal.h"
 #include "engine/inject/TypeRegistry.h"
 #include "engine/log/EngineLog.h"
 #include "engine/render/UIRenderer.h"
@@ -33,17 +30,12 @@
 #include "engine/time/Time.h"
 #include "engine/window/GameWindow.h"
 #include "social/VEKMicrophone.h"
-#include "ui/framework/MenuManager.h"
-#include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/util/ScreenShotTool.h"
 
-#include <malloc.h>
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -92,56 +84,6 @@ fs::path DefaultSaveFolder() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return fs::path(home) / ".local/share/vek-client";
     return fs::current_path() / "vek-client-data";
-}
-
-// The resident set of this process in kB (/proc/self/status): in all, and apart the
-// anonymous pages (the heap, stacks, private copies), the pages of mapped files (code,
-// fonts; the kernel may drop them and read them again) and shared memory. 0 where it is
-// not told.
-struct Resident {
-    long total = 0, anonymous = 0, file = 0, shared = 0;
-};
-
-Resident ResidentKilobytes() {
-    Resident resident;
-    const std::pair<const char*, long Resident::*> fields[] = {{"VmRSS:", &Resident::total},
-                                                               {"RssAnon:", &Resident::anonymous},
-                                                               {"RssFile:", &Resident::file},
-                                                               {"RssShmem:", &Resident::shared}};
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        for (const auto& [name, field] : fields)
-            if (line.starts_with(name)) resident.*field = std::atol(line.c_str() + std::strlen(name));
-    return resident;
-}
-
-// The resident pages of each mapped file in kB (/proc/self/smaps: a mapping's Rss less its
-// Anonymous pages, the private copies written into), by path; so a row of file pages can
-// be told file by file.
-std::map<std::string, long> FileKilobytes() {
-    std::map<std::string, long> files;
-    std::ifstream smaps("/proc/self/smaps");
-    std::string path;
-    long rss = 0;
-    for (std::string line; std::getline(smaps, line);) {
-        if (line.starts_with("Rss:")) {
-            rss = std::atol(line.c_str() + 4);
-        } else if (line.starts_with("Anonymous:")) {
-            if (!path.empty()) files[path] += rss - std::atol(line.c_str() + 10);
-        } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
-                   line.find('-') < line.find(' ')) {
-            // "start-end perms offset dev inode   path": a mapping's head line.
-            const std::size_t slash = line.find(" /");
-            path = slash == std::string::npos ? std::string() : line.substr(slash + 1);
-        }
-    }
-    std::erase_if(files, [](const auto& file) { return file.second <= 0; });
-    return files;
-}
-
-void PrintFileKilobytes(const char* row) {
-    for (const auto& [path, kilobytes] : FileKilobytes())
-        std::printf("vek-client: file pages %s: %ld kB %s\n", row, kilobytes, path.c_str());
 }
 
 } // namespace
@@ -277,12 +219,7 @@ int main(int argc, char** argv) {
     run.AddFrameHook([&player, &clock] { player.Step(clock->MonotonicSeconds()); });
     if (window) App::PlayInWindow(run, *window);
     Module::DevTools::InterfaceWalk* walk = nullptr;
-    int windowsDestroyed = 0;
-    int templatesDestroyed = 0;
-    // The hooks unplugged as the walks end: destroying the kept windows after them unplugs
-    // what their views had plugged into models that stay, which is no wire forgotten.
-    std::optional<std::vector<std::string>> unpluggedAtWalksEnd;
-    int releaseFrames = -1; // frames left before the line after the walks; -1 none
+    std::optional<App::WalkMemory> memory;
     if (!line->crawlFolder.empty()) {
         walk = Engine::GameObject::Create("InterfaceWalk")->AddComponent<Module::DevTools::InterfaceWalk>();
         walk->folder = line->crawlFolder;
@@ -304,110 +241,17 @@ int main(int argc, char** argv) {
             {"SealView/Bar/BtnTakedown", "takes the seal off its hero"}};
         walk->flowState = [&flow] { return flow.Current(); };
         // At play and after each walk, back at the base: what the client holds, to be compared
-        // walk by walk (bench/memory/walk-memory.sh, scripts/soak.sh).
+        // walk by walk; after the last walk, what is left once the rules' caches go.
         const auto walksEnd =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(line->crawlSeconds);
-        const auto held = [&scene] {
-            const Core::AssetManager* assets = Core::AssetManager::instance;
-            const Resident resident = ResidentKilobytes();
-            const Module::DevTools::DebugLogManager* catcher = Module::DevTools::DebugLogManager::instance;
-            const std::size_t logEvents =
-                catcher && catcher->logAppender ? catcher->logAppender->events().size() : 0;
-            // What the allocator hands out now, in every arena and in its own mappings: the
-            // anonymous pages beyond it are its free chunks not handed back, stacks and the
-            // libraries' private pages.
-            const struct mallinfo2 heap = mallinfo2();
-            char text[288];
-            std::snprintf(text, sizeof text,
-                          "rss %ld kB, %zu objects, %zu routines, %zu signal listeners, %d bundles held; "
-                          "anonymous %ld kB, file %ld kB, shared %ld kB; %zu log events; heap in use %zu kB",
-                          resident.total, scene.ObjectCount(), scene.RoutineCount(),
-                          Engine::SignalBase::LiveListenerCount(), assets ? assets->BundlesCount() : 0,
-                          resident.anonymous, resident.file, resident.shared, logEvents,
-                          (heap.uordblks + heap.hblkhd) / 1024);
-            return std::string(text);
-        };
-        const auto templateSource = []() -> Module::UI::AssetWindowTemplateSource* {
-            Module::UI::MenuManager* menus = Module::UI::MenuManager::instance;
-            return menus ? dynamic_cast<Module::UI::AssetWindowTemplateSource*>(menus->templateSource)
-                         : nullptr;
-        };
-        // The templates built by play itself are part of the memory at play and stay.
-        const auto templatesAtPlay = std::make_shared<std::vector<std::string>>();
-        walk->walkAgain = [held, rounds = line->crawlRounds, timed = line->crawlSeconds > 0, walksEnd,
-                           templateSource, templatesAtPlay](int round) {
-            if (round == 0)
-                if (const auto* templates = templateSource()) *templatesAtPlay = templates->BuiltNames();
-            // Every row is measured as the rows after the walks are, with the freed memory
-            // handed back, so that rows compare: what the allocator keeps free for later
-            // differs from walk to walk.
-            malloc_trim(0);
-            std::printf("vek-client: round %d: %s\n", round, held().c_str());
-            // File by file, the mapped pages, to be told apart walk by walk.
-            PrintFileKilobytes(("round " + std::to_string(round)).c_str());
-            std::fflush(stdout);
+        memory.emplace(scene);
+        walk->walkAgain = [&memory, rounds = line->crawlRounds, timed = line->crawlSeconds > 0,
+                           walksEnd](int round) {
+            memory->PrintRound(round);
             return round < rounds && !(timed && std::chrono::steady_clock::now() >= walksEnd);
         };
-        // After the last walk the windows the destroy rules keep hidden go for good, and the
-        // memory without them is printed: what the walk left beyond them is then plain to see.
-        // Their objects go at the end of the frame and the unload of the assets they held
-        // runs in the next, so the line waits a few frames; the allocator then hands back
-        // the freed pages, or the resident figure would still count them.
-        walk->onDone = [&windowsDestroyed, &releaseFrames, &unpluggedAtWalksEnd] {
-            unpluggedAtWalksEnd = Core::Hooks::Unplugged();
-            Module::UI::MenuManager* menus = Module::UI::MenuManager::instance;
-            windowsDestroyed = menus ? menus->DestroyHiddenWindows() : 0;
-            releaseFrames = 3;
-        };
-        // Then the log console's ring of events goes, a bounded cache that play fills too (the
-        // console's own "CLEAN" empties it the same way), and a line shows the memory
-        // without it: the walks fill the ring further than the first walk had, so what one
-        // event costs is told apart from the rest of the caches. Then what the walk added to
-        // the other caches that play fills as well and that have a bound goes the same way,
-        // and a last line shows the memory without it: the window templates built since
-        // play (one per window name) and what text drawing keeps between pictures (the font
-        // map, its fonts and their glyphs). What is left beyond the memory at play is kept
-        // by no rule.
-        run.AddFrameHook([held, &windowsDestroyed, &templatesDestroyed, &releaseFrames, templateSource,
-                          templatesAtPlay, cacheFrames = -1]() mutable {
-            if (releaseFrames >= 0 && --releaseFrames <= 0) {
-                releaseFrames = -1;
-                malloc_trim(0);
-                std::printf("vek-client: without the kept windows: %s, %d windows destroyed\n",
-                            held().c_str(), windowsDestroyed);
-                int logEventsDropped = 0;
-                if (const Module::DevTools::DebugLogManager* catcher =
-                        Module::DevTools::DebugLogManager::instance;
-                    catcher && catcher->logAppender) {
-                    logEventsDropped = static_cast<int>(catcher->logAppender->events().size());
-                    catcher->logAppender->clean();
-                }
-                malloc_trim(0);
-                std::printf("vek-client: without the log events: %s, %d log events dropped\n", held().c_str(),
-                            logEventsDropped);
-                std::fflush(stdout);
-                auto* templates = templateSource();
-                templatesDestroyed = templates ? templates->DestroyTemplates(*templatesAtPlay) : 0;
-                Engine::ReleaseTextCaches();
-                cacheFrames = 4;
-                return;
-            }
-            if (cacheFrames < 0 || --cacheFrames > 1) return;
-            // The templates went at the end of the last frame; the pictures they alone
-            // held go now, as the window manager lets them go after destroyed windows.
-            if (cacheFrames == 1) {
-                if (Core::AssetManager* assets = Core::AssetManager::instance)
-                    assets->UnloadAssets(false, true);
-                return;
-            }
-            cacheFrames = -1;
-            malloc_trim(0);
-            std::printf("vek-client: without the templates and text caches: %s, %d templates destroyed\n",
-                        held().c_str(), templatesDestroyed);
-            PrintFileKilobytes("cached");
-            std::fflush(stdout);
-            Engine::Application::Quit();
-        });
+        walk->onDone = [&memory] { memory->BeginClosing(); };
+        run.AddFrameHook([&memory] { memory->Step(); });
         walk->Begin();
     }
     const App::RunGoal goal{.maxFrames = line->frames,
@@ -453,7 +297,9 @@ int main(int argc, char** argv) {
     // the program forgot, so a run that played names each.
     const std::vector<int>& entered = flow.Entered();
     if (std::find(entered.begin(), entered.end(), Core::StateID::Play) != entered.end())
-        for (const std::string& hook : unpluggedAtWalksEnd ? *unpluggedAtWalksEnd : Core::Hooks::Unplugged())
+        for (const std::string& hook : memory && memory->UnpluggedAtWalksEnd()
+                                           ? *memory->UnpluggedAtWalksEnd()
+                                           : Core::Hooks::Unplugged())
             std::printf("vek-client: hook unplugged: %s\n", hook.c_str());
     if (timeline)
         for (const std::string& entry : timeline->Lines())
