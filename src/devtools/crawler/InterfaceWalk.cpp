@@ -426,6 +426,14 @@ Engine::Routine InterfaceWalk::Touch(Engine::Ref<GameObject> target) {
     co_await Engine::WaitRealSeconds{Widgets::UICircleScrollView::kStepSeconds};
 }
 
+Engine::Routine InterfaceWalk::TouchAndFollow(Engine::Ref<GameObject> button) {
+    const std::set<int> callsBefore = NearCalls();
+    co_await Touch(std::move(button));
+    co_await Settle();
+    co_await AwaitCallsSetSince(callsBefore);
+    co_await BackToPlay();
+}
+
 // ---- routines ---------------------------------------------------------------------------
 
 void InterfaceWalk::Begin() {
@@ -788,9 +796,7 @@ Engine::Routine InterfaceWalk::Replay(TapPath taps) {
         }
         if (const auto last = tappedAt_.find(path); last != tappedAt_.end())
             while (Now() < last->second + kRetouchSeconds) co_await NextFrame{};
-        co_await Touch(Engine::Ref<GameObject>(button));
-        co_await Settle();
-        co_await BackToPlay();
+        co_await TouchAndFollow(Engine::Ref<GameObject>(button));
     }
 }
 
@@ -997,14 +1003,10 @@ Engine::Routine InterfaceWalk::Explore(Node node, bool atOnce) {
         const std::set<std::string> beforeKeys = KeysOf(OpenNow());
         const int tappableBefore = tappableCount();
         const std::vector<std::string> showingBefore = showingNow();
-        const std::set<int> callsBefore = NearCalls();
         Log("tap " + entry.path + " in " + node.key);
-        co_await Touch(Engine::Ref<GameObject>(button));
         ++taps;
         touched = true;
-        co_await Settle();
-        co_await AwaitCallsSetSince(callsBefore);
-        co_await BackToPlay();
+        co_await TouchAndFollow(Engine::Ref<GameObject>(button));
 
         std::vector<OpenWindow> opened;
         // The base windows come back when a full-screen window that hid them closes.

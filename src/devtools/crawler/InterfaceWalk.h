@@ -161,6 +161,11 @@ private:
     // Touches the button as a player does: a tap, or on a ring of cards (which a tap does
     // not turn) a finger's drag to the left that turns it one step.
     Engine::Routine Touch(Engine::Ref<Engine::GameObject> button);
+    // Touches the button and follows what the touch sets off, the same in a replay as when
+    // the walk first taps it: the window manager's settling, what its delayed calls show a
+    // moment later (the guild-war map turning to its other half, whose camps answer
+    // otherwise), and a battle or a new login it left play for.
+    Engine::Routine TouchAndFollow(Engine::Ref<Engine::GameObject> button);
     // What every touch leaves: when and where the walk last touched the screen.
     void NoteTouch(Engine::GameObject& button);
     // A finger pressed at `from`, moved to `to` over a few frames, held there for

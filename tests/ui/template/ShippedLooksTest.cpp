@@ -166,7 +166,6 @@ const SeeThroughByDesign kSeeThroughByDesign[] = {
     {"ImperialCity", "Title"},
     // Effects played over a map or a screen: smoke, fire, flashes.
     {"GuildWarMain", "smokeEffct"},
-    {"GuildWarMain", "tuxiEffect"},
     {"NationWar", "_fire"},
     {"NationWar", "playEffect"},
     {"DungeonChapterPass", "chapterPassEffect"},

@@ -1,8 +1,8 @@
 // The walk through every window a player's taps reach, run as two lords side by side (the
-// demo lord, of level 30 with a guild and a nation, and a new lord): every row of the
-// shipped menu table is reached by taps, except the windows that only a push, a battle,
-// a script or another window's data opens, and the walks meet nothing a player should
-// never meet.
+// demo lord, of level 30 with a guild and a nation, whose guild he also walks in its war's
+// deployment, and a new lord): every row of the shipped menu table is reached by taps,
+// except the windows that only a push, a battle, a script or another window's data opens,
+// and the walks meet nothing a player should never meet.
 
 #include "tests/e2e/horses/GoldAwakeKit.h"
 #include "tests/e2e/items/SealWakeKit.h"
@@ -92,10 +92,25 @@ int WalksIn(const std::string& shares) {
     return walks;
 }
 
+// The walk the share list deals the button at `path` to, 0 when it names none.
+int WalkDealt(const std::string& shares, const std::string& path) {
+    std::ifstream in(shares);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#' && line.substr(line.find(' ') + 1) == path)
+            return std::atoi(line.c_str());
+    return 0;
+}
+
+// The HUD's guild button, which leads the demo lord to his guild's camp map.
+constexpr const char* kGuildButton = "MainUI/Container/MenuBoard/TopRight/Menu100";
+
 struct Walk {
+    std::string name;
     std::string account;
     int part = 1;
     int parts = 1;
+    // The lord's guild war stands in its deployment instead of at its end.
+    bool warDeploying = false;
     std::string folder;
     ClientRun run;
 };
@@ -175,12 +190,26 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
     const char* only = std::getenv("VEK_WALKS");
     const std::string chosen = only ? " " + std::string(only) + " " : "";
     std::vector<Walk> walks;
+    auto add = [&](Walk walk) {
+        if (!chosen.empty() && chosen.find(" " + walk.name + " ") == std::string::npos) return;
+        walk.folder = kBuild + "/crawl/" + walk.name;
+        walks.push_back(std::move(walk));
+    };
     for (const std::string& account : kLords)
-        for (int part = 1, parts = WalksIn(SharesOf(account)); part <= parts; ++part) {
-            const std::string name = account + "-" + std::to_string(part);
-            if (!chosen.empty() && chosen.find(" " + name + " ") == std::string::npos) continue;
-            walks.push_back({account, part, parts, kBuild + "/crawl/" + name, {}});
-        }
+        for (int part = 1, parts = WalksIn(SharesOf(account)); part <= parts; ++part)
+            add({.name = account + "-" + std::to_string(part),
+                 .account = account,
+                 .part = part,
+                 .parts = parts});
+    // The demo lord walks the share that holds his guild once more while the guild's war
+    // stands in its deployment, as the other walks meet it at its end: the camps' empty
+    // positions then take members from the deployment panel.
+    if (const int guild = WalkDealt(SharesOf(RoleBook::kDemoUser), kGuildButton); guild > 0)
+        add({.name = "deploying-" + std::to_string(guild),
+             .account = RoleBook::kDemoUser,
+             .part = guild,
+             .parts = WalksIn(SharesOf(RoleBook::kDemoUser)),
+             .warDeploying = true});
     std::vector<std::thread> running;
     for (Walk& walk : walks) {
         std::filesystem::remove_all(walk.folder);
@@ -191,8 +220,9 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
                 walk.run = {.exitCode = -1, .output = "the peers did not start: " + error};
                 return;
             }
-            // The demo guild's war has been fought to its end: the result, the announcement
-            // and the camps' defenders and reports show; the demo lord's horse race has run,
+            // The demo guild's war has been fought to its end (or, for the walk that deploys,
+            // stands in its deployment): the result, the announcement and the camps'
+            // defenders and reports show; the demo lord's horse race has run,
             // its result shows and its replay runs; his arena is in its finals; the nation
             // war is open, so that its entry's enter button leads into the world, a fellow
             // lord's call on the border city stands in the country's call list, and the
@@ -204,8 +234,12 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
                 peers.game.NationWar().ListFellowCall(true);
                 peers.game.Arena().SetState(RoleBook::kDemoUser, ArenaDesk::kFinals);
                 peers.game.Race().SetPhase(RoleBook::kDemoUser, RaceDesk::kEnded);
-                peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kBattle);
-                peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kEnded);
+                if (walk.warDeploying) {
+                    peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kDeploying);
+                } else {
+                    peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kBattle);
+                    peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kEnded);
+                }
             }
             // The first demo walk's lord, whose share holds the legend hall, has won the
             // first boss of the second difficulty, the one the walk turns the boss window to
@@ -232,12 +266,12 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
             // The sixth demo walk's lord, whose share holds the horse window, is ready for the
             // gold awakening of his rider's horse.
             if (walk.account == RoleBook::kDemoUser && walk.part == 6) PrepareGoldAwake(peers.game);
-            walk.run = RunClientSaving(
-                peers,
-                "--user " + walk.account + " --role-name Walker --server 1 --crawl " + walk.folder +
-                    " --crawl-part " + std::to_string(walk.part) + "/" + std::to_string(walk.parts) +
-                    " --crawl-shares " + SharesOf(walk.account) + " --log-level info",
-                kHere + "/save-walk-" + walk.account + "-" + std::to_string(walk.part));
+            walk.run = RunClientSaving(peers,
+                                       "--user " + walk.account + " --role-name Walker --server 1 --crawl " +
+                                           walk.folder + " --crawl-part " + std::to_string(walk.part) + "/" +
+                                           std::to_string(walk.parts) + " --crawl-shares " +
+                                           SharesOf(walk.account) + " --log-level info",
+                                       kHere + "/save-walk-" + walk.name);
             // The client's log beside its report, where one reads why a walk took long or
             // missed a window.
             std::ofstream(walk.folder + "/client.log") << walk.run.output;
@@ -254,7 +288,7 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
     std::set<std::string> met;
     std::map<int, std::string> reached;
     for (const Walk& walk : walks) {
-        SCOPED_TRACE(walk.account + " part " + std::to_string(walk.part));
+        SCOPED_TRACE(walk.name);
         if (walk.run.exitCode != 0) {
             ADD_FAILURE() << "the walk ended with " << walk.run.exitCode << ":\n"
                           << walk.run.output.substr(
@@ -262,7 +296,7 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
             continue;
         }
         for (const auto& [menuId, taps] : Reached(walk.folder))
-            reached.emplace(menuId, walk.account + ": " + taps);
+            reached.emplace(menuId, walk.name + ": " + taps);
         EXPECT_TRUE(std::filesystem::exists(walk.folder + "/contact.png"));
         EXPECT_TRUE(std::filesystem::exists(walk.folder + "/index.html"));
         std::vector<std::string> seen = Lines(walk.folder + "/findings.txt");
@@ -270,7 +304,7 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
         for (const std::string& finding : seen) {
             const std::string* listed = Listing(known, finding);
             if (listed) met.insert(*listed);
-            if (!listed) ADD_FAILURE() << walk.account << " met: " << finding;
+            if (!listed) ADD_FAILURE() << walk.name << " met: " << finding;
         }
     }
     for (const std::string& finding : known)
