@@ -279,8 +279,8 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
     }
     for (std::thread& thread : running) thread.join();
 
-    // What the walks met that a player should never meet, and the log lines they caused; the
-    // ones still to mend are listed in walk/findings.txt.
+    // What the walks met that a player should never meet, and the log lines they caused; those
+    // the client meets by its own design are listed in walk/findings.txt, each with its reason.
     std::set<std::string> known;
     for (const std::string& line :
          Lines(std::string(VEK_SOURCE_DIR) + "/tests/e2e/devtools/walk/findings.txt"))
