@@ -131,10 +131,16 @@ TEST_F(Routines, OneRoutineThroughEveryKindOfWait) {
     Frame();
     journal.clear();
     bool open = false;
-    auto held = std::make_shared<int>(7);
-    std::weak_ptr<int> watched = held;
-    runner->StartRoutine([](Runner* r, bool* gate, std::shared_ptr<int> captured) -> Routine {
-        co_await WaitUntil{[gate, captured] { return *gate; }};
+    // Handed over through a slot and awaited in a scope of its own, so that once the wait is
+    // over the routine's condition is its only owner: a routine's parameters live as long as
+    // its frame, and compilers differ on when a temporary awaiter goes.
+    std::shared_ptr<int> slot = std::make_shared<int>(7);
+    std::weak_ptr<int> watched = slot;
+    runner->StartRoutine([](Runner* r, bool* gate, std::shared_ptr<int>* handed) -> Routine {
+        {
+            WaitUntil opened{[gate, captured = std::move(*handed)] { return *gate && captured; }};
+            co_await opened;
+        }
         r->Note("gate");
         co_await WaitSeconds{0.05};
         r->Note("seconds");
@@ -144,12 +150,13 @@ TEST_F(Routines, OneRoutineThroughEveryKindOfWait) {
         r->Note("next");
         co_await WaitWhile{[gate] { return *gate; }};
         r->Note("closed");
-    }(runner, &open, std::move(held)));
+    }(runner, &open, &slot));
     Frame();
     open = true;
-    Frames(6);
+    Frames(2);
     // The condition that held the capture was let go once the routine waited for time.
     EXPECT_TRUE(watched.expired());
+    Frames(4);
     open = false;
     Frame();
     auto noted = [this](const std::string& what) {
