@@ -169,13 +169,8 @@ void PreciousView::InitView() {
     service->model().isOtherPlayer = isOtherPlayer_;
     auto* heads = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeads);
     if (!heads) return;
-    std::vector<CommonUI::HeadList::HeroPtr> shown(heroInfos_.begin(), heroInfos_.end());
     const auto selected = service->model().selectHero;
-    // The heads are laid out before the window chooses its hero: the list forgets the hero
-    // of the last show, so laying them out reports nobody and the choice reports once.
-    heads->Clean();
-    heads->InitHeros(std::move(shown), false);
-    heads->Refresh();
+    heads->ShowHeroes({heroInfos_.begin(), heroInfos_.end()});
     if (!selected || !heads->SetSelect(selected)) heads->SetSelectIndex(0);
     if (Core::ScreenManager::IsIPhoneX()) KeepClearOfNotch();
 }

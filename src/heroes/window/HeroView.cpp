@@ -168,13 +168,7 @@ void HeroView::SetSource(const std::vector<HeroPtr>* heroes) {
     } else {
         listed_.clear();
     }
-    CommonUI::HeadList* heads = headList();
-    if (!heads) return;
-    // The window chooses its hero itself after filling the list: the list forgets the one
-    // of the last show, so laying the heads out reports nobody.
-    heads->Clean();
-    heads->InitHeros({listed_.begin(), listed_.end()}, false);
-    heads->Refresh();
+    if (CommonUI::HeadList* heads = headList()) heads->ShowHeroes({listed_.begin(), listed_.end()});
 }
 
 void HeroView::onHeroListChange() {

@@ -77,13 +77,7 @@ void LegendEqMoldPanelView::SetSource(const HeroList* heroes) {
     }
     Engine::GameObject* self = GetGameObject();
     auto* heads = self->GetComponentAt<CommonUI::HeadList>(kHeads);
-    // The heads are laid out before the first hero is chosen: the list forgets the hero of
-    // the last show, so laying them out reports nobody and the choice reports once.
-    if (heads) {
-        heads->Clean();
-        heads->InitHeros({heroes_.begin(), heroes_.end()}, false);
-        heads->Refresh();
-    }
+    if (heads) heads->ShowHeroes({heroes_.begin(), heroes_.end()});
     const bool any = !heroes_.empty();
     SetLabel(self, "warnLabel", any ? std::string() : Text(kNoHeroText));
     for (LegendBaseView* view : views()) view->GetGameObject()->SetActive(any);

@@ -64,6 +64,10 @@ public:
     static inline Core::Hook<Engine::AudioSystem*> sharedAudioSystem{"HeadList.sharedAudioSystem"};
 
     void InitHeros(std::vector<HeroPtr> heroList, bool selectF);
+    // Lays `heroes` out at once with no hero chosen, for a window that chooses its hero
+    // itself right after: the hero of the last show is forgotten, so laying the heads out
+    // reports nobody and the window's choice reports once.
+    void ShowHeroes(std::vector<HeroPtr> heroes);
     // Lays the heroes out now rather than after this frame's updates (the list sets itself
     // up first when it has not started yet), for a window that shows them at once.
     void Refresh();
