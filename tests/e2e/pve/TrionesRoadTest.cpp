@@ -10,7 +10,17 @@
 namespace Vek::DevServer {
 namespace {
 
-class TrionesRoadTest : public DemoRoadTest {};
+// The closed tier's text depends on the day (Sunday's closed tiers open later, not
+// tomorrow), so the server's clock stands on a Wednesday noon of the server's zone.
+class TrionesRoadTest : public DemoRoadTest {
+protected:
+    void SetUp() override {
+        DemoRoadTest::SetUp();
+        peers.game.SetNow(kWednesdayNoon);
+    }
+
+    static constexpr std::uint32_t kWednesdayNoon = 1798603200; // 2026-12-30 04:00 UTC
+};
 
 TEST_F(TrionesRoadTest, TheTierListShowsTheLaddersState) {
     std::filesystem::create_directories(kHere);
