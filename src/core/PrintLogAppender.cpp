@@ -4,15 +4,12 @@
 
 namespace Vek::Core {
 
-PrintLogAppender::PrintLogAppender(int eventCapacity) : capacity(eventCapacity) {}
+PrintLogAppender::PrintLogAppender(int eventCapacity) : capacity(eventCapacity), events_(eventCapacity) {}
 
 void PrintLogAppender::doAppend(const LoggingEvent& event) {
     // A capacity below one keeps nothing (the listener is still told), rather than
     // failing on an empty ring.
-    if (capacity > 0) {
-        if (static_cast<int>(events_.size()) >= capacity) events_.pop_front();
-        events_.push_back(event);
-    }
+    events_.push(event);
     if (eventAction) eventAction(event);
 }
 
@@ -20,7 +17,10 @@ std::string PrintLogAppender::getLogString(int first, int end) {
     first = std::max(first, 0);
     end = std::min(end, static_cast<int>(events_.size()));
     std::string text;
-    for (int i = first; i < end; ++i) text += formatter_.process(&events_[static_cast<std::size_t>(i)]);
+    for (int i = first; i < end; ++i) {
+        const LoggingEvent event = events_[static_cast<std::size_t>(i)];
+        text += formatter_.process(&event);
+    }
     return text;
 }
 

@@ -3,10 +3,9 @@
 // them as coloured lines.
 
 #include "core/LogAppender.h"
+#include "core/LogEventRing.h"
 #include "core/LogFormatter.h"
-#include "core/LoggingEvent.h"
 
-#include <deque>
 #include <functional>
 
 namespace Vek::Core {
@@ -32,7 +31,7 @@ public:
     std::string getLogString(const LoggingEvent* event);
     void clean();
 
-    const std::deque<LoggingEvent>& events() const { return events_; }
+    const LogEventRing& events() const { return events_; }
 
     const std::string name = "PrintLogAppender";
     const int capacity;
@@ -40,7 +39,7 @@ public:
 
 private:
     PrintLogFormatter formatter_;
-    std::deque<LoggingEvent> events_;
+    LogEventRing events_;
 };
 
 } // namespace Vek::Core
