@@ -65,7 +65,13 @@ int Microphone::GetPosition(std::string_view device) { return IsRunning(device) 
 bool Microphone::IsRecording(std::string_view device) { return IsRunning(device); }
 
 void Microphone::End(std::string_view device) {
-    if (IsRunning(device)) State().running = false;
+    if (!IsRunning(device)) return;
+    // The clip handed out holds what was recorded; the recording's own buffer and its
+    // hold on the clip go, or a recording's worth of samples stays for the rest of the run.
+    Recording& r = State();
+    r.running = false;
+    r.clip.reset();
+    std::vector<float>().swap(r.samples);
 }
 
 void Microphone::Feed(const std::vector<float>& samples) {

@@ -78,6 +78,9 @@ std::shared_ptr<AudioData> VEKMicrophone::end() {
         const auto& recorded = _micriphoneAudioClip->data();
         samples.assign(recorded.begin(),
                        recorded.begin() + std::min<std::ptrdiff_t>(p, std::ssize(recorded)));
+        // The samples are copied out: the clip, fifteen seconds long whatever was said,
+        // would otherwise stay until the next recording.
+        _micriphoneAudioClip.reset();
     }
     data->id = _id++;
     data->sourceData.clear();
