@@ -47,6 +47,21 @@ TEST(VoiceTest, ARecordingRoundsItsLengthUpToWholeSecondsAndCarriesItsFrames) {
     }
 }
 
+// The recording's clip goes once its samples are copied out; a second stop, with nothing
+// recording, answers a record of no samples rather than reading the gone clip.
+TEST(VoiceTest, StoppingAgainAfterARecordingEndedGivesAnEmptyRecord) {
+    ASSERT_GT(VEKMicrophone::Record(), 0);
+    Vek::Engine::Microphone::Feed(Speech(800));
+    const auto first = VEKMicrophone::Stop();
+    EXPECT_EQ(first->sourceData.size(), 800u * 2 + 8000 * 4);
+    const auto again = VEKMicrophone::Stop();
+    EXPECT_EQ(again->len, 0);
+    EXPECT_TRUE(again->compressData.empty());
+    EXPECT_EQ(again->sourceData, std::vector<std::uint8_t>(8000 * 4, 0));
+    AudioData::giveBack(first);
+    AudioData::giveBack(again);
+}
+
 TEST(VoiceTest, WithoutAMicrophoneNothingRecords) {
     Vek::Engine::Microphone::SetDevices({});
     EXPECT_EQ(VEKMicrophone::Record(), -1);
