@@ -20,12 +20,32 @@
 
 #include <algorithm>
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <random>
 #include <string>
 #include <vector>
 
 namespace Vek::Core::PB {
 namespace {
+
+// glibc returns the heap's top to the system when a free leaves more than its trim
+// threshold there, and raises that threshold only once a block it had mapped on
+// its own is freed. A decode whose message frees over 128 KiB at once (the item
+// list) would then pay two brk calls and fresh zeroed pages per iteration in a
+// run where no earlier benchmark happened to raise it, and not in another: the
+// same build measured 84 or 114 us by which benchmarks ran first. Both thresholds
+// are fixed before any benchmark, at what the allocator's own adjustment reaches
+// in a long-running client (which frees large blocks early), so every case is
+// measured in the same heap whatever ran before it, on both sides.
+#if defined(__GLIBC__)
+[[maybe_unused]] const bool kHeapSettled = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    return true;
+}();
+#endif
 
 // Values of realistic widths: ids and counts of a few bytes, item words and
 // currencies of five to eight.

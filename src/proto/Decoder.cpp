@@ -151,6 +151,24 @@ void ReadHalvesSideBySide(WireReader& values, const std::uint8_t* split, typenam
     out = outB;
 }
 
+// A varint run shorter than a split's: its values are read into a buffer on the
+// stack that its bytes bound, and the list then grows once by what was read.
+// Such runs (a record's few attributes) come by the thousand in a list of
+// records; counting their values first and zero-filling the room before writing
+// it cost about as much as reading them. A fault keeps what was read before it.
+template <class Kind>
+void AppendShortRun(WireReader& values, std::vector<typename Kind::T>& list) {
+    typename Kind::T read[kSplitBytes];
+    std::size_t count = 0;
+    try {
+        while (!values.AtEnd()) read[count++] = ReadValue<Kind, true>(values);
+    } catch (const Fault&) {
+        list.insert(list.end(), read, read + count);
+        throw;
+    }
+    list.insert(list.end(), read, read + count);
+}
+
 // A packed run: the list grows once by the number of values the run holds, and
 // the values are written in place. Should a value fault, the list keeps only
 // the values read before it.
@@ -167,6 +185,7 @@ void AppendPacked(WireReader& r, std::vector<typename Kind::T>& list) {
         if (values.Size() % width) Fail(DecodeError::BadPackedLength, lengthAt);
         count = values.Size() / width;
     } else {
+        if (values.Size() < static_cast<std::size_t>(kSplitBytes)) return AppendShortRun<Kind>(values, list);
         // Counting the bytes that end a varint bounds the values the run can yield.
         split = SplitOfRun(values.Pos(), values.End());
         const std::uint8_t* middle = split ? split : values.End();

@@ -105,6 +105,13 @@ TEST(DecodeErrors, AFaultLeavesWhatWasReadBeforeIt) {
     EXPECT_EQ(result.offset, 7u);
     EXPECT_EQ(player.userId, 7u);
     EXPECT_EQ(player.heroes, (std::vector<std::uint32_t>{1, 2}));
+
+    // The same run after a value that arrived unpacked: the two are added after it.
+    CommonPlayerInfo more;
+    const DecodeResult after = Decode(more, Hex("28 05 2a 03 01 02 96"));
+    EXPECT_EQ(after.error, DecodeError::TruncatedVarint);
+    EXPECT_EQ(after.offset, 7u);
+    EXPECT_EQ(more.heroes, (std::vector<std::uint32_t>{5, 1, 2}));
 }
 
 TEST(DecodeErrors, ALongPackedRunKeepsAndReportsWhatReadingItInOrderWould) {
