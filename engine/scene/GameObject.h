@@ -103,6 +103,14 @@ public:
     }
     // The epoch of the latest such change.
     std::uint64_t LayoutChangedAt() const { return layoutChangedAt_; }
+    // A box the widget layer measured at and below this object, in its own space, and the
+    // epoch it opened for the measure: the box holds while LayoutChangedAt() stays below it.
+    struct MeasuredBounds {
+        std::uint64_t epoch = 0; // 0: never measured
+        bool any = false;        // false: nothing to measure, the box is empty
+        float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;
+    };
+    MeasuredBounds& Measured() const { return measured_; }
 
     // Components. Adding to an active object runs Awake and OnEnable before returning.
     template <class T, class... Args>
@@ -161,6 +169,7 @@ private:
     Vector3 localScale_ = Vector3::One();
     Vector3 localEuler_ = Vector3::Zero();
     std::uint64_t layoutChangedAt_ = Detail::layoutEpoch;
+    mutable MeasuredBounds measured_; // a cache: measuring leaves the object as it was
 };
 
 template <class T, class... Args>

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 
 namespace Vek::Engine {
 namespace {
@@ -72,23 +72,85 @@ void UIGrid::LateUpdate() {
     if (repositionNow) Reposition();
 }
 
-Rect CalculateRelativeWidgetBounds(const GameObject& object, bool includeInactive) {
-    float minX = std::numeric_limits<float>::max(), minY = minX;
-    float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
-    bool any = false;
-    for (const UIWidget* widget : object.GetComponentsInChildren<UIWidget>(includeInactive)) {
-        const GameObject* owner = widget->GetGameObject();
-        for (Vector3 corner : widget->localCorners()) {
-            Vector3 local = owner->TransformPointTo(corner, &object);
-            minX = std::min(minX, local.x);
-            minY = std::min(minY, local.y);
-            maxX = std::max(maxX, local.x);
-            maxY = std::max(maxY, local.y);
-            any = true;
-        }
+namespace {
+
+using Measure = GameObject::MeasuredBounds;
+
+void Include(Measure& box, float x, float y) {
+    if (!box.any) {
+        box.minX = box.maxX = x;
+        box.minY = box.maxY = y;
+        box.any = true;
+        return;
     }
-    if (!any) return {};
-    return {minX, minY, maxX - minX, maxY - minY};
+    box.minX = std::min(box.minX, x);
+    box.minY = std::min(box.minY, y);
+    box.maxX = std::max(box.maxX, x);
+    box.maxY = std::max(box.maxY, y);
+}
+
+bool IsTurned(const GameObject& object) { return !(object.LocalEulerAngles() == Vector3::Zero()); }
+
+// Every widget corner of the active subtree at `object`, carried into `space` point by point:
+// a turned box is no box in the space above, so below a turn nothing kept can be used.
+void IncludeCorners(Measure& box, const GameObject& object, const GameObject& space) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        if (const auto* widget = dynamic_cast<const UIWidget*>(object.ComponentAt(i)))
+            for (Vector3 corner : widget->localCorners()) {
+                const Vector3 at = object.TransformPointTo(corner, &space);
+                Include(box, at.x, at.y);
+            }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        if (const GameObject* child = object.Child(i); child->ActiveInHierarchy())
+            IncludeCorners(box, *child, space);
+}
+
+// One axis of a child's box in its parent's space, as TransformPointTo carries a point: scaled,
+// then moved. Rounding keeps the order of values, so the ends map to the ends (swapped by a
+// mirroring scale) and the result is the box of the carried corners to the last bit.
+void CarryAxis(float lo, float hi, float scale, float offset, float& outLo, float& outHi) {
+    const float a = lo * scale + offset, b = hi * scale + offset;
+    outLo = std::min(a, b);
+    outHi = std::max(a, b);
+}
+
+const Measure& MeasureOf(const GameObject& object, std::uint64_t epoch) {
+    Measure& kept = object.Measured();
+    if (object.LayoutChangedAt() < kept.epoch) return kept;
+    Measure box;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        if (const auto* widget = dynamic_cast<const UIWidget*>(object.ComponentAt(i)))
+            for (Vector3 corner : widget->localCorners()) Include(box, corner.x, corner.y);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        const GameObject* child = object.Child(i);
+        if (!child->ActiveInHierarchy()) continue;
+        if (IsTurned(*child)) {
+            IncludeCorners(box, *child, object);
+            continue;
+        }
+        const Measure& inner = MeasureOf(*child, epoch);
+        if (!inner.any) continue;
+        const Vector3 scale = child->LocalScale(), at = child->LocalPosition();
+        float minX, maxX, minY, maxY;
+        CarryAxis(inner.minX, inner.maxX, scale.x, at.x, minX, maxX);
+        CarryAxis(inner.minY, inner.maxY, scale.y, at.y, minY, maxY);
+        Include(box, minX, minY);
+        Include(box, maxX, maxY);
+    }
+    box.epoch = epoch;
+    kept = box;
+    return kept;
+}
+
+} // namespace
+
+Rect CalculateRelativeWidgetBounds(const GameObject& object) {
+    if (!object.ActiveInHierarchy()) return {};
+    const Measure& kept = object.Measured();
+    // A new epoch for a new measure: a change from now on is stamped at or above it.
+    const Measure& box = object.LayoutChangedAt() < kept.epoch ? kept : MeasureOf(object, NewLayoutEpoch());
+    if (!box.any) return {};
+    return {box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY};
 }
 
 std::vector<GameObject*> UITable::GetChildList() const {

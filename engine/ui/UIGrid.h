@@ -54,7 +54,10 @@ protected:
     void LateUpdate() override;
 };
 
-// Bounds of every widget below `object` (itself included), in `object`'s local space.
-Rect CalculateRelativeWidgetBounds(const GameObject& object, bool includeInactive = false);
+// Bounds of every widget of the active objects at and below `object`, in `object`'s local
+// space (empty while `object` is inactive). Each object keeps its measure until something
+// at or below it that places a widget changes (GameObject::LayoutChanged), so measuring
+// again after a change costs the objects on the changed paths and one check per other child.
+Rect CalculateRelativeWidgetBounds(const GameObject& object);
 
 } // namespace Vek::Engine

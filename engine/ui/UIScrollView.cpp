@@ -11,15 +11,10 @@ namespace Vek::Engine {
 UIPanel* UIScrollView::panel() const { return GetComponent<UIPanel>(); }
 
 Rect UIScrollView::bounds() const {
+    // A step of a drag asks for it while only the view itself moves, which leaves the
+    // content where it was in the view's space: the kept measure answers.
     const GameObject* self = GetGameObject();
-    if (!self) return {};
-    // Measuring walks every widget of the content, and a step of a drag asks for it while
-    // only the view itself moves, which leaves the content where it was in the view's space.
-    if (measuredIn_ == 0 || self->LayoutChangedAt() >= measuredIn_) {
-        contentBounds_ = CalculateRelativeWidgetBounds(*self);
-        measuredIn_ = NewLayoutEpoch();
-    }
-    return contentBounds_;
+    return self ? CalculateRelativeWidgetBounds(*self) : Rect{};
 }
 
 void UIScrollView::MoveRelative(Vector3 relative) {

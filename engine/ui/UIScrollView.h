@@ -61,8 +61,6 @@ private:
     void SetDragAmountWithin(const Rect& contentBounds, float x, float y);
 
     bool dragging_ = false;
-    mutable Rect contentBounds_;
-    mutable std::uint64_t measuredIn_ = 0; // the layout epoch opened by the last measure; 0: none
 };
 
 class UIDragScrollView : public CloneableComponent<UIDragScrollView> {

@@ -22,6 +22,13 @@ void UIWidget::height(int value) {
     height_ = value;
     if (GameObject* self = GetGameObject()) self->LayoutChanged();
 }
+
+void UIWidget::pivot(Pivot value) {
+    if (value == pivot_) return;
+    pivot_ = value;
+    if (GameObject* self = GetGameObject()) self->LayoutChanged();
+}
+
 void UIWidget::SetDimensions(int w, int h) {
     width(w);
     height(h);

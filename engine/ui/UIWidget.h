@@ -34,10 +34,10 @@ public:
     void width(int value);
     void height(int value);
     void SetDimensions(int w, int h);
-    // Part of the widget's rectangle, as its size is; a holder of measured bounds learns of
-    // it from the move or resize that follows a change (GameObject::LayoutChanged).
-    Pivot pivot = Pivot::Center;
-    Vector2 pivotOffset() const { return PivotOffset(pivot); }
+    // Part of the widget's rectangle, as its size is: changing it moves the rectangle.
+    Pivot pivot() const { return pivot_; }
+    void pivot(Pivot value);
+    Vector2 pivotOffset() const { return PivotOffset(pivot_); }
 
     Color color = Color::White();
     float alpha() const { return color.a; }
@@ -77,6 +77,7 @@ protected:
     int depth_ = 0;
     int width_ = 100;
     int height_ = 100;
+    Pivot pivot_ = Pivot::Center;
 };
 
 // Rectangle edges of an object in world space: its widget's corners, else its panel's

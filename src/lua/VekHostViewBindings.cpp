@@ -71,7 +71,7 @@ HostNumbers::LayoutPoint LayoutOf(const LuaCall& c) {
     layout.x = int(scale.x != 0 ? at.x / scale.x : at.x);
     layout.y = int(scale.y != 0 ? at.y / scale.y : at.y);
     layout.width = widget->width();
-    const int pivot = int(widget->pivot);
+    const int pivot = int(widget->pivot());
     layout.column = pivot % 3;
     layout.row = pivot / 3;
     const Engine::Vector2 view = panel->GetViewSize();

@@ -41,7 +41,7 @@ Engine::GameObject* ItemGrid::IconContain() {
     if (!iconContain) {
         iconContain = Engine::GameObject::Create("IconContain", GetGameObject());
         auto* widget = iconContain->AddComponent<Engine::UIWidget>();
-        widget->pivot = Engine::Pivot::TopLeft;
+        widget->pivot(Engine::Pivot::TopLeft);
         iconContain->SetLocalPosition({0.f, 0.f, 0.f});
     }
     return iconContain;

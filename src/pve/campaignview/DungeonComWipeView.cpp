@@ -162,7 +162,7 @@ void DungeonComWipeView::addWipeCell(std::size_t round) {
     holder->SetLocalPosition(cell->LocalPosition());
     auto* placeholder = holder->AddComponent<Engine::UIWidget>();
     // A cell is drawn down and to the right of its origin.
-    placeholder->pivot = Engine::Pivot::TopLeft;
+    placeholder->pivot(Engine::Pivot::TopLeft);
     placeholder->width(widget ? widget->width() : 0);
     placeholder->height(height);
     widgetList_.push_back(holder);

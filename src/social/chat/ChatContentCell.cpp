@@ -184,7 +184,7 @@ void ChatContentCell::OnRightLayout() {
     moveX("countryIcon", x("nameLabel"));
     moveX("timeLabel", x("countryIcon") - 90.f);
     if (auto* bubble = GetGameObject()->GetComponentAt<Engine::UISprite>("BubbleTextBG"))
-        bubble->pivot = Engine::Pivot::TopRight;
+        bubble->pivot(Engine::Pivot::TopRight);
     moveX("BubbleTextBG", kRightHeadX - 35.f);
     if (Engine::UILabel* text = Label("textLabel"))
         moveX("textLabel", kRightHeadX - text->printedSize().x - 65.f);

@@ -133,7 +133,7 @@ const Property kWidget[] = {
     // The colour keeps its own alpha unless "alpha" follows it.
     {"color", Kind::Colour, {}, {}, VEK_SET(UIWidget, w.color = v.colour)},
     {"alpha", Kind::Number, {}, {}, VEK_SET(UIWidget, w.alpha(v.number))},
-    {"pivot", Kind::Enum, kPivots, {}, VEK_SET(UIWidget, w.pivot = static_cast<Pivot>(v.index))},
+    {"pivot", Kind::Enum, kPivots, {}, VEK_SET(UIWidget, w.pivot(static_cast<Pivot>(v.index)))},
     // A material of the widget's own with that shader, whose parameters its components set.
     {"shader", Kind::Text, {}, {}, VEK_SET(UIWidget, w.material = std::make_shared<Material>(v.text))},
 };

@@ -42,7 +42,7 @@ LabelBuilder& LabelBuilder::Text(std::string text) {
     return *this;
 }
 LabelBuilder& LabelBuilder::Pivot(Engine::Pivot pivot) {
-    if (label) label->pivot = pivot;
+    if (label) label->pivot(pivot);
     return *this;
 }
 LabelBuilder& LabelBuilder::leftAnchorTarget(Engine::GameObject* t, int x) {

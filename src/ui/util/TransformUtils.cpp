@@ -75,7 +75,7 @@ void TransformUtils::HorizonQueueAlignLeft(std::span<Engine::UIWidget* const> wi
         Engine::UIWidget* widget = widgets[i];
         if (!widget) continue;
         int w = widget->width();
-        ToLocalPositionX(widget->GetGameObject(), static_cast<float>(x + PivotShift(widget->pivot, w)));
+        ToLocalPositionX(widget->GetGameObject(), static_cast<float>(x + PivotShift(widget->pivot(), w)));
         x += padding + w;
     }
 }

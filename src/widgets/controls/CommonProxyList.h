@@ -47,7 +47,7 @@ protected:
             holder->SetLocalPosition(this->grid->GetGameObject()->LocalPosition());
             holder->SetLayer(this->GetGameObject()->Layer());
             placeholder = holder->AddComponent<Engine::UIWidget>();
-            placeholder->pivot = Engine::Pivot::TopLeft;
+            placeholder->pivot(Engine::Pivot::TopLeft);
         }
         isH_ = this->horizontal();
         cellV_ = isH_ ? Engine::Vector3{-this->grid->cellWidth, 0.f, 0.f}

@@ -83,7 +83,7 @@ void ItemIncomeList::Income(std::vector<std::shared_ptr<Item>> list) {
         name->trueTypeFont = nameFont;
         name->fontSize = 22;
         name->fontStyle = nameStyle;
-        name->pivot = Engine::Pivot::Top;
+        name->pivot(Engine::Pivot::Top);
         name->overflowMethod = Engine::UILabel::Overflow::ResizeFreely;
         name->depth(depth + 1);
         names.push_back(name);

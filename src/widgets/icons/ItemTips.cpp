@@ -97,7 +97,7 @@ void ItemTips::Layout(ItemTipsContent* itc, Engine::GameObject* target) {
     TipTarget where{p.x, p.y, std::nullopt, Engine::Pivot::TopLeft};
     if (const auto* widget = target->GetComponent<Engine::UIWidget>()) {
         where.widgetWidth = widget->width();
-        where.pivot = widget->pivot;
+        where.pivot = widget->pivot();
     }
     const int viewHeight = panel ? int(panel->GetViewSize().y) : 0;
     const TipPoint corner = PlaceTip(where, viewHeight, currentContent->Width(), currentContent->Height());

@@ -78,7 +78,7 @@ TEST_F(WidgetTree, PivotsPlaceTheRectangle) {
                                                {Pivot::BottomLeft, {10.f, 20.f, 0.f}},
                                                {Pivot::TopRight, {-90.f, -20.f, 0.f}}};
     for (auto [pivot, bottomLeft] : cases) {
-        s->pivot = pivot;
+        s->pivot(pivot);
         EXPECT_EQ(s->worldCorners()[0], bottomLeft);
     }
 }
@@ -168,7 +168,7 @@ TEST_F(WidgetTree, RenderQueuesFollowPanelDepthAndStartAt) {
 
 TEST_F(WidgetTree, LabelsResizeShrinkAndFindLinks) {
     UILabel* label = Widget<UILabel>("label", root, 100, 20, 0);
-    label->pivot = Pivot::TopLeft;
+    label->pivot(Pivot::TopLeft);
     label->overflowMethod = UILabel::Overflow::ResizeFreely;
     label->text("ab[url=x]cd[/url]");
     EXPECT_EQ(label->width(), 44); // 11.2 + 11.2 + 10 + 11.2, rounded up
@@ -288,7 +288,7 @@ TEST_F(WidgetTree, GridAndTableReposition) {
     UISprite* wide = Widget("wide", tableObject, 100, 20, 0);
     UISprite* narrow = Widget("narrow", tableObject, 20, 40, 0);
     UISprite* below = Widget("below", tableObject, 20, 20, 0);
-    for (UISprite* s : {wide, narrow, below}) s->pivot = Pivot::TopLeft;
+    for (UISprite* s : {wide, narrow, below}) s->pivot(Pivot::TopLeft);
     table->Reposition();
     EXPECT_EQ(wide->GetGameObject()->LocalPosition(), (Vector3{0.f, 0.f, 0.f}));
     EXPECT_EQ(narrow->GetGameObject()->LocalPosition(), (Vector3{100.f, 0.f, 0.f}));

@@ -108,7 +108,7 @@ protected:
         Child(root, "background")->AddComponent<Engine::UISprite>()->SetDimensions(1140, 640);
         GameObject* left = Child(root, "leftUIObj");
         auto* block = left->AddComponent<Engine::UIWidget>();
-        block->pivot = Engine::Pivot::Left;
+        block->pivot(Engine::Pivot::Left);
         block->SetDimensions(220, 640);
         left->SetLocalPosition({-570.f, 0.f, 0.f});
         const char* rightButtons[] = {"recastBtn", "onekeyBtn", "closeBtn"};

@@ -268,8 +268,9 @@ TEST_F(DungeonWindowsTest, ChapterCardsShowTheirPicturesAndTheRowScrollsToTheCur
     panel->clipping = Engine::UIPanel::Clipping::SoftClip;
     panel->baseClipRegion = {0, 0, 900, 520};
     scroll->AddComponent<Engine::UIScrollView>()->movement = Engine::UIScrollView::Movement::Horizontal;
-    Area("chapterCellContainer", scroll, 900, 520)->GetComponent<Engine::UIWidget>()->pivot =
-        Engine::Pivot::TopLeft;
+    Area("chapterCellContainer", scroll, 900, 520)
+        ->GetComponent<Engine::UIWidget>()
+        ->pivot(Engine::Pivot::TopLeft);
     GameObject* card = GameObject::Create("ChapterCell", root);
     card->AddComponent<CommonUI::UIImage>()->SetDimensions(200, 300);
     card->AddComponent<DungeonChapterCell>();

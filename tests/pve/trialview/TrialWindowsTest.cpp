@@ -87,7 +87,7 @@ TEST_F(TrialWindowsTest, TheSweepGrowsItsFirstRowsAndRecyclesAFewObjectsDownTheL
     GameObject* container = GameObject::Create("levelContain", scroll);
     auto* column = container->AddComponent<Engine::UIWidget>();
     column->width(560);
-    column->pivot = Engine::Pivot::TopLeft;
+    column->pivot(Engine::Pivot::TopLeft);
     GameObject* prefab = GameObject::Create("itemPrefab", root);
     auto* frame = GameObject::Create("widget", prefab)->AddComponent<Engine::UIWidget>();
     frame->width(560);

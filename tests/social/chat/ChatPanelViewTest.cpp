@@ -72,7 +72,7 @@ protected:
             GameObject::Create(part, cell)->AddComponent<Engine::UILabel>();
         GameObject* bubble = GameObject::Create("BubbleTextBG", cell);
         bubble->SetLocalPosition({90.f, -40.f, 0.f});
-        bubble->AddComponent<Engine::UISprite>()->pivot = Engine::Pivot::TopLeft;
+        bubble->AddComponent<Engine::UISprite>()->pivot(Engine::Pivot::TopLeft);
         GameObject* head = GameObject::Create("playerIcon", cell);
         head->AddComponent<Engine::UISprite>();
         head->AddComponent<CommonUI::PlayerIcon>();
@@ -256,7 +256,7 @@ TEST_F(ChatPanelViewTest, BubblesFollowTheTextAndTheOwnLineIsLaidOutOnTheRight) 
         return cell.GetGameObject()->FindChild(path)->LocalPosition().x;
     };
     auto* bubble = cell.GetGameObject()->GetComponentAt<Engine::UISprite>("BubbleTextBG");
-    EXPECT_EQ(bubble->pivot, Engine::Pivot::TopRight);
+    EXPECT_EQ(bubble->pivot(), Engine::Pivot::TopRight);
     const float bubbleRight = x("BubbleTextBG"),
                 bubbleLeft = bubbleRight - static_cast<float>(cell.BubbleWidth());
     EXPECT_LT(bubbleRight, x("playerIcon"));

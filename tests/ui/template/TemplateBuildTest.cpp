@@ -65,7 +65,7 @@ TEST_F(TemplateBuildTest, CompiledFormBuildsTheAuthoredTreeWithEveryProperty) {
     auto* sprite = back->GetComponent<Engine::UISprite>();
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->width(), 640);
-    EXPECT_EQ(sprite->pivot, Engine::Pivot::TopLeft);
+    EXPECT_EQ(sprite->pivot(), Engine::Pivot::TopLeft);
     // "alpha" refines the colour whatever the order of the keys.
     EXPECT_EQ(sprite->color, (Engine::Color{0x33 / 255.f, 0x66 / 255.f, 0x99 / 255.f, 0.5f}));
     ASSERT_NE(sprite->atlas, nullptr);
@@ -167,7 +167,7 @@ TEST_F(TemplateBuildTest, AComponentExtendingALabelReadsTheLabelsPropertiesFromT
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->fontSize, 22);
     EXPECT_EQ(label->color, (Engine::Color{1.f, 0.f, 0.f, 1.f}));
-    EXPECT_EQ(label->pivot, Engine::Pivot::Left);
+    EXPECT_EQ(label->pivot(), Engine::Pivot::Left);
     EXPECT_EQ(label->depth(), 7);
     EXPECT_EQ(label->overflowMethod, Engine::UILabel::Overflow::ResizeFreely);
     EXPECT_EQ(label->text(), "Attack");

@@ -139,7 +139,7 @@ inline void Component(std::ostream& out, const Engine::Component& c, const Engin
     out << "  [" << c.TypeName() << "]";
     if (auto* w = dynamic_cast<const UIWidget*>(&c))
         out << " w=" << w->width() << " h=" << w->height() << " d=" << w->depth() << " col=" << V(w->color)
-            << " pivot=" << int(w->pivot);
+            << " pivot=" << int(w->pivot());
     if (auto* s = dynamic_cast<const UISprite*>(&c))
         out << " atlas=" << (s->atlas ? s->atlas->name : "none") << " sprite=" << s->spriteName
             << " type=" << int(s->type) << " fill=" << V(s->fillAmount);

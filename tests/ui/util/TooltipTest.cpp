@@ -35,10 +35,10 @@ protected:
         GameObject* t = Template("ToolTipPanel");
         t->AddComponent<ToolTipPanelView>();
         GameObject* tip = GameObject::Create("StringTooltip", t);
-        tip->AddComponent<Engine::UIWidget>()->pivot = Engine::Pivot::BottomLeft;
+        tip->AddComponent<Engine::UIWidget>()->pivot(Engine::Pivot::BottomLeft);
         tip->AddComponent<StringTooltip>();
         auto* bg = GameObject::Create("Bg", tip)->AddComponent<Engine::UISprite>();
-        bg->pivot = Engine::Pivot::BottomLeft;
+        bg->pivot(Engine::Pivot::BottomLeft);
         auto* label = GameObject::Create("Label", tip)->AddComponent<Engine::UILabel>();
         label->overflowMethod = Engine::UILabel::Overflow::ResizeHeight;
         manager.menuManager = menus;

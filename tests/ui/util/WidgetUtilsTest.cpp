@@ -32,7 +32,7 @@ protected:
     UIWidget* Widget(const std::string& name, int width, Engine::Pivot pivot, GameObject* parent = nullptr) {
         auto* w = GameObject::Create(name, parent ? parent : root)->AddComponent<UIWidget>();
         w->width(width);
-        w->pivot = pivot;
+        w->pivot(pivot);
         return w;
     }
 

@@ -67,7 +67,7 @@ protected:
         GameObject* object = GameObject::Create("Aligned", parent);
         auto* widget = object->AddComponent<Engine::UIWidget>();
         widget->SetDimensions(40, 20);
-        widget->pivot = pivot;
+        widget->pivot(pivot);
         auto* align = object->AddComponent<SimpleAlign>();
         align->rely = reference;
         align->horAnchor = h;

@@ -87,7 +87,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             auto* star = GameObject::Create("star", root)->AddComponent<Engine::UISprite>();
             star->SetDimensions(20, 20);
-            star->pivot = Engine::Pivot::Left;
+            star->pivot(Engine::Pivot::Left);
             content->stars.push_back(star);
         }
         GameObject* rowRoot = GameObject::Create("row", root);

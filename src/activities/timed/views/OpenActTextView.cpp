@@ -71,7 +71,7 @@ void AlignHeadText(Engine::GameObject* root, bool left) {
     Engine::GameObject* part = RowView::Find(root, "act_content");
     auto* label = part ? part->GetComponent<Engine::UILabel>() : nullptr;
     if (!label) return;
-    label->pivot = left ? Engine::Pivot::TopLeft : Engine::Pivot::Top;
+    label->pivot(left ? Engine::Pivot::TopLeft : Engine::Pivot::Top);
     label->alignment = left ? Engine::UILabel::Alignment::Left : Engine::UILabel::Alignment::Automatic;
 }
 
