@@ -6,7 +6,6 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/UIDefs.h"
 
-#include <cstdint>
 #include <functional>
 
 namespace Vek::Engine {
