@@ -83,6 +83,12 @@ public:
     // The object's late step, or none. Whether its class has one is asked once, as it
     // registers: a cross-cast in every late phase cost a third of a headless battle.
     ILateUpdate* LateStep() const { return lateStep_; }
+    // The object's step has work again: from its next turn on, in this step already when
+    // that turn is still to come. One that is disabled now comes back once it is enabled.
+    void Wake() {
+        if (dozing_) WakeUp();
+    }
+
     // The world's step count: a step counts from its update phase on, before any unit's turn in
     // it, and there the alarms set for it ring.
     static std::uint64_t StepCount() { return stepCount_; }
@@ -111,11 +117,6 @@ protected:
     // would do nothing until something they read changes, and whatever changes it calls
     // WakeLate.
     void DozeLate() { lateDozing_ = true; }
-    // The object's step has work again: from its next turn on, in this step already when
-    // that turn is still to come. One that is disabled now comes back once it is enabled.
-    void Wake() {
-        if (dozing_) WakeUp();
-    }
     // Said with Doze: the object wakes at the start of step `step`, unless something wakes it
     // before. One alarm per object; a wake or the object's end takes it out.
     void WakeAt(std::uint64_t step);
