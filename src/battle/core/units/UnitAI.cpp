@@ -36,8 +36,7 @@ void UnitAI::mp(double value) {
 
 void UnitAI::WatchGauge(BaseAI* watcher) { gaugeWatcher_ = watcher; }
 
-double UnitAI::attackCd() const {
-    if (attackCdStep_ == 0.0f) return attackCd_;
+double UnitAI::CountedAttackCd() const {
     const BaseAI* fight = fight_.Get();
     // The fight's turn in the step under way counts once it has passed.
     const std::uint64_t counted = BaseAI::StepCount() - (fight != nullptr && fight->TurnPassed() ? 0 : 1);

@@ -78,7 +78,8 @@ public:
     // its own, and each write wakes it. A change of the unit's state, a death, a move on the
     // board and a change of the clock's step wake it as well.
     // The cool-down of the basic attack, in battle seconds.
-    double attackCd() const;
+    // Inline: an awake fight reads it several times in every step.
+    double attackCd() const { return attackCdStep_ == 0.0f ? attackCd_ : CountedAttackCd(); }
     void attackCd(double value);
     UnitAI* attackTarget() const { return attackTarget_; }
     void attackTarget(UnitAI* value);
@@ -108,6 +109,7 @@ private:
     UnitAI* attackTarget_ = nullptr;
     SkillAI* currentSkill_ = nullptr;
     bool isPaused_ = false;
+    double CountedAttackCd() const;
     void WakeFight();
 
 public:
