@@ -73,15 +73,7 @@ void Combat::HandleExit() { Wake(); }
 
 void Combat::DozeOutCooldown(UnitAI& hero, float step) {
     if (hero.currentSkill() != nullptr || !(step > 0.0f)) return;
-    // The step whose subtraction ends the cool-down, by the same subtractions as the steps.
-    double left = hero.attackCd();
-    std::uint64_t steps = 0;
-    do {
-        left -= step;
-        ++steps;
-    } while (left > 0.0);
-    hero.CountAttackCd(step);
-    WakeAt(StepCount() + steps);
+    WakeAt(StepCount() + hero.CountAttackCd(step));
     Doze();
 }
 

@@ -40,6 +40,7 @@ double UnitAI::CountedAttackCd() const {
     const BaseAI* fight = fight_.Get();
     // The fight's turn in the step under way counts once it has passed.
     const std::uint64_t counted = BaseAI::StepCount() - (fight != nullptr && fight->TurnPassed() ? 0 : 1);
+    if (counted == attackCdLastCounted_) return attackCdLast_;
     double value = attackCd_;
     for (std::uint64_t step = attackCdCounted_; step < counted; ++step) value -= attackCdStep_;
     return value;
@@ -68,10 +69,20 @@ void UnitAI::isPaused(bool value) {
 
 void UnitAI::WatchFight(BaseAI* fight) { fight_ = fight; }
 
-void UnitAI::CountAttackCd(float step) {
+std::uint64_t UnitAI::CountAttackCd(float step) {
     attackCd_ = attackCd();
     attackCdCounted_ = BaseAI::StepCount();
     attackCdStep_ = step;
+    // The steps until the count runs out, by the same subtractions as the turns.
+    double left = attackCd_;
+    std::uint64_t steps = 0;
+    do {
+        attackCdLast_ = left;
+        left -= step;
+        ++steps;
+    } while (left > 0.0);
+    attackCdLastCounted_ = attackCdCounted_ + steps - 1;
+    return steps;
 }
 
 void UnitAI::SettleAttackCd() {

@@ -93,7 +93,8 @@ public:
     // Said by the dozing fight: from the step under way on, each of its turns takes `step` off
     // the cool-down, as its own step would, until it wakes. A read in between repeats the same
     // subtractions in the same order, so the figure is the one the fight would have left.
-    void CountAttackCd(float step);
+    // Answers in how many steps the count runs out, the step whose turn ends the cool-down.
+    std::uint64_t CountAttackCd(float step);
     // Said as the fight wakes: the turns that passed are counted in, the rest are its own again.
     void SettleAttackCd();
     // A state change wakes the fight; one into death wakes every dozing fight that may aim at it.
@@ -106,6 +107,10 @@ private:
     // While the dozing fight counts: the step its count stands at, and what each turn takes off.
     std::uint64_t attackCdCounted_ = 0;
     float attackCdStep_ = 0.0f;
+    // The figure before the last turn's subtraction, as the count began: the fight's alarm
+    // wakes it at that turn, so the count it settles at is known already.
+    std::uint64_t attackCdLastCounted_ = 0;
+    double attackCdLast_ = 0.0;
     UnitAI* attackTarget_ = nullptr;
     SkillAI* currentSkill_ = nullptr;
     bool isPaused_ = false;
