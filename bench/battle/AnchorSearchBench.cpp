@@ -22,7 +22,7 @@ void BM_AreaAndExtraSearch10v10(benchmark::State& state) {
                    static_cast<Battle::HeroRangeType>(i % 3)});
     }
     Battle::UnitAI* caster = field.sideA.front();
-    caster->attackTarget = field.sideB.front();
+    caster->attackTarget(field.sideB.front());
     Battle::SkillData record;
     Battle::AOEData pattern;
     pattern.points = {{0, 0}, {0, 1}, {0, -1}, {1, 0}};

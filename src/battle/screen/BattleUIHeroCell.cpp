@@ -225,7 +225,7 @@ void BattleUIHeroCell::Redraw() {
         lastMpMax = mpMax;
         ChangeMp();
     }
-    const UnitAI* target = heroai_->attackTarget;
+    const UnitAI* target = heroai_->attackTarget();
     UpdateMp(target == nullptr || target->state() == UnitState::DIE);
     UpdataHeroBlood();
 }

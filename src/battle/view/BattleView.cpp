@@ -204,9 +204,9 @@ void BattleView::FollowPauses() {
     for (BaseAI* object : world->allUnits) {
         UnitAI* unit = object->AsUnit();
         AvatarSprite* figure = unit != nullptr ? FigureOf(*unit) : nullptr;
-        if (figure == nullptr || figure->isPaused == unit->isPaused) continue;
-        unit->isPaused ? figure->Pause() : figure->Resume();
-        PauseEffects(*unit->GetGameObject(), -1, unit->isPaused);
+        if (figure == nullptr || figure->isPaused == unit->isPaused()) continue;
+        unit->isPaused() ? figure->Pause() : figure->Resume();
+        PauseEffects(*unit->GetGameObject(), -1, unit->isPaused());
     }
     // A paused battle clock holds every effect of the battle.
     const bool paused =

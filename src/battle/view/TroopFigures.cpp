@@ -113,7 +113,7 @@ void TroopFigures::Update() { Step(ViewClock::StepTime()); }
 
 void TroopFigures::FollowPause() {
     const UnitAI* leader = hero.Get();
-    const bool paused = leader != nullptr && leader->isPaused;
+    const bool paused = leader != nullptr && leader->isPaused();
     if (paused == paused_) return;
     paused_ = paused;
     for (Man& man : men_)

@@ -50,7 +50,7 @@ Engine::Routine DemoCG::Story() {
     man->MoveTo(woman->GetGameObject()->Position());
     co_await WaitSeconds{1.2};
     if (!man || !woman) co_return;
-    man->attackTarget = woman.Get();
+    man->attackTarget(woman.Get());
     man->Combat();
     co_await WaitSeconds{3.0};
     if (!man || !woman) co_return;

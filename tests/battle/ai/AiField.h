@@ -90,7 +90,7 @@ public:
         auto* chess = object->AddComponent<Chess>();
         chess->unitAI = hero;
         chess->board = board;
-        chess->coord() = {spec.row, spec.col};
+        chess->coord({spec.row, spec.col});
         board->AddChess(chess);
         hero->chess = chess;
         object->SetPosition(board->CoordToPosition(chess->coord()));

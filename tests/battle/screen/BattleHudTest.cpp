@@ -248,7 +248,7 @@ TEST(VioletHeadTest, GemGreyFrameReadyEffectAndItsPause) {
     };
     HeroAI* hero = GameObject::Create("Violet")->AddComponent<HeroAI>();
     hero->isViolet = true;
-    hero->attackTarget = GameObject::Create("Foe")->AddComponent<HeroAI>();
+    hero->attackTarget(GameObject::Create("Foe")->AddComponent<HeroAI>());
     head->Heroai(hero);
     head->hpMax = head->hp = 100.0;
     head->Redraw();

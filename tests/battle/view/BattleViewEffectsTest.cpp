@@ -49,13 +49,13 @@ TEST(BattleViewEffectsTest, AVisualSortsHoldsWithItsPausedHeroAndEndsWhenPlayed)
     auto* part = effect->GetGameObject()->GetComponentInChildren<Engine::SpriteRenderer>();
     EXPECT_EQ(part->sortingOrder, static_cast<int>(EffectLayer::TOP)) << "a \"u_\" part draws over the units";
 
-    unit->isPaused = true;
+    unit->isPaused(true);
     for (int i = 0; i < 60; ++i) scene.RunFrame();
     EXPECT_TRUE(view->FigureOf(*unit)->isPaused);
     ASSERT_NE(unit->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr) << "held by the pause";
     EXPECT_TRUE(unit->GetGameObject()->GetComponentInChildren<EffectPlayer>()->isPaused);
 
-    unit->isPaused = false;
+    unit->isPaused(false);
     int frames = 0;
     while (unit->GetGameObject()->GetComponentInChildren<EffectPlayer>() != nullptr && frames < 100) {
         scene.RunFrame();

@@ -103,11 +103,11 @@ TEST_F(TroopFiguresTest, APausedHeroHoldsItsSoldiersAndAJumpPutsThemAtTheirCells
     auto* leader = Engine::GameObject::Create("leader")->AddComponent<UnitAI>();
     troop->hero = leader;
     troop->Apply({.kind = SoldierOrderKind::Fight, .target = target});
-    leader->isPaused = true;
+    leader->isPaused(true);
     troop->Step(0.5f);
     EXPECT_EQ(FlatGap(At(0), holder->TransformPoint(troop->Cell(0))), 0.0f);
     EXPECT_TRUE(troop->Figure(0)->isPaused);
-    leader->isPaused = false;
+    leader->isPaused(false);
     troop->Step(0.5f);
     EXPECT_FALSE(troop->Figure(0)->isPaused);
     EXPECT_GT(FlatGap(At(0), holder->TransformPoint(troop->Cell(0))), 1.0f);

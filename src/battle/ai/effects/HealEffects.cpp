@@ -229,7 +229,7 @@ void ShieldEffect::RemoveTriggerDamage() {
     if (collected == 0.0 || data.brokenTriggerDamage == nullptr ||
         data.brokenTriggerDamage->kind() != EffectKind::Damage || caster == nullptr)
         return;
-    UnitAI* foe = caster->attackTarget;
+    UnitAI* foe = caster->attackTarget();
     if (foe == nullptr || BaseAI::IsNothing(foe) || !foe->IsAlive()) return;
     HitVO strike;
     strike.caster = caster;

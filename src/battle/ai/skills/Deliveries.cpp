@@ -110,7 +110,7 @@ bool Wave::Step() {
     if (cell.row == lastRow && cell.col == lastCol) return true;
     lastRow = cell.row;
     lastCol = cell.col;
-    if (waveUnit->chess != nullptr) waveUnit->chess->coord() = cell;
+    if (waveUnit->chess != nullptr) waveUnit->chess->coord(cell);
     skill->DoHit(true);
     return true;
 }

@@ -281,7 +281,7 @@ UnitAI* SkillAIUtil::GetNAnchorFormationByPosition(const Units& units, int n, in
 
 UnitAI* SkillAIUtil::DefaultMain(SkillCastAI& skill, bool isPreEnter) {
     UnitAI* caster = skill.caster;
-    UnitAI* target = caster->attackTarget;
+    UnitAI* target = caster->attackTarget();
     if (!BaseAI::IsNothing(target)) {
         if (target->state() != UnitState::DIE) return target;
         if (skill.skillData != nullptr && skill.skillData->keepDeadTarget && !isPreEnter) return target;
@@ -293,7 +293,7 @@ UnitAI* SkillAIUtil::DefaultMain(SkillCastAI& skill, bool isPreEnter) {
 UnitAI* SkillAIUtil::SearchMainTarget(SkillCastAI& skill, AOEArchor anchor, int p, bool isPreEnter) {
     UnitAI* caster = skill.caster;
     if (BaseAI::IsNothing(caster)) return nullptr;
-    if (caster->searchType == SearchType::FOLLOW) return caster->attackTarget;
+    if (caster->searchType == SearchType::FOLLOW) return caster->attackTarget();
     const Units& enemies = caster->enemies;
     const Units& allies = caster->alliances;
     auto first = [](const Units& units) { return units.empty() ? nullptr : units.front(); };
@@ -347,7 +347,7 @@ bool SkillAIUtil::DefaultTargets(SkillCastAI& skill, Units& out, HitVO& hit) {
     UnitAI* caster = skill.caster;
     const AOEData* pattern = skill.tover.data;
     if (pattern == nullptr) {
-        if (!BaseAI::IsNothing(caster->attackTarget)) out.push_back(caster->attackTarget);
+        if (!BaseAI::IsNothing(caster->attackTarget())) out.push_back(caster->attackTarget());
         return false;
     }
     if (caster->chess == nullptr) {
@@ -367,7 +367,7 @@ bool SkillAIUtil::DefaultTargets(SkillCastAI& skill, Units& out, HitVO& hit) {
             break;
         }
         case AOEArchor::MainTarget:
-            if (!BaseAI::IsNothing(caster->attackTarget)) centre = caster->attackTarget->chess;
+            if (!BaseAI::IsNothing(caster->attackTarget())) centre = caster->attackTarget()->chess;
             if (centre == nullptr) Core::Debugger::LogWarning("Unhandled aoe target");
             break;
         case AOEArchor::Caster:
@@ -387,7 +387,7 @@ bool SkillAIUtil::DefaultTargets(SkillCastAI& skill, Units& out, HitVO& hit) {
         if (!Alive(enemy) || enemy->chess == nullptr || !enemy->chess->MatchAOE(*pattern, &centre->transform))
             continue;
         if (wave && hit.damagedTargets && Contains(&*hit.damagedTargets, enemy)) continue;
-        if (skipTarget && enemy == caster->attackTarget) continue;
+        if (skipTarget && enemy == caster->attackTarget()) continue;
         out.push_back(enemy);
         if (wave && hit.damagedTargets) hit.damagedTargets->push_back(enemy);
     }
@@ -399,7 +399,7 @@ bool SkillAIUtil::Select(SkillCastAI& skill, AOEArchor anchor, int p, Units& out
     UnitAI* caster = skill.caster;
     const Units& enemies = caster->enemies;
     const Units& allies = caster->alliances;
-    UnitAI* mainOrTarget = !BaseAI::IsNothing(hit.mainTarget) ? hit.mainTarget : caster->attackTarget;
+    UnitAI* mainOrTarget = !BaseAI::IsNothing(hit.mainTarget) ? hit.mainTarget : caster->attackTarget();
     auto positions = [&](int side) {
         for (int n = 0; n < p; ++n)
             if (UnitAI* unit = GetNAnchorFormationByPosition(allies, n, side);

@@ -135,8 +135,8 @@ void SkillCastAI::Begin(UnitAI* on) {
 }
 
 void SkillCastAI::OnDestroy() {
-    if (UnitAI* owner = casterLife_.Get(); owner && owner->currentSkill == this)
-        owner->currentSkill = nullptr;
+    if (UnitAI* owner = casterLife_.Get(); owner && owner->currentSkill() == this)
+        owner->currentSkill(nullptr);
     SkillAI::OnDestroy();
 }
 
@@ -173,7 +173,7 @@ void SkillCastAI::OnStateUpdate() {
     const float step = CastStepLength();
     switch (state()) {
         case SkillState::PRE:
-            if (isAttack && (BaseAI::IsNothing(caster) || !IsLiving(caster->attackTarget))) {
+            if (isAttack && (BaseAI::IsNothing(caster) || !IsLiving(caster->attackTarget()))) {
                 state(SkillState::COMPLETE);
                 if (!BaseAI::IsNothing(caster) && !caster->isCastingSkill)
                     View().AvatarAction(*caster, "idle");
@@ -311,7 +311,7 @@ std::vector<UnitAI*> SkillCastAI::ProjectileTargets(const ProjectileData* data) 
     if (data->isSplit && hitVO.allTargets) return *hitVO.allTargets;
     if (data->target == EffectTarget::MainTarget && hitVO.mainTarget != nullptr) return {hitVO.mainTarget};
     if (data->target == EffectTarget::AllTargets && hitVO.allTargets) return *hitVO.allTargets;
-    return {caster->attackTarget};
+    return {caster->attackTarget()};
 }
 
 void SkillCastAI::DoProjectile() {
@@ -372,23 +372,23 @@ void SkillCastAI::DoWave() {
         Core::Debugger::LogError("WaveName = " + GetGameObject()->Name() + ": only a hero casts a wave");
         return;
     }
-    hitVO.mainTarget = caster->attackTarget;
+    hitVO.mainTarget = caster->attackTarget();
     Engine::GameObject* object = Engine::GameObject::Create(GetGameObject()->Name() + "_Wave");
     object->SetParent(BattleUtility::BattleObject());
     HeroAI* copy = hero->MakeCopyTo(*object, true, false);
     if (copy->chess != nullptr) copy->chess->state = ChessState::IDLE;
     const UnitAI* origin =
-        wave->target == EffectTarget::MainTarget && !BaseAI::IsNothing(caster->attackTarget)
-            ? caster->attackTarget
+        wave->target == EffectTarget::MainTarget && !BaseAI::IsNothing(caster->attackTarget())
+            ? caster->attackTarget()
             : caster;
     object->SetPosition(GetTargetEffectPosition(origin, wave->waveorigin, wave->offset, wave->offsetSpace));
     Engine::Vector3 direction;
-    if (wave->waveType == WaveType::Forward || BaseAI::IsNothing(caster->attackTarget)) {
+    if (wave->waveType == WaveType::Forward || BaseAI::IsNothing(caster->attackTarget())) {
         const float yaw = caster->GetGameObject()->LocalEulerAngles().y / 57.29578f;
         direction = {std::sin(yaw), 0.0f, std::cos(yaw)};
     } else {
         const Engine::Vector3 from = caster->GetGameObject()->Position();
-        const Engine::Vector3 to = caster->attackTarget->GetGameObject()->Position();
+        const Engine::Vector3 to = caster->attackTarget()->GetGameObject()->Position();
         const float dx = to.x - from.x;
         const float dz = to.z - from.z;
         const float length = std::sqrt(dx * dx + dz * dz);
@@ -428,7 +428,7 @@ void SkillCastAI::DoSummon() {
             place = caster;
             break;
         default:
-            place = caster->attackTarget;
+            place = caster->attackTarget();
             break;
     }
     Engine::GameObject* object = Engine::GameObject::Create(GetGameObject()->Name() + "_Summon");
@@ -454,7 +454,7 @@ void SkillCastAI::DoChain() {
         case AOEArchor::MainTarget:
         case AOEArchor::AllTargets:
             candidates = SkillAIUtil::GetAliveUnits(caster->enemies);
-            current = caster->attackTarget;
+            current = caster->attackTarget();
             break;
         default:
             return;
@@ -519,7 +519,7 @@ void SkillCastAI::DoSkillPost() {
     }
     if (skillPostCd != 0.0f && skillData != nullptr)
         View().AvatarAction(*caster, skillData->actionPost.empty() ? "skill1post" : skillData->actionPost);
-    if (caster->isCastingSkill && caster->currentSkill == this) caster->CastSkillPost(false);
+    if (caster->isCastingSkill && caster->currentSkill() == this) caster->CastSkillPost(false);
     ClearGuide();
 }
 
@@ -556,7 +556,7 @@ void SkillCastAI::ForceComplete(bool isBreak) {
         RestoreEnlargedCaster();
     }
     ReleasePause();
-    if (!BaseAI::IsNothing(caster) && caster->isCastingSkill && caster->currentSkill == this)
+    if (!BaseAI::IsNothing(caster) && caster->isCastingSkill && caster->currentSkill() == this)
         caster->CastSkillPost(isBreak);
     DeleteAimFx.Dispatch();
     View().AimGone(*this);

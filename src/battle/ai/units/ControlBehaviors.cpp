@@ -33,11 +33,11 @@ void Chase::DoUpdate() {
         }
         goal = unit->followTransform->Position();
     } else {
-        if (BaseAI::IsNothing(unit->attackTarget)) {
+        if (BaseAI::IsNothing(unit->attackTarget())) {
             unit->Idle();
             return;
         }
-        goal = unit->attackTarget->GetGameObject()->Position();
+        goal = unit->attackTarget()->GetGameObject()->Position();
         arrive = unit->attackRadius;
     }
     if (unit->GoTo(goal, arrive, true) <= 0.0f) unit->Combat();

@@ -77,7 +77,7 @@ void TroopSoldiers::OnHeroStateChange() {
             Tell({.kind = SoldierOrderKind::Follow});
             break;
         case UnitState::COMBAT:
-            Tell({.kind = SoldierOrderKind::Fight, .target = hero->attackTarget});
+            Tell({.kind = SoldierOrderKind::Fight, .target = hero->attackTarget()});
             break;
         case UnitState::DIE:
             // A hero that died without its HP running out throws back whoever still stands.
@@ -159,7 +159,7 @@ void TroopSoldiers::ReviveSoldier(int count) {
         soldiers_[static_cast<std::size_t>(picked)] = {.dead = false, .revived = true};
         Tell({.kind = SoldierOrderKind::Revive,
               .index = picked,
-              .target = hero ? hero->attackTarget : nullptr});
+              .target = hero ? hero->attackTarget() : nullptr});
     }
 }
 

@@ -88,9 +88,9 @@ void UnitControl::OnEffectStateChange(StateEffectType type, bool on, UnitAI* cas
                 lastControl = type;
                 break;
             case StateEffectType::Silence:
-                if (unit_.currentSkill != nullptr && unit_.currentSkill->IsRunning())
-                    unit_.currentSkill->ForceComplete(true);
-                if (unit_.attackCd > 0.0) BattlePresenter::Current().AvatarAction(unit_, "idle");
+                if (unit_.currentSkill() != nullptr && unit_.currentSkill()->IsRunning())
+                    unit_.currentSkill()->ForceComplete(true);
+                if (unit_.attackCd() > 0.0) BattlePresenter::Current().AvatarAction(unit_, "idle");
                 break;
             default:
                 break;

@@ -213,7 +213,7 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
 
     auto* chess = object->AddComponent<Chess>();
     chess->unitAI = hero;
-    chess->coord() = side == 1 ? BoardCoord(15, 0) : BoardCoord(0, 0);
+    chess->coord(side == 1 ? BoardCoord(15, 0) : BoardCoord(0, 0));
     if (board != nullptr) board->AddChess(chess);
     hero->chess = chess;
 

@@ -368,6 +368,7 @@ void BattleWorld::Forward() {
     BattleUtility::LifeCirclePhase = BattleUtility::StartPhase;
     StartUnstarted();
     BattleUtility::LifeCirclePhase = BattleUtility::UpdatePhase;
+    BaseAI::BeginStep();
     // The awake list changes under the walk: the units enabled or woken by a step join it at
     // their places in the snapshot, so each is stepped in its turn; one found disabled leaves
     // it until it is enabled again, one that dozed until it wakes, one found to have no step
@@ -399,6 +400,7 @@ void BattleWorld::Forward() {
             }
         }
     });
+    BaseAI::EndTurns();
     BattleUtility::LifeCirclePhase = BattleUtility::LatePhase;
     std::size_t late = 0;
     GuardSteps([this, &late] {

@@ -59,36 +59,54 @@ void Follow::DoUpdate() {
     if (follower) unit->RotateTo(unit->followTransform->LocalEulerAngles());
 }
 
+void Combat::OnCreate() {
+    Behavior::OnCreate();
+    if (unit != nullptr) unit->WatchFight(this);
+}
+
+void Combat::OnWake() {
+    if (unit != nullptr) unit->SettleAttackCd();
+}
+
+// Left while it dozes (the exit disables it first), it counts no more.
+void Combat::HandleExit() { Wake(); }
+
+void Combat::DozeOutCooldown(UnitAI& hero, float step) {
+    if (hero.currentSkill() != nullptr || !(step > 0.0f)) return;
+    WakeAt(StepCount() + hero.CountAttackCd(step));
+    Doze();
+}
+
 void Combat::HandleEnter() {
     SetStateUnlessDead(unit, UnitState::COMBAT);
     if (unit == nullptr) return;
     Avatar* shown = AvatarOf(*GetGameObject());
     if (unit->attackCdInit > 0.0) {
         // The battle's first attack waits the cool-down the battle's start gave the unit.
-        unit->attackCd = unit->attackCdInit;
+        unit->attackCd(unit->attackCdInit);
         unit->attackCdInit = 0.0;
         unit->OnEachBattleFirstAttack.Dispatch();
         if (shown != nullptr) shown->SetAction("idle");
         unit->resetForward();
     } else if (unit->searchType == SearchType::FOLLOW) {
-        if (const HeroAI* hero = unit->AsHero()) unit->attackCd = hero->attackCdMax;
+        if (const HeroAI* hero = unit->AsHero()) unit->attackCd(hero->attackCdMax);
         if (shown != nullptr) shown->SetAction("idle");
     }
 }
 
 void Combat::DoUpdate() {
     auto* hero = (unit != nullptr ? unit->AsHero() : nullptr);
-    if (hero == nullptr || hero->state() != UnitState::COMBAT || hero->isPaused) return;
+    if (hero == nullptr || hero->state() != UnitState::COMBAT || hero->isPaused()) return;
     // A completed active cast is let go, and the basic attack it held back with it.
-    if (hero->currentSkill != nullptr && hero->currentSkill->state() == SkillState::COMPLETE) {
-        hero->currentSkill = nullptr;
+    if (hero->currentSkill() != nullptr && hero->currentSkill()->state() == SkillState::COMPLETE) {
+        hero->currentSkill(nullptr);
         if (hero->attackAI != nullptr) hero->attackAI->state(SkillState::COMPLETE);
     }
     // The cool-down counts the battle step, and stands still while a cast runs.
-    if (hero->currentSkill != nullptr && hero->currentSkill->IsRunning()) return;
+    if (hero->currentSkill() != nullptr && hero->currentSkill()->IsRunning()) return;
     const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
-    if (hero->attackCd > 0.0) hero->attackCd -= step;
-    UnitAI* target = hero->attackTarget;
+    if (hero->attackCd() > 0.0) hero->attackCd(hero->attackCd() - step);
+    UnitAI* target = hero->attackTarget();
     const bool inReach =
         target != nullptr && target->IsAlive() && hero->chess != nullptr && target->chess != nullptr &&
         std::abs(target->chess->coord().row - hero->chess->coord().row) <= hero->attackRangeRow &&
@@ -98,12 +116,15 @@ void Combat::DoUpdate() {
             hero->Search();
         return;
     }
-    if (autoSkill == 1 && hero->attackCd <= 0.0 && hero->mp() >= hero->mpMax && !hero->IsCasting()) {
+    if (autoSkill == 1 && hero->attackCd() <= 0.0 && hero->mp() >= hero->mpMax && !hero->IsCasting()) {
         hero->CastDefaultSkill();
         return;
     }
     // What the attack itself would refuse first, asked here: most steps wait out the cool-down.
-    if (hero->attackCd > 0.0) return;
+    if (hero->attackCd() > 0.0) {
+        DozeOutCooldown(*hero, step);
+        return;
+    }
     hero->Attack(target);
 }
 
@@ -159,12 +180,12 @@ void SearchRadar::DoUpdate() {
         }
     }
     if (target == nullptr) {
-        unit->attackTarget = nullptr;
+        unit->attackTarget(nullptr);
         unit->Idle();
         return;
     }
     unit->Chase();
-    unit->attackTarget = target;
+    unit->attackTarget(target);
     Face(*GetGameObject(), *target->GetGameObject());
 }
 
@@ -186,7 +207,7 @@ void SearchChessBoard::OnCreate() {
 void SearchChessBoard::HandleEnter() { SetStateUnlessDead(unit, UnitState::SEARCH); }
 
 void SearchChessBoard::Attack(UnitAI* target) {
-    unit->attackTarget = target;
+    unit->attackTarget(target);
     unit->Combat();
 }
 
@@ -255,7 +276,7 @@ void SearchChessBoard::MoveToCoord(const BoardCoord& coord) {
     chess->destination = BoardCoord(coord.row, coord.col);
     chess->state = ChessState::MOVE;
     unit->MoveTo(board->CoordToPosition(coord));
-    unit->attackCd = 0.1;
+    unit->attackCd(0.1);
 }
 
 } // namespace Vek::Module::Battle
@@ -424,9 +445,9 @@ void Push::DoUpdate() {
 void Control::HandleEnter() {
     SetStateUnlessDead(unit, UnitState::CONTROLLED);
     if (unit->attackAI != nullptr) unit->attackAI->state(SkillState::IDLE);
-    if (unit->currentSkill != nullptr) {
-        unit->currentSkill->Stun();
-        unit->currentSkill = nullptr;
+    if (unit->currentSkill() != nullptr) {
+        unit->currentSkill()->Stun();
+        unit->currentSkill(nullptr);
     }
 }
 

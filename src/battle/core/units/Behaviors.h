@@ -60,6 +60,10 @@ protected:
 // Fighting the unit's target: a hero strikes it with its basic attack whenever the
 // cool-down allows and searches again once the target is dead or out of reach. The
 // least fight of the battle core; the skill code replaces it.
+//
+// Waiting out the cool-down in reach of a living target with no cast of its own, each step
+// only counts the cool-down down: the fight dozes until the step the count runs out in, and
+// the unit counts for it meanwhile. Whatever else it reads wakes it (see UnitAI).
 class Combat : public Behavior {
 public:
     VEK_BEHAVIOR_KIND(Combat)
@@ -69,7 +73,13 @@ public:
     void DoUpdate() override;
 
 protected:
+    void OnCreate() override;
+    void OnWake() override;
     void HandleEnter() override;
+    void HandleExit() override;
+
+private:
+    void DozeOutCooldown(UnitAI& hero, float step);
 };
 
 class MoveTo : public Behavior {

@@ -112,8 +112,7 @@ void Board::DoUpdate() {
                 if (chess->state == ChessState::OFFBOARD) chess->state = ChessState::IDLE;
                 if (chess->isOccupyNode)
                     if (BoardNode* old = GetNode(chess->coord())) old->occupied = false;
-                chess->coord().row = tempCoord.row;
-                chess->coord().col = tempCoord.col;
+                chess->coord({tempCoord.row, tempCoord.col});
             }
             changed = true;
             chess->isEnterNode = true;

@@ -14,6 +14,11 @@ bool Chess::MatchAOE(const AOEData& aoe, const BoardTransform* boardTransform) c
     return board != nullptr && board->MatchAOE(coord(), aoe, boardTransform);
 }
 
+void Chess::coord(const BoardCoord& value) {
+    transform.coord = value;
+    BaseAI::WakeSleepers();
+}
+
 void Chess::Destroy() {
     if (board != nullptr) board->DestroyChess(this);
 }

@@ -33,8 +33,10 @@ public:
     int boardSeenRow = 0;
     int boardSeenCol = 0;
 
-    BoardCoord& coord() { return transform.coord; }
     const BoardCoord& coord() const { return transform.coord; }
+    // Every move of the piece goes through here: the fights dozing out a cool-down read
+    // whether their targets stand in reach, and a move wakes them.
+    void coord(const BoardCoord& value);
     // An idle unit searches again.
     void NotifyChange();
     bool MatchRay(const BoardRay& ray) const;

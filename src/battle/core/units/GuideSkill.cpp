@@ -105,10 +105,10 @@ void GuideSkill::DoUpdate() {
 void GuideSkill::CheckUnitAIDie() {
     for (UnitAI* target : targets)
         if (target != nullptr && target->IsAlive()) return;
-    if (caster == nullptr || caster->currentSkill == nullptr ||
-        caster->currentSkill->state() != SkillState::HOLD)
+    if (caster == nullptr || caster->currentSkill() == nullptr ||
+        caster->currentSkill()->state() != SkillState::HOLD)
         return;
-    caster->currentSkill->ForceComplete(false);
+    caster->currentSkill()->ForceComplete(false);
     enabled(false);
 }
 

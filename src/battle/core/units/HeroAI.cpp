@@ -141,7 +141,7 @@ bool HeroAI::CheckAvoid(int id) const {
 }
 
 void HeroAI::ResetAttackCdMax() {
-    const double fraction = attackCdMax > 0.0 ? attackCd / attackCdMax : 0.0;
+    const double fraction = attackCdMax > 0.0 ? attackCd() / attackCdMax : 0.0;
     const double speed = heroProp ? heroProp->Full(HeroPropId::AtkSpeed) : 0.0;
     if (!(speed > 0.0)) {
         Core::Debugger::LogWarning("HeroAI " + std::to_string(heroId) + ": attack speed " +
@@ -151,11 +151,11 @@ void HeroAI::ResetAttackCdMax() {
     }
     const double recordMax = unitData ? unitData->attackCdMax : 0.0;
     attackCdMax = recordMax / (speed / 100.0);
-    if (attackCd > 0.0) attackCd = fraction * attackCdMax;
+    if (attackCd() > 0.0) attackCd(fraction * attackCdMax);
 }
 
 bool HeroAI::Attack(UnitAI* target) {
-    if (attackCd > 0.0 || (attackAIBase != nullptr && attackAIBase->IsRunning()) ||
+    if (attackCd() > 0.0 || (attackAIBase != nullptr && attackAIBase->IsRunning()) ||
         (attackAIEx != nullptr && attackAIEx->IsRunning()))
         return false;
     if (attackAIBase == nullptr) {
@@ -176,7 +176,7 @@ bool HeroAI::Attack(UnitAI* target) {
         damageCount = 0;
     }
     attackAI->Begin(target);
-    attackCd = attackCdMax;
+    attackCd(attackCdMax);
     resetForward();
     OnAttack.Dispatch(this);
     ChangeGauge(mpAddAtk + (unitData ? unitData->mpAtk : 0.0f));
@@ -253,7 +253,7 @@ void HeroAI::AddDigest(DigestSink& sink) const {
     std::sort(castTimes.begin(), castTimes.end());
     sink.Add(static_cast<int>(castTimes.size()));
     for (int time : castTimes) sink.Add(time);
-    sink.Add(activeSkill != nullptr && !BaseAI::IsNothing(activeSkill) && activeSkill != currentSkill
+    sink.Add(activeSkill != nullptr && !BaseAI::IsNothing(activeSkill) && activeSkill != currentSkill()
                  ? static_cast<int>(activeSkill->state())
                  : -1);
 }
@@ -294,15 +294,15 @@ bool HeroAI::JudgePvPMp(bool isBreak, bool castingSuccess, bool targetIsLord, bo
 }
 
 void HeroAI::CastSkillPost(bool isBreak) {
-    const bool targetIsLord = !BaseAI::IsNothing(attackTarget) && attackTarget->IsMaster();
-    const bool refund = JudgePvPMp(isBreak, isCastingSuccess, targetIsLord, isPvP, currentSkill);
+    const bool targetIsLord = !BaseAI::IsNothing(attackTarget()) && attackTarget()->IsMaster();
+    const bool refund = JudgePvPMp(isBreak, isCastingSuccess, targetIsLord, isPvP, currentSkill());
     if (refund) {
         OnBreakAction.Dispatch(this);
         mp(mpMax);
     }
     OnSkillSucc(refund);
     // A cast broken before it struck shows a 0 over the caster, but not in PvP or against a lord.
-    if (isBreak && !isCastingSuccess && !BaseAI::IsNothing(attackTarget) && !targetIsLord && !isPvP) {
+    if (isBreak && !isCastingSuccess && !BaseAI::IsNothing(attackTarget()) && !targetIsLord && !isPvP) {
         Engine::Vector3 at = GetGameObject()->Position();
         at.y += height;
         BattleUtility::PlayItemTextEffect("0", BattleTextChannel::BreakText, at,
@@ -349,9 +349,9 @@ void HeroAI::CastDefaultSkill() {
         });
     }
     activeSkill->skillData = record;
-    currentSkill = activeSkill;
+    currentSkill(activeSkill);
     CountMainCast(*activeSkill);
-    activeSkill->Begin(attackTarget);
+    activeSkill->Begin(attackTarget());
     UpdateMpAura();
 }
 
@@ -367,12 +367,12 @@ SkillAI* HeroAI::CastSkill(const SkillData* record, bool isSubSkill, int masterS
     if (const MasterAI* lord = AsMaster(); lord != nullptr && !isLibrarySkill)
         if (FxData* model = lord->ModelOf(*record)) cast->effects.push_back(model);
     if (!isSubSkill) {
-        currentSkill = cast;
+        currentSkill(cast);
         CountMainCast(*cast);
         if (extraSkillEffects)
             cast->effects.insert(cast->effects.end(), extraSkillEffects->begin(), extraSkillEffects->end());
     }
-    cast->Begin(isSubSkill ? target : attackTarget);
+    cast->Begin(isSubSkill ? target : attackTarget());
     return cast;
 }
 
@@ -462,7 +462,7 @@ void HeroAI::ShowShield(const HitVO& hit) {
 HeroAI* HeroAI::MakeCopyTo(Engine::GameObject& go, bool bChess, bool bOccupyNode) {
     auto* copy = go.AddComponent<HeroAI>();
     copy->enemies = enemies;
-    copy->attackTarget = attackTarget;
+    copy->attackTarget(attackTarget());
     copy->buffContainer = go.AddComponent<BuffContainer>();
     copy->board = board;
     copy->heroProp = heroProp;

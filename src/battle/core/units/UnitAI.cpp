@@ -36,18 +36,83 @@ void UnitAI::mp(double value) {
 
 void UnitAI::WatchGauge(BaseAI* watcher) { gaugeWatcher_ = watcher; }
 
+double UnitAI::CountedAttackCd() const {
+    const BaseAI* fight = fight_.Get();
+    // The fight's turn in the step under way counts once it has passed.
+    const std::uint64_t counted = BaseAI::StepCount() - (fight != nullptr && fight->TurnPassed() ? 0 : 1);
+    if (counted == attackCdLastCounted_) return attackCdLast_;
+    double value = attackCd_;
+    for (std::uint64_t step = attackCdCounted_; step < counted; ++step) value -= attackCdStep_;
+    return value;
+}
+
+void UnitAI::attackCd(double value) {
+    attackCdStep_ = 0.0f;
+    attackCd_ = value;
+    WakeFight();
+}
+
+void UnitAI::attackTarget(UnitAI* value) {
+    attackTarget_ = value;
+    WakeFight();
+}
+
+void UnitAI::currentSkill(SkillAI* value) {
+    currentSkill_ = value;
+    WakeFight();
+}
+
+void UnitAI::isPaused(bool value) {
+    isPaused_ = value;
+    WakeFight();
+}
+
+void UnitAI::WatchFight(BaseAI* fight) { fight_ = fight; }
+
+std::uint64_t UnitAI::CountAttackCd(float step) {
+    attackCd_ = attackCd();
+    attackCdCounted_ = BaseAI::StepCount();
+    attackCdStep_ = step;
+    // The steps until the count runs out, by the same subtractions as the turns.
+    double left = attackCd_;
+    std::uint64_t steps = 0;
+    do {
+        attackCdLast_ = left;
+        left -= step;
+        ++steps;
+    } while (left > 0.0);
+    attackCdLastCounted_ = attackCdCounted_ + steps - 1;
+    return steps;
+}
+
+void UnitAI::SettleAttackCd() {
+    attackCd_ = attackCd();
+    attackCdStep_ = 0.0f;
+}
+
+void UnitAI::WakeFight() {
+    if (BaseAI* fight = fight_.Get()) fight->Wake();
+}
+
+void UnitAI::state(UnitState value) {
+    const bool dies = value == UnitState::DIE && state() != UnitState::DIE;
+    FSM2<UnitState>::state(value);
+    WakeFight();
+    if (dies) BaseAI::WakeSleepers();
+}
+
 void UnitAI::AddDigest(DigestSink& sink) const {
     for (BehaviorLayer layer : {BehaviorLayer::General, BehaviorLayer::EffectState}) {
         const Behavior* current = behaviorMaster ? behaviorMaster->Current(layer) : nullptr;
         sink.Add(current ? static_cast<int>(current->kind()) : -1);
     }
     sink.Add(mp_);
-    sink.Add(attackCd);
+    sink.Add(attackCd());
     sink.Add(hpMin);
     sink.Add(damageCount);
     sink.Add(AttackTimes);
     sink.Add(AttackedTimes);
-    for (const SkillAI* cast : {attackAI, currentSkill}) {
+    for (const SkillAI* cast : {attackAI, currentSkill()}) {
         if (cast == nullptr || BaseAI::IsNothing(cast))
             sink.Add(-1);
         else
@@ -117,9 +182,9 @@ void UnitAI::Die() {
     if (buffContainer != nullptr) buffContainer->RemoveAll();
     if (attackAI != nullptr && !BaseAI::IsNothing(attackAI)) attackAI->state(SkillState::IDLE);
     // A running cast ends as a normal end, never a break: a dying caster gets no refund.
-    if (currentSkill != nullptr && !BaseAI::IsNothing(currentSkill) &&
-        currentSkill->state() != SkillState::COMPLETE)
-        currentSkill->ForceComplete(false);
+    if (currentSkill() != nullptr && !BaseAI::IsNothing(currentSkill()) &&
+        currentSkill()->state() != SkillState::COMPLETE)
+        currentSkill()->ForceComplete(false);
 }
 
 UnitAI* UnitAI::GetRootSummoner() {
@@ -215,13 +280,13 @@ void UnitAI::KillEnemey(UnitAI* killed) {
 }
 
 void UnitAI::Pause() {
-    isPaused = true;
+    isPaused(true);
     behaviorMaster->Pause();
     if (buffContainer != nullptr) buffContainer->Pause();
 }
 
 void UnitAI::Resume() {
-    isPaused = false;
+    isPaused(false);
     behaviorMaster->Resume();
     if (buffContainer != nullptr) buffContainer->Resume();
 }
@@ -254,9 +319,9 @@ void UnitAI::resetForward() {
         if (legion != nullptr) self->SetLocalEulerAngles(legion->GetGameObject()->LocalEulerAngles());
         return;
     }
-    if (searchType == SearchType::FOLLOW || type == BattleUnitType::Formation || attackTarget == nullptr)
+    if (searchType == SearchType::FOLLOW || type == BattleUnitType::Formation || attackTarget() == nullptr)
         return;
-    const Engine::Vector3 to = attackTarget->GetGameObject()->Position() - self->Position();
+    const Engine::Vector3 to = attackTarget()->GetGameObject()->Position() - self->Position();
     if (to.x == 0.0f && to.z == 0.0f) return;
     self->SetLocalEulerAngles({0.0f, std::atan2(to.x, to.z) * 57.29578f, 0.0f});
 }

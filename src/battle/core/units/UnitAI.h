@@ -73,17 +73,56 @@ public:
     // The late step that reads the gauge (the auto-cast component), woken when it fills.
     void WatchGauge(BaseAI* watcher);
 
+    // What the unit's fight (the Combat behaviour) reads, each written through its setter: the
+    // fight dozes while it waits out the cool-down in reach of a living target with no cast of
+    // its own, and each write wakes it. A change of the unit's state, a death, a move on the
+    // board and a change of the clock's step wake it as well.
+    // The cool-down of the basic attack, in battle seconds.
+    // Inline: an awake fight reads it several times in every step.
+    double attackCd() const { return attackCdStep_ == 0.0f ? attackCd_ : CountedAttackCd(); }
+    void attackCd(double value);
+    UnitAI* attackTarget() const { return attackTarget_; }
+    void attackTarget(UnitAI* value);
+    // The active cast under way, or none.
+    SkillAI* currentSkill() const { return currentSkill_; }
+    void currentSkill(SkillAI* value);
+    bool isPaused() const { return isPaused_; }
+    void isPaused(bool value);
+    // The fight, woken by the writes above.
+    void WatchFight(BaseAI* fight);
+    // Said by the dozing fight: from the step under way on, each of its turns takes `step` off
+    // the cool-down, as its own step would, until it wakes. A read in between repeats the same
+    // subtractions in the same order, so the figure is the one the fight would have left.
+    // Answers in how many steps the count runs out, the step whose turn ends the cool-down.
+    std::uint64_t CountAttackCd(float step);
+    // Said as the fight wakes: the turns that passed are counted in, the rest are its own again.
+    void SettleAttackCd();
+    // A state change wakes the fight; one into death wakes every dozing fight that may aim at it.
+    using FSM2<UnitState>::state;
+    void state(UnitState value) override;
+
 private:
     double mp_ = 0.0;
+    double attackCd_ = 0.0;
+    // While the dozing fight counts: the step its count stands at, and what each turn takes off.
+    std::uint64_t attackCdCounted_ = 0;
+    float attackCdStep_ = 0.0f;
+    // The figure before the last turn's subtraction, as the count began: the fight's alarm
+    // wakes it at that turn, so the count it settles at is known already.
+    std::uint64_t attackCdLastCounted_ = 0;
+    double attackCdLast_ = 0.0;
+    UnitAI* attackTarget_ = nullptr;
+    SkillAI* currentSkill_ = nullptr;
+    bool isPaused_ = false;
+    double CountedAttackCd() const;
+    void WakeFight();
 
 public:
     bool isDiedThisBattle = false;
-    int lastattack = -1; // index in enemies of the last unit that struck this one
-    UnitAI* attackTarget = nullptr;
+    int lastattack = -1;       // index in enemies of the last unit that struck this one
     float attackRadius = 2.0f; // the reach a chase stops at
     int attackRangeRow = 0;
     int attackRangeCol = 0;
-    double attackCd = 0.0;
     // The cool-down of the first attack of a battle; entering combat takes it and clears it.
     double attackCdInit = 0.0;
     Engine::GameObject* followTransform = nullptr;
@@ -98,12 +137,10 @@ public:
     bool isReviving = false;
     // The casts a control interrupts: the basic attack under way and the active skill.
     SkillAI* attackAI = nullptr;
-    SkillAI* currentSkill = nullptr;
     BuffContainer* buffContainer = nullptr;
     // Effect definitions the unit's active skill carries besides its record's.
     std::optional<std::vector<EffectData*>> extraSkillEffects;
     bool autoPlay = false; // the auto-cast component may cast for the unit
-    bool isPaused = false;
     BehaviorMaster* behaviorMaster = nullptr;
     bool isDying = false;
     bool isInvulnerable = false; // strikes take nothing off it
@@ -305,6 +342,7 @@ protected:
 
 private:
     Engine::Ref<BaseAI> gaugeWatcher_;
+    Engine::Ref<BaseAI> fight_;
 };
 
 } // namespace Vek::Module::Battle

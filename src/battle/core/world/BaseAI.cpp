@@ -23,6 +23,7 @@ BaseAI::~BaseAI() {
     Unregister(AllUnits, this);
     Unregister(AllLateUnits, this);
     if (stepOrder >= 0) Unregister(Woken, this);
+    DropAlarm();
 }
 
 void BaseAI::Awake() {
@@ -42,11 +43,44 @@ void BaseAI::OnEnable() {
 
 void BaseAI::WakeUp() {
     dozing_ = false;
+    DropAlarm();
+    OnWake();
     // Taken in like an enabled object; a disabled one is taken in by its OnEnable.
     if (stepOrder < 0 || !IsActiveAndEnabled() || IsNothing(this)) return;
     ++enableChanges_;
     ++wakes_;
     Woken.push_back(this);
+}
+
+void BaseAI::WakeAt(std::uint64_t step) {
+    DropAlarm();
+    const auto at = std::upper_bound(alarms_.begin(), alarms_.end(), step,
+                                     [](std::uint64_t due, const Alarm& alarm) { return due < alarm.step; });
+    alarms_.insert(at, {step, this});
+    alarmed_ = true;
+}
+
+void BaseAI::DropAlarm() {
+    if (!alarmed_) return;
+    alarmed_ = false;
+    alarms_.erase(
+        std::find_if(alarms_.begin(), alarms_.end(), [this](const Alarm& a) { return a.object == this; }));
+}
+
+void BaseAI::BeginStep() {
+    ++stepCount_;
+    turn_ = -1;
+    // Each wake takes its own alarm out: the due ones are at the front.
+    while (!alarms_.empty() && alarms_.front().step <= stepCount_) alarms_.front().object->Ring();
+}
+
+void BaseAI::WakeSleepers() {
+    while (!alarms_.empty()) alarms_.front().object->Ring();
+}
+
+void BaseAI::Ring() {
+    DropAlarm();
+    Wake();
 }
 
 void BaseAI::OnDisable() {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -68,6 +69,7 @@ public:
     // later step may pass over, and for one that dozed in it, which the steps may pass over
     // until it wakes.
     bool Step() {
+        turn_ = stepOrder;
         DoUpdate();
         return !stepless_ && !dozing_;
     }
@@ -81,6 +83,27 @@ public:
     // The object's late step, or none. Whether its class has one is asked once, as it
     // registers: a cross-cast in every late phase cost a third of a headless battle.
     ILateUpdate* LateStep() const { return lateStep_; }
+    // The object's step has work again: from its next turn on, in this step already when
+    // that turn is still to come. One that is disabled now comes back once it is enabled.
+    void Wake() {
+        if (dozing_) WakeUp();
+    }
+
+    // The world's step count: a step counts from its update phase on, before any unit's turn in
+    // it, and there the alarms set for it ring.
+    static std::uint64_t StepCount() { return stepCount_; }
+    static void BeginStep();
+    // The update phase has given every unit its turn in the step under way.
+    static void EndTurns() { turn_ = INT_MAX; }
+    // Whether the object's turn in the step under way (the last step, between steps) has come
+    // and gone: what counts once a turn has to count this step or not.
+    bool TurnPassed() const { return turn_ > stepOrder; }
+    // Wakes every object waiting for its alarm: something all of them read has changed (a
+    // death, the board, the clock's step). Each wakes as if its alarm had rung now.
+    static void WakeSleepers();
+    // The alarms not rung yet.
+    static std::size_t Alarms() { return alarms_.size(); }
+
     // The object as a battle unit, or none; the unit classes answer themselves.
     virtual UnitAI* AsUnit() { return nullptr; }
     virtual const UnitAI* AsUnit() const { return nullptr; }
@@ -94,11 +117,12 @@ protected:
     // would do nothing until something they read changes, and whatever changes it calls
     // WakeLate.
     void DozeLate() { lateDozing_ = true; }
-    // The object's step has work again: from its next turn on, in this step already when
-    // that turn is still to come. One that is disabled now comes back once it is enabled.
-    void Wake() {
-        if (dozing_) WakeUp();
-    }
+    // Said with Doze: the object wakes at the start of step `step`, unless something wakes it
+    // before. One alarm per object; a wake or the object's end takes it out.
+    void WakeAt(std::uint64_t step);
+    // Called as a dozing object wakes, before anything it reads is changed further: what it
+    // counted while it dozed is settled here.
+    virtual void OnWake() {}
 
     // Registration: the unit id and the registries, then the creation hook.
     void Awake() override;
@@ -111,6 +135,19 @@ private:
     // it: it runs only for an object none of whose classes steps, and it marks the object.
     virtual void DoUpdate() { stepless_ = true; }
     void WakeUp();
+    void DropAlarm();
+    void Ring();
+
+    struct Alarm {
+        std::uint64_t step;
+        BaseAI* object;
+    };
+    // Ordered by step, then by when each was set.
+    static inline std::vector<Alarm> alarms_;
+    static inline std::uint64_t stepCount_ = 0;
+    // The snapshot place of the object whose turn it is; -1 before the update phase's first
+    // turn, INT_MAX after its last.
+    static inline int turn_ = INT_MAX;
 
     static inline std::uint64_t registryChanges_ = 0;
     static inline std::uint64_t enableChanges_ = 0;
@@ -119,6 +156,7 @@ private:
     bool stepless_ = false;
     bool dozing_ = false;
     bool lateDozing_ = false;
+    bool alarmed_ = false;
 };
 
 } // namespace Vek::Module::Battle

@@ -21,15 +21,21 @@ void BattleTime::DoUpdate() {
 }
 
 void BattleTime::Pause() {
-    _deltaTime = 0.0f;
+    deltaTime(0.0f);
     isPauseTimeDeltaTime = true;
     isIncinema = true;
 }
 
 void BattleTime::Resume() {
-    _deltaTime = defaultTime;
+    deltaTime(defaultTime);
     isPauseTimeDeltaTime = false;
     isIncinema = false;
+}
+
+void BattleTime::deltaTime(float value) {
+    if (value == _deltaTime) return;
+    _deltaTime = value;
+    BaseAI::WakeSleepers();
 }
 
 void BattleTime::Reset() { Engine::Time::SetTimeScale(1.0f); }

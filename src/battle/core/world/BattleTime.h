@@ -21,7 +21,6 @@ public:
     int timeStamp = 0;
     int randomIndex = 0; // integer draws of the random unit picks, counted for the digest
     bool isStart = false;
-    float _deltaTime = defaultTime;
     float _engineDeltaTime = defaultTime;
     std::int32_t _seed = 1;
     std::optional<Battle::BattleRandom> BattleRandom; // made by ResetTimeStamp
@@ -46,6 +45,12 @@ public:
     float deltaTime() const { return _deltaTime; }
     float engineDeltaTime() const { return _engineDeltaTime; }
     static float GetDefaultTime() { return defaultTime; }
+
+private:
+    // The fights dozing out a cool-down count it by the step: a change wakes them, which
+    // counts the steps that passed at the step they passed at.
+    void deltaTime(float value);
+    float _deltaTime = defaultTime;
 };
 
 } // namespace Vek::Module::Battle

@@ -229,7 +229,7 @@ TEST_F(GaugeAndCasterTest, AForkedCopyCastsFromTheTargetWithoutTouchingTheCaster
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Position().x, e1->GetGameObject()->Position().x);
     EXPECT_EQ(copy->Position().z, e1->GetGameObject()->Position().z);
-    EXPECT_EQ(a1->currentSkill, nullptr);
+    EXPECT_EQ(a1->currentSkill(), nullptr);
     EXPECT_FALSE(a1->isCastingSkill);
 
     const Engine::Ref<Engine::GameObject> forked(copy);

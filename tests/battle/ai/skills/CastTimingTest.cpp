@@ -27,7 +27,7 @@ protected:
     CastTimingTest() {
         caster = field.Add({"A1", 0, 1, 3});
         target = field.Add({"E1", 1, 2, 3, 1000, 1000});
-        caster->attackTarget = target;
+        caster->attackTarget(target);
         record.repeat = 1;
 
         field.Arm(record);
@@ -149,7 +149,7 @@ TEST_F(CastTimingTest, AStunInHoldReportsTheBreakAndKeepsTheUseCount) {
     for (bool stunned : {false, true}) {
         caster->SkillUseTime = 0;
         SkillCastAI* skill = Cast();
-        caster->currentSkill = skill;
+        caster->currentSkill(skill);
         caster->isCastingSkill = true;
         field.stepper.Steps(3);
         ASSERT_EQ(skill->lastState(), SkillState::HOLD);
@@ -172,7 +172,7 @@ TEST_F(CastTimingTest, AnEnlargedCasterIsShownBackOnceHoweverItsCastEnds) {
         SCOPED_TRACE(stunned ? "stunned" : "completed");
         shown->calls.clear();
         SkillCastAI* skill = Cast();
-        caster->currentSkill = skill;
+        caster->currentSkill(skill);
         caster->isCastingSkill = true;
         field.stepper.Steps(3);
         ASSERT_EQ(skill->lastState(), SkillState::HOLD);
@@ -191,14 +191,14 @@ TEST_F(CastTimingTest, TheAttackCoolDownStandsStillWhileACastRunsAndSilenceRefus
     record.tAtkPre = 0.5f;
     caster->state(UnitState::COMBAT);
     caster->behaviorMaster->ChangeBehavior<Combat>();
-    caster->attackCd = 1.0;
-    caster->currentSkill = Cast();
+    caster->attackCd(1.0);
+    caster->currentSkill(Cast());
     field.stepper.Steps(10);
-    EXPECT_EQ(caster->attackCd, 1.0) << "the cast is winding up";
-    Run(static_cast<SkillCastAI*>(caster->currentSkill));
+    EXPECT_EQ(caster->attackCd(), 1.0) << "the cast is winding up";
+    Run(static_cast<SkillCastAI*>(caster->currentSkill()));
     field.stepper.Step();
-    EXPECT_EQ(caster->currentSkill, nullptr) << "the completed cast is let go";
-    EXPECT_LT(caster->attackCd, 1.0);
+    EXPECT_EQ(caster->currentSkill(), nullptr) << "the completed cast is let go";
+    EXPECT_LT(caster->attackCd(), 1.0);
 
     HeroAI* hero = caster->AsHero();
     field.records.front().skillData = &record;

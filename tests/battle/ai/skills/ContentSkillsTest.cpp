@@ -30,7 +30,7 @@ TEST(ContentSkillsTest, EverySkillOfTheFixturesCompletes) {
         Testing::AiField field;
         UnitAI* caster = field.Add({"A1", 0, 1, 3});
         field.Add({"A2", 0, 0, 2, 60, 100});
-        caster->attackTarget = field.Add({"E1", 1, 4, 3});
+        caster->attackTarget(field.Add({"E1", 1, 4, 3}));
         field.Add({"E2", 1, 4, 4, 50, 100});
         field.Add({"E3", 1, 5, 2, 70, 100});
         auto* cast = Engine::GameObject::Create("cast")->AddComponent<SkillCastAI>();
@@ -38,7 +38,7 @@ TEST(ContentSkillsTest, EverySkillOfTheFixturesCompletes) {
         cast->skillData = record;
         cast->effects = record->effects;
         cast->isAttack = false;
-        cast->Begin(caster->attackTarget);
+        cast->Begin(caster->attackTarget());
         for (int step = 0; step < 600 && cast->lastState() != SkillState::COMPLETE; ++step)
             field.stepper.Step();
         EXPECT_EQ(cast->lastState(), SkillState::COMPLETE) << "skill " << record->id;

@@ -39,7 +39,7 @@ protected:
         skill->skillData = &record;
         skill->effects = record.effects;
         skill->isAttack = false;
-        skill->Begin(caster->attackTarget);
+        skill->Begin(caster->attackTarget());
         return skill;
     }
     // The step of the first strike on the unit, counted from 1; 0 when none came.
@@ -67,7 +67,7 @@ TEST_F(DeliveryTest, AProjectileLandsOnTheSameStepWhateverThePresenter) {
         auto presenter = std::make_shared<RecordingPresenter>();
         if (recorded) BattlePresenter::Use(presenter);
         UnitAI* target = field.Add({recorded ? "E2" : "E1", 1, 5, 3});
-        caster->attackTarget = target;
+        caster->attackTarget(target);
         Cast();
         arrivals.push_back(FirstStrike(target, 100));
         if (recorded) {
@@ -88,7 +88,7 @@ TEST_F(DeliveryTest, AProjectileFliesFromItsVisualsPlaceToTheTargetsPlacingAndFa
     UnitAI* target = field.Add({"E1", 1, 5, 3});
     caster->height = 2.0f;
     target->height = 3.0f;
-    caster->attackTarget = target;
+    caster->attackTarget(target);
     Cast();
     Projectile* flying = nullptr;
     for (int step = 0; step < 10 && flying == nullptr; ++step) {
@@ -111,7 +111,7 @@ TEST_F(DeliveryTest, AProjectileFliesFromItsVisualsPlaceToTheTargetsPlacingAndFa
 
 TEST_F(DeliveryTest, AFlightOfNoTimeArrivesAtOnceAlsoOnAPausedClock) {
     UnitAI* target = field.Add({"E1", 1, 5, 3});
-    caster->attackTarget = target;
+    caster->attackTarget(target);
     record.tAtkPre = 1.0f; // the cast itself does not strike meanwhile
     SkillCastAI* skill = Cast();
     field.stepper.Step(); // the cast has started: its strike context exists
@@ -134,7 +134,7 @@ TEST_F(DeliveryTest, ASplitShotFliesToEachTargetAndHitsOnce) {
     BattlePresenter::Use(presenter);
     std::vector<UnitAI*> targets{field.Add({"E1", 1, 5, 3}), field.Add({"E2", 1, 6, 3}),
                                  field.Add({"E3", 1, 7, 3})};
-    caster->attackTarget = targets[0];
+    caster->attackTarget(targets[0]);
     record.type = SkillType::PROJECTILE;
     record.aoeArchor = AOEArchor::AllTargets;
     projectile.isSplit = true;
@@ -147,7 +147,7 @@ TEST_F(DeliveryTest, ASplitShotFliesToEachTargetAndHitsOnce) {
 
 TEST_F(DeliveryTest, ASummonStrikesAtTheFirstStepItsTimeIsBelowZero) {
     UnitAI* target = field.Add({"E1", 1, 5, 3});
-    caster->attackTarget = target;
+    caster->attackTarget(target);
     record.tAtkPre = 1.0f; // the cast itself does not strike meanwhile
     SkillCastAI* skill = Cast();
     field.stepper.Step();
@@ -164,7 +164,7 @@ TEST_F(DeliveryTest, AWaveHitsEachUnitOnceAsItCrossesTheBoard) {
     BattlePresenter::Use(presenter);
     UnitAI* near = field.Add({"E1", 1, 1, 5});
     UnitAI* far = field.Add({"E2", 1, 1, 6});
-    caster->attackTarget = near;
+    caster->attackTarget(near);
     WaveData wave;
     wave.waveType = WaveType::Forward;
     wave.target = EffectTarget::Caster; // starts at the caster
@@ -197,7 +197,7 @@ TEST_F(DeliveryTest, AChainJumpsToTheNearestUnitEachTime) {
     field.Add({"E2", 1, 3, 3});
     field.Add({"E3", 1, 6, 5});
     field.Add({"E4", 1, 6, 6});
-    caster->attackTarget = first;
+    caster->attackTarget(first);
     ChainData chain;
     chain.jumpCount = 3;
     record.type = SkillType::CHAIN;

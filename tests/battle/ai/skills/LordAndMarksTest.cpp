@@ -50,8 +50,8 @@ protected:
     }
     CountingLegion& legion() { return *static_cast<CountingLegion*>(lord->legion); }
     const SkillData* Casting() const {
-        return lord->currentSkill != nullptr && !BaseAI::IsNothing(lord->currentSkill)
-                   ? lord->currentSkill->skillData
+        return lord->currentSkill() != nullptr && !BaseAI::IsNothing(lord->currentSkill())
+                   ? lord->currentSkill()->skillData
                    : nullptr;
     }
 

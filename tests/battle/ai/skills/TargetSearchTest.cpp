@@ -34,7 +34,7 @@ protected:
         lord = Engine::GameObject::Create("M")->AddComponent<MasterUnit>();
         field.byName.emplace_back("M", lord);
         caster = field["A1"];
-        caster->attackTarget = field["E1"];
+        caster->attackTarget(field["E1"]);
         caster->master = lord;
         caster->lastattack = 1;
         skill = Engine::GameObject::Create("cast")->AddComponent<SkillCastAI>();
@@ -199,7 +199,7 @@ TEST_F(TargetSearchTest, AWaveHitsAUnitOnlyOnce) {
 }
 
 TEST_F(TargetSearchTest, ADeadAttackTargetIsKeptAtAStrikeButNeverAtTheWindUp) {
-    caster->attackTarget->state(UnitState::DIE);
+    caster->attackTarget()->state(UnitState::DIE);
     EXPECT_EQ(SkillAIUtil::SearchMainTarget(*skill, AOEArchor::Default, 0, false), field["E1"]);
     EXPECT_EQ(SkillAIUtil::SearchMainTarget(*skill, AOEArchor::Default, 0, true), field["E5"])
         << "the nearest";

@@ -100,7 +100,7 @@ TEST_F(TroopSoldiersTest, AWoundedHeroStartsWithItsShareStanding) {
 }
 
 TEST_F(TroopSoldiersTest, SoldiersFollowTheHeroStateAndFightItsTarget) {
-    hero->attackTarget = enemy;
+    hero->attackTarget(enemy);
     struct Step {
         UnitState state;
         std::vector<std::string> orders;

@@ -173,7 +173,7 @@ TEST(ControlReactionTest, ADeadUnitIgnoresControlAndSilenceBreaksTheCast) {
 
     auto* caster = static_cast<HeroUnit*>(field.Add({"C", 0, 2, 2}));
     auto* cast = caster->GetGameObject()->AddComponent<SkillAI>();
-    caster->currentSkill = cast;
+    caster->currentSkill(cast);
     cast->Begin(nullptr);
     caster->effectState.SetState(S::Silence, nullptr);
     EXPECT_TRUE(cast->broken) << "a running cast is broken";

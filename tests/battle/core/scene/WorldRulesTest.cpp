@@ -57,13 +57,13 @@ TEST(WorldRulesTest, OverlappingPausesReleaseTheUnitsOnceTheLastGoes) {
         const int relief = run.world->PauseBattle(BattlePauseType::Relief, false);
         const int scene = run.world->PauseBattle(BattlePauseType::Cinema, true);
         EXPECT_NE(relief, scene);
-        ASSERT_TRUE(hero->isPaused);
+        ASSERT_TRUE(hero->isPaused());
         run.world->ResumeBattle(reliefFirst ? BattlePauseType::Relief : BattlePauseType::Cinema,
                                 reliefFirst ? relief : scene);
-        EXPECT_TRUE(hero->isPaused) << "one pause still holds";
+        EXPECT_TRUE(hero->isPaused()) << "one pause still holds";
         run.world->ResumeBattle(reliefFirst ? BattlePauseType::Cinema : BattlePauseType::Relief,
                                 reliefFirst ? scene : relief);
-        EXPECT_FALSE(hero->isPaused);
+        EXPECT_FALSE(hero->isPaused());
         EXPECT_FALSE(run.vo.pauseVO.IsPaused());
     }
 }

@@ -56,6 +56,21 @@ public:
     using BaseAI::Wake;
 };
 
+// A dozer that sets its alarm `alarmIn` steps on in each step it dozes in (none at 0) and
+// notes when something woke it.
+class StepSleeper : public StepDozer {
+public:
+    int alarmIn = 0;
+    int wakes = 0;
+    void DoUpdate() override {
+        StepDozer::DoUpdate();
+        if (alarmIn > 0) WakeAt(StepCount() + static_cast<std::uint64_t>(alarmIn));
+    }
+
+protected:
+    void OnWake() override { ++wakes; }
+};
+
 class WorldStepTest : public ::testing::Test {
 protected:
     WorldStepTest() {
@@ -206,6 +221,79 @@ TEST_F(WorldStepTest, ADozingUnitIsPassedOverUntilItIsWokenAndThenSteppedInItsTu
     Make("e");
     EXPECT_EQ(Step(), (Journal{"start e", "update a", "update c", "update d", "update e"}))
         << "a new snapshot leaves it dozing";
+}
+
+// An alarm brings a dozing unit back in the step it was set for, in its turn; a wake before
+// it, or the unit's end, takes it out, so it never rings for a unit that dozes on without one
+// or is gone.
+TEST_F(WorldStepTest, AnAlarmWakesADozingUnitInTheStepItWasSetForUnlessSomethingWokeItOrItWent) {
+    StepJournal* a = Make("a");
+    auto* z = Make<StepSleeper>("z");
+    Make("c");
+    z->alarmIn = 3;
+    Step();
+    const Journal without{"update a", "update c"};
+    const Journal with{"update a", "update z", "update c"};
+    EXPECT_EQ(Step(), without);
+    EXPECT_EQ(Step(), without);
+    EXPECT_EQ(Step(), with) << "the third step after";
+    EXPECT_EQ(z->wakes, 1);
+    EXPECT_EQ(BaseAI::Alarms(), 1u) << "set again";
+
+    z->alarmIn = 0;
+    a->onStep = [z] { z->Wake(); };
+    EXPECT_EQ(Step(), with) << "woken before its turn";
+    a->onStep = nullptr;
+    EXPECT_EQ(BaseAI::Alarms(), 0u) << "the wake took the alarm out";
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Step(), without) << "it dozes on without one";
+
+    z->alarmIn = 1;
+    z->Wake();
+    EXPECT_EQ(Step(), with);
+    z->alarmIn = 0;
+    EXPECT_EQ(Step(), with) << "its alarm rang: it dozes on without one";
+    EXPECT_EQ(Step(), without);
+
+    auto* y = Make<StepSleeper>("y");
+    y->alarmIn = 2;
+    z->alarmIn = 5;
+    z->Wake();
+    Step();
+    EXPECT_EQ(BaseAI::Alarms(), 2u);
+    BaseAI::WakeSleepers();
+    EXPECT_EQ(BaseAI::Alarms(), 0u);
+    y->alarmIn = 0;
+    z->alarmIn = 0;
+    EXPECT_EQ(Step(), (Journal{"update a", "update z", "update c", "update y"})) << "all woken at once";
+    EXPECT_EQ(y->wakes, 1);
+
+    y->alarmIn = 1;
+    y->Wake();
+    Step();
+    EXPECT_EQ(BaseAI::Alarms(), 1u);
+    Engine::Object::DestroyImmediate(y->GetGameObject());
+    EXPECT_EQ(BaseAI::Alarms(), 0u) << "freed with its alarm";
+    EXPECT_EQ(Step(), without);
+}
+
+// Whether a unit's turn in the step under way has passed, as the units before and after it,
+// and code between steps, see it.
+TEST_F(WorldStepTest, AUnitsTurnHasPassedForTheUnitsAfterItAndBetweenSteps) {
+    StepJournal* a = Make("a");
+    StepJournal* z = Make("z");
+    StepJournal* c = Make("c");
+    std::vector<std::pair<std::string, bool>> seen;
+    auto look = [&seen, z](const char* who) { seen.push_back({who, z->TurnPassed()}); };
+    a->onStep = [&look] { look("a, before it"); };
+    z->onStep = [&look] { look("z itself"); };
+    c->onStep = [&look] { look("c, after it"); };
+    const std::uint64_t before = BaseAI::StepCount();
+    Step();
+    look("between steps");
+    EXPECT_EQ(BaseAI::StepCount(), before + 1);
+    const std::vector<std::pair<std::string, bool>> expected{
+        {"a, before it", false}, {"z itself", false}, {"c, after it", true}, {"between steps", true}};
+    EXPECT_EQ(seen, expected);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST_F(BasicAttackTest, AStrikeLandsAfterTheWindUpAndTheCoolDownHoldsTheNext) {
     EXPECT_EQ(enemy->hp, 20.0);
     stepper.Steps(10);
     EXPECT_EQ(hero->attackAIBase->state(), SkillState::COMPLETE);
-    hero->attackCd = 0.0;
+    hero->attackCd(0.0);
     ASSERT_TRUE(hero->Attack(enemy));
     stepper.Steps(10);
     EXPECT_EQ(enemy->state(), UnitState::DIE) << "the second strike kills";
@@ -63,7 +63,7 @@ TEST_F(BasicAttackTest, AStrikeLandsAfterTheWindUpAndTheCoolDownHoldsTheNext) {
 TEST_F(BasicAttackTest, ACertainDodgeMissesEveryStrikeAndStillRolls) {
     enemy->dodge = 1.0; // a roll is always below 1, so this target is never hit
     for (int i = 0; i < 5; ++i) {
-        hero->attackCd = 0.0;
+        hero->attackCd(0.0);
         ASSERT_TRUE(hero->Attack(enemy));
         stepper.Steps(20);
     }

@@ -83,12 +83,12 @@ TEST_F(BehaviourTest, AControlStopsTheAttackAndDropsTheActiveSkill) {
     attack->state(SkillState::PRE);
     skill->state(SkillState::HOLD);
     unit->attackAI = attack;
-    unit->currentSkill = skill;
+    unit->currentSkill(skill);
     unit->Control();
     EXPECT_EQ(unit->state(), UnitState::CONTROLLED);
     EXPECT_EQ(attack->state(), SkillState::IDLE);
     EXPECT_EQ(skill->state(), SkillState::COMPLETE) << "stunned";
-    EXPECT_EQ(unit->currentSkill, nullptr);
+    EXPECT_EQ(unit->currentSkill(), nullptr);
 }
 
 TEST_F(BehaviourTest, ARevivedSoldierGetsUpAtItsAnchorAfterTheActionAndSearches) {

@@ -51,9 +51,9 @@ public:
             return;
         }
         state(UnitState::COMBAT);
-        attackCd -= BattleUtility::battleTime->deltaTime();
-        if (attackCd > 0.0) return;
-        attackCd = attackCdMax;
+        attackCd(attackCd() - BattleUtility::battleTime->deltaTime());
+        if (attackCd() > 0.0) return;
+        attackCd(attackCdMax);
         if (BattleUtility::RandomDouble() < 0.15f) return; // dodged
         double hit = damage * (0.8 + 0.4 * BattleUtility::RandomDouble());
         if (ChangeGauge(10.0) > 0.0 && mp() >= mpMax) {

@@ -36,9 +36,9 @@ protected:
         hurt.position = EffectPosition::HEAD;
         caster = Unit("caster", {0.0f, 0.0f, 0.0f});
         caster->side = 1;
-        caster->currentSkill = caster->GetGameObject()->AddComponent<SkillAI>();
-        caster->currentSkill->state(SkillState::HOLD);
-        caster->currentSkill->SetEnabled(false); // channels until ended, not by its own clock
+        caster->currentSkill(caster->GetGameObject()->AddComponent<SkillAI>());
+        caster->currentSkill()->state(SkillState::HOLD);
+        caster->currentSkill()->SetEnabled(false); // channels until ended, not by its own clock
         first = Unit("first", {2.0f, 0.0f, 0.0f});
         second = Unit("second", {4.0f, 0.0f, 0.0f});
         guide = BattleUtility::BattleObject()->AddComponent<GuideSkill>();
@@ -106,10 +106,10 @@ TEST_F(GuideSkillTest, ADeadTargetLosesItsLinksAndTheLastDeathEndsTheChannel) {
     stepper.Step();
     EXPECT_FALSE(first->buffContainer->Contains(firstStun));
     EXPECT_EQ(guide->lineDic.count(first), 0u);
-    EXPECT_EQ(caster->currentSkill->state(), SkillState::HOLD) << "one target still lives";
+    EXPECT_EQ(caster->currentSkill()->state(), SkillState::HOLD) << "one target still lives";
     second->Die();
     stepper.Step();
-    EXPECT_EQ(caster->currentSkill->state(), SkillState::COMPLETE);
+    EXPECT_EQ(caster->currentSkill()->state(), SkillState::COMPLETE);
     EXPECT_FALSE(guide->enabled());
     guide->ClearList();
     EXPECT_TRUE(guide->lineDic.empty());

@@ -190,17 +190,17 @@ TEST_F(HeroAITest, TheAttackCoolDownFollowsTheAttackSpeed) {
     props->values[HeroPropId::AtkSpeed] = 200.0;
     hero->ResetAttackCdMax();
     EXPECT_DOUBLE_EQ(hero->attackCdMax, 1.0);
-    hero->attackCd = 0.5;
+    hero->attackCd(0.5);
     props->values[HeroPropId::AtkSpeed] = 50.0;
     hero->ResetAttackCdMax();
     EXPECT_DOUBLE_EQ(hero->attackCdMax, 4.0);
-    EXPECT_DOUBLE_EQ(hero->attackCd, 2.0) << "the running fraction is kept";
+    EXPECT_DOUBLE_EQ(hero->attackCd(), 2.0) << "the running fraction is kept";
     Core::Testing::LogCapture log;
     for (double speed : {0.0, -20.0}) {
         props->values[HeroPropId::AtkSpeed] = speed;
         hero->ResetAttackCdMax();
         EXPECT_DOUBLE_EQ(hero->attackCdMax, 4.0);
-        EXPECT_TRUE(std::isfinite(hero->attackCd));
+        EXPECT_TRUE(std::isfinite(hero->attackCd()));
     }
     EXPECT_EQ(log.Count("keeps the attack cool-down"), 2);
 }

@@ -156,13 +156,13 @@ TEST_F(HeroEntriesTest, TheEnergyMeterFollowsHowTheActiveSkillEnded) {
         hero->mp(100.0);
         hero->state(UnitState::COMBAT); // a main cast is made in the fight
         hero->CastDefaultSkill();       // a full meter casts the violet skill and empties it
-        ASSERT_EQ(hero->currentSkill->skillData, c.violetCast ? &violet : &skill);
+        ASSERT_EQ(hero->currentSkill()->skillData, c.violetCast ? &violet : &skill);
         EXPECT_EQ(hero->mp(), 0.0) << "the cast spends the gauge";
-        hero->currentSkill->Stun();
+        hero->currentSkill()->Stun();
         hero->energy = c.violetCast ? 0.0 : 10.0;
         hero->OnSkillSucc(c.isBreak);
         EXPECT_EQ(hero->energy, c.expected) << c.violetCast << c.isBreak;
-        hero->currentSkill->state(SkillState::IDLE);
+        hero->currentSkill()->state(SkillState::IDLE);
     }
 }
 
@@ -236,7 +236,7 @@ TEST_F(HeroEntriesTest, EveryWriteThatFillsTheGaugeWakesTheDozingBot) {
         {"a refund of a PvP cast broken as it wound up",
          [](HeroAI& h) {
              h.isPvP = true;
-             h.currentSkill = h.GetGameObject()->AddComponent<SkillAI>();
+             h.currentSkill(h.GetGameObject()->AddComponent<SkillAI>());
              h.isCastingSkill = true;
              h.CastSkillPost(true);
          },
@@ -295,7 +295,7 @@ TEST_F(HeroEntriesTest, ACastBrokenBeforeItStruckShowsAZeroOutsidePvPAndNotAgain
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(&c - cases));
         screen->texts.clear();
-        hero->attackTarget = c.atLord ? static_cast<UnitAI*>(lord) : enemy;
+        hero->attackTarget(c.atLord ? static_cast<UnitAI*>(lord) : enemy);
         hero->isPvP = c.pvp;
         hero->isCastingSkill = true;
         hero->isCastingSuccess = c.struck;

@@ -41,7 +41,7 @@ protected:
         unit->searchType = SearchType::CHESSBOARD;
         auto* chess = object->AddComponent<Chess>();
         chess->unitAI = unit;
-        chess->coord() = BoardCoord(row, col);
+        chess->coord(BoardCoord(row, col));
         chess->destination = BoardCoord(row, col);
         unit->chess = chess;
         board->AddChess(chess);
@@ -71,7 +71,7 @@ TEST_F(SearchTest, TheFirstOfTwoEquallyNearEnemiesIsChosen) {
     UnitAI* second = Piece(3, 3);
     hero->enemies = {first, second};
     SearchOnce(hero);
-    EXPECT_EQ(hero->attackTarget, first);
+    EXPECT_EQ(hero->attackTarget(), first);
     EXPECT_EQ(hero->state(), UnitState::COMBAT);
 }
 
@@ -84,7 +84,7 @@ TEST_F(SearchTest, AWalkingHeroMeasuresEnemiesByTheirDestinations) {
     coming->chess->destination = BoardCoord(2, 2);
     hero->enemies = {leaving, coming};
     SearchOnce(hero);
-    EXPECT_EQ(hero->attackTarget, coming);
+    EXPECT_EQ(hero->attackTarget(), coming);
 }
 
 TEST_F(SearchTest, ATargetWalkingAwayIsHitFromWhereItLeftOrAwaited) {
@@ -122,7 +122,7 @@ TEST_F(SearchTest, ABlockedRowIsPassedByTheLaneOfTheSidesWay) {
         EXPECT_EQ(hero->chess->state, ChessState::MOVE);
         EXPECT_EQ(hero->chess->destination, BoardCoord(c.row, c.expectedCol));
         EXPECT_EQ(hero->state(), UnitState::MOVETO);
-        EXPECT_EQ(hero->attackCd, 0.1);
+        EXPECT_EQ(hero->attackCd(), 0.1);
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(SearchTest, AFarTargetInTheRowIsApproachedOneColumnAtATime) {
 TEST_F(SearchTest, ASearchAtTheBoardsEdgeAsksForNoCellOffIt) {
     UnitAI* hero = Hero(0, 0, 0, 0);
     hero->enemies = {Piece(-2, 0)};
-    hero->enemies[0]->chess->coord() = BoardCoord(-2, 0);
+    hero->enemies[0]->chess->coord(BoardCoord(-2, 0));
     SearchOnce(hero);
     EXPECT_NE(hero->chess->state, ChessState::MOVE);
     EXPECT_EQ(hero->state(), UnitState::SEARCH);
@@ -166,7 +166,7 @@ TEST_F(SearchTest, TheRadarRunsAtTheStrictlyNearestLivingEnemy) {
     lord->Search();
     EXPECT_EQ(avatar->action, "run") << "a radar search runs";
     lord->behaviorMaster->GetBehavior<SearchRadar>()->DoUpdate();
-    EXPECT_EQ(lord->attackTarget, first) << "the dead one is passed over and the first of a tie stays";
+    EXPECT_EQ(lord->attackTarget(), first) << "the dead one is passed over and the first of a tie stays";
     EXPECT_EQ(lord->state(), UnitState::CHASE);
 }
 
@@ -176,12 +176,12 @@ TEST_F(SearchTest, TheRadarGoesIdleWhenEveryEnemyIsDead) {
     UnitAI* dead = Piece(2, 2);
     dead->state(UnitState::DIE);
     hero->enemies = {nullptr, dead};
-    hero->attackTarget = dead;
+    hero->attackTarget(dead);
     hero->Search();
     auto* radar = hero->behaviorMaster->GetBehavior<SearchRadar>();
     radar->DoUpdate();
     EXPECT_EQ(hero->state(), UnitState::IDLE);
-    EXPECT_EQ(hero->attackTarget, nullptr);
+    EXPECT_EQ(hero->attackTarget(), nullptr);
     EXPECT_FALSE(radar->isEntered());
 }
 

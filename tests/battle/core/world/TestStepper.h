@@ -28,11 +28,13 @@ public:
                 unit->StartRoutine();
         }
         BattleUtility::LifeCirclePhase = BattleUtility::UpdatePhase;
+        BaseAI::BeginStep();
         for (std::size_t i = 0; i < n; ++i) {
             BaseAI* unit = units_[i];
             if (!BaseAI::IsNothing(unit) && unit->isStarted && !unit->Dozing() && unit->IsActiveAndEnabled())
                 Guard([unit] { unit->Step(); });
         }
+        BaseAI::EndTurns();
         BattleUtility::LifeCirclePhase = BattleUtility::LatePhase;
         for (std::size_t i = 0; i < late_.size(); ++i) {
             BaseAI* unit = late_[i];
@@ -51,8 +53,14 @@ private:
     void Sync() {
         units_.clear();
         late_.clear();
+        // Each unit's place in the snapshot, as the world gives it: a woken unit is stepped
+        // in its turn, and a count kept by turns knows whether that turn has passed.
         for (BaseAI* unit : BaseAI::AllUnits)
-            if (!BaseAI::IsNothing(unit)) units_.push_back(unit);
+            if (!BaseAI::IsNothing(unit)) {
+                unit->stepOrder = static_cast<int>(units_.size());
+                units_.push_back(unit);
+            }
+        BaseAI::Woken.clear();
         for (BaseAI* unit : BaseAI::AllLateUnits)
             if (!BaseAI::IsNothing(unit)) late_.push_back(unit);
     }

@@ -1,0 +1,196 @@
+// The fight dozes while it waits out the attack cool-down in reach of a living target: each
+// of its steps would only count the cool-down down. It must come back for everything its step
+// reads, in the step an unsleeping fight would act in, with the cool-down it would have left.
+
+#include "../world/TestStepper.h"
+
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/Behaviors.h"
+#include "battle/core/units/Board.h"
+#include "battle/core/units/Chess.h"
+#include "battle/core/units/HeroAI.h"
+#include "battle/core/units/SkillAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Vek::Module::Battle {
+namespace {
+
+// Does what it is given in its step; made before or after the fighters, it steps before or
+// after the fight's turn.
+class StepHook : public BaseAI {
+public:
+    std::function<void()> onStep;
+    void DoUpdate() override {
+        if (onStep) onStep();
+    }
+};
+
+// The cool-down after `count` steps of the battle clock's default step, as the fight counts it.
+double Counted(double from, int count) {
+    for (int i = 0; i < count; ++i) from -= BattleTime::defaultTime;
+    return from;
+}
+
+// A hero in reach of its target on a board, between a unit that steps before the fight and
+// one that steps after it.
+struct CombatField {
+    CombatField() {
+        BaseAI::AllUnits.clear();
+        BaseAI::AllLateUnits.clear();
+        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+        clock->ResetTimeStamp();
+        BattleUtility::battleTime = clock;
+        board = Engine::GameObject::Create("board")->AddComponent<Board>();
+        board->boardData = {.rows = 8, .columns = 5, .grid = std::vector<int>(40, 1)};
+        board->StartRoutine();
+        before = Engine::GameObject::Create("before")->AddComponent<StepHook>();
+        attack.tAtkPre = 0.1f;
+        attack.tAtkPost = 0.1f;
+        record.attackData = &attack;
+        hero = Piece("hero", 2, 2, 0);
+        target = Piece("target", 3, 2, 1);
+        hero->attackRangeRow = 1;
+        hero->attackRangeCol = 1;
+        hero->attackCdMax = 1.0;
+        hero->enemies = {target};
+    }
+    ~CombatField() { BattleUtility::battleTime = nullptr; }
+
+    HeroAI* Piece(const std::string& name, int row, int col, int side) {
+        Engine::GameObject* object = Engine::GameObject::Create(name);
+        object->SetPosition(board->CoordToPosition({row, col}));
+        auto* unit = object->AddComponent<HeroAI>();
+        unit->unitData = &record;
+        unit->side = side;
+        unit->hp = unit->hpMax = 100.0;
+        unit->board = board;
+        unit->searchType = SearchType::CHESSBOARD;
+        auto* chess = object->AddComponent<Chess>();
+        chess->unitAI = unit;
+        chess->coord(BoardCoord(row, col));
+        chess->destination = BoardCoord(row, col);
+        unit->chess = chess;
+        board->AddChess(chess);
+        return unit;
+    }
+
+    // The hero fights its target from a cool-down of 1 s; its first step counts and dozes.
+    Combat* Fight() {
+        hero->attackTarget(target);
+        hero->Combat();
+        hero->attackCd(1.0);
+        // Made after the fight's behaviour, it steps after it.
+        after = Engine::GameObject::Create("after")->AddComponent<StepHook>();
+        return hero->behaviorMaster->GetBehavior<Combat>();
+    }
+
+    Engine::Scene scene;
+    Testing::TestStepper stepper;
+    BattleTime* clock = nullptr;
+    Board* board = nullptr;
+    StepHook* before = nullptr;
+    StepHook* after = nullptr;
+    SkillData attack;
+    HeroData record;
+    HeroAI* hero = nullptr;
+    HeroAI* target = nullptr;
+};
+
+TEST(CombatDozeTest, TheDozingFightStrikesInTheStepItsCountRunsOutInWithTheSameFigures) {
+    CombatField f;
+    HeroAI* hero = f.hero;
+    Combat* fight = f.Fight();
+    int strikeStep = 0;
+    for (double left = 1.0; left > 0.0; left -= BattleTime::defaultTime) ++strikeStep;
+    for (int step = 1; step < strikeStep; ++step) {
+        f.stepper.Step();
+        ASSERT_EQ(hero->attackAIBase, nullptr) << "step " << step;
+        ASSERT_EQ(hero->attackCd(), Counted(1.0, step)) << "step " << step << ", to the bit";
+    }
+    EXPECT_TRUE(fight->Dozing());
+    f.stepper.Step();
+    ASSERT_NE(hero->attackAIBase, nullptr) << "the strike of step " << strikeStep;
+    EXPECT_TRUE(hero->attackAIBase->IsRunning());
+    EXPECT_EQ(hero->attackCd(), 1.0) << "the strike set the cool-down again";
+}
+
+// Each change comes after ten dozing steps: between steps, or in the eleventh before or after
+// the fight's turn. Ten steps later the cool-down must be what an unsleeping fight leaves:
+// a fight that missed its wake-up would still count, or never act.
+TEST(CombatDozeTest, EverythingTheFightReadsWakesItAndItsCountStopsAtTheRightStep) {
+    enum When { Between, BeforeItsTurn, AfterItsTurn };
+    struct Case {
+        const char* change;
+        When when;
+        std::function<void(CombatField&)> make;
+        // After twenty steps; none where the search that follows sets its own.
+        std::optional<double> cooldown;
+        bool searches; // the fight let go of its target
+    };
+    auto pause = [](CombatField& t) { t.hero->isPaused(true); };
+    auto clockStops = [](CombatField& t) { t.clock->Pause(); };
+    auto idles = [](CombatField& t) { t.hero->state(UnitState::IDLE); };
+    auto casts = [](CombatField& t) {
+        auto* cast = t.hero->GetGameObject()->AddComponent<SkillAI>();
+        cast->SetEnabled(false); // only its state is read
+        cast->state(SkillState::PRE);
+        t.hero->currentSkill(cast);
+    };
+    const Case cases[] = {
+        {"the hero's pause", Between, pause, Counted(1.0, 10), false},
+        {"the hero's pause", BeforeItsTurn, pause, Counted(1.0, 10), false},
+        {"the hero's pause", AfterItsTurn, pause, Counted(1.0, 11), false},
+        {"the clock stops", BeforeItsTurn, clockStops, Counted(1.0, 10), false},
+        {"the clock stops", AfterItsTurn, clockStops, Counted(1.0, 11), false},
+        {"a cast of its own", AfterItsTurn, casts, Counted(1.0, 11), false},
+        {"the hero's state", BeforeItsTurn, idles, Counted(1.0, 10), false},
+        {"a new cool-down", Between, [](CombatField& t) { t.hero->attackCd(0.5); }, Counted(0.5, 10), false},
+        {"the target dies", Between, [](CombatField& t) { t.target->state(UnitState::DIE); },
+         Counted(1.0, 11), true},
+        {"the target walks out of reach", Between,
+         [](CombatField& t) {
+             t.target->GetGameObject()->SetPosition(t.board->CoordToPosition({6, 2}));
+         },
+         std::nullopt, true},
+        {"another target out of reach", Between,
+         [](CombatField& t) { t.hero->attackTarget(t.Piece("far", 7, 4, 1)); }, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + (c.when == Between         ? ", between steps"
+                                              : c.when == BeforeItsTurn ? ", before its turn"
+                                                                        : ", after its turn"));
+        CombatField t;
+        Combat* fight = t.Fight();
+        t.stepper.Steps(10);
+        ASSERT_TRUE(fight->Dozing());
+        ASSERT_EQ(t.hero->attackCd(), Counted(1.0, 10));
+        bool made = false;
+        if (c.when == Between) {
+            c.make(t);
+            made = true;
+        }
+        (c.when == BeforeItsTurn ? t.before : t.after)->onStep = [&] {
+            if (!made) c.make(t);
+            made = true;
+        };
+        const int searches = t.hero->searches;
+        t.stepper.Steps(10);
+        if (c.cooldown) {
+            EXPECT_EQ(t.hero->attackCd(), *c.cooldown);
+        }
+        EXPECT_EQ(t.hero->searches > searches, c.searches);
+        EXPECT_EQ(t.hero->attackAIBase, nullptr) << "no strike";
+    }
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
