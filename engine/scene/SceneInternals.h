@@ -130,6 +130,11 @@ public:
     // A flag of Component::frameHooks_ beside its hooks: the component's Update is switched
     // off (see FrameHooks.h), and AddToUpdates leaves it off the list.
     static constexpr std::uint8_t kUpdateOff = 4;
+    // Another: the component has started a routine at some time. Stopping all routines of a
+    // component without it needs no look at its cold part, which most components have (a
+    // weak reference made it) and which would cost a walk that hides many of them a cache
+    // miss for each.
+    static constexpr std::uint8_t kHadRoutines = 8;
     static void SetUpdating(Component* component, bool updating);
 
     // Update list and pending starts of the scene.
