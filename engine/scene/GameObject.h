@@ -165,6 +165,7 @@ private:
     bool activeInHierarchy_ = true;
     int layer_ = 0;
     bool persistent_ = false; // survives Scene::UnloadSceneObjects (roots only)
+    bool released_ = false;   // destroyed during a hook walk, freed when the walk ends
     Vector3 localPosition_ = Vector3::Zero();
     Vector3 localScale_ = Vector3::One();
     Vector3 localEuler_ = Vector3::Zero();

@@ -47,22 +47,53 @@ void SceneInternals::LogHookFailure(const Component* component, std::string_view
                                              "': " + std::string(what));
 }
 
+SceneInternals::HookWalk::HookWalk(Scene& scene) : state_(StateOf(scene)) { ++state_.hookWalks; }
+
+SceneInternals::HookWalk::~HookWalk() {
+    if (--state_.hookWalks > 0) return;
+    // Freeing runs no hooks, but a list of what is kept is taken whole, as a destructor may
+    // still end in a walk of its own.
+    const auto released = std::move(state_.released);
+}
+
+void SceneInternals::Release(std::unique_ptr<Component> component, Scene& scene) {
+    auto& state = StateOf(scene);
+    if (state.hookWalks == 0) return; // freed here
+    // From here on it looks freed to all but the walks that hold it: weak references expire,
+    // a routine running right now no longer reaches back, and its owner is gone.
+    if (const detail::ObjectColdPart* record = component->ColdPartIfMade())
+        for (const auto& routine : record->routines) routine->owner = nullptr;
+    component->coldPart_.reset();
+    component->owner_ = nullptr;
+    state.released.push_back(std::move(component));
+}
+
+void SceneInternals::Release(std::unique_ptr<GameObject> object) {
+    auto& state = StateOf(*object->scene_);
+    if (state.hookWalks == 0) return; // freed here
+    object->coldPart_.reset();
+    object->released_ = true;
+    object->parent_ = nullptr;
+    state.names.Remove(object.get()); // Find no longer sees it
+    state.released.push_back(std::move(object));
+}
+
 void SceneInternals::OnAttached(Component* component) {
     GameObject* owner = component->owner_;
     if (!owner->ActiveInHierarchy()) return; // Awake waits for the first activation
-    Ref<Component> alive(component);
+    const HookWalk walk(SceneOf(owner));
     component->awoken_ = true;
     Awake(component);
-    if (alive && component->enabled_ && !component->IsDestroying() && owner->ActiveInHierarchy() &&
-        !component->enabledCalled_)
+    if (component->owner_ == owner && component->enabled_ && !component->IsDestroying() &&
+        owner->ActiveInHierarchy() && !component->enabledCalled_)
         CallOnEnable(component);
 }
 
 void SceneInternals::CallOnEnable(Component* component) {
     component->enabledCalled_ = true;
-    Ref<Component> alive(component);
+    const HookWalk walk(SceneOf(component->owner_));
     Guard(component, "OnEnable", [component] { component->OnEnable(); });
-    if (!alive || !component->enabledCalled_) return;
+    if (!component->owner_ || !component->enabledCalled_) return;
     if (component->started_)
         AddToUpdates(component);
     else
@@ -80,28 +111,37 @@ void SceneInternals::UpdateHierarchyActive(GameObject* object, bool active) {
     object->activeInHierarchy_ = active;
     // What is inactive places nothing: the content of the object and of its parents changed.
     object->LayoutChanged();
-    Ref<GameObject> alive(object);
-    for (const auto& ref : ComponentRefsOf(object)) {
-        Component* component = ref.Get();
-        if (!component) continue;
+    // The lists are walked as they are. A hook may add to them (what it adds has had its
+    // hooks, or needs none, when the walk comes to it), or take out of them: then the walk
+    // goes through the list again from the start, where what it has visited needs nothing
+    // more, so each hook still runs once and in list order.
+    const HookWalk walk(SceneOf(object));
+    const auto& components = object->components_;
+    for (std::size_t i = 0; i < components.size();) {
+        Component* component = components[i].get();
         if (active) {
             if (!component->awoken_) {
                 component->awoken_ = true;
                 Awake(component);
             }
-            if (ref && component->enabled_ && !component->enabledCalled_ && !component->IsDestroying() &&
-                object->activeInHierarchy_)
+            if (component->owner_ == object && component->enabled_ && !component->enabledCalled_ &&
+                !component->IsDestroying() && object->activeInHierarchy_)
                 CallOnEnable(component);
         } else {
             if (component->enabledCalled_) CallOnDisable(component);
-            if (ref) StopAllRoutines(component);
+            if (component->owner_ == object) StopAllRoutines(component);
         }
-        if (!alive) return;
+        if (object->released_) return;
+        i = i < components.size() && components[i].get() == component ? i + 1 : 0;
     }
     // A hook above may have flipped the object back; follow what it is now.
-    for (const auto& ref : ChildRefsOf(object))
-        if (GameObject* child = ref.Get(); child && child->parent_ == object)
-            UpdateHierarchyActive(child, object->activeInHierarchy_ && child->activeSelf_);
+    const auto& children = object->children_;
+    for (std::size_t i = 0; i < children.size();) {
+        GameObject* child = children[i].get();
+        UpdateHierarchyActive(child, object->activeInHierarchy_ && child->activeSelf_);
+        if (object->released_) return;
+        i = i < children.size() && children[i].get() == child ? i + 1 : 0;
+    }
 }
 
 void SceneInternals::ScheduleStart(Component* component) {
@@ -208,7 +248,8 @@ void SceneInternals::DestroyNow(Object* object) {
         std::unique_ptr<Component> doomed = std::move(*it);
         list.erase(it);
         owner->LayoutChanged();
-        return; // freed here
+        Release(std::move(doomed), SceneOf(owner));
+        return;
     }
 
     auto* gameObject = static_cast<GameObject*>(object);
@@ -230,6 +271,7 @@ void SceneInternals::DestroyNow(Object* object) {
     if (GameObject* parent = gameObject->Parent()) parent->LayoutChanged();
     std::unique_ptr<GameObject> doomed = std::move(*it);
     siblings.erase(it);
+    Release(std::move(doomed));
 }
 
 } // namespace Vek::Engine

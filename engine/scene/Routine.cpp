@@ -144,6 +144,7 @@ std::shared_ptr<detail::RoutineState> SceneInternals::StartRoutine(
     state->top = top;
     state->current = top;
     top.promise().state = state.get();
+    owner->frameHooks_ |= kHadRoutines;
     RoutinesOf(owner).push_back(state);
     StateOf(*state->scene).routines.Started(*state);
     Resume(state); // runs up to its first wait
@@ -171,6 +172,7 @@ void SceneInternals::StopRoutine(const std::shared_ptr<detail::RoutineState>& st
 }
 
 void SceneInternals::StopAllRoutines(Component* component) {
+    if (!(component->frameHooks_ & kHadRoutines)) return;
     const detail::ObjectColdPart* record = component->ColdPartIfMade();
     if (!record || record->routines.empty()) return;
     const auto routines = record->routines;

@@ -65,6 +65,26 @@ public:
     static void DestroyNow(Object* object);
     static void QueueDestroy(Object* object, float delaySeconds);
 
+    // Held while the life cycle runs hooks over objects it reaches through plain pointers
+    // (the activation walk, enabling, attaching). A hook may destroy anything, the walk's own
+    // object included; while a walk is held, DestroyImmediate still runs the hooks and takes
+    // the object out of the hierarchy at once, but its memory is kept until the outermost
+    // walk ends, so the walk can look at what it holds after each hook instead of keeping a
+    // weak reference to every object it passes.
+    class HookWalk {
+    public:
+        explicit HookWalk(Scene& scene);
+        ~HookWalk();
+        HookWalk(const HookWalk&) = delete;
+        HookWalk& operator=(const HookWalk&) = delete;
+
+    private:
+        Scene::State& state_;
+    };
+    // Frees what DestroyNow took out of the hierarchy, or keeps it until the walks end.
+    static void Release(std::unique_ptr<Component> component, Scene& scene);
+    static void Release(std::unique_ptr<GameObject> object);
+
     // Runs `hook` on `component`, logging anything it throws as `hookName`.
     template <class F>
     static void Guard(Component* component, std::string_view hookName, F&& hook);
@@ -110,6 +130,11 @@ public:
     // A flag of Component::frameHooks_ beside its hooks: the component's Update is switched
     // off (see FrameHooks.h), and AddToUpdates leaves it off the list.
     static constexpr std::uint8_t kUpdateOff = 4;
+    // Another: the component has started a routine at some time. Stopping all routines of a
+    // component without it needs no look at its cold part, which most components have (a
+    // weak reference made it) and which would cost a walk that hides many of them a cache
+    // miss for each.
+    static constexpr std::uint8_t kHadRoutines = 8;
     static void SetUpdating(Component* component, bool updating);
 
     // Update list and pending starts of the scene.

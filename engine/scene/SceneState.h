@@ -40,6 +40,9 @@ struct Scene::State {
     double fixedStepCarry = 0.0;
     FramePhase phase = FramePhase::Idle;
     bool shutDown = false;
+    // Hook walks under way, and what DestroyImmediate took out meanwhile (see HookWalk).
+    int hookWalks = 0;
+    std::vector<std::unique_ptr<Object>> released;
 };
 
 } // namespace Vek::Engine

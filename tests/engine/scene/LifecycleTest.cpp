@@ -2,6 +2,7 @@
 
 #include "engine/scene/FrameHooks.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace SceneTest {
@@ -313,6 +314,203 @@ TEST_F(Lifecycle, HooksMayDestroyWhatTheEngineIsAboutToVisit) {
         }
         EXPECT_EQ(journal,
                   (Journal{"second.Awake", "second.OnEnable", "second.OnDisable", "second.OnDestroy"}));
+    }
+}
+
+// A Recorder that also notes when its memory goes, so a journal shows a hook run on
+// something already freed.
+class FreedRecorder : public Recorder {
+public:
+    FreedRecorder(Journal* journal, std::string label)
+        : Recorder(journal, label), journal_(journal), label_(std::move(label)) {}
+    ~FreedRecorder() override { journal_->push_back(label_ + ".freed"); }
+
+private:
+    Journal* journal_;
+    std::string label_;
+};
+
+// Runs a change to the hierarchy once, from its OnEnable or its OnDisable.
+class Mutator : public Component {
+public:
+    std::function<void()> onEnable, onDisable;
+
+protected:
+    void OnEnable() override {
+        if (auto change = std::exchange(onEnable, nullptr)) change();
+    }
+    void OnDisable() override {
+        if (auto change = std::exchange(onDisable, nullptr)) change();
+    }
+};
+
+// A hook in the middle of an activation walk changes the lists the walk is going through.
+// Parent holds a (recorders "a" and "a2" with a Mutator between them), b and c; the
+// Mutator's change runs while the walk is at a. Every hook that is due still runs once,
+// in order, and nothing runs on an object once it has been freed. What is destroyed is
+// followed by a new object under an inactive holder, made where the allocator likely puts it
+// in the freed place: a walk that went on over freed memory would wake the stranger.
+TEST_F(Lifecycle, AWalkGoesOnThroughWhatItsHooksChange) {
+    struct Objects {
+        GameObject* parent;
+        GameObject* a;
+        GameObject* b;
+        GameObject* c;
+        Component* a1; // a's first recorder
+        GameObject* holder;
+    };
+    using Change = std::function<void(const Objects&)>;
+    struct Case {
+        const char* name;
+        bool activating; // SetActive(true) of an inactive parent, else SetActive(false)
+        Change change;
+        Journal expected; // without the ".freed" lines
+        std::vector<std::string> freed;
+    };
+    Journal* journalOf = &journal;
+    const auto destroying = [journalOf](Object* (*victim)(const Objects&)) -> Change {
+        return [journalOf, victim](const Objects& o) {
+            Object::DestroyImmediate(victim(o));
+            GameObject::Create("Stranger", o.holder)->AddComponent<FreedRecorder>(journalOf, "s");
+        };
+    };
+    const Change destroySelf = destroying([](const Objects& o) -> Object* { return o.a; });
+    const Change destroyEarlierComponent = destroying([](const Objects& o) -> Object* { return o.a1; });
+    const Change destroyNextSibling = destroying([](const Objects& o) -> Object* { return o.b; });
+    const Change destroyParent = destroying([](const Objects& o) -> Object* { return o.parent; });
+    const Change moveSelfOut = [](const Objects& o) { o.a->SetParent(nullptr); };
+    const Change moveNextSiblingAway = [](const Objects& o) {
+        GameObject* holder = GameObject::Create("Holder");
+        holder->SetActive(false);
+        o.b->SetParent(holder);
+    };
+    const Change flipParentBack = [](const Objects& o) { o.parent->SetActive(!o.parent->ActiveSelf()); };
+    const Change addChild = [journalOf](const Objects& o) {
+        GameObject::Create("D", o.parent)->AddComponent<Recorder>(journalOf, "d");
+    };
+
+    const Case cases[] = {
+        {"nothing changes",
+         true,
+         nullptr,
+         {"a.Awake", "a.OnEnable", "a2.Awake", "a2.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
+          "c.OnEnable"},
+         {}},
+        {"the object destroys itself",
+         true,
+         destroySelf,
+         {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy", "b.Awake", "b.OnEnable", "c.Awake",
+          "c.OnEnable"},
+         {"a", "a2"}},
+        {"a component already visited goes",
+         true,
+         destroyEarlierComponent,
+         {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy", "a2.Awake", "a2.OnEnable", "b.Awake",
+          "b.OnEnable", "c.Awake", "c.OnEnable"},
+         {"a"}},
+        {"a sibling not yet visited goes",
+         true,
+         destroyNextSibling,
+         {"a.Awake", "a.OnEnable", "a2.Awake", "a2.OnEnable", "c.Awake", "c.OnEnable"},
+         {"b"}},
+        {"the parent goes",
+         true,
+         destroyParent,
+         {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"},
+         {"a", "a2", "b", "c"}},
+        {"the object moves out",
+         true,
+         moveSelfOut,
+         {"a.Awake", "a.OnEnable", "a2.Awake", "a2.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
+          "c.OnEnable"},
+         {}},
+        {"a sibling not yet visited moves away",
+         true,
+         moveNextSiblingAway,
+         {"a.Awake", "a.OnEnable", "a2.Awake", "a2.OnEnable", "c.Awake", "c.OnEnable"},
+         {}},
+        {"a child is added",
+         true,
+         addChild,
+         {"a.Awake", "a.OnEnable", "d.Awake", "d.OnEnable", "a2.Awake", "a2.OnEnable", "b.Awake",
+          "b.OnEnable", "c.Awake", "c.OnEnable"},
+         {}},
+        // a2 is woken as every component the walk meets is, but not enabled on an inactive object.
+        {"the parent is deactivated again",
+         true,
+         flipParentBack,
+         {"a.Awake", "a.OnEnable", "a.OnDisable", "a2.Awake"},
+         {}},
+        {"the object destroys itself while going",
+         false,
+         destroySelf,
+         {"a.OnDisable", "a.OnDestroy", "a2.OnDisable", "a2.OnDestroy", "b.OnDisable", "c.OnDisable"},
+         {"a", "a2"}},
+        {"a component already visited goes while going",
+         false,
+         destroyEarlierComponent,
+         {"a.OnDisable", "a.OnDestroy", "a2.OnDisable", "b.OnDisable", "c.OnDisable"},
+         {"a"}},
+        {"a sibling not yet visited goes while going",
+         false,
+         destroyNextSibling,
+         {"a.OnDisable", "b.OnDisable", "b.OnDestroy", "a2.OnDisable", "c.OnDisable"},
+         {"b"}},
+        {"the parent goes while going",
+         false,
+         destroyParent,
+         {"a.OnDisable", "a.OnDestroy", "a2.OnDisable", "a2.OnDestroy", "b.OnDisable", "b.OnDestroy",
+          "c.OnDisable", "c.OnDestroy"},
+         {"a", "a2", "b", "c"}},
+        {"the object moves out while going",
+         false,
+         moveSelfOut,
+         {"a.OnDisable", "a.OnEnable", "a2.OnDisable", "b.OnDisable", "c.OnDisable"},
+         {}},
+        // The walk that turns it back on finds a2 still enabled; the one going on finds b and
+        // c already where they should be.
+        {"the parent is activated again while going",
+         false,
+         flipParentBack,
+         {"a.OnDisable", "a.OnEnable", "a2.OnDisable"},
+         {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        scene = std::make_unique<Scene>();
+        Objects o{};
+        o.holder = GameObject::Create("Holder");
+        o.holder->SetActive(false);
+        o.parent = GameObject::Create("Parent");
+        if (test.activating) o.parent->SetActive(false);
+        o.a = GameObject::Create("A", o.parent);
+        o.a1 = o.a->AddComponent<FreedRecorder>(&journal, "a");
+        auto* mutator = o.a->AddComponent<Mutator>();
+        o.a->AddComponent<FreedRecorder>(&journal, "a2");
+        o.b = GameObject::Create("B", o.parent);
+        o.b->AddComponent<FreedRecorder>(&journal, "b");
+        o.c = GameObject::Create("C", o.parent);
+        o.c->AddComponent<FreedRecorder>(&journal, "c");
+        if (test.change) (test.activating ? mutator->onEnable : mutator->onDisable) = [&] { test.change(o); };
+        journal.clear();
+
+        o.parent->SetActive(test.activating);
+
+        Journal hooks;
+        std::vector<std::string> freed;
+        for (const std::string& line : journal) {
+            const std::string label = line.substr(0, line.find('.'));
+            if (line.ends_with(".freed")) {
+                freed.push_back(label);
+                continue;
+            }
+            EXPECT_EQ(std::count(freed.begin(), freed.end(), label), 0) << line << " after it was freed";
+            hooks.push_back(line);
+        }
+        EXPECT_EQ(hooks, test.expected);
+        std::sort(freed.begin(), freed.end());
+        EXPECT_EQ(freed, test.freed); // by the end of the walk
+        journal.clear();
     }
 }
 
