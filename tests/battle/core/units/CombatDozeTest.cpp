@@ -3,6 +3,7 @@
 // reads, in the step an unsleeping fight would act in, with the cool-down it would have left.
 
 #include "../world/TestStepper.h"
+#include "BoardField.h"
 
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/units/Behaviors.h"
@@ -42,16 +43,8 @@ double Counted(double from, int count) {
 
 // A hero in reach of its target on a board, between a unit that steps before the fight and
 // one that steps after it.
-struct CombatField {
+struct CombatField : Testing::BoardField {
     CombatField() {
-        BaseAI::AllUnits.clear();
-        BaseAI::AllLateUnits.clear();
-        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
-        clock->ResetTimeStamp();
-        BattleUtility::battleTime = clock;
-        board = Engine::GameObject::Create("board")->AddComponent<Board>();
-        board->boardData = {.rows = 8, .columns = 5, .grid = std::vector<int>(40, 1)};
-        board->StartRoutine();
         before = Engine::GameObject::Create("before")->AddComponent<StepHook>();
         attack.tAtkPre = 0.1f;
         attack.tAtkPost = 0.1f;
@@ -63,23 +56,11 @@ struct CombatField {
         hero->attackCdMax = 1.0;
         hero->enemies = {target};
     }
-    ~CombatField() { BattleUtility::battleTime = nullptr; }
 
     HeroAI* Piece(const std::string& name, int row, int col, int side) {
-        Engine::GameObject* object = Engine::GameObject::Create(name);
-        object->SetPosition(board->CoordToPosition({row, col}));
-        auto* unit = object->AddComponent<HeroAI>();
+        HeroAI* unit = Place<HeroAI>(name, row, col, side);
         unit->unitData = &record;
-        unit->side = side;
         unit->hp = unit->hpMax = 100.0;
-        unit->board = board;
-        unit->searchType = SearchType::CHESSBOARD;
-        auto* chess = object->AddComponent<Chess>();
-        chess->unitAI = unit;
-        chess->coord(BoardCoord(row, col));
-        chess->destination = BoardCoord(row, col);
-        unit->chess = chess;
-        board->AddChess(chess);
         return unit;
     }
 
@@ -93,10 +74,7 @@ struct CombatField {
         return hero->behaviorMaster->GetBehavior<Combat>();
     }
 
-    Engine::Scene scene;
     Testing::TestStepper stepper;
-    BattleTime* clock = nullptr;
-    Board* board = nullptr;
     StepHook* before = nullptr;
     StepHook* after = nullptr;
     SkillData attack;

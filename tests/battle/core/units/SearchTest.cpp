@@ -1,6 +1,7 @@
 // The chess-board search and its neighbours, one decision at a time.
 
 #include "../world/TestStepper.h"
+#include "BoardField.h"
 
 #include "battle/core/units/Avatar.h"
 #include "battle/core/units/Behaviors.h"
@@ -17,34 +18,11 @@
 namespace Vek::Module::Battle {
 namespace {
 
-class SearchTest : public ::testing::Test {
+class SearchTest : public ::testing::Test, protected Testing::BoardField {
 protected:
-    SearchTest() {
-        BaseAI::AllUnits.clear();
-        BaseAI::AllLateUnits.clear();
-        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
-        clock->ResetTimeStamp();
-        BattleUtility::battleTime = clock;
-        board = Engine::GameObject::Create("Board")->AddComponent<Board>();
-        board->boardData = {.rows = 8, .columns = 5, .grid = std::vector<int>(40, 1)};
-        board->StartRoutine();
-    }
-    ~SearchTest() override { BattleUtility::battleTime = nullptr; }
-
     UnitAI* Piece(int row, int col, int side = 1) {
-        Engine::GameObject* object = Engine::GameObject::Create("unit");
-        object->SetPosition(board->CoordToPosition({row, col}));
-        auto* unit = object->AddComponent<UnitAI>();
-        unit->side = side;
+        UnitAI* unit = Place<UnitAI>("unit", row, col, side);
         unit->speed = 3.0f;
-        unit->board = board;
-        unit->searchType = SearchType::CHESSBOARD;
-        auto* chess = object->AddComponent<Chess>();
-        chess->unitAI = unit;
-        chess->coord(BoardCoord(row, col));
-        chess->destination = BoardCoord(row, col);
-        unit->chess = chess;
-        board->AddChess(chess);
         return unit;
     }
 
@@ -59,10 +37,6 @@ protected:
         hero->Search();
         hero->behaviorMaster->GetBehavior<SearchChessBoard>()->DoUpdate();
     }
-
-    Engine::Scene scene;
-    BattleTime* clock = nullptr;
-    Board* board = nullptr;
 };
 
 TEST_F(SearchTest, TheFirstOfTwoEquallyNearEnemiesIsChosen) {
