@@ -1,4 +1,5 @@
 #include "../world/TestStepper.h"
+#include "ClockField.h"
 
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/units/HeroAI.h"
@@ -13,14 +14,9 @@
 namespace Vek::Module::Battle {
 namespace {
 
-class BasicAttackTest : public ::testing::Test {
+class BasicAttackTest : public ::testing::Test, protected Testing::ClockField {
 protected:
     BasicAttackTest() {
-        BaseAI::AllUnits.clear();
-        BaseAI::AllLateUnits.clear();
-        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
-        clock->ResetTimeStamp();
-        BattleUtility::battleTime = clock;
         attack.tAtkPre = 0.1f; // 6 steps
         attack.tAtkHold = 0.0f;
         attack.tAtkPost = 0.1f;
@@ -33,11 +29,8 @@ protected:
         enemy = Engine::GameObject::Create("enemy")->AddComponent<HeroAI>();
         enemy->hp = enemy->hpMax = 50.0;
     }
-    ~BasicAttackTest() override { BattleUtility::battleTime = nullptr; }
 
-    Engine::Scene scene;
     Testing::TestStepper stepper;
-    BattleTime* clock = nullptr;
     SkillData attack;
     HeroData record;
     HeroAI* hero = nullptr;

@@ -1,6 +1,7 @@
 // Walking a path, being pushed, controlled and revived, and turning towards a rotation.
 
 #include "../world/TestStepper.h"
+#include "ClockField.h"
 
 #include "battle/core/units/Avatar.h"
 #include "battle/core/units/Behaviors.h"
@@ -16,17 +17,11 @@
 namespace Vek::Module::Battle {
 namespace {
 
-class BehaviourTest : public ::testing::Test {
+class BehaviourTest : public ::testing::Test, protected Testing::ClockField {
 protected:
     BehaviourTest() {
-        BaseAI::AllUnits.clear();
-        BaseAI::AllLateUnits.clear();
-        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
         clock->engineFrameTime = [] { return 0.1f; };
-        clock->ResetTimeStamp();
-        BattleUtility::battleTime = clock;
     }
-    ~BehaviourTest() override { BattleUtility::battleTime = nullptr; }
 
     UnitAI* Soldier() {
         auto* unit = Engine::GameObject::Create("soldier")->AddComponent<UnitAI>();
@@ -35,9 +30,7 @@ protected:
         return unit;
     }
 
-    Engine::Scene scene;
     Testing::TestStepper stepper;
-    BattleTime* clock = nullptr;
     Avatar* avatar = nullptr;
 };
 

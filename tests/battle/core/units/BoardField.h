@@ -1,37 +1,27 @@
 #pragma once
-// A battle clock and an open board of 8 rows by 5 columns in a scene of their own, for the
-// tests of units that stand on the board: a placed unit stands on its cell, registered with
-// the board as the chess-board search expects.
+// The clock field with an open board of 8 rows by 5 columns, for the tests of units that
+// stand on the board: a placed unit stands on its cell, registered with the board as the
+// chess-board search expects.
+
+#include "ClockField.h"
 
 #include "battle/core/units/Board.h"
 #include "battle/core/units/Chess.h"
 #include "battle/core/units/UnitAI.h"
-#include "battle/core/world/BaseAI.h"
-#include "battle/core/world/BattleTime.h"
-#include "battle/core/world/BattleUtility.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 
 #include <string>
 #include <vector>
 
 namespace Vek::Module::Battle::Testing {
 
-class BoardField {
+class BoardField : public ClockField {
 public:
     BoardField() {
-        BaseAI::AllUnits.clear();
-        BaseAI::AllLateUnits.clear();
-        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
-        clock->ResetTimeStamp();
-        BattleUtility::battleTime = clock;
         board = Engine::GameObject::Create("board")->AddComponent<Board>();
         board->boardData = {.rows = 8, .columns = 5, .grid = std::vector<int>(40, 1)};
         board->StartRoutine();
     }
-    ~BoardField() { BattleUtility::battleTime = nullptr; }
-    BoardField(const BoardField&) = delete;
-    BoardField& operator=(const BoardField&) = delete;
 
     // A unit of class `Unit` of `side` on the cell at `row`, `col`, searching the board.
     template <class Unit>
@@ -51,8 +41,6 @@ public:
         return unit;
     }
 
-    Engine::Scene scene;
-    BattleTime* clock = nullptr;
     Board* board = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // links that are stuns only.
 
 #include "../world/TestStepper.h"
+#include "ClockField.h"
 
 #include "battle/core/data/BundleAudioData.h"
 #include "battle/core/data/EffectRecords.h"
@@ -22,14 +23,9 @@
 namespace Vek::Module::Battle {
 namespace {
 
-class GuideSkillTest : public ::testing::Test {
+class GuideSkillTest : public ::testing::Test, protected Testing::ClockField {
 protected:
     GuideSkillTest() {
-        BaseAI::AllUnits.clear();
-        BaseAI::AllLateUnits.clear();
-        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
-        clock->ResetTimeStamp();
-        BattleUtility::battleTime = clock;
         link.name = "chain";
         link.positionOffset = {1.0f, 2.0f, 3.0f};
         hurt.assetLoader.assetGUID = "hurt";
@@ -49,7 +45,6 @@ protected:
         guide->targets = {first, second};
     }
     ~GuideSkillTest() override {
-        BattleUtility::battleTime = nullptr;
         BattleUtility::LogicOnly = false;
         BattleUtility::Clear();
         BattleUtility::CleanBundleAudioData();
@@ -64,9 +59,7 @@ protected:
         return unit;
     }
 
-    Engine::Scene scene;
     Testing::TestStepper stepper;
-    BattleTime* clock = nullptr;
     FxData link;
     FxData hurt;
     BuffData stun;

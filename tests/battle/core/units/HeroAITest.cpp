@@ -1,4 +1,5 @@
 #include "../world/TestStepper.h"
+#include "ClockField.h"
 
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/units/HeroAI.h"
@@ -16,22 +17,14 @@
 namespace Vek::Module::Battle {
 namespace {
 
-class HeroAITest : public ::testing::Test {
+class HeroAITest : public ::testing::Test, protected Testing::ClockField {
 protected:
     HeroAITest() {
-        BaseAI::AllUnits.clear();
-        BaseAI::AllLateUnits.clear();
-        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
-        clock->ResetTimeStamp();
-        BattleUtility::battleTime = clock;
         hero = Engine::GameObject::Create("hero")->AddComponent<HeroAI>();
         hero->heroProp = props;
     }
-    ~HeroAITest() override { BattleUtility::battleTime = nullptr; }
 
-    Engine::Scene scene;
     Testing::TestStepper stepper;
-    BattleTime* clock = nullptr;
     HeroAI* hero = nullptr;
     std::shared_ptr<HeroPropValues> props = std::make_shared<HeroPropValues>();
 };

@@ -2,6 +2,7 @@
 // component and the loot shown at its death.
 
 #include "../world/TestStepper.h"
+#include "ClockField.h"
 
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/EmbeddedValues.h"
@@ -56,14 +57,9 @@ public:
     bool battling = false;
 };
 
-class HeroEntriesTest : public ::testing::Test {
+class HeroEntriesTest : public ::testing::Test, protected Testing::ClockField {
 protected:
     HeroEntriesTest() {
-        BaseAI::AllUnits.clear();
-        BaseAI::AllLateUnits.clear();
-        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
-        clock->ResetTimeStamp();
-        BattleUtility::battleTime = clock;
         record.skillData = &skill;
         record.skillViolet = &violet;
         record.name = "Guan";
@@ -72,10 +68,7 @@ protected:
         hero = Make<HeroAI>("hero");
         hero->isViolet = true;
     }
-    ~HeroEntriesTest() override {
-        BattleUtility::battleTime = nullptr;
-        BattleUtility::Clear();
-    }
+    ~HeroEntriesTest() override { BattleUtility::Clear(); }
 
     template <class H>
     H* Make(const char* name) {
@@ -92,9 +85,7 @@ protected:
         return entry;
     }
 
-    Engine::Scene scene;
     Testing::TestStepper stepper;
-    BattleTime* clock = nullptr;
     SkillData skill;
     SkillData violet;
     HeroData record;

@@ -2,6 +2,7 @@
 // pose is presentation and leaves the unit's own facing alone.
 
 #include "../world/TestStepper.h"
+#include "ClockField.h"
 
 #include "battle/core/units/Avatar.h"
 #include "battle/core/units/Behaviors.h"
@@ -16,20 +17,12 @@
 namespace Vek::Module::Battle {
 namespace {
 
-class KnockBackTest : public ::testing::Test {
+class KnockBackTest : public ::testing::Test, protected Testing::ClockField {
 protected:
     KnockBackTest() {
-        BaseAI::AllUnits.clear();
-        BaseAI::AllLateUnits.clear();
-        clock = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
         clock->engineFrameTime = [] { return 0.1f; };
-        clock->ResetTimeStamp();
-        BattleUtility::battleTime = clock;
     }
-    ~KnockBackTest() override {
-        BattleUtility::battleTime = nullptr;
-        BattleUtility::LogicOnly = false;
-    }
+    ~KnockBackTest() override { BattleUtility::LogicOnly = false; }
 
     UnitAI* Unit(float yaw) {
         Engine::GameObject* object = Engine::GameObject::Create("unit");
@@ -39,9 +32,7 @@ protected:
         return unit;
     }
 
-    Engine::Scene scene;
     Testing::TestStepper stepper;
-    BattleTime* clock = nullptr;
 };
 
 TEST_F(KnockBackTest, AShortThrowFollowsTheUnitsOwnFacing) {
