@@ -91,15 +91,21 @@ void Include(Measure& box, float x, float y) {
 
 bool IsTurned(const GameObject& object) { return !(object.LocalEulerAngles() == Vector3::Zero()); }
 
+// Each corner of the object's own widgets, in the object's space.
+template <class Visit>
+void EachOwnWidgetCorner(const GameObject& object, Visit visit) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        if (const auto* widget = dynamic_cast<const UIWidget*>(object.ComponentAt(i)))
+            for (Vector3 corner : widget->localCorners()) visit(corner);
+}
+
 // Every widget corner of the active subtree at `object`, carried into `space` point by point:
 // a turned box is no box in the space above, so below a turn nothing kept can be used.
 void IncludeCorners(Measure& box, const GameObject& object, const GameObject& space) {
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-        if (const auto* widget = dynamic_cast<const UIWidget*>(object.ComponentAt(i)))
-            for (Vector3 corner : widget->localCorners()) {
-                const Vector3 at = object.TransformPointTo(corner, &space);
-                Include(box, at.x, at.y);
-            }
+    EachOwnWidgetCorner(object, [&](Vector3 corner) {
+        const Vector3 at = object.TransformPointTo(corner, &space);
+        Include(box, at.x, at.y);
+    });
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
         if (const GameObject* child = object.Child(i); child->ActiveInHierarchy())
             IncludeCorners(box, *child, space);
@@ -118,9 +124,7 @@ const Measure& MeasureOf(const GameObject& object, std::uint64_t epoch) {
     Measure& kept = object.Measured();
     if (object.LayoutChangedAt() < kept.epoch) return kept;
     Measure box;
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-        if (const auto* widget = dynamic_cast<const UIWidget*>(object.ComponentAt(i)))
-            for (Vector3 corner : widget->localCorners()) Include(box, corner.x, corner.y);
+    EachOwnWidgetCorner(object, [&box](Vector3 corner) { Include(box, corner.x, corner.y); });
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         const GameObject* child = object.Child(i);
         if (!child->ActiveInHierarchy()) continue;
