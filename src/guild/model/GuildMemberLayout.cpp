@@ -1,23 +1,32 @@
 #include "guild/model/GuildMemberLayout.h"
 
+#include <algorithm>
+
 namespace Vek::Module::Guild {
 
-MemberLayout LayoutMembers(float scroll, const std::vector<std::optional<float>>& heights) {
-    MemberLayout layout;
-    float d = 0;
-    bool searching = true;
-    for (std::size_t i = 0; i < heights.size(); ++i) {
-        const float h = heights[i].value_or(MemberLayout::deltaHeight);
-        const float bottom = d + h;
-        layout.y.push_back(MemberLayout::kTop - d);
-        if (searching && bottom > scroll) {
-            searching = false;
-            if (d < scroll + MemberLayout::kVisibleHeight) layout.first = static_cast<int>(i);
-        }
-        d = bottom;
-    }
-    layout.total = d;
-    return layout;
+void MemberStack::Resize(std::size_t count) {
+    if (count == heights_.size()) return;
+    stale_ = std::min(stale_, count);
+    heights_.resize(count, deltaHeight);
+    tops_.resize(count + 1);
+}
+
+void MemberStack::SetHeight(std::size_t slot, float height) {
+    if (slot >= heights_.size() || heights_[slot] == height) return;
+    heights_[slot] = height;
+    stale_ = std::min(stale_, slot);
+}
+
+MemberWindow MemberStack::Locate(float scroll) {
+    for (std::size_t i = stale_; i < heights_.size(); ++i) tops_[i + 1] = tops_[i] + heights_[i];
+    stale_ = heights_.size();
+    // Bottoms never decrease down the list, so the first one below the scroll is found by
+    // a search; tops_[i + 1] is slot i's bottom.
+    const auto below = std::upper_bound(tops_.begin() + 1, tops_.end(), scroll);
+    if (below == tops_.end()) return {};
+    const auto slot = static_cast<std::size_t>(below - tops_.begin() - 1);
+    if (!(tops_[slot] < scroll + kVisibleHeight)) return {};
+    return {static_cast<int>(slot), std::min(slot + kWindowRows, heights_.size())};
 }
 
 } // namespace Vek::Module::Guild

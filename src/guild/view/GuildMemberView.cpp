@@ -22,6 +22,7 @@
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vek::Module::Guild {
@@ -40,6 +41,10 @@ using Utils::Text;
 std::string MemberButtonPath(int index) { return "extend/Button" + std::to_string(index); }
 
 int JobOf(std::uint64_t params1) { return static_cast<int>(params1 & 0xF); }
+
+bool IsMoving(const GuildMemberItem& row) {
+    return row.status == GuildMemberItem::Status::Expanding || row.status == GuildMemberItem::Status::Folding;
+}
 
 float HeightOf(Engine::GameObject* object) {
     auto* widget = object ? object->GetComponent<Engine::UIWidget>() : nullptr;
@@ -227,7 +232,10 @@ void GuildMemberPanel::UpdateView(const std::vector<PB::CommonPlayerInfo>* list)
     const GuildModel* model = services ? services->model.get() : nullptr;
     if (model && model->selfplayer)
         for (std::size_t i = 0; i < memberList.size() && i < data->size(); ++i)
-            if (memberList[i]) memberList[i]->SetData(*model->selfplayer, (*data)[i]);
+            if (memberList[i]) {
+                memberList[i]->SetData(*model->selfplayer, (*data)[i]);
+                unmeasured_.push_back(i);
+            }
     Validate();
 }
 
@@ -264,41 +272,72 @@ bool GuildMemberPanel::Validate() {
     Engine::GameObject* cell = ChildAt(GetGameObject(), "cell");
     const GuildModel* model = services ? services->model.get() : nullptr;
     if (!panel || !container || !cell || !data || !model || !model->selfplayer) return false;
-    const std::size_t count = data->size();
-    std::vector<std::optional<float>> heights(count);
-    for (std::size_t i = 0; i < count; ++i)
-        if (memberList[i]) heights[i] = memberList[i]->Height();
-    const float scroll = panel->LocalPosition().y - cachedPosition.y;
-    const MemberLayout layout = LayoutMembers(scroll, heights);
+    // The list is the model's own: it may have grown since UpdateView last grew the slots.
+    const std::size_t count = std::min(data->size(), memberList.size());
+
+    // Slots that come back into the list may hold rows made before it shrank.
+    for (std::size_t i = stack_.Size(); i < count; ++i)
+        if (memberList[i]) unmeasured_.push_back(i);
+    stack_.Resize(count);
+    // Only a row made or refreshed since the last pass, or one unfolding or folding, can
+    // have changed its height: the others are counted as the stack holds them. A moving
+    // row is read again on every pass until it settles.
     bool moving = false;
-    for (std::size_t i = 0; i < memberList.size(); ++i) {
-        GuildMemberItem*& row = memberList[i];
-        if (i >= count) {
-            if (row) row->GetGameObject()->SetActive(false);
-            continue;
-        }
-        if (layout.InWindow(i)) {
-            if (!row) {
-                Engine::GameObject* copy = Engine::Object::Instantiate(*cell, container);
-                copy->SetName("Member" + std::to_string(i));
-                copy->SetActive(true);
-                row = copy->GetComponent<GuildMemberItem>();
-                if (!row) return false;
-                row->services = services;
-                row->OnFoldExpand = [this] { OnFoldExpand(); };
-                row->SetData(*model->selfplayer, (*data)[i]);
-            }
-            row->GetGameObject()->SetActive(true);
-            row->GetGameObject()->SetLocalPosition({kRowX, layout.y[i], 0});
-        } else if (row) {
-            row->GetGameObject()->SetActive(false);
-        }
-        if (row && (row->status == GuildMemberItem::Status::Expanding ||
-                    row->status == GuildMemberItem::Status::Folding))
+    std::vector<std::size_t> measuring;
+    measuring.swap(unmeasured_);
+    std::sort(measuring.begin(), measuring.end());
+    measuring.erase(std::unique(measuring.begin(), measuring.end()), measuring.end());
+    std::vector<std::size_t> moved;
+    for (std::size_t i : measuring) {
+        if (i >= count || !memberList[i]) continue;
+        stack_.SetHeight(i, memberList[i]->Height());
+        if (IsMoving(*memberList[i])) {
             moving = true;
+            moved.push_back(i);
+            unmeasured_.push_back(i);
+        }
     }
+
+    const float scroll = panel->LocalPosition().y - cachedPosition.y;
+    const MemberWindow window = stack_.Locate(scroll);
+    // The rows shown after this pass: the five-row window, then the rows still moving
+    // outside it, which stay shown so they finish their animation in place.
+    std::vector<std::size_t> shown;
+    for (std::size_t i = window.first < 0 ? 0 : static_cast<std::size_t>(window.first); i < window.end; ++i)
+        shown.push_back(i);
+    for (std::size_t i : moved)
+        if (!window.Contains(i)) shown.push_back(i);
+    for (std::size_t i : shown_)
+        if (!window.Contains(i) && std::find(moved.begin(), moved.end(), i) == moved.end() && memberList[i])
+            memberList[i]->GetGameObject()->SetActive(false);
+    shown_.swap(shown);
+
+    for (std::size_t i : shown_) {
+        GuildMemberItem*& row = memberList[i];
+        const Engine::Vector3 at{kRowX, stack_.Y(i), 0};
+        if (!row) {
+            Engine::GameObject* copy = Engine::Object::Instantiate(*cell, container);
+            copy->SetName("Member" + std::to_string(i));
+            copy->SetActive(true);
+            row = copy->GetComponent<GuildMemberItem>();
+            if (!row) return false;
+            row->services = services;
+            row->OnFoldExpand = [this, i] {
+                unmeasured_.push_back(i);
+                OnFoldExpand();
+            };
+            row->SetData(*model->selfplayer, (*data)[i]);
+            // Counted at deltaHeight in this pass, at its own height from the next on.
+            unmeasured_.push_back(i);
+        }
+        row->GetGameObject()->SetActive(true);
+        // Moving a row marks the list's measured bounds stale: only rows whose place
+        // changed are moved.
+        if (row->GetGameObject()->LocalPosition() != at) row->GetGameObject()->SetLocalPosition(at);
+    }
+
     if (auto* widget = container->GetComponent<Engine::UIWidget>())
-        widget->height(static_cast<int>(layout.total));
+        widget->height(static_cast<int>(stack_.Total()));
     return moving;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Vector.h"
+#include "guild/model/GuildMemberLayout.h"
 #include "ui/framework/MView.h"
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
@@ -99,6 +100,12 @@ protected:
 private:
     Engine::Routine Layout();
     std::vector<GuildMemberItem*> memberList;
+    // Where the rows stand, kept between passes; the slots whose row's height is read at
+    // the next pass; the slots whose rows the last pass showed (every other made row is
+    // hidden).
+    MemberStack stack_;
+    std::vector<std::size_t> unmeasured_;
+    std::vector<std::size_t> shown_;
     const std::vector<Core::PB::CommonPlayerInfo>* data = nullptr;
     Engine::Vector3 cachedPosition;
     bool hasClipMove = false, hasExpand = false, running_ = false;

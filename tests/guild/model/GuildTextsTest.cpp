@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace Vek::Module::Guild {
 namespace {
 
@@ -159,21 +162,128 @@ TEST(ManageLayoutTest, FourActionsUseTheLargeWindowAndFourPlaces) {
 }
 
 TEST(MemberLayoutTest, FortyMembersMakeOnlyTheFiveRowWindow) {
-    std::vector<std::optional<float>> heights(40);
-    MemberLayout layout = LayoutMembers(0, heights);
-    EXPECT_EQ(layout.first, 0);
-    EXPECT_EQ(layout.total, 40 * MemberLayout::deltaHeight);
+    MemberStack stack;
+    stack.Resize(40);
+    MemberWindow window = stack.Locate(0);
+    EXPECT_EQ(window.first, 0);
+    EXPECT_EQ(stack.Total(), 40 * MemberStack::deltaHeight);
     int inWindow = 0;
-    for (std::size_t i = 0; i < heights.size(); ++i) inWindow += layout.InWindow(i) ? 1 : 0;
+    for (std::size_t i = 0; i < stack.Size(); ++i) inWindow += window.Contains(i) ? 1 : 0;
     EXPECT_EQ(inWindow, 5);
     // Scrolled by two and a half rows, with the first rows made at their own height.
-    heights[0] = heights[1] = 108.f;
-    heights[2] = 216.f;
-    layout = LayoutMembers(300, heights);
-    EXPECT_EQ(layout.first, 2);
-    EXPECT_TRUE(layout.InWindow(6));
-    EXPECT_FALSE(layout.InWindow(7));
-    EXPECT_EQ(layout.y[3], MemberLayout::kTop - 432);
+    stack.SetHeight(0, 108.f);
+    stack.SetHeight(1, 108.f);
+    stack.SetHeight(2, 216.f);
+    window = stack.Locate(300);
+    EXPECT_EQ(window.first, 2);
+    EXPECT_TRUE(window.Contains(6));
+    EXPECT_FALSE(window.Contains(7));
+    EXPECT_EQ(stack.Y(3), MemberStack::kTop - 432);
+}
+
+// The rows as one walk down every slot stacks them, the way the stack must answer after
+// any change however it keeps its offsets.
+struct Walked {
+    int first = -1;
+    std::vector<float> y;
+    float total = 0;
+};
+
+Walked WalkDown(float scroll, const std::vector<float>& heights) {
+    Walked walked;
+    float d = 0;
+    bool searching = true;
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        const float bottom = d + heights[i];
+        walked.y.push_back(MemberStack::kTop - d);
+        if (searching && bottom > scroll) {
+            searching = false;
+            if (d < scroll + MemberStack::kVisibleHeight) walked.first = static_cast<int>(i);
+        }
+        d = bottom;
+    }
+    walked.total = d;
+    return walked;
+}
+
+// The stack under test and the heights a walk adds up, changed alike.
+struct Stacked {
+    MemberStack stack;
+    std::vector<float> heights;
+
+    void Resize(std::size_t count) {
+        stack.Resize(count);
+        heights.resize(count, MemberStack::deltaHeight);
+    }
+    void Height(std::size_t slot, float h) {
+        stack.SetHeight(slot, h);
+        heights[slot] = h;
+    }
+};
+
+TEST(MemberLayoutTest, TheKeptStackAnswersAsAWalkDownEverySlotAfterEachChange) {
+    struct Step {
+        const char* change;
+        std::function<void(Stacked&)> apply;
+        float scroll;
+        bool fromEnd = false; // the scroll counts from the list's end
+    };
+    auto resize = [](std::size_t count) { return [count](Stacked& s) { s.Resize(count); }; };
+    auto height = [](std::size_t slot, float h) { return [slot, h](Stacked& s) { s.Height(slot, h); }; };
+    auto none = [](Stacked&) {};
+    const Step steps[] = {
+        {"forty rows not made", resize(40), 0},
+        {"scrolled by half a row", none, 50},
+        {"the top row unfolds", height(0, 182), 50},
+        {"scrolled onto a row's top edge", none, 182 + 2 * 108},
+        {"rows of uneven heights",
+         [](Stacked& s) {
+             s.Height(20, 7.7f);
+             s.Height(5, 108.3f);
+             s.Height(6, 0.1f);
+         },
+         1000},
+        {"a height counted again as it was", height(5, 108.3f), 1000},
+        {"the last row unfolds, scrolled to the end", height(39, 182), -MemberStack::kVisibleHeight, true},
+        {"scrolled past the end", none, 0, true},
+        {"pulled down above the top", none, -50},
+        {"pulled down beyond the visible area", none, -500},
+        {"a row folds again", height(0, 108), 0},
+        {"the list shrinks below the scroll", resize(10), 2000},
+        {"the list shrinks, scrolled to its end", resize(8), -MemberStack::kVisibleHeight, true},
+        {"the list grows back", resize(40), 300},
+        {"a row far down changes, scrolled at the top", height(30, 220), 0},
+        {"a row changes, then the list shrinks above it and grows again",
+         [](Stacked& s) {
+             s.Height(3, 150);
+             s.Resize(2);
+             s.Resize(30);
+         },
+         100},
+        {"the list empties", resize(0), 0},
+        {"the list refills", resize(25), 100},
+        {"scrolled to the end", none, -MemberStack::kVisibleHeight, true},
+        {"and back", none, 0},
+    };
+    Stacked stacked;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply(stacked);
+        const std::vector<float>& heights = stacked.heights;
+        const float total = WalkDown(0, heights).total;
+        const float scroll = step.fromEnd ? total + step.scroll : step.scroll;
+        const Walked walked = WalkDown(scroll, heights);
+        const MemberWindow window = stacked.stack.Locate(scroll);
+        ASSERT_EQ(stacked.stack.Size(), heights.size());
+        EXPECT_EQ(window.first, walked.first);
+        EXPECT_EQ(stacked.stack.Total(), walked.total);
+        for (std::size_t i = 0; i < heights.size(); ++i) {
+            EXPECT_EQ(stacked.stack.Y(i), walked.y[i]) << "slot " << i;
+            const bool inWindow = walked.first >= 0 && static_cast<int>(i) >= walked.first &&
+                                  static_cast<int>(i) < walked.first + MemberStack::kWindowRows;
+            EXPECT_EQ(window.Contains(i), inWindow) << "slot " << i;
+        }
+    }
 }
 
 TEST(GuildConfigTest, RowsAreFoundByPositionAndHigherLevelsTakeTheLastRow) {

@@ -1,6 +1,7 @@
 // The guild windows as their shipped templates build them: the management window's
 // buttons for an access row, the member rows' buttons by job, and a long member list
-// that makes only the rows of its five-row window.
+// that makes only the rows of its five-row window and stands after every change as a
+// walk down all its slots would stack it.
 
 #include "GuildViewTestKit.h"
 
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace Vek::Module::Guild {
@@ -220,6 +222,167 @@ TEST_F(GuildWindowsTest, FortyMembersMakeOnlyTheFiveRowWindow) {
     for (GuildMemberItem* row : panel->Rows()) made += row ? 1 : 0;
     EXPECT_EQ(made, 5);
     EXPECT_EQ(panel->Rows().size(), 40u);
+}
+
+// What one walk down every slot of the member list makes of it, from the rows made before
+// the pass: a made row counts its height, a slot without one deltaHeight; the five rows
+// from the first reaching into view are made, shown with their members and stacked; a
+// row still unfolding or folding stays shown where it is stacked; every other made row
+// is hidden and no other row is made.
+void ExpectAsAWalkDownEverySlot(GameObject* window, const std::vector<PB::CommonPlayerInfo>& members,
+                                const std::vector<bool>& madeBefore, float scroll) {
+    auto* panel = window->GetComponentAt<GuildMemberPanel>("pages/Page0");
+    const std::vector<GuildMemberItem*>& rows = panel->Rows();
+    ASSERT_GE(rows.size(), members.size());
+    auto made = [&](std::size_t i) { return i < madeBefore.size() && madeBefore[i]; };
+    float d = 0;
+    int first = -1;
+    bool searching = true;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        GuildMemberItem* row = rows[i];
+        if (i >= members.size()) {
+            EXPECT_EQ(row != nullptr, made(i)) << "no row is made beyond the list";
+            if (row) {
+                EXPECT_FALSE(row->GetGameObject()->ActiveSelf());
+            }
+            continue;
+        }
+        const float h = made(i) ? row->Height() : 108.f;
+        const float bottom = d + h;
+        if (searching && bottom > scroll) {
+            searching = false;
+            if (d < scroll + 456) first = static_cast<int>(i);
+        }
+        const bool inWindow = first >= 0 && static_cast<int>(i) >= first && static_cast<int>(i) < first + 5;
+        const bool moving = made(i) && (row->status == GuildMemberItem::Status::Expanding ||
+                                        row->status == GuildMemberItem::Status::Folding);
+        if (inWindow || moving) {
+            ASSERT_NE(row, nullptr);
+            EXPECT_TRUE(row->GetGameObject()->ActiveSelf());
+            EXPECT_EQ(row->GetGameObject()->LocalPosition(), (Engine::Vector3{233, -58 - d, 0}));
+            EXPECT_EQ(
+                row->GetGameObject()->FindChild("body/nameLabel")->GetComponent<Engine::UILabel>()->text(),
+                members[i].name());
+        } else {
+            EXPECT_EQ(row != nullptr, made(i));
+            if (row) {
+                EXPECT_FALSE(row->GetGameObject()->ActiveSelf());
+            }
+        }
+        d = bottom;
+    }
+    EXPECT_EQ(window->GetComponentAt<Engine::UIWidget>("pages/Page0/panel/itemContainer")->height(),
+              static_cast<int>(d));
+}
+
+TEST_F(GuildWindowsTest, TheMemberListStandsAsAWalkDownEverySlotAfterEachChange) {
+    Guild(3, 40);
+    GameObject* window = Build("GuildMember");
+    ASSERT_NE(window, nullptr);
+    auto* panel = window->GetComponentAt<GuildMemberPanel>("pages/Page0");
+    auto* list = window->GetComponentAt<Engine::UIScrollView>("pages/Page0/panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(list, nullptr);
+    std::vector<PB::CommonPlayerInfo>& members = model.selfGuild->players;
+    const float origin = list->GetGameObject()->LocalPosition().y;
+    auto scrolled = [&] { return list->GetGameObject()->LocalPosition().y - origin; };
+    // As a drag moves the list, then the pass its clip move starts.
+    auto scrollTo = [&](float scroll) {
+        list->MoveRelative({0, scroll - scrolled(), 0});
+        panel->Validate();
+    };
+    auto listHeight = [&] {
+        return static_cast<float>(
+            window->GetComponentAt<Engine::UIWidget>("pages/Page0/panel/itemContainer")->height());
+    };
+    auto firstShown = [&] {
+        for (std::size_t i = 0; i < panel->Rows().size(); ++i)
+            if (panel->Rows()[i] && panel->Rows()[i]->GetGameObject()->ActiveSelf()) return i;
+        return std::size_t{0};
+    };
+    auto click = [&](std::size_t slot) {
+        panel->Rows()[slot]->OnClickFold();
+        scene.RunFrame();
+    };
+    // Members the list has not shown yet: every row kept shows its new member.
+    auto refill = [&](std::uint32_t count) {
+        members.resize(1);
+        for (std::uint32_t i = 1; i < count; ++i) members.push_back(Member(kOwn + 1000 + i, i % 3));
+        panel->UpdateView(&members);
+    };
+    // An unfolding the row's animation carries out over frames: the part below the body
+    // slides down by `y`, and the list is laid out again each frame.
+    std::size_t animated = 0;
+    auto slide = [&](float y) {
+        GameObject* extend = panel->Rows()[animated]->GetGameObject()->FindChild("extend");
+        extend->SetActive(true);
+        extend->SetLocalPosition({0, y, 0});
+    };
+    const struct {
+        const char* change;
+        std::function<void()> act;
+    } changes[] = {
+        {"scrolled by half a row", [&] { scrollTo(50); }},
+        {"scrolled down three rows, making the rows coming into view", [&] { scrollTo(380); }},
+        {"the window's second row unfolds", [&] { click(firstShown() + 1); }},
+        {"the window's first row unfolds", [&] { click(firstShown()); }},
+        {"scrolled to the end", [&] { scrollTo(listHeight() - 456); }},
+        {"a row at the end unfolds", [&] { click(firstShown() + 2); }},
+        {"scrolled past the end", [&] { scrollTo(listHeight() + 10); }},
+        {"scrolled back to the top", [&] { scrollTo(0); }},
+        {"a row unfolds at the top", [&] { click(0); }},
+        {"it folds again", [&] { click(0); }},
+        {"a member leaves",
+         [&] {
+             members.erase(members.begin() + 1);
+             panel->UpdateView(&members);
+         }},
+        {"scrolled onto the rows that unfolded", [&] { scrollTo(300); }},
+        {"a row starts unfolding",
+         [&] {
+             animated = firstShown() + 1;
+             panel->Rows()[animated]->status = GuildMemberItem::Status::Expanding;
+             slide(-30);
+             panel->Rows()[animated]->OnFoldExpand();
+         }},
+        {"scrolled away while it unfolds", [&] { scrollTo(1200); }},
+        {"it unfolds further the next frame",
+         [&] {
+             slide(-89);
+             scene.RunFrame();
+         }},
+        {"it has unfolded",
+         [&] {
+             panel->Rows()[animated]->status = GuildMemberItem::Status::Expand;
+             scene.RunFrame();
+         }},
+        {"the list is refilled with fewer members", [&] { refill(6); }},
+        {"scrolled back to the top of the short list", [&] { scrollTo(0); }},
+        {"the list is refilled with more members than before", [&] { refill(60); }},
+        {"scrolled to the end of the long list", [&] { scrollTo(listHeight() - 456); }},
+        {"and back", [&] { scrollTo(0); }},
+        // The list is the model's own: it may change under the rows before they are
+        // refreshed, and a pass in between counts what it holds then.
+        {"members at the end leave, and the list scrolls before it is refreshed",
+         [&] {
+             members.erase(members.begin() + 10, members.end());
+             scrollTo(100);
+         }},
+        {"they come back, and the list scrolls to its end before it is refreshed",
+         [&] {
+             for (std::uint32_t i = 10; i < 60; ++i) members.push_back(Member(kOwn + 1000 + i, i % 3));
+             scrollTo(listHeight() - 456);
+         }},
+    };
+    ExpectAsAWalkDownEverySlot(window, members, {}, 0);
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        std::vector<bool> made;
+        for (GuildMemberItem* row : panel->Rows()) made.push_back(row != nullptr);
+        c.act();
+        ExpectAsAWalkDownEverySlot(window, members, made, scrolled());
+    }
 }
 
 TEST_F(GuildWindowsTest, DragsOnTheBackgroundScrollTheListOfThePageShown) {
