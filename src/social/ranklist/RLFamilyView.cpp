@@ -49,6 +49,8 @@ void RLFamilyCell::UpdatePlayerInfo(PlayerPtr player,
 }
 
 void RLFamilyCell::isVisible(bool visible) {
+    // Out of view a placeholder is inactive too, as the leaderboard's are.
+    GetGameObject()->SetActive(visible);
     if (!visible) {
         if (Engine::GameObject* row = objCell_.Get()) Engine::Object::DestroyImmediate(row);
         objCell_ = nullptr;
@@ -93,11 +95,11 @@ void RLFamilyList::CreatWidget(const RLGuildInfo& guild, int rowHeight, Engine::
     for (std::size_t m = 0; m < members; ++m) {
         Engine::GameObject* slot = Engine::Object::Instantiate(*placeholder, grid);
         slot->SetName("Slot" + std::to_string(m));
-        slot->SetActive(true);
         slot->SetLocalScale({1.f, 1.f, 1.f});
         slot->SetLocalPosition({0.f, -static_cast<float>((rowHeight + kSlotGap) * static_cast<int>(m)), 0.f});
         auto* cell = slot->GetComponent<RLFamilyCell>();
         if (!cell) continue;
+        cell->isVisible(false);
         cell->SetRowTemplate(rowTemplate);
         if (guild.plays)
             cell->UpdatePlayerInfo((*guild.plays)[m], nullptr);

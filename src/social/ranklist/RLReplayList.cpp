@@ -11,14 +11,24 @@
 
 namespace Vek::Module::Ranklist {
 
-void RLReplayCell::UpdatePlayerInfo(int rank, PlayerPtr player, ListPtr list, bool animate,
+namespace {
+const PlayerPtr kNoPlayer;
+} // namespace
+
+void RLReplayCell::UpdatePlayerInfo(int rank, const PlayerPtr& player, const ListPtr& list, bool animate,
                                     const RLFamilyInfo* guild) {
-    infoCell_.emplace();
-    infoCell_->isTween = animate;
-    infoCell_->num = rank;
-    infoCell_->playerinfo = std::move(player);
-    if (guild) infoCell_->familyinfo = *guild;
-    infoCell_->cellInfo = std::move(list);
+    if (!infoCell_) infoCell_.emplace();
+    info& bound = *infoCell_;
+    bound.isTween = animate;
+    bound.num = rank;
+    // Drawing the list held again hands most slots the records they hold: keeping them
+    // spares two shares and two releases per ranked player.
+    if (bound.playerinfo != player) bound.playerinfo = player;
+    if (guild)
+        bound.familyinfo = *guild;
+    else
+        bound.familyinfo.reset();
+    if (bound.cellInfo != list) bound.cellInfo = list;
 }
 
 void RLReplayCell::Clear() {
@@ -29,6 +39,10 @@ void RLReplayCell::Clear() {
 
 void RLReplayCell::isVisible(bool visible) {
     isVisible_ = visible;
+    // A placeholder out of view is inactive as well as rowless: showing the window and
+    // measuring the column then pass over it, instead of waking and measuring each of a
+    // long list's placeholders.
+    GetGameObject()->SetActive(visible);
     if (!visible) {
         if (Engine::GameObject* row = objCell_.Get()) Engine::Object::DestroyImmediate(row);
         objCell_ = nullptr;
@@ -87,26 +101,32 @@ void RLReplayList::CreatWidget(ListPtr list, bool withOwnRow, int rowHeight,
     // Every drawing fills the column afresh, but the placeholders of the one before are
     // copies of the same template: they take the new slots in order, without their rows,
     // and only the count that differs is made or destroyed. Making and destroying one
-    // placeholder per ranked player was most of an open's cost with a long list.
+    // placeholder per ranked player was most of an open's cost with a long list. A kept
+    // placeholder keeps its slot's name, and its cell is the one listed for it when every
+    // placeholder had one.
     const std::vector<Engine::GameObject*> made = grid->Children();
+    const std::vector<RLReplayCell*> listed =
+        cells_.size() == made.size() ? std::move(cells_) : std::vector<RLReplayCell*>{};
     for (std::size_t s = slots; s < made.size(); ++s) Engine::Object::DestroyImmediate(made[s]);
     cells_.clear();
+    cells_.reserve(slots);
     for (std::size_t s = 0; s < slots; ++s) {
-        Engine::GameObject* slot =
-            s < made.size() ? made[s] : Engine::Object::Instantiate(*placeholder, grid);
-        std::string name = "Slot" + std::to_string(s);
-        if (slot->Name() != name) slot->SetName(std::move(name));
-        slot->SetActive(true);
+        const bool reused = s < made.size();
+        Engine::GameObject* slot = reused ? made[s] : Engine::Object::Instantiate(*placeholder, grid);
+        if (!reused) slot->SetName("Slot" + std::to_string(s));
         slot->SetLocalScale({1.f, 1.f, 1.f});
         slot->SetLocalPosition({0.f, -static_cast<float>((rowHeight + kSlotGap) * static_cast<int>(s)), 0.f});
-        auto* cell = slot->GetComponent<RLReplayCell>();
+        RLReplayCell* cell = s < listed.size() ? listed[s] : slot->GetComponent<RLReplayCell>();
         if (!cell) continue;
-        cell->Clear();
         cells_.push_back(cell);
-        if (withOwnRow && s == 0) continue;
+        if (withOwnRow && s == 0) {
+            cell->Clear();
+            continue;
+        }
         const std::size_t d = s - (withOwnRow ? 1 : 0);
+        cell->isVisible(false);
         cell->SetRowTemplate(rowTemplate);
-        cell->UpdatePlayerInfo(static_cast<int>(d) + 1, guilds ? nullptr : (*list->plays)[d], list,
+        cell->UpdatePlayerInfo(static_cast<int>(d) + 1, guilds ? kNoPlayer : (*list->plays)[d], list,
                                static_cast<int>(s) < kAnimatedSlots,
                                guilds ? &(*list->familyPlays)[d] : nullptr);
     }

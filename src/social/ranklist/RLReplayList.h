@@ -1,8 +1,8 @@
 #pragma once
-// The leaderboard's virtualised column: one light placeholder per slot, whose row
-// exists only while the slot lies in or next to the visible area. With an own row the
-// first slot is an empty spacer under the pinned row. The first six slots of a drawing
-// slide in once.
+// The leaderboard's virtualised column: one light placeholder per slot, which is active
+// and has its row only while the slot lies in or next to the visible area. With an own
+// row the first slot is an empty spacer under the pinned row. The first six slots of a
+// drawing slide in once.
 
 #include "engine/scene/Component.h"
 #include "social/ranklist/RanklistRecords.h"
@@ -35,7 +35,8 @@ public:
 
     std::string_view TypeName() const override { return "RLReplayCell"; }
 
-    void UpdatePlayerInfo(int rank, PlayerPtr player, ListPtr list, bool animate, const RLFamilyInfo* guild);
+    void UpdatePlayerInfo(int rank, const PlayerPtr& player, const ListPtr& list, bool animate,
+                          const RLFamilyInfo* guild);
     void isVisible(bool visible);
     // Back to a placeholder as made: no row, no row data, no row template.
     void Clear();

@@ -22,11 +22,12 @@ void VirtualColumn::Pass(const Engine::UIPanel& clip, const Engine::UIGrid& grid
         to = std::max(floorOf((height - offset.y) / grid.cellHeight) * columns, 0);
     }
     if (from == cachedFrom && to == cachedTo && !needRun) return;
-    // After a rebuild every slot is told; after a scroll only those of the old and the new
-    // range can change, every slot outside both being hidden already.
-    const bool every = needRun || cachedFrom < 0;
-    const int first = every ? 0 : std::min(cachedFrom, from);
-    const int last = every ? count - 1 : std::min(std::max(cachedTo, to) + 1, count - 1);
+    // A rebuild leaves every slot hidden, so only the new range is told; after a scroll only
+    // the slots of the old and the new range can change, every slot outside both being
+    // hidden already.
+    const bool rebuilt = needRun || cachedFrom < 0;
+    const int first = rebuilt ? from : std::min(cachedFrom, from);
+    const int last = std::min((rebuilt ? to : std::max(cachedTo, to)) + 1, count - 1);
     cachedFrom = from;
     cachedTo = to;
     needRun = false;

@@ -278,6 +278,47 @@ TEST_F(RanklistWindowTest, ADrawingTakesOverTheColumnOfTheOneBefore) {
     EXPECT_EQ(name(1), "P0");
 }
 
+// A placeholder is active only while its slot is in view: wherever the view goes, and after
+// the window was closed and shown again, every row made is shown, and the placeholders away
+// from the view are neither shown nor hold a row.
+TEST_F(RanklistWindowTest, OnlyThePlaceholdersInViewAreActiveAndEveryRowMadeIsShown) {
+    ASSERT_TRUE(Open());
+    Answer(3, 7, 60);
+    GameObject* grid = Window()->FindChild("rightList/scroll/grid");
+    auto* clip = Window()->GetComponentAt<Engine::UIPanel>("rightList/scroll");
+    const auto check = [&](const char* where) {
+        SCOPED_TRACE(where);
+        int active = 0;
+        for (std::size_t s = 0; s < grid->ChildCount(); ++s) {
+            GameObject* slot = grid->Child(s);
+            GameObject* row = slot->FindChild("Row");
+            active += slot->ActiveSelf() ? 1 : 0;
+            SCOPED_TRACE("slot " + std::to_string(s));
+            if (row) {
+                EXPECT_TRUE(row->ActiveInHierarchy());
+            }
+            if (!slot->ActiveSelf()) {
+                EXPECT_EQ(row, nullptr);
+            }
+            if (s > 0) {
+                EXPECT_EQ(slot->ActiveSelf(), row != nullptr) << "a ranked slot in view shows its row";
+            }
+        }
+        EXPECT_GT(active, 0);
+        EXPECT_LT(active, 10);
+    };
+    check("drawn");
+    for (const float offset : {-95.f * 30, -95.f * 58, -95.f * 3, 0.f}) {
+        clip->clipOffset({0.f, offset});
+        check(("at " + std::to_string(offset)).c_str());
+    }
+    clip->clipOffset({0.f, -95.f * 30});
+    menus->CloseMenu(95);
+    Frames(2);
+    ASSERT_TRUE(Open());
+    check("shown again");
+}
+
 TEST_F(RanklistWindowTest, TheOwnRowShowsOnTheOwnCountrysCourtListAndTheGuildListOnlyWithAGuild) {
     ASSERT_TRUE(Open());
     struct Case {

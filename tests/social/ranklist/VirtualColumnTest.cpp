@@ -41,5 +41,42 @@ TEST(VirtualColumnTest, EveryPassLeavesExactlyTheCoveredSlotsShown) {
     Engine::Object::DestroyImmediate(root);
 }
 
+// A rebuild leaves every slot of a long column hidden: the pass after it tells the slots it
+// shows and no other, wherever the view stands, and a pass that follows with the view
+// still tells nothing.
+TEST(VirtualColumnTest, APassAfterARebuildTellsOnlyTheSlotsItShows) {
+    Engine::GameObject* root = Engine::GameObject::Create("column");
+    auto* clip = root->AddComponent<Engine::UIPanel>();
+    clip->baseClipRegion = {0.f, 0.f, 100.f, 30.f};
+    auto* grid = root->AddComponent<Engine::UIGrid>();
+    grid->arrangement = Engine::UIGrid::Arrangement::Vertical;
+    grid->cellHeight = 10.f;
+    constexpr int kCount = 1000;
+    std::vector<int> told;
+    const auto show = [&told](int slot, bool visible) {
+        EXPECT_TRUE(visible) << "slot " << slot << " hidden again after a rebuild";
+        told.push_back(slot);
+    };
+
+    struct Case {
+        float offsetY;
+        std::vector<int> shown;
+    };
+    for (const Case& rebuild : {Case{0.f, {0, 1, 2, 3, 4}}, Case{-2500.f, {250, 251, 252, 253, 254}},
+                                Case{-9975.f, {997, 998, 999}}}) {
+        SCOPED_TRACE(rebuild.offsetY);
+        VirtualColumn column;
+        column.needRun = true;
+        clip->clipOffset({0.f, rebuild.offsetY});
+        told.clear();
+        column.Pass(*clip, *grid, kCount, show);
+        EXPECT_EQ(told, rebuild.shown);
+        told.clear();
+        column.Pass(*clip, *grid, kCount, show);
+        EXPECT_TRUE(told.empty());
+    }
+    Engine::Object::DestroyImmediate(root);
+}
+
 } // namespace
 } // namespace Vek::Module::Ranklist
