@@ -97,6 +97,8 @@ bool FromArena(std::size_t size, std::align_val_t alignment) {
            static_cast<std::size_t>(alignment) <= kCacheLine;
 }
 
+std::size_t WholeLines(std::size_t size) { return (size + kCacheLine - 1) / kCacheLine * kCacheLine; }
+
 std::align_val_t LineAligned(std::align_val_t alignment) {
     return std::max(alignment, std::align_val_t{kCacheLine});
 }
@@ -127,6 +129,14 @@ void FreeRoutineBlock(void* block, std::size_t size) noexcept {
         ::operator delete(block);
     else
         RoutineArena().Free(block, size);
+}
+
+void* AllocateRoutineStateBlock(std::size_t size) {
+    return AllocateRoutineBlock(WholeLines(size)); // line-sized blocks of a line-aligned slab
+}
+
+void FreeRoutineStateBlock(void* block, std::size_t size) noexcept {
+    FreeRoutineBlock(block, WholeLines(size));
 }
 
 } // namespace Vek::Engine::detail

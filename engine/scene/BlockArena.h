@@ -16,9 +16,14 @@ namespace Vek::Engine::detail {
 void* AllocateComponentBlock(std::size_t size, std::align_val_t alignment);
 void FreeComponentBlock(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 
-// Routine states and coroutine frames: blocks in steps of 16 bytes.
+// Coroutine frames: blocks in steps of 16 bytes.
 void* AllocateRoutineBlock(std::size_t size);
 void FreeRoutineBlock(void* block, std::size_t size) noexcept;
+
+// Routine states: blocks in whole cache lines, each starting on one, so that the fields a
+// frame reads of a state (see RoutineState) lie in one line.
+void* AllocateRoutineStateBlock(std::size_t size);
+void FreeRoutineStateBlock(void* block, std::size_t size) noexcept;
 
 // For std::allocate_shared of routine states.
 template <class T>
@@ -27,8 +32,8 @@ struct RoutineAllocator {
     RoutineAllocator() = default;
     template <class U>
     RoutineAllocator(const RoutineAllocator<U>&) noexcept {} // NOLINT: rebinding is implicit
-    T* allocate(std::size_t count) { return static_cast<T*>(AllocateRoutineBlock(count * sizeof(T))); }
-    void deallocate(T* block, std::size_t count) noexcept { FreeRoutineBlock(block, count * sizeof(T)); }
+    T* allocate(std::size_t count) { return static_cast<T*>(AllocateRoutineStateBlock(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { FreeRoutineStateBlock(block, count * sizeof(T)); }
     template <class U>
     bool operator==(const RoutineAllocator<U>&) const noexcept {
         return true;

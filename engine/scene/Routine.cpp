@@ -139,6 +139,7 @@ void SceneInternals::Park(detail::RoutineState& state, detail::WaitSpec wait,
 std::shared_ptr<detail::RoutineState> SceneInternals::StartRoutine(
     Component* owner, std::coroutine_handle<Routine::promise_type> top) {
     auto state = std::allocate_shared<detail::RoutineState>(detail::RoutineAllocator<detail::RoutineState>{});
+    state->self = state;
     state->owner = owner;
     state->scene = &SceneOf(owner->GetGameObject());
     state->top = top;

@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Vek::Engine {
@@ -58,7 +59,7 @@ void RoutineScheduler::Park(detail::RoutineState& parking, std::int64_t frame) {
     // a line the park need not read.
     const bool handed = handed_.get() == &parking;
     const std::uint64_t order = handed ? handedOrder_ : parking.order;
-    Entry state = handed ? std::move(handed_) : parking.shared_from_this();
+    Entry state = handed ? std::move(handed_) : parking.self.lock();
     const void* resumePoint = state->current.address();
     Parked parked{order, frame, std::move(state), resumePoint};
     switch (parked.state->waitKind) {
@@ -82,37 +83,74 @@ void RoutineScheduler::Park(detail::RoutineState& parking, std::int64_t frame) {
     }
 }
 
-// The heap keeps the soonest timer (of those due together, the earliest started) on top.
-bool RoutineScheduler::DueLater(const Timer& a, const Timer& b) {
-    return a.due > b.due || (a.due == b.due && a.parked.order > b.parked.order);
-}
-
 void RoutineScheduler::PushTimer(TimerQueue& queue, Parked parked) {
-    const double due = parked.state->parkedAt + parked.state->waitSeconds;
-    queue.push_back({due, std::move(parked)});
-    std::push_heap(queue.begin(), queue.end(), DueLater);
+    const detail::RoutineState& state = *parked.state;
+    for (std::size_t i = queue.openCount; i-- > 0;) {
+        TimerBucket& bucket = queue.buckets[queue.open[i]];
+        if (bucket.parkedFrame == parked.parkedFrame && bucket.parkedAt == state.parkedAt &&
+            bucket.waitSeconds == state.waitSeconds) {
+            bucket.parked.push_back(std::move(parked));
+            return;
+        }
+    }
+    std::uint32_t index = 0;
+    if (queue.freeBuckets.empty()) {
+        index = static_cast<std::uint32_t>(queue.buckets.size());
+        queue.buckets.emplace_back();
+    } else {
+        index = queue.freeBuckets.back();
+        queue.freeBuckets.pop_back();
+    }
+    TimerBucket& bucket = queue.buckets[index];
+    bucket.parkedAt = state.parkedAt;
+    bucket.waitSeconds = state.waitSeconds;
+    bucket.parkedFrame = parked.parkedFrame;
+    bucket.parked.push_back(std::move(parked));
+    queue.heap.push_back({bucket.parkedAt + bucket.waitSeconds, index});
+    std::push_heap(queue.heap.begin(), queue.heap.end(), DueLater);
+    if (queue.openCount == TimerQueue::kOpen) {
+        std::move(queue.open + 1, queue.open + TimerQueue::kOpen, queue.open);
+        --queue.openCount;
+    }
+    queue.open[queue.openCount++] = index;
 }
 
 void RoutineScheduler::TakeDueTimers(TimerQueue& queue, double now, std::vector<Parked>& ready) {
     const std::int64_t frame = Time::FrameCount();
-    while (!queue.empty()) {
-        const detail::RoutineState& top = *queue.front().parked.state;
-        if (!top.finished && now - top.parkedAt < top.waitSeconds - detail::kTimeTolerance) break;
-        std::pop_heap(queue.begin(), queue.end(), DueLater);
-        Timer timer = std::move(queue.back());
-        queue.pop_back();
-        if (timer.parked.state->finished) continue; // stopped while it waited
+    while (!queue.heap.empty()) {
+        const std::uint32_t index = queue.heap.front().bucket;
+        TimerBucket& bucket = queue.buckets[index];
+        if (now - bucket.parkedAt < bucket.waitSeconds - detail::kTimeTolerance) break;
+        std::pop_heap(queue.heap.begin(), queue.heap.end(), DueLater);
         // Parked in this very frame: even a wait of 0 seconds ends in a later one.
-        if (frame <= timer.parked.parkedFrame)
-            notYet_.push_back(std::move(timer));
-        else
-            ready.push_back(std::move(timer.parked));
+        if (frame <= bucket.parkedFrame) {
+            notYet_.push_back(queue.heap.back());
+            queue.heap.pop_back();
+            continue;
+        }
+        queue.heap.pop_back();
+        // Routines stopped while they waited are passed over when their turn comes.
+        std::move(bucket.parked.begin(), bucket.parked.end(), std::back_inserter(ready));
+        bucket.parked.clear();
+        queue.freeBuckets.push_back(index);
+        // A bucket taken is open no more (a clock set back may repeat its frame).
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < queue.openCount; ++i)
+            if (queue.open[i] != index) queue.open[kept++] = queue.open[i];
+        queue.openCount = kept;
     }
-    for (Timer& timer : notYet_) {
-        queue.push_back(std::move(timer));
-        std::push_heap(queue.begin(), queue.end(), DueLater);
+    for (const DueBucket& due : notYet_) {
+        queue.heap.push_back(due);
+        std::push_heap(queue.heap.begin(), queue.heap.end(), DueLater);
     }
     notYet_.clear();
+}
+
+void RoutineScheduler::ClearTimers(TimerQueue& queue) {
+    queue.heap.clear();
+    queue.buckets.clear();
+    queue.freeBuckets.clear();
+    queue.openCount = 0;
 }
 
 void RoutineScheduler::RunRoutinesPhase() {
@@ -134,8 +172,8 @@ void RoutineScheduler::RunRoutinesPhase() {
         }
     }
     asked_.clear();
-    // The timers come in the order they are due: only their part is sorted, then merged
-    // with the next-frame part, which seldom needs sorting at all.
+    // The timers come by bucket, each in the order its routines parked: only their part is
+    // sorted, then merged with the next-frame part, which seldom needs sorting at all.
     const auto firstTimer = static_cast<std::ptrdiff_t>(ready_.size());
     TakeDueTimers(gameTimers_, Time::GameTime(), ready_);
     TakeDueTimers(realTimers_, Time::RealtimeSinceStartup(), ready_);
@@ -209,8 +247,8 @@ void RoutineScheduler::Clear() {
     nextFrame_.clear();
     endOfFrame_.clear();
     polled_.clear();
-    gameTimers_.clear();
-    realTimers_.clear();
+    ClearTimers(gameTimers_);
+    ClearTimers(realTimers_);
     ready_.clear();
     asked_.clear();
     handed_.reset();

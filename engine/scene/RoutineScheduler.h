@@ -41,14 +41,34 @@ private:
         Entry state;
         const void* frame = nullptr; // the coroutine frame it resumes, to be fetched ahead
     };
-    struct Timer {
-        double due = 0.0;
-        Parked parked;
+    // Routines that parked in one frame on the same wait of time come due together: they
+    // share a bucket, in the order they parked, and the heap orders buckets rather than
+    // routines. Taking the due timers then costs a heap step per bucket and a move per routine,
+    // not a heap step per routine through a heap larger than the cache.
+    struct TimerBucket {
+        double parkedAt = 0.0;
+        double waitSeconds = 0.0;
+        std::int64_t parkedFrame = 0;
+        std::vector<Parked> parked;
     };
-    using TimerQueue = std::vector<Timer>; // a heap, soonest first
+    struct DueBucket {
+        double due = 0.0;
+        std::uint32_t bucket = 0;
+    };
+    struct TimerQueue {
+        std::vector<DueBucket> heap; // soonest first
+        std::vector<TimerBucket> buckets;
+        std::vector<std::uint32_t> freeBuckets;
+        // The last buckets opened, which the next timers of their frame join when they wait
+        // the same; a few suffice, as the routines of one frame seldom wait many lengths.
+        static constexpr std::size_t kOpen = 4;
+        std::uint32_t open[kOpen] = {};
+        std::size_t openCount = 0;
+    };
 
-    static bool DueLater(const Timer& a, const Timer& b);
+    static bool DueLater(const DueBucket& a, const DueBucket& b) { return a.due > b.due; }
     static void PushTimer(TimerQueue& queue, Parked parked);
+    static void ClearTimers(TimerQueue& queue);
     // Moves the timers whose wait is over at `now` to `ready`.
     void TakeDueTimers(TimerQueue& queue, double now, std::vector<Parked>& ready);
     // Resumes `ready` and asks the conditions of `polled_` in one pass in start order.
@@ -65,7 +85,7 @@ private:
     // Scratch lists, kept to spare an allocation per frame.
     std::vector<Parked> ready_;
     std::vector<Parked> asked_;
-    std::vector<Timer> notYet_;
+    std::vector<DueBucket> notYet_;
     // The routine being resumed from a ready list. When it parks again its entry goes
     // straight back to a list, so a resume and the park that ends it leave the state's
     // count alone: no atomic operation on either.

@@ -24,8 +24,11 @@ inline constexpr double kTimeTolerance = 1e-6;
 // A frame resumes most routines from a wait for the next frame. Such a resume and the park
 // that ends it read and write only the first group of fields, which lie together in front,
 // so that a frame of many routines fetches one line of each state; the waits of time,
-// conditions, the end of the frame, a stop and the start order read the rest.
-struct RoutineState : std::enable_shared_from_this<RoutineState> {
+// conditions, the end of the frame, a stop and the start order read the rest. The state's
+// block starts on a line (see RoutineAllocator) and its shared count sits just before the
+// first field, so the count and the first group share that line; the reference to itself
+// sits at the end for the same reason (as a base of the class it would come first).
+struct RoutineState {
     std::coroutine_handle<Routine::promise_type> top; // owned; nested frames belong to it
     std::coroutine_handle<> current;                  // where the chain resumes
     Scene* scene = nullptr;
@@ -40,6 +43,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     std::unique_ptr<WaitSpec> condition; // for Until, While and Routine
     std::int64_t endOfFrameTarget = 0;   // for EndOfFrame
     std::uint64_t order = 0;             // start order within the scene
+    std::weak_ptr<RoutineState> self;    // set at the start
 };
 
 // An object's cold part (see Object::ColdPart). Ref watches its life; a game object
