@@ -4,7 +4,8 @@
 // A frame walks thousands of components and resumes thousands of routines, in the order they
 // were made. Blocks of one size are cut one after another from large slabs, so what was made
 // together lies together and a frame walks memory in order instead of jumping across the
-// heap. A freed block is reused by the next one of its size; slabs are kept for the process.
+// heap. A freed block is reused by the next one of its size, and once every block of a size
+// is free, that size is cut from its first slab again; slabs are kept for the process.
 
 #include <cstddef>
 #include <new>

@@ -1,5 +1,6 @@
 #include "engine/scene/RoutineScheduler.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/scene/SceneInternals.h"
 #include "engine/time/Time.h"
 
@@ -21,10 +22,10 @@ bool Resumable(const detail::RoutineState& state) {
 }
 
 // Waits on a condition or on another routine; may throw (the condition is game code).
-bool ConditionHolds(const detail::RoutineState& state, std::int64_t parkedFrame, std::int64_t frame) {
+bool ConditionHolds(const detail::RoutineState& state, std::int64_t readyFrame, std::int64_t frame) {
     const detail::WaitSpec& wait = *state.condition;
     if (wait.kind == detail::WaitKind::Routine) return !wait.other || wait.other->finished;
-    if (frame <= parkedFrame) return false;
+    if (frame < readyFrame) return false;
     return wait.kind == detail::WaitKind::Until ? wait.predicate() : !wait.predicate();
 }
 
@@ -49,20 +50,21 @@ void Prefetch(const List& list, std::size_t index) {
 
 } // namespace
 
-void RoutineScheduler::Started(detail::RoutineState& state) {
-    state.order = nextOrder_++;
+std::uint64_t RoutineScheduler::Started() {
     ++live_;
+    return nextOrder_++;
 }
 
-void RoutineScheduler::Park(detail::RoutineState& parking, std::int64_t frame) {
-    // The handed routine's start order came with its entry: the state's own copy lies in
-    // a line the park need not read.
-    const bool handed = handed_.get() == &parking;
-    const std::uint64_t order = handed ? handedOrder_ : parking.order;
-    Entry state = handed ? std::move(handed_) : parking.self.lock();
-    const void* resumePoint = state->current.address();
-    Parked parked{order, frame, std::move(state), resumePoint};
-    switch (parked.state->waitKind) {
+void RoutineScheduler::Park(detail::RoutineState& parking, const Wait& due) {
+    if (handed_.get() != &parking) {
+        // Only a resume through Resume can park; anything else is a fault of the scene's own.
+        EngineLog::Write(LogType::Error, "A routine parked outside its resume: it is stopped");
+        parking.stopRequested = true;
+        return;
+    }
+    const void* resumePoint = parking.current.address();
+    Parked parked{handedOrder_, due.frame, std::move(handed_), resumePoint};
+    switch (parking.waitKind) {
         case detail::WaitKind::NextFrame:
             nextFrame_.push_back(std::move(parked));
             break;
@@ -70,10 +72,10 @@ void RoutineScheduler::Park(detail::RoutineState& parking, std::int64_t frame) {
             endOfFrame_.push_back(std::move(parked));
             break;
         case detail::WaitKind::GameSeconds:
-            PushTimer(gameTimers_, std::move(parked));
+            PushTimer(gameTimers_, std::move(parked), due);
             break;
         case detail::WaitKind::RealSeconds:
-            PushTimer(realTimers_, std::move(parked));
+            PushTimer(realTimers_, std::move(parked), due);
             break;
         case detail::WaitKind::Until:
         case detail::WaitKind::While:
@@ -83,12 +85,11 @@ void RoutineScheduler::Park(detail::RoutineState& parking, std::int64_t frame) {
     }
 }
 
-void RoutineScheduler::PushTimer(TimerQueue& queue, Parked parked) {
-    const detail::RoutineState& state = *parked.state;
+void RoutineScheduler::PushTimer(TimerQueue& queue, Parked parked, const Wait& due) {
     for (std::size_t i = queue.openCount; i-- > 0;) {
         TimerBucket& bucket = queue.buckets[queue.open[i]];
-        if (bucket.parkedFrame == parked.parkedFrame && bucket.parkedAt == state.parkedAt &&
-            bucket.waitSeconds == state.waitSeconds) {
+        if (bucket.readyFrame == due.frame && bucket.parkedAt == due.parkedAt &&
+            bucket.waitSeconds == due.seconds) {
             bucket.parked.push_back(std::move(parked));
             return;
         }
@@ -102,9 +103,9 @@ void RoutineScheduler::PushTimer(TimerQueue& queue, Parked parked) {
         queue.freeBuckets.pop_back();
     }
     TimerBucket& bucket = queue.buckets[index];
-    bucket.parkedAt = state.parkedAt;
-    bucket.waitSeconds = state.waitSeconds;
-    bucket.parkedFrame = parked.parkedFrame;
+    bucket.parkedAt = due.parkedAt;
+    bucket.waitSeconds = due.seconds;
+    bucket.readyFrame = due.frame;
     bucket.parked.push_back(std::move(parked));
     queue.heap.push_back({bucket.parkedAt + bucket.waitSeconds, index});
     std::push_heap(queue.heap.begin(), queue.heap.end(), DueLater);
@@ -123,7 +124,7 @@ void RoutineScheduler::TakeDueTimers(TimerQueue& queue, double now, std::vector<
         if (now - bucket.parkedAt < bucket.waitSeconds - detail::kTimeTolerance) break;
         std::pop_heap(queue.heap.begin(), queue.heap.end(), DueLater);
         // Parked in this very frame: even a wait of 0 seconds ends in a later one.
-        if (frame <= bucket.parkedFrame) {
+        if (frame < bucket.readyFrame) {
             notYet_.push_back(queue.heap.back());
             queue.heap.pop_back();
             continue;
@@ -161,11 +162,11 @@ void RoutineScheduler::RunRoutinesPhase() {
     // Usually every next-frame wait parked in an earlier frame: the list then becomes the
     // ready list whole, without moving its entries.
     if (std::all_of(asked_.begin(), asked_.end(),
-                    [frame](const Parked& p) { return frame > p.parkedFrame; })) {
+                    [frame](const Parked& p) { return frame >= p.readyFrame; })) {
         ready_.swap(asked_);
     } else {
         for (Parked& parked : asked_) {
-            if (frame > parked.parkedFrame)
+            if (frame >= parked.readyFrame)
                 ready_.push_back(std::move(parked));
             else
                 nextFrame_.push_back(std::move(parked)); // parked earlier in this frame
@@ -194,7 +195,7 @@ void RoutineScheduler::ResumeInOrder(std::vector<Parked>& ready) {
         if (p == asked_.size() || (r < ready.size() && ready[r].order < asked_[p].order)) {
             Prefetch(ready, r + kAhead);
             Parked& next = ready[r++];
-            if (Resumable(*next.state)) ResumeHanded(std::move(next.state), next.order);
+            if (Resumable(*next.state)) Resume(std::move(next.state), next.order);
             continue;
         }
         // A condition is asked when its turn comes, so it sees what the routines started
@@ -205,13 +206,13 @@ void RoutineScheduler::ResumeInOrder(std::vector<Parked>& ready) {
         bool holds = false;
         bool failed = true;
         SceneInternals::Guard(state->owner, "routine condition", [&] {
-            holds = ConditionHolds(*state, parked.parkedFrame, frame);
+            holds = ConditionHolds(*state, parked.readyFrame, frame);
             failed = false;
         });
         if (failed)
             SceneInternals::StopRoutine(state); // a broken condition never comes true
         else if (holds)
-            SceneInternals::Resume(state);
+            Resume(std::move(parked.state), parked.order);
         else
             polled_.push_back(std::move(parked));
     }
@@ -219,7 +220,7 @@ void RoutineScheduler::ResumeInOrder(std::vector<Parked>& ready) {
     asked_.clear();
 }
 
-void RoutineScheduler::ResumeHanded(Entry entry, std::uint64_t order) {
+void RoutineScheduler::Resume(Entry entry, std::uint64_t order) {
     Entry outer = std::exchange(handed_, std::move(entry));
     const std::uint64_t outerOrder = std::exchange(handedOrder_, order);
     SceneInternals::Resume(handed_);
@@ -235,10 +236,10 @@ void RoutineScheduler::RunEndOfFramePhase() {
     for (Parked& parked : asked_) {
         const Entry& state = parked.state;
         if (state->finished) continue;
-        if (frame < state->endOfFrameTarget)
+        if (frame < parked.readyFrame)
             endOfFrame_.push_back(std::move(parked)); // parked at the end of this frame: the next one
         else if (Resumable(*state))
-            SceneInternals::Resume(state);
+            Resume(std::move(parked.state), parked.order);
     }
     asked_.clear();
 }
