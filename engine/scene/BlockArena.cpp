@@ -28,14 +28,18 @@ public:
         const std::size_t index = ClassOf(size);
         std::lock_guard lock(mutex_);
         SizeClass& sizes = classes_[index];
+        ++sizes.live;
         if (FreeBlock* block = sizes.free) {
             sizes.free = block->next;
             return block;
         }
         const std::size_t blockBytes = (index + 1) * grain_;
         if (sizes.left < blockBytes) {
-            slabs_.emplace_back(static_cast<std::byte*>(::operator new(kSlabBytes, kSlabAlignment)));
-            sizes.cut = slabs_.back().get();
+            if (sizes.nextSlab == sizes.slabs.size()) {
+                slabs_.emplace_back(static_cast<std::byte*>(::operator new(kSlabBytes, kSlabAlignment)));
+                sizes.slabs.push_back(slabs_.back().get());
+            }
+            sizes.cut = sizes.slabs[sizes.nextSlab++];
             sizes.left = kSlabBytes;
         }
         void* block = sizes.cut;
@@ -47,6 +51,17 @@ public:
     void Free(void* block, std::size_t size) noexcept {
         std::lock_guard lock(mutex_);
         SizeClass& sizes = classes_[ClassOf(size)];
+        if (--sizes.live == 0) {
+            // The last block of its size: the size starts over from its first slab. Reused
+            // from the list of free blocks, the blocks of a new scene would come in the
+            // reverse order of the old scene's teardown, and its frame would walk memory out
+            // of order for as long as it lives.
+            sizes.free = nullptr;
+            sizes.cut = nullptr;
+            sizes.left = 0;
+            sizes.nextSlab = 0;
+            return;
+        }
         sizes.free = new (block) FreeBlock{sizes.free};
     }
 
@@ -55,6 +70,9 @@ private:
         FreeBlock* free = nullptr;
         std::byte* cut = nullptr;
         std::size_t left = 0;
+        std::size_t live = 0;
+        std::vector<std::byte*> slabs; // cut in this order
+        std::size_t nextSlab = 0;
     };
     struct SlabDelete {
         void operator()(std::byte* slab) const noexcept { ::operator delete(slab, kSlabAlignment); }
@@ -75,6 +93,12 @@ Arena& ComponentArena() {
 
 Arena& RoutineArena() {
     static auto* arena = new Arena(alignof(std::max_align_t));
+    return *arena;
+}
+
+// States apart from frames, so that each kind lies in the order it was made.
+Arena& RoutineStateArena() {
+    static auto* arena = new Arena(kCacheLine);
     return *arena;
 }
 
@@ -127,6 +151,20 @@ void FreeRoutineBlock(void* block, std::size_t size) noexcept {
         ::operator delete(block);
     else
         RoutineArena().Free(block, size);
+}
+
+void* AllocateRoutineStateBlock(std::size_t size) {
+    if (!FromArena(size, std::align_val_t{kCacheLine}))
+        return ::operator new (size, std::align_val_t{kCacheLine});
+    return RoutineStateArena().Allocate(size);
+}
+
+void FreeRoutineStateBlock(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (!FromArena(size, std::align_val_t{kCacheLine}))
+        ::operator delete (block, std::align_val_t{kCacheLine});
+    else
+        RoutineStateArena().Free(block, size);
 }
 
 } // namespace Vek::Engine::detail

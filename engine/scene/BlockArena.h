@@ -4,7 +4,8 @@
 // A frame walks thousands of components and resumes thousands of routines, in the order they
 // were made. Blocks of one size are cut one after another from large slabs, so what was made
 // together lies together and a frame walks memory in order instead of jumping across the
-// heap. A freed block is reused by the next one of its size; slabs are kept for the process.
+// heap. A freed block is reused by the next one of its size, and once every block of a size
+// is free, that size is cut from its first slab again; slabs are kept for the process.
 
 #include <cstddef>
 #include <new>
@@ -16,9 +17,14 @@ namespace Vek::Engine::detail {
 void* AllocateComponentBlock(std::size_t size, std::align_val_t alignment);
 void FreeComponentBlock(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 
-// Routine states and coroutine frames: blocks in steps of 16 bytes.
+// Coroutine frames: blocks in steps of 16 bytes.
 void* AllocateRoutineBlock(std::size_t size);
 void FreeRoutineBlock(void* block, std::size_t size) noexcept;
+
+// Routine states: blocks in whole cache lines, each starting on one, so that the fields a
+// frame reads of a state (see RoutineState) lie in one line.
+void* AllocateRoutineStateBlock(std::size_t size);
+void FreeRoutineStateBlock(void* block, std::size_t size) noexcept;
 
 // For std::allocate_shared of routine states.
 template <class T>
@@ -27,8 +33,8 @@ struct RoutineAllocator {
     RoutineAllocator() = default;
     template <class U>
     RoutineAllocator(const RoutineAllocator<U>&) noexcept {} // NOLINT: rebinding is implicit
-    T* allocate(std::size_t count) { return static_cast<T*>(AllocateRoutineBlock(count * sizeof(T))); }
-    void deallocate(T* block, std::size_t count) noexcept { FreeRoutineBlock(block, count * sizeof(T)); }
+    T* allocate(std::size_t count) { return static_cast<T*>(AllocateRoutineStateBlock(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { FreeRoutineStateBlock(block, count * sizeof(T)); }
     template <class U>
     bool operator==(const RoutineAllocator<U>&) const noexcept {
         return true;

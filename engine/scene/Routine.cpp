@@ -10,6 +10,9 @@
 
 namespace Vek::Engine {
 
+// With the shared count in front (two words), a state fills one line of the state arena.
+static_assert(sizeof(detail::RoutineState) <= 48);
+
 void* Routine::promise_type::operator new(std::size_t size) { return detail::AllocateRoutineBlock(size); }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
@@ -97,8 +100,6 @@ void Finish(detail::RoutineState& state) {
 
 } // namespace
 
-// Writes only what the new wait reads, so that parking for the next frame stays within the
-// state's first fields (see RoutineState).
 void SceneInternals::Park(detail::RoutineState& state, detail::WaitSpec wait,
                           std::coroutine_handle<> resumePoint) {
     Scene::State& scene = StateOf(*state.scene);
@@ -106,20 +107,22 @@ void SceneInternals::Park(detail::RoutineState& state, detail::WaitSpec wait,
     state.current = resumePoint;
     const bool wasOnCondition = OnCondition(state.waitKind);
     state.waitKind = wait.kind;
+    // Waits of time and frames always end in a later frame, even with 0 seconds.
+    RoutineScheduler::Wait due{frame + 1, 0.0, 0.0};
     switch (wait.kind) {
         case detail::WaitKind::NextFrame:
             break;
         case detail::WaitKind::GameSeconds:
         case detail::WaitKind::RealSeconds:
-            state.waitSeconds = wait.seconds;
-            state.parkedAt =
+            due.seconds = wait.seconds;
+            due.parkedAt =
                 wait.kind == detail::WaitKind::RealSeconds ? Time::RealtimeSinceStartup() : Time::GameTime();
             break;
         case detail::WaitKind::EndOfFrame: {
             const FramePhase phase = scene.phase;
             const bool beforeEndOfFrame = phase == FramePhase::Start || phase == FramePhase::Update ||
                                           phase == FramePhase::Routines || phase == FramePhase::LateUpdate;
-            state.endOfFrameTarget = frame + (beforeEndOfFrame ? 0 : 1);
+            due.frame = frame + (beforeEndOfFrame ? 0 : 1);
             break;
         }
         case detail::WaitKind::Until:
@@ -133,7 +136,7 @@ void SceneInternals::Park(detail::RoutineState& state, detail::WaitSpec wait,
     }
     // The condition of an earlier wait holds what its predicate captured: let it go.
     if (wasOnCondition && !OnCondition(state.waitKind)) state.condition.reset();
-    scene.routines.Park(state, frame);
+    scene.routines.Park(state, due);
 }
 
 std::shared_ptr<detail::RoutineState> SceneInternals::StartRoutine(
@@ -146,15 +149,15 @@ std::shared_ptr<detail::RoutineState> SceneInternals::StartRoutine(
     top.promise().state = state.get();
     owner->frameHooks_ |= kHadRoutines;
     RoutinesOf(owner).push_back(state);
-    StateOf(*state->scene).routines.Started(*state);
-    Resume(state); // runs up to its first wait
+    RoutineScheduler& scheduler = StateOf(*state->scene).routines;
+    scheduler.Resume(state, scheduler.Started()); // runs up to its first wait
     return state;
 }
 
 void SceneInternals::Resume(const std::shared_ptr<detail::RoutineState>& held) {
-    // `held` may be emptied while the routine runs: the scheduler hands the entry it resumes
-    // to a list when the routine parks. The state lives on in that list, or, when the
-    // routine ended instead, in `held`.
+    // `held` is the scheduler's, and is emptied while the routine runs when the routine parks:
+    // its entry goes to a list. The state lives on in that list, or, when the routine ended
+    // instead, in `held`.
     detail::RoutineState& state = *held;
     if (state.finished) return;
     state.running = true;

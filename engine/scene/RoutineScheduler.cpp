@@ -1,9 +1,11 @@
 #include "engine/scene/RoutineScheduler.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/scene/SceneInternals.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Vek::Engine {
@@ -20,10 +22,10 @@ bool Resumable(const detail::RoutineState& state) {
 }
 
 // Waits on a condition or on another routine; may throw (the condition is game code).
-bool ConditionHolds(const detail::RoutineState& state, std::int64_t parkedFrame, std::int64_t frame) {
+bool ConditionHolds(const detail::RoutineState& state, std::int64_t readyFrame, std::int64_t frame) {
     const detail::WaitSpec& wait = *state.condition;
     if (wait.kind == detail::WaitKind::Routine) return !wait.other || wait.other->finished;
-    if (frame <= parkedFrame) return false;
+    if (frame < readyFrame) return false;
     return wait.kind == detail::WaitKind::Until ? wait.predicate() : !wait.predicate();
 }
 
@@ -48,20 +50,21 @@ void Prefetch(const List& list, std::size_t index) {
 
 } // namespace
 
-void RoutineScheduler::Started(detail::RoutineState& state) {
-    state.order = nextOrder_++;
+std::uint64_t RoutineScheduler::Started() {
     ++live_;
+    return nextOrder_++;
 }
 
-void RoutineScheduler::Park(detail::RoutineState& parking, std::int64_t frame) {
-    // The handed routine's start order came with its entry: the state's own copy lies in
-    // a line the park need not read.
-    const bool handed = handed_.get() == &parking;
-    const std::uint64_t order = handed ? handedOrder_ : parking.order;
-    Entry state = handed ? std::move(handed_) : parking.shared_from_this();
-    const void* resumePoint = state->current.address();
-    Parked parked{order, frame, std::move(state), resumePoint};
-    switch (parked.state->waitKind) {
+void RoutineScheduler::Park(detail::RoutineState& parking, const Wait& due) {
+    if (handed_.get() != &parking) {
+        // Only a resume through Resume can park; anything else is a fault of the scene's own.
+        EngineLog::Write(LogType::Error, "A routine parked outside its resume: it is stopped");
+        parking.stopRequested = true;
+        return;
+    }
+    const void* resumePoint = parking.current.address();
+    Parked parked{handedOrder_, due.frame, std::move(handed_), resumePoint};
+    switch (parking.waitKind) {
         case detail::WaitKind::NextFrame:
             nextFrame_.push_back(std::move(parked));
             break;
@@ -69,10 +72,10 @@ void RoutineScheduler::Park(detail::RoutineState& parking, std::int64_t frame) {
             endOfFrame_.push_back(std::move(parked));
             break;
         case detail::WaitKind::GameSeconds:
-            PushTimer(gameTimers_, std::move(parked));
+            PushTimer(gameTimers_, std::move(parked), due);
             break;
         case detail::WaitKind::RealSeconds:
-            PushTimer(realTimers_, std::move(parked));
+            PushTimer(realTimers_, std::move(parked), due);
             break;
         case detail::WaitKind::Until:
         case detail::WaitKind::While:
@@ -82,37 +85,73 @@ void RoutineScheduler::Park(detail::RoutineState& parking, std::int64_t frame) {
     }
 }
 
-// The heap keeps the soonest timer (of those due together, the earliest started) on top.
-bool RoutineScheduler::DueLater(const Timer& a, const Timer& b) {
-    return a.due > b.due || (a.due == b.due && a.parked.order > b.parked.order);
-}
-
-void RoutineScheduler::PushTimer(TimerQueue& queue, Parked parked) {
-    const double due = parked.state->parkedAt + parked.state->waitSeconds;
-    queue.push_back({due, std::move(parked)});
-    std::push_heap(queue.begin(), queue.end(), DueLater);
+void RoutineScheduler::PushTimer(TimerQueue& queue, Parked parked, const Wait& due) {
+    for (std::size_t i = queue.openCount; i-- > 0;) {
+        TimerBucket& bucket = queue.buckets[queue.open[i]];
+        if (bucket.readyFrame == due.frame && bucket.parkedAt == due.parkedAt &&
+            bucket.waitSeconds == due.seconds) {
+            bucket.parked.push_back(std::move(parked));
+            return;
+        }
+    }
+    std::uint32_t index = 0;
+    if (queue.freeBuckets.empty()) {
+        index = static_cast<std::uint32_t>(queue.buckets.size());
+        queue.buckets.emplace_back();
+    } else {
+        index = queue.freeBuckets.back();
+        queue.freeBuckets.pop_back();
+    }
+    TimerBucket& bucket = queue.buckets[index];
+    bucket.parkedAt = due.parkedAt;
+    bucket.waitSeconds = due.seconds;
+    bucket.readyFrame = due.frame;
+    bucket.parked.push_back(std::move(parked));
+    queue.heap.push_back({bucket.parkedAt + bucket.waitSeconds, index});
+    std::push_heap(queue.heap.begin(), queue.heap.end(), DueLater);
+    if (queue.openCount == TimerQueue::kOpen) {
+        std::move(queue.open + 1, queue.open + TimerQueue::kOpen, queue.open);
+        --queue.openCount;
+    }
+    queue.open[queue.openCount++] = index;
 }
 
 void RoutineScheduler::TakeDueTimers(TimerQueue& queue, double now, std::vector<Parked>& ready) {
     const std::int64_t frame = Time::FrameCount();
-    while (!queue.empty()) {
-        const detail::RoutineState& top = *queue.front().parked.state;
-        if (!top.finished && now - top.parkedAt < top.waitSeconds - detail::kTimeTolerance) break;
-        std::pop_heap(queue.begin(), queue.end(), DueLater);
-        Timer timer = std::move(queue.back());
-        queue.pop_back();
-        if (timer.parked.state->finished) continue; // stopped while it waited
+    while (!queue.heap.empty()) {
+        const std::uint32_t index = queue.heap.front().bucket;
+        TimerBucket& bucket = queue.buckets[index];
+        if (now - bucket.parkedAt < bucket.waitSeconds - detail::kTimeTolerance) break;
+        std::pop_heap(queue.heap.begin(), queue.heap.end(), DueLater);
         // Parked in this very frame: even a wait of 0 seconds ends in a later one.
-        if (frame <= timer.parked.parkedFrame)
-            notYet_.push_back(std::move(timer));
-        else
-            ready.push_back(std::move(timer.parked));
+        if (frame < bucket.readyFrame) {
+            notYet_.push_back(queue.heap.back());
+            queue.heap.pop_back();
+            continue;
+        }
+        queue.heap.pop_back();
+        // Routines stopped while they waited are passed over when their turn comes.
+        std::move(bucket.parked.begin(), bucket.parked.end(), std::back_inserter(ready));
+        bucket.parked.clear();
+        queue.freeBuckets.push_back(index);
+        // A bucket taken is open no more (a clock set back may repeat its frame).
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < queue.openCount; ++i)
+            if (queue.open[i] != index) queue.open[kept++] = queue.open[i];
+        queue.openCount = kept;
     }
-    for (Timer& timer : notYet_) {
-        queue.push_back(std::move(timer));
-        std::push_heap(queue.begin(), queue.end(), DueLater);
+    for (const DueBucket& due : notYet_) {
+        queue.heap.push_back(due);
+        std::push_heap(queue.heap.begin(), queue.heap.end(), DueLater);
     }
     notYet_.clear();
+}
+
+void RoutineScheduler::ClearTimers(TimerQueue& queue) {
+    queue.heap.clear();
+    queue.buckets.clear();
+    queue.freeBuckets.clear();
+    queue.openCount = 0;
 }
 
 void RoutineScheduler::RunRoutinesPhase() {
@@ -123,19 +162,19 @@ void RoutineScheduler::RunRoutinesPhase() {
     // Usually every next-frame wait parked in an earlier frame: the list then becomes the
     // ready list whole, without moving its entries.
     if (std::all_of(asked_.begin(), asked_.end(),
-                    [frame](const Parked& p) { return frame > p.parkedFrame; })) {
+                    [frame](const Parked& p) { return frame >= p.readyFrame; })) {
         ready_.swap(asked_);
     } else {
         for (Parked& parked : asked_) {
-            if (frame > parked.parkedFrame)
+            if (frame >= parked.readyFrame)
                 ready_.push_back(std::move(parked));
             else
                 nextFrame_.push_back(std::move(parked)); // parked earlier in this frame
         }
     }
     asked_.clear();
-    // The timers come in the order they are due: only their part is sorted, then merged
-    // with the next-frame part, which seldom needs sorting at all.
+    // The timers come by bucket, each in the order its routines parked: only their part is
+    // sorted, then merged with the next-frame part, which seldom needs sorting at all.
     const auto firstTimer = static_cast<std::ptrdiff_t>(ready_.size());
     TakeDueTimers(gameTimers_, Time::GameTime(), ready_);
     TakeDueTimers(realTimers_, Time::RealtimeSinceStartup(), ready_);
@@ -156,7 +195,7 @@ void RoutineScheduler::ResumeInOrder(std::vector<Parked>& ready) {
         if (p == asked_.size() || (r < ready.size() && ready[r].order < asked_[p].order)) {
             Prefetch(ready, r + kAhead);
             Parked& next = ready[r++];
-            if (Resumable(*next.state)) ResumeHanded(std::move(next.state), next.order);
+            if (Resumable(*next.state)) Resume(std::move(next.state), next.order);
             continue;
         }
         // A condition is asked when its turn comes, so it sees what the routines started
@@ -167,13 +206,13 @@ void RoutineScheduler::ResumeInOrder(std::vector<Parked>& ready) {
         bool holds = false;
         bool failed = true;
         SceneInternals::Guard(state->owner, "routine condition", [&] {
-            holds = ConditionHolds(*state, parked.parkedFrame, frame);
+            holds = ConditionHolds(*state, parked.readyFrame, frame);
             failed = false;
         });
         if (failed)
             SceneInternals::StopRoutine(state); // a broken condition never comes true
         else if (holds)
-            SceneInternals::Resume(state);
+            Resume(std::move(parked.state), parked.order);
         else
             polled_.push_back(std::move(parked));
     }
@@ -181,7 +220,7 @@ void RoutineScheduler::ResumeInOrder(std::vector<Parked>& ready) {
     asked_.clear();
 }
 
-void RoutineScheduler::ResumeHanded(Entry entry, std::uint64_t order) {
+void RoutineScheduler::Resume(Entry entry, std::uint64_t order) {
     Entry outer = std::exchange(handed_, std::move(entry));
     const std::uint64_t outerOrder = std::exchange(handedOrder_, order);
     SceneInternals::Resume(handed_);
@@ -197,10 +236,10 @@ void RoutineScheduler::RunEndOfFramePhase() {
     for (Parked& parked : asked_) {
         const Entry& state = parked.state;
         if (state->finished) continue;
-        if (frame < state->endOfFrameTarget)
+        if (frame < parked.readyFrame)
             endOfFrame_.push_back(std::move(parked)); // parked at the end of this frame: the next one
         else if (Resumable(*state))
-            SceneInternals::Resume(state);
+            Resume(std::move(parked.state), parked.order);
     }
     asked_.clear();
 }
@@ -209,8 +248,8 @@ void RoutineScheduler::Clear() {
     nextFrame_.clear();
     endOfFrame_.clear();
     polled_.clear();
-    gameTimers_.clear();
-    realTimers_.clear();
+    ClearTimers(gameTimers_);
+    ClearTimers(realTimers_);
     ready_.clear();
     asked_.clear();
     handed_.reset();

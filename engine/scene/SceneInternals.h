@@ -21,11 +21,13 @@ namespace detail {
 // Waits resolve to within this much, so that 60 steps of 1/60 s make one second.
 inline constexpr double kTimeTolerance = 1e-6;
 
-// A frame resumes most routines from a wait for the next frame. Such a resume and the park
-// that ends it read and write only the first group of fields, which lie together in front,
-// so that a frame of many routines fetches one line of each state; the waits of time,
-// conditions, the end of the frame, a stop and the start order read the rest.
-struct RoutineState : std::enable_shared_from_this<RoutineState> {
+// What a routine's chain needs between its waits, and no more: the frame resumes most
+// routines from a wait for the next frame, reading and writing these fields alone, so a state
+// and its shared count fill one line (the block starts on one, see RoutineAllocator) and the
+// states of many routines lie in as few lines as there are routines. What a wait needs beyond
+// its kind (when it is due, the start order) travels with the routine's entry in the
+// scheduler's lists instead.
+struct RoutineState {
     std::coroutine_handle<Routine::promise_type> top; // owned; nested frames belong to it
     std::coroutine_handle<> current;                  // where the chain resumes
     Scene* scene = nullptr;
@@ -33,13 +35,8 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool running = false;
     bool stopRequested = false;
     bool finished = false;
-
     Component* owner = nullptr;
-    double waitSeconds = 0.0;            // for GameSeconds and RealSeconds
-    double parkedAt = 0.0;               // for GameSeconds and RealSeconds
     std::unique_ptr<WaitSpec> condition; // for Until, While and Routine
-    std::int64_t endOfFrameTarget = 0;   // for EndOfFrame
-    std::uint64_t order = 0;             // start order within the scene
 };
 
 // An object's cold part (see Object::ColdPart). Ref watches its life; a game object

@@ -1,7 +1,10 @@
 #include "SceneFixture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace SceneTest {
 namespace {
@@ -43,6 +46,28 @@ TEST_F(ComponentPlacement, EveryComponentStartsOnACacheLineHoweverItWasMade) {
     ASSERT_EQ(copy->ComponentCount(), 5u); // all but the one that is not cloneable
     for (std::size_t i = 0; i < copy->ComponentCount(); ++i)
         EXPECT_TRUE(StartsOn(copy->ComponentAt(i), 64)) << copy->ComponentAt(i)->FullTypeName();
+}
+
+// A frame walks components in the order they were made, and memory in the same order if
+// they were cut one after another. Once every block of a size is free again (a scene torn
+// down), the next ones are cut in order again rather than handed back in the reverse order
+// of the teardown.
+TEST_F(ComponentPlacement, AfterATeardownComponentsAreLaidOutInTheOrderTheyAreMade) {
+    using Sized = PlacedPayload<700>; // a size no other test makes
+    const auto makeRow = [] {
+        GameObject* row = GameObject::Create("Row");
+        std::vector<std::uintptr_t> addresses;
+        for (int i = 0; i < 8; ++i)
+            addresses.push_back(reinterpret_cast<std::uintptr_t>(row->AddComponent<Sized>()));
+        return std::make_pair(row, addresses);
+    };
+    auto [first, firstAddresses] = makeRow();
+    EXPECT_TRUE(std::is_sorted(firstAddresses.begin(), firstAddresses.end()));
+    Object::DestroyImmediate(first); // frees the blocks in the order they were made
+    auto [second, secondAddresses] = makeRow();
+    EXPECT_TRUE(std::is_sorted(secondAddresses.begin(), secondAddresses.end()));
+    EXPECT_EQ(secondAddresses, firstAddresses);
+    Object::DestroyImmediate(second);
 }
 
 } // namespace

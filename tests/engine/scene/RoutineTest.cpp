@@ -1,6 +1,9 @@
 #include "SceneFixture.h"
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace SceneTest {
 namespace {
@@ -404,6 +407,125 @@ TEST_F(Routines, DueTimersTakeTheirTurnsAmongTheNextFrameWaits) {
     std::erase_if(journal, [](const std::string& line) { return !line.ends_with("@31"); });
     EXPECT_EQ(journal,
               (Journal{"Update@31", "first@31", "a@31", "middle@31", "b@31", "last@31", "LateUpdate@31"}));
+}
+
+Routine NoteAfterWaits(Runner* r, std::string name, double seconds, bool real, bool nextFrameFirst,
+                       int times) {
+    if (nextFrameFirst) co_await NextFrame{};
+    for (int i = 0; i < times; ++i) {
+        if (real)
+            co_await WaitRealSeconds{seconds};
+        else
+            co_await WaitSeconds{seconds};
+        r->Note(name);
+    }
+}
+
+// Runs `start` in its Update of frame `at`, so that what it starts parks before the routines
+// of that frame go on.
+class StarterInUpdate : public Component {
+public:
+    StarterInUpdate(std::int64_t at, std::function<void()> start) : at_(at), start_(std::move(start)) {}
+
+protected:
+    void Update() override {
+        if (Time::FrameCount() == at_ && start_) std::exchange(start_, {})();
+    }
+
+private:
+    std::int64_t at_;
+    std::function<void()> start_;
+};
+
+// Timers that come due in one frame go on in the order their routines were started, however
+// they were parked: in the same frame or not, with the same length or not, while game time
+// stood still, after one of them was stopped, on game or real time.
+TEST_F(Routines, DueTimersGoOnInStartOrderHoweverTheyWereParked) {
+    struct Start {
+        const char* name;
+        double seconds;
+        std::int64_t startFrame = 1; // 1: between the first frames; later: in an Update of that frame
+        bool real = false;
+        bool nextFrameFirst = false;
+        int times = 1;
+        std::int64_t stopAfterFrame = 0;
+    };
+    struct Case {
+        const char* name;
+        float timeScale;
+        std::vector<Start> starts;
+        int frames;
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"same_wait_parked_out_of_start_order",
+         1.0f,
+         {{"older", 0.5, 1, false, true}, {"younger", 0.5, 2}},
+         40,
+         {"older@32", "younger@32"}},
+        {"same_wait_parked_a_frame_later_while_time_stands_still",
+         0.0f,
+         {{"a", 0.0}, {"b", 0.0, 2}, {"c", 0.0}},
+         5,
+         {"a@2", "c@2", "b@3"}},
+        {"stopped_one_is_passed_over",
+         1.0f,
+         {{"a", 0.5}, {"b", 0.5, 1, false, false, 1, 10}, {"c", 0.5}},
+         40,
+         {"a@31", "c@31"}},
+        {"waiting_again_keeps_the_period",
+         1.0f,
+         {{"tick", 0.25, 1, false, false, 3}},
+         60,
+         {"tick@16", "tick@31", "tick@46"}},
+        {"game_and_real_waits_due_together",
+         1.0f,
+         {{"r1", 0.5, 1, true}, {"g", 0.5}, {"r2", 0.5, 1, true}},
+         40,
+         {"r1@31", "g@31", "r2@31"}},
+        {"different_lengths_parked_in_different_frames_due_together",
+         1.0f,
+         {{"a", 0.5}, {"late", 0.25, 16}, {"c", 0.5}},
+         40,
+         {"a@31", "c@31", "late@31"}},
+        {"many_lengths_in_one_frame",
+         1.0f,
+         {{"first", 0.5}, {"w1", 0.1}, {"w2", 0.2}, {"w3", 0.3}, {"w4", 0.4}, {"second", 0.5}},
+         40,
+         {"w1@7", "w2@13", "w3@19", "w4@25", "first@31", "second@31"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        auto freshClock = Time::UseVirtualClock();
+        Time::SetTimeScale(c.timeScale);
+        GameObject* root = GameObject::Create(c.name);
+        auto* runner = root->AddComponent<Runner>(&journal);
+        scene->RunFrames(*freshClock, 1);
+        std::vector<RoutineHandle> handles(c.starts.size());
+        for (std::size_t i = 0; i < c.starts.size(); ++i) {
+            const Start& s = c.starts[i];
+            auto start = [runner, s, handle = &handles[i]] {
+                *handle = runner->StartRoutine(
+                    NoteAfterWaits(runner, s.name, s.seconds, s.real, s.nextFrameFirst, s.times));
+            };
+            if (s.startFrame == 1)
+                start();
+            else
+                GameObject::Create("Starter", root)->AddComponent<StarterInUpdate>(s.startFrame, start);
+        }
+        for (int f = 0; f < c.frames; ++f) {
+            scene->RunFrames(*freshClock, 1);
+            for (std::size_t i = 0; i < c.starts.size(); ++i)
+                if (c.starts[i].stopAfterFrame == Time::FrameCount()) runner->StopRoutine(handles[i]);
+        }
+        std::erase_if(journal,
+                      [](const std::string& line) { return line.find("Update") != std::string::npos; });
+        EXPECT_EQ(journal, c.expected);
+        Object::DestroyImmediate(root);
+        Time::SetTimeScale(1.0f);
+    }
+    clock = Time::UseVirtualClock();
 }
 
 } // namespace
