@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Vek::Module::Battle {
 
@@ -158,18 +159,19 @@ void BuffContainer::DozeOutCountdowns() {
     // A stopped clock counts nothing: its steps are few, and its restart would wake the
     // container all the same.
     if (!(step > 0.0f)) return;
-    std::uint64_t steps = kFarSteps;
+    // The bound grows with the countdown: the least one's is the container's.
+    double least = std::numeric_limits<double>::infinity();
     for (const BuffGroup* group : groupLists_) {
         if (group->timed == 0) continue;
         for (const Buff* buff : group->buffs) {
             if (!buff->Timed()) continue;
             if (buff->OnUpdate.ListenerCount() != 0) return;
-            steps = std::min(steps, StepsSurelyLeft(buff->cd, step));
+            least = buff->cd > 0.0 ? std::min(least, buff->cd) : 0.0;
         }
     }
     countedAt_ = StepCount();
     countStep_ = step;
-    WakeAt(StepCount() + steps);
+    WakeAt(StepCount() + StepsSurelyLeft(least, step));
     Doze();
 }
 
