@@ -96,6 +96,7 @@ bool BuffContainer::AddBuff(Buff* buff) {
         ++timedBuffs_;
         ++entered.timed;
     }
+    if (record.trigger_type != TriggerTypeBattle::None) ++countedBuffs_;
     if (buff->toRemove()) RemovalFlagged();
     buff->BuffAdd(*this);
     if (record.maxTriggerCount > 0) ++triggerCountDict_[group];
@@ -128,6 +129,7 @@ void BuffContainer::RemoveBuff(Buff* buff) {
             --timedBuffs_;
             --group.timed;
         }
+        if (RecordOf(*buff).trigger_type != TriggerTypeBattle::None) --countedBuffs_;
     }
     buff->removed = true;
     buff->BuffRemove();
@@ -232,6 +234,9 @@ void BuffContainer::PurgeBuffPred(const std::function<bool(const Buff&)>& pred) 
 }
 
 void BuffContainer::trigger_buffs_add(TriggerTypeBattle type) {
+    // Each attack of the unit asks once for every buff that hears it, and most units carry no
+    // buff that counts events: the walk would visit every buff for nothing.
+    if (countedBuffs_ == 0 && type != TriggerTypeBattle::None) return;
     for (std::size_t i = 0; i < buffIds.size(); ++i) {
         std::vector<Buff*>& list = groupLists_[i]->buffs;
         for (std::size_t k = 0; k < list.size(); ++k) list[k]->trigger_add(type);

@@ -142,7 +142,8 @@ private:
     std::vector<std::unique_ptr<Buff>> owned_;
     std::vector<std::unique_ptr<BuffStack>> ownedStacks_;
     std::vector<std::unique_ptr<LastingEffect>> lasting_;
-    int timedBuffs_ = 0; // the grouped buffs with a duration
+    int timedBuffs_ = 0;   // the grouped buffs with a duration
+    int countedBuffs_ = 0; // the grouped buffs that count an event (a trigger type)
     // While the container dozes through countdowns: the step it dozed in and what each turn
     // takes off (0 when it counts nothing).
     std::uint64_t countedAt_ = 0;
