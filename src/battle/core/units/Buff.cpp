@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vek::Module::Battle {
 
@@ -26,6 +27,25 @@ bool CheckEffectAvoidance(const EffectData& data, UnitAI* unit) {
     if (!hero->CheckAvoid(id)) return false;
     hero->Avoid(id, data.avoidTime);
     return true;
+}
+
+Engine::ListenerId BuffStepSignal::AddListener(Listener listener) {
+    WakeContainer();
+    return Signal::AddListener(std::move(listener));
+}
+
+Engine::ListenerId BuffStepSignal::AddOnce(Listener listener) {
+    WakeContainer();
+    return Signal::AddOnce(std::move(listener));
+}
+
+Engine::ListenerId BuffStepSignal::AddErasedListener(ErasedListener listener) {
+    WakeContainer();
+    return Signal::AddErasedListener(std::move(listener));
+}
+
+void BuffStepSignal::WakeContainer() const {
+    if (owner_.container != nullptr) owner_.container->Wake();
 }
 
 Buff::Buff(const BuffData* record)

@@ -35,6 +35,21 @@ public:
     float duration = 0.0f;  // a period length replacing the record's; 0 for none
 };
 
+// The step event of a timed buff. A listener gives the buff's step work besides its
+// countdown, which a dozing container would pass over: adding one wakes the container, and
+// a container dozes only while no timed buff of it has one.
+class BuffStepSignal : public Engine::Signal<> {
+public:
+    explicit BuffStepSignal(const BuffListener& owner) : owner_(owner) {}
+    Engine::ListenerId AddListener(Listener listener);
+    Engine::ListenerId AddOnce(Listener listener);
+    Engine::ListenerId AddErasedListener(ErasedListener listener) override;
+
+private:
+    void WakeContainer() const;
+    const BuffListener& owner_;
+};
+
 class Buff : public BuffListener {
     // The record's duration, read in every step: kept beside the countdown so the step
     // does not visit the record. Records do not change while laid.
@@ -69,7 +84,7 @@ public:
     Engine::Signal<> OnFirstAdd;
     Engine::Signal<> OnLastRemove;
     Engine::Signal<> OnApply;
-    Engine::Signal<> OnUpdate;
+    BuffStepSignal OnUpdate{*this};
 
     void Start(const BuffParam& start);
     // Lays the buff from one unit on another, without a hit record.

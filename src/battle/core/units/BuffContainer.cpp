@@ -4,11 +4,14 @@
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/BuffStack.h"
 #include "battle/core/units/UnitAI.h"
+#include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
 #include "battle/core/world/DigestSink.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Vek::Module::Battle {
 
@@ -17,6 +20,21 @@ namespace {
 const BuffData kNoRecord;
 
 const BuffData& RecordOf(const Buff& buff) { return buff.buffData != nullptr ? *buff.buffData : kNoRecord; }
+
+// The farthest alarm a countdown sets: a container woken then just dozes again.
+constexpr std::uint64_t kFarSteps = std::uint64_t{1} << 40;
+
+// The steps a countdown surely lasts, counting the one that may end it. Each subtraction
+// of `step` from a figure in (0, cd] errs by at most (cd + step) * 2^-53, so after j of
+// them more than 0 is left while j * (step + (cd + step) * 2^-53) < cd; the margins below
+// are wider still, and cover the quotient's own rounding. The alarm may so ring a step or
+// two before the period runs out, never after: the step it rings in just dozes again.
+std::uint64_t StepsSurelyLeft(double cd, double step) {
+    if (!(cd > 0.0)) return 1;
+    const double lasting = cd / (step + (cd + step) * 0x1p-52) * (1.0 - 0x1p-40);
+    if (!(lasting < static_cast<double>(kFarSteps))) return kFarSteps;
+    return static_cast<std::uint64_t>(lasting) + 1;
+}
 
 } // namespace
 
@@ -48,6 +66,8 @@ bool BuffContainer::AddBuff(Buff* buff) {
         Core::Debugger::LogError("A buff container without a unit refuses every buff");
         return false;
     }
+    // Before the group changes: the countdowns counted while the container dozed are settled.
+    Wake();
     const BuffData& record = RecordOf(*buff);
     const int group = buff->gourpId;
     if (record.maxTriggerCount > 0) {
@@ -75,8 +95,8 @@ bool BuffContainer::AddBuff(Buff* buff) {
     if (buff->Timed()) {
         ++timedBuffs_;
         ++entered.timed;
-        Wake();
     }
+    if (record.trigger_type != TriggerTypeBattle::None) ++countedBuffs_;
     if (buff->toRemove()) RemovalFlagged();
     buff->BuffAdd(*this);
     if (record.maxTriggerCount > 0) ++triggerCountDict_[group];
@@ -99,6 +119,7 @@ void BuffContainer::RemoveBuff(Buff* buff) {
                                    ")");
         return;
     }
+    Wake();
     BuffGroup& group = *found->second;
     std::vector<Buff*>& list = group.buffs;
     auto at = std::find(list.begin(), list.end(), buff);
@@ -108,6 +129,7 @@ void BuffContainer::RemoveBuff(Buff* buff) {
             --timedBuffs_;
             --group.timed;
         }
+        if (RecordOf(*buff).trigger_type != TriggerTypeBattle::None) --countedBuffs_;
     }
     buff->removed = true;
     buff->BuffRemove();
@@ -132,6 +154,47 @@ void BuffContainer::StepGroups() {
                 ++k;
         }
     }
+}
+
+void BuffContainer::DozeOutCountdowns() {
+    const float step = BattleUtility::battleTime != nullptr ? BattleUtility::battleTime->deltaTime() : 0.0f;
+    // A stopped clock counts nothing: its steps are few, and its restart would wake the
+    // container all the same.
+    if (!(step > 0.0f)) return;
+    // The bound grows with the countdown: the least one's is the container's.
+    double least = std::numeric_limits<double>::infinity();
+    for (const BuffGroup* group : groupLists_) {
+        if (group->timed == 0) continue;
+        for (const Buff* buff : group->buffs) {
+            if (!buff->Timed()) continue;
+            if (buff->OnUpdate.ListenerCount() != 0) return;
+            least = buff->cd > 0.0 ? std::min(least, buff->cd) : 0.0;
+        }
+    }
+    countedAt_ = StepCount();
+    countStep_ = step;
+    WakeAt(StepCount() + StepsSurelyLeft(least, step));
+    Doze();
+}
+
+std::uint64_t BuffContainer::CountedTurns() const {
+    const std::uint64_t counted = StepCount() - (TurnPassed() ? 0 : 1);
+    return counted > countedAt_ ? counted - countedAt_ : 0;
+}
+
+double BuffContainer::CountedCd(const Buff& buff) const {
+    double cd = buff.cd;
+    if (countStep_ == 0.0f || !buff.Timed()) return cd;
+    for (std::uint64_t turn = CountedTurns(); turn > 0; --turn) cd -= countStep_;
+    return cd;
+}
+
+void BuffContainer::OnWake() {
+    if (countStep_ == 0.0f) return;
+    for (BuffGroup* group : groupLists_)
+        if (group->timed != 0)
+            for (Buff* buff : group->buffs) buff->cd = CountedCd(*buff);
+    countStep_ = 0.0f;
 }
 
 void BuffContainer::RemoveAll() {
@@ -171,6 +234,9 @@ void BuffContainer::PurgeBuffPred(const std::function<bool(const Buff&)>& pred) 
 }
 
 void BuffContainer::trigger_buffs_add(TriggerTypeBattle type) {
+    // Each attack of the unit asks once for every buff that hears it, and most units carry no
+    // buff that counts events: the walk would visit every buff for nothing.
+    if (countedBuffs_ == 0 && type != TriggerTypeBattle::None) return;
     for (std::size_t i = 0; i < buffIds.size(); ++i) {
         std::vector<Buff*>& list = groupLists_[i]->buffs;
         for (std::size_t k = 0; k < list.size(); ++k) list[k]->trigger_add(type);
@@ -201,6 +267,7 @@ bool BuffContainer::AddStackBuff(BuffStack* stack) {
         Core::Debugger::LogError("A buff container without a unit refuses every stack");
         return false;
     }
+    Wake();
     auto found = stackBuffDict_.find(stack->buffId);
     if (found != stackBuffDict_.end()) {
         BuffStack& entry = *found->second;
@@ -290,7 +357,7 @@ void BuffContainer::AddDigest(DigestSink& sink) const {
         sink.Add(id);
         sink.Add(static_cast<int>(list.size()));
         for (const Buff* buff : list) {
-            sink.Add(buff->cd);
+            sink.Add(CountedCd(*buff));
             sink.Add(buff->repeat);
             sink.Add(buff->applied);
             sink.Add(buff->toRemove());

@@ -11,6 +11,7 @@
 #include "battle/core/world/BaseAI.h"
 #include "core/Hook.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -53,12 +54,18 @@ public:
         removalsPending_ = true;
         Wake();
     }
-    // Most steps find every buff lasting for good and none flagged: the step would change
-    // nothing, and walking the groups would visit every buff. Told here, before the walk's
-    // set-up; and then the container dozes until a buff with a duration or a flag comes.
+    // Most steps find every buff lasting for good or counting down a period that does not
+    // run out in them, and none flagged: the step would only subtract the clock's step from
+    // the countdowns, and walking the groups would visit every buff. Told here, before the
+    // walk's set-up; and then the container dozes, until the step the first period may run
+    // out in when a buff has a duration (see DozeOutCountdowns).
     void DoUpdate() override {
         if (timedBuffs_ != 0 || removalsPending_) StepGroups();
-        if (timedBuffs_ == 0 && !removalsPending_) Doze();
+        if (removalsPending_) return;
+        if (timedBuffs_ == 0)
+            Doze();
+        else
+            DozeOutCountdowns();
     }
     void StartRoutine() override;
     void RemoveAll();
@@ -78,7 +85,11 @@ public:
     const BuffStack* StackOf(int buffId) const;
     void RegFx(int id, const FxData* fxbuff);
     void UnRegFx(int id);
-    void Pause() { enabled(false); }
+    // A disabled container is not stepped: what it counted while it dozed is settled first.
+    void Pause() {
+        Wake();
+        enabled(false);
+    }
     void Resume() { enabled(true); }
     std::string ShowBuff() const;
 
@@ -103,6 +114,19 @@ private:
     };
     BuffGroup& GroupFor(int id);
     void StepGroups();
+    // Dozing through steps that only count the periods down, each of those steps' turns
+    // takes the clock's step off every countdown. The container keeps the step it dozed in
+    // and the figure each turn takes off, and its alarm rings at the latest in the step the
+    // first period runs out in; a read in between repeats the same subtractions in the same
+    // order, so each figure is the one the steps would have left. Whatever changes a buff's
+    // time (an add, a removal, a flag, a stack, a listener on a buff's step, a pause, a
+    // death, a change of the clock's step) wakes it, and the wake settles the countdowns.
+    void DozeOutCountdowns();
+    void OnWake() override;
+    // The turns counted since the container dozed: its turn in the step under way counts
+    // once it has passed.
+    std::uint64_t CountedTurns() const;
+    double CountedCd(const Buff& buff) const;
 
     // Each group, in the order the groups were made. Groups are never dropped and a deque's
     // elements never move, so the pointers below hold; and the groups lie side by side, so
@@ -118,7 +142,12 @@ private:
     std::vector<std::unique_ptr<Buff>> owned_;
     std::vector<std::unique_ptr<BuffStack>> ownedStacks_;
     std::vector<std::unique_ptr<LastingEffect>> lasting_;
-    int timedBuffs_ = 0; // the grouped buffs with a duration
+    int timedBuffs_ = 0;   // the grouped buffs with a duration
+    int countedBuffs_ = 0; // the grouped buffs that count an event (a trigger type)
+    // While the container dozes through countdowns: the step it dozed in and what each turn
+    // takes off (0 when it counts nothing).
+    std::uint64_t countedAt_ = 0;
+    float countStep_ = 0.0f;
     bool removalsPending_ = false;
 };
 

@@ -159,6 +159,34 @@ TEST_F(BuffContainerTest, ABuffLastingForGoodLeavesAtTheStepAfterItIsFlaggedHowe
     }
 }
 
+// A counted event reaches every buff that counts it, whatever came and went before: buffs of
+// other types and of none, laid and removed around it.
+TEST_F(BuffContainerTest, ACountedEventReachesTheBuffsThatCountItWhateverCameAndWentBefore) {
+    auto record = [this](int uid, TriggerTypeBattle counted, int ends) -> BuffData& {
+        BuffData& made = field.Record(uid);
+        made.trigger_type = counted;
+        made.trigger_value.assign(static_cast<std::size_t>(ends), 1.0f);
+        return made;
+    };
+    BuffContainer& container = *unit->buffContainer;
+    Buff* twice = BuffField::Lay(record(401, TriggerTypeBattle::Attack, 2), caster, unit);
+    Buff* dodge = BuffField::Lay(record(402, TriggerTypeBattle::Dodge, 1), caster, unit);
+    Buff* none = BuffField::Lay(record(403, TriggerTypeBattle::None, 0), caster, unit);
+    container.RemoveBuff(dodge);
+    container.RemoveBuff(none);
+    container.trigger_buffs_add(TriggerTypeBattle::Attack);
+    EXPECT_EQ(twice->triggerattack, 1);
+    EXPECT_FALSE(twice->toRemove());
+    container.RemoveBuff(twice);
+    Buff* once = BuffField::Lay(record(404, TriggerTypeBattle::Attack, 1), caster, unit);
+    container.trigger_buffs_add(TriggerTypeBattle::Parry);
+    EXPECT_EQ(once->triggerattack, 0) << "another type";
+    container.trigger_buffs_add(TriggerTypeBattle::Attack);
+    EXPECT_EQ(once->triggerattack, 1);
+    EXPECT_TRUE(once->toRemove());
+    EXPECT_EQ(twice->triggerattack, 1) << "a removed buff counts no more";
+}
+
 TEST_F(BuffContainerTest, AContainerWithNothingToCountDozesYetCountsDownAndRemovesWhatComesLater) {
     BuffData& lasting = field.Record(350);
     Buff* kept = BuffField::Lay(lasting, caster, unit);
