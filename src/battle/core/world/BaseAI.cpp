@@ -85,6 +85,9 @@ void BaseAI::Ring() {
 
 void BaseAI::OnDisable() {
     if (stepOrder >= 0) ++enableChanges_;
+    // A disabled object takes no turns: what it counts by turns for its alarm stops here. One
+    // on its way out settles nothing: the objects beside it may be gone already.
+    if (alarmed_ && !IsNothing(this)) Ring();
 }
 
 void BaseAI::OnDestroy() {

@@ -118,7 +118,7 @@ protected:
     // WakeLate.
     void DozeLate() { lateDozing_ = true; }
     // Said with Doze: the object wakes at the start of step `step`, unless something wakes it
-    // before. One alarm per object; a wake or the object's end takes it out.
+    // before. One alarm per object; a wake, a disable or the object's end takes it out.
     void WakeAt(std::uint64_t step);
     // Called as a dozing object wakes, before anything it reads is changed further: what it
     // counted while it dozed is settled here.
