@@ -95,6 +95,8 @@ protected:
     void OnStateChange() override;
     void OnStateUpdate() override;
     void OnWake() override;
+    // Its countdowns read no place on the board.
+    bool WatchesPlaceOf(const UnitAI&) const override { return false; }
     // A cast of its own goes when it completes: its caster must not keep pointing at it.
     void OnDestroy() override;
 
