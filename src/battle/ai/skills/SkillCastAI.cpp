@@ -62,7 +62,7 @@ void SkillCastAI::StartRoutine() {
     hitVO.owner = caster;
     hitVO.caster = caster;
     repeatIndex = 0;
-    repeatCd = skillData ? skillData->repeatCd : 0.0f;
+    cd_[kRepeat] = skillData ? skillData->repeatCd : 0.0f;
     if (skillData != nullptr && skillData->type == SkillType::WAVE) hitVO.damagedTargets.emplace();
     if (waveTarget != nullptr) {
         CastFromWave = true;
@@ -142,11 +142,11 @@ void SkillCastAI::OnDestroy() {
 
 void SkillCastAI::AddDigest(DigestSink& sink) const {
     sink.Add(static_cast<int>(state()));
-    sink.Add(skillPreCd);
-    sink.Add(skillHoldCd);
-    sink.Add(skillPostCd);
+    sink.Add(skillPreCd());
+    sink.Add(skillHoldCd());
+    sink.Add(skillPostCd());
     sink.Add(repeatIndex);
-    sink.Add(repeatCd);
+    sink.Add(repeatCd());
 }
 
 void SkillCastAI::OnStateChange() {
@@ -168,6 +168,8 @@ void SkillCastAI::OnStateChange() {
     }
 }
 
+// The countdowns are counted here only while the cast is awake; a dozing one is woken, and
+// its counts settled, before anything can step it or write them.
 void SkillCastAI::OnStateUpdate() {
     lastFrameState = state();
     const float step = CastStepLength();
@@ -179,29 +181,90 @@ void SkillCastAI::OnStateUpdate() {
                     View().AvatarAction(*caster, "idle");
                 return;
             }
-            skillPreCd -= step;
-            if (skillPreCd <= 0.0f) state(SkillState::HOLD);
+            cd_[kPre] -= step;
+            // An attack's wind-up reads its caster's target as well: the caster's new target
+            // wakes it, and so does a death.
+            if (cd_[kPre] <= 0.0f)
+                state(SkillState::HOLD);
+            else
+                DozeOutPhase(Bit(kPre), kPre, step);
             break;
         case SkillState::HOLD:
-            skillHoldCd -= step;
+            cd_[kHold] -= step;
             if (skillData != nullptr && repeatIndex < skillData->repeat) {
-                repeatCd -= step;
-                if (repeatCd <= 0.0f) {
+                cd_[kRepeat] -= step;
+                if (cd_[kRepeat] <= 0.0f) {
                     ++repeatIndex;
-                    repeatCd = skillData->repeatCd;
+                    cd_[kRepeat] = skillData->repeatCd;
                     DoOneStrike();
                 }
-            } else if (skillHoldCd <= 0.0f) {
+            } else if (cd_[kHold] <= 0.0f) {
                 state(SkillState::POST);
+                break;
             }
+            // Until the next strike, or the end of the channel once the strikes are done.
+            if (skillData != nullptr && repeatIndex < skillData->repeat)
+                DozeOutPhase(Bit(kHold) | Bit(kRepeat), kRepeat, step);
+            else
+                DozeOutPhase(Bit(kHold), kHold, step);
             break;
         case SkillState::POST:
-            skillPostCd -= step;
-            if (skillPostCd <= 0.0f) state(SkillState::COMPLETE);
+            cd_[kPost] -= step;
+            if (cd_[kPost] <= 0.0f)
+                state(SkillState::COMPLETE);
+            else
+                DozeOutPhase(Bit(kPost), kPost, step);
             break;
         default:
             break;
     }
+}
+
+void SkillCastAI::DozeOutPhase(unsigned counts, CountdownId decides, float step) {
+    // A strike of this step may have ended the cast, set a state or taken it out of the walk;
+    // a stopped clock counts nothing, and its restart wakes every sleeper anyway.
+    if (_isStateChanged || !(step > 0.0f) || BaseAI::IsNothing(this) || !IsActiveAndEnabled()) return;
+    // The steps until the deciding count runs out, by the same subtractions as the turns. A
+    // figure too large for the step to move is let wake now and then: an early wake only
+    // steps the cast once and lets it doze again.
+    constexpr std::uint64_t kLongestDoze = 1u << 12;
+    float left = cd_[decides];
+    float last = left;
+    std::uint64_t steps = 0;
+    do {
+        last = left;
+        left -= step;
+        ++steps;
+    } while (left > 0.0f && steps < kLongestDoze);
+    lastCd_[decides] = last;
+    // The others counted along, to the turn before the last.
+    for (unsigned id = 0; id < kCountdowns; ++id) {
+        if (id == decides || (counts & (1u << id)) == 0) continue;
+        float figure = cd_[id];
+        for (std::uint64_t turn = 1; turn < steps; ++turn) figure -= step;
+        lastCd_[id] = figure;
+    }
+    counting_ = counts;
+    countStep_ = step;
+    countedAt_ = StepCount();
+    lastCountedAt_ = countedAt_ + steps - 1;
+    WakeAt(countedAt_ + steps);
+    Doze();
+}
+
+float SkillCastAI::CountedCd(CountdownId id) const {
+    float figure = cd_[id];
+    if ((counting_ & Bit(id)) == 0) return figure;
+    // The cast's turn in the step under way counts once it has passed.
+    const std::uint64_t counted = StepCount() - (TurnPassed() ? 0 : 1);
+    if (counted == lastCountedAt_) return lastCd_[id];
+    for (std::uint64_t at = countedAt_; at < counted; ++at) figure -= countStep_;
+    return figure;
+}
+
+void SkillCastAI::OnWake() {
+    for (unsigned id = 0; id < kCountdowns; ++id) cd_[id] = CountedCd(static_cast<CountdownId>(id));
+    counting_ = 0;
 }
 
 void SkillCastAI::SearchAreas() {
@@ -211,7 +274,7 @@ void SkillCastAI::SearchAreas() {
 }
 
 void SkillCastAI::DoSkillPre() {
-    skillPreCd = skillData ? skillData->tAtkPre : 0.0f;
+    cd_[kPre] = skillData ? skillData->tAtkPre : 0.0f;
     if (BaseAI::IsNothing(caster)) return;
     if (tover.search_main_pre)
         hitVO.mainTarget = SkillAIUtil::SearchMainTarget(*this, tover.mainanchor, tover.mainparam, true);
@@ -227,7 +290,7 @@ void SkillCastAI::DoSkillPre() {
             View().Enlarge(*caster, true);
         }
         if (pauseOthersAI && skillData->darkScreen) View().Darken(skillData->tAtkPre);
-        if (skillPreCd != 0.0f)
+        if (cd_[kPre] != 0.0f)
             View().AvatarAction(*caster, skillData->actionPre.empty() ? "skill1pre" : skillData->actionPre);
         const ProjectileData* projectile = skillData->projectileData;
         if (projectile != nullptr && projectile->AimFxdata != nullptr && !BaseAI::IsNothing(hitVO.mainTarget))
@@ -238,13 +301,13 @@ void SkillCastAI::DoSkillPre() {
 }
 
 void SkillCastAI::DoSkillHold() {
-    skillHoldCd = skillData ? skillData->tAtkHold : 0.0f;
+    cd_[kHold] = skillData ? skillData->tAtkHold : 0.0f;
     if (skillData != nullptr && skillData->type == SkillType::GUIDE)
-        skillHoldCd += skillData->repeatCd * static_cast<float>(skillData->repeat);
+        cd_[kHold] += skillData->repeatCd * static_cast<float>(skillData->repeat);
     Play(EffectOccasion::SkillHold);
     if (IsActive() && !BaseAI::IsNothing(caster)) caster->SkillHold();
     if (skillData != nullptr && !BaseAI::IsNothing(caster)) {
-        if (skillHoldCd != 0.0f && !skillData->actionHold.empty())
+        if (cd_[kHold] != 0.0f && !skillData->actionHold.empty())
             View().AvatarAction(*caster, skillData->actionHold);
         if (skillData->darkScreenWithOutPause) View().Darken(skillData->tAtkHold);
     }
@@ -488,7 +551,7 @@ void SkillCastAI::DoChain() {
 
 void SkillCastAI::DoGuide() {
     if (BaseAI::IsNothing(caster)) return;
-    if (skillHoldCd != 0.0f) View().AvatarAction(*caster, "skill1keep");
+    if (cd_[kHold] != 0.0f) View().AvatarAction(*caster, "skill1keep");
     if (skillData != nullptr && skillData->SearchMainTargetHit)
         hitVO.mainTarget =
             SkillAIUtil::SearchMainTarget(*this, skillData->mainAnchor, skillData->mainParam, false);
@@ -510,14 +573,14 @@ void SkillCastAI::DoGuide() {
 }
 
 void SkillCastAI::DoSkillPost() {
-    skillPostCd = skillData ? skillData->tAtkPost : 0.0f;
+    cd_[kPost] = skillData ? skillData->tAtkPost : 0.0f;
     Play(EffectOccasion::SkillPost);
     if (BaseAI::IsNothing(caster)) return;
     if (IsActive()) {
         caster->SkillPost();
         if (!isSubSkill) caster->OriginSkillPost();
     }
-    if (skillPostCd != 0.0f && skillData != nullptr)
+    if (cd_[kPost] != 0.0f && skillData != nullptr)
         View().AvatarAction(*caster, skillData->actionPost.empty() ? "skill1post" : skillData->actionPost);
     if (caster->isCastingSkill && caster->currentSkill() == this) caster->CastSkillPost(false);
     ClearGuide();

@@ -5,6 +5,12 @@
 // chain or as a channel; targets come from the target search. All countdowns count
 // the battle step length, so a paused clock stands every cast still. The view hears of
 // a cast only through the presenter.
+//
+// A phase whose step would only count its countdowns down until one runs out dozes until
+// the step that one runs out in, on the world's alarm, and counts them by turns meanwhile.
+// Every write that can change when the cast acts wakes it: a state set (a break, a stun, a
+// completion forced from outside, a new start), a disable, the clock's step, a death, and for
+// an attack's wind-up its caster's new target.
 
 #include "battle/ai/effects/Marks.h"
 #include "battle/core/data/EmbeddedValues.h"
@@ -14,6 +20,7 @@
 #include "engine/scene/Object.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,9 +42,6 @@ public:
     AimEventHandler DeleteAimFx;
     UnitAI* waveTarget = nullptr;
     bool isSubSkill = false;
-    float skillPreCd = 0.0f;
-    float skillHoldCd = 0.0f;
-    float skillPostCd = 0.0f;
     bool pauseOthersAI = false;
     bool autoDestroy = false;
     HitVO hitVO;
@@ -45,7 +49,6 @@ public:
     bool isPausedOtherAI = false;
     bool isEnlargedCaster = false; // the caster's figure is shown enlarged
     int repeatIndex = 0;
-    float repeatCd = 0.0f;
     GuideSkill* guideskill = nullptr;
     TargetOverride tover;
     bool hasTover = false;
@@ -56,6 +59,13 @@ public:
     std::shared_ptr<MarkSystem::Places> marks;
 
     ~SkillCastAI() override;
+
+    // The phases' countdowns, as the steps would have left them: a dozing cast counts them by
+    // turns, and a read repeats the same subtractions in the same order.
+    float skillPreCd() const { return Countdown(kPre); }
+    float skillHoldCd() const { return Countdown(kHold); }
+    float skillPostCd() const { return Countdown(kPost); }
+    float repeatCd() const { return Countdown(kRepeat); }
 
     void StartRoutine() override;
     void Begin(UnitAI* on) override;
@@ -84,6 +94,9 @@ public:
 protected:
     void OnStateChange() override;
     void OnStateUpdate() override;
+    void OnWake() override;
+    // Its countdowns read no place on the board.
+    bool WatchesPlaceOf(const UnitAI&) const override { return false; }
     // A cast of its own goes when it completes: its caster must not keep pointing at it.
     void OnDestroy() override;
 
@@ -106,6 +119,25 @@ private:
     void ClearGuide();
     void Play(EffectOccasion occasion);
     bool IsActive() const;
+
+    enum CountdownId : unsigned { kPre, kHold, kRepeat, kPost, kCountdowns };
+    static constexpr unsigned Bit(CountdownId id) { return 1u << id; }
+    float Countdown(CountdownId id) const { return counting_ == 0 ? cd_[id] : CountedCd(id); }
+    float CountedCd(CountdownId id) const;
+    // Said at the end of a phase's step that only counted: the countdowns in `counts` go on
+    // counting by turns, and the cast dozes until the step whose subtraction ends `decides`.
+    void DozeOutPhase(unsigned counts, CountdownId decides, float step);
+
+    // The countdowns' figures; while the cast dozes, as they stood at `countedAt_`.
+    float cd_[kCountdowns] = {};
+    // While the cast dozes: the countdowns it counts (bits of CountdownId), the step their
+    // figures stand at, what each turn takes off, and their figures before the last turn's
+    // subtraction, the turn the alarm wakes the cast for.
+    unsigned counting_ = 0;
+    float countStep_ = 0.0f;
+    std::uint64_t countedAt_ = 0;
+    std::uint64_t lastCountedAt_ = 0;
+    float lastCd_[kCountdowns] = {};
 
     // The caster as it was when the cast began, held weakly: at teardown it may go first.
     Engine::Ref<UnitAI> casterLife_;

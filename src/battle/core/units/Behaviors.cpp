@@ -68,6 +68,10 @@ void Combat::OnWake() {
     if (unit != nullptr) unit->SettleAttackCd();
 }
 
+bool Combat::WatchesPlaceOf(const UnitAI& moved) const {
+    return unit == nullptr || unit == &moved || unit->attackTarget() == &moved;
+}
+
 // Left while it dozes (the exit disables it first), it counts no more.
 void Combat::HandleExit() { Wake(); }
 

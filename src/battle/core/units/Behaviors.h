@@ -75,6 +75,8 @@ public:
 protected:
     void OnCreate() override;
     void OnWake() override;
+    // The places of its unit and of the unit's target decide whether the target is in reach.
+    bool WatchesPlaceOf(const UnitAI& moved) const override;
     void HandleEnter() override;
     void HandleExit() override;
 

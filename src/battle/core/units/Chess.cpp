@@ -16,7 +16,10 @@ bool Chess::MatchAOE(const AOEData& aoe, const BoardTransform* boardTransform) c
 
 void Chess::coord(const BoardCoord& value) {
     transform.coord = value;
-    BaseAI::WakeSleepers();
+    if (unitAI != nullptr)
+        BaseAI::WakeSleepersWatching(*unitAI);
+    else
+        BaseAI::WakeSleepers();
 }
 
 void Chess::Destroy() {

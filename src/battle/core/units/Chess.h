@@ -35,7 +35,7 @@ public:
 
     const BoardCoord& coord() const { return transform.coord; }
     // Every move of the piece goes through here: the fights dozing out a cool-down read
-    // whether their targets stand in reach, and a move wakes them.
+    // whether their targets stand in reach, and a move wakes those it concerns.
     void coord(const BoardCoord& value);
     // An idle unit searches again.
     void NotifyChange();

@@ -55,6 +55,10 @@ void UnitAI::attackCd(double value) {
 void UnitAI::attackTarget(UnitAI* value) {
     attackTarget_ = value;
     WakeFight();
+    // A winding-up attack ends once its caster's target is gone: it dozes on the target too.
+    if (HeroAI* hero = AsHero())
+        for (SkillAI* attack : {hero->attackAIBase, hero->attackAIEx})
+            if (attack != nullptr) attack->Wake();
 }
 
 void UnitAI::currentSkill(SkillAI* value) {

@@ -78,6 +78,16 @@ void BaseAI::WakeSleepers() {
     while (!alarms_.empty()) alarms_.front().object->Ring();
 }
 
+void BaseAI::WakeSleepersWatching(const UnitAI& moved) {
+    // In the order WakeSleepers rings them; a ring takes its own alarm out.
+    for (std::size_t i = 0; i < alarms_.size();) {
+        if (BaseAI* object = alarms_[i].object; object->WatchesPlaceOf(moved))
+            object->Ring();
+        else
+            ++i;
+    }
+}
+
 void BaseAI::Ring() {
     DropAlarm();
     Wake();
@@ -85,6 +95,9 @@ void BaseAI::Ring() {
 
 void BaseAI::OnDisable() {
     if (stepOrder >= 0) ++enableChanges_;
+    // A disabled object takes no turns: what it counts by turns for its alarm stops here. One
+    // on its way out settles nothing: the objects beside it may be gone already.
+    if (alarmed_ && !IsNothing(this)) Ring();
 }
 
 void BaseAI::OnDestroy() {

@@ -99,8 +99,11 @@ public:
     // and gone: what counts once a turn has to count this step or not.
     bool TurnPassed() const { return turn_ > stepOrder; }
     // Wakes every object waiting for its alarm: something all of them read has changed (a
-    // death, the board, the clock's step). Each wakes as if its alarm had rung now.
+    // death, the clock's step, a piece of no unit moving). Each wakes as if its alarm had rung now.
     static void WakeSleepers();
+    // Wakes the objects waiting for their alarm that read where `moved` stands (see
+    // WatchesPlaceOf): a move on the board concerns only those.
+    static void WakeSleepersWatching(const UnitAI& moved);
     // The alarms not rung yet.
     static std::size_t Alarms() { return alarms_.size(); }
 
@@ -118,11 +121,17 @@ protected:
     // WakeLate.
     void DozeLate() { lateDozing_ = true; }
     // Said with Doze: the object wakes at the start of step `step`, unless something wakes it
-    // before. One alarm per object; a wake or the object's end takes it out.
+    // before. One alarm per object; a wake, a disable or the object's end takes it out.
     void WakeAt(std::uint64_t step);
     // Called as a dozing object wakes, before anything it reads is changed further: what it
     // counted while it dozed is settled here.
     virtual void OnWake() {}
+    // Whether the object, waiting for its alarm, reads where `moved` stands on the board: a
+    // move of it wakes the object. One that does not say reads every place.
+    virtual bool WatchesPlaceOf(const UnitAI& moved) const {
+        (void)moved;
+        return true;
+    }
 
     // Registration: the unit id and the registries, then the creation hook.
     void Awake() override;

@@ -139,6 +139,17 @@ TEST(CombatDozeTest, EverythingTheFightReadsWakesItAndItsCountStopsAtTheRightSte
              t.target->GetGameObject()->SetPosition(t.board->CoordToPosition({6, 2}));
          },
          std::nullopt, true},
+        {"the hero walks out of reach", Between,
+         [](CombatField& t) {
+             t.hero->GetGameObject()->SetPosition(t.board->CoordToPosition({0, 4}));
+         },
+         std::nullopt, true},
+        {"a piece nobody aims at moves", Between,
+         [](CombatField& t) {
+             HeroAI* far = t.Piece("far", 7, 4, 1);
+             far->GetGameObject()->SetPosition(t.board->CoordToPosition({7, 3}));
+         },
+         Counted(1.0, 20), false},
         {"another target out of reach", Between,
          [](CombatField& t) { t.hero->attackTarget(t.Piece("far", 7, 4, 1)); }, std::nullopt, true},
     };
@@ -167,6 +178,32 @@ TEST(CombatDozeTest, EverythingTheFightReadsWakesItAndItsCountStopsAtTheRightSte
         }
         EXPECT_EQ(t.hero->searches > searches, c.searches);
         EXPECT_EQ(t.hero->attackAIBase, nullptr) << "no strike";
+    }
+}
+
+// A move on the board wakes only the dozing fights it concerns: those of the piece that moved
+// and of the pieces aiming at it.
+TEST(CombatDozeTest, AMoveWakesTheFightsOfThePieceAndOfThoseAimingAtIt) {
+    struct Case {
+        const char* moves;
+        HeroAI* (*piece)(CombatField&, HeroAI* bystander);
+        bool wakes;
+    };
+    const Case cases[] = {
+        {"the hero", [](CombatField& t, HeroAI*) { return t.hero; }, true},
+        {"its target", [](CombatField& t, HeroAI*) { return t.target; }, true},
+        {"a bystander", [](CombatField&, HeroAI* bystander) { return bystander; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moves);
+        CombatField t;
+        HeroAI* bystander = t.Piece("bystander", 7, 0, 1);
+        Combat* fight = t.Fight();
+        t.stepper.Steps(2);
+        ASSERT_TRUE(fight->Dozing());
+        HeroAI* moved = c.piece(t, bystander);
+        moved->chess->coord({moved->chess->coord().row, moved->chess->coord().col + 1});
+        EXPECT_EQ(!fight->Dozing(), c.wakes);
     }
 }
 
