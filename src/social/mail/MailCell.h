@@ -1,9 +1,12 @@
 #pragma once
 // One mail in the mailbox list: its title and remaining days in the starred or common
 // colours, the star, the unread marker and the selection frame. A click hands the
-// mail's id to the list.
+// mail's id to the list. A shown cell whose place the list's clip hides keeps its
+// object inactive until it comes into view, so a long mailbox opens, closes and draws at
+// the cost of the cells a player sees.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <cstdint>
 #include <functional>
@@ -46,6 +49,8 @@ public:
     std::function<void(std::int32_t)> Click;
     // The current server time for the remaining days, set by the list; unset reads 0.
     std::function<std::uint32_t()> now;
+    // Whether the list's clip shows this cell's place now, set by the list; unset, it does.
+    std::function<bool()> inView;
 
     void Data(std::shared_ptr<MailData> record);
     const std::shared_ptr<MailData>& Data() const { return data; }
@@ -54,18 +59,40 @@ public:
     void OnClick();
     void PlayAnimation();
     std::int32_t GetId() const;
+    // Shows or hides the cell as the list means it; its object is active while it is shown
+    // and not clipped.
+    void Show(bool shown);
+    bool Shown() const { return shown_; }
+    // The list's clip hides the cell's place (or shows it again).
+    void Clipped(bool clipped);
+    bool Clipped() const { return clipped_; }
 
 protected:
     void Awake() override;
     void OnEnable() override;
 
 private:
+    // The template's parts, found once: a long list enables its cells on every open.
+    struct Parts {
+        Engine::Ref<Engine::UILabel> nameLabel;
+        Engine::Ref<Engine::UILabel> time;
+        Engine::Ref<Engine::UISprite> image;
+        Engine::Ref<Engine::GameObject> redSprite;
+        Engine::Ref<Engine::GameObject> selectSprite;
+        Engine::Ref<Engine::GameObject> starSprite;
+    };
+    const Parts& Found();
     void Refresh();
-    void Show(const char* path, bool shown) const;
+    void Apply();
+    static void ShowPart(const Engine::Ref<Engine::GameObject>& part, bool shown);
 
     bool _isOnEnable = false;
     std::shared_ptr<MailData> data;
     bool isSelected = true;
+    bool shown_ = false;
+    bool clipped_ = false;
+    bool partsFound_ = false;
+    Parts parts_;
 };
 
 } // namespace Vek::Core

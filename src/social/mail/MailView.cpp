@@ -6,6 +6,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "social/MailData.h"
 #include "social/MailManager.h"
@@ -15,6 +16,8 @@
 #include "ui/text/Localized.h"
 #include "widgets/icons/UIImage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Vek::Module::Mail {
@@ -50,6 +53,13 @@ void MailView::Awake() {
             Engine::UIEventListener::Get(button)->onClick = {
                 [this, m = click.method](Engine::GameObject*) { (this->*m)(); }, this, click.name};
     }
+    // The cells the clip hides are enabled, and draw their mails, as the view comes over
+    // them; what the player scrolled over is let go when the mailbox goes, so the next open
+    // enables only what is in view again.
+    if (Engine::GameObject* scroll = Child(kScrollPath)) clip_ = scroll->GetComponent<Engine::UIPanel>();
+    if (Engine::UIPanel* clip = clip_.Get(); clip && clip->hasClipping())
+        clip->onClipMove = {[this](Engine::UIPanel*) { ShowRowsInView(); }, this, "ShowRowsInView"};
+    OnDeferHide.Add([this] { ClipSeenRows(); });
     // The read flags reach the file whenever the mailbox goes away, however it was closed.
     OnDeferHide.Add([this] {
         if (services && services->mailManager && services->mailManager->mp) services->mailManager->mp->Save();
@@ -78,6 +88,7 @@ void MailView::FirstActivation() {
 void MailView::OnDestroy() {
     cleanItem();
     cleanItems();
+    if (Engine::UIPanel* clip = clip_.Get()) clip->onClipMove = {};
     if (MailManager* manager = services ? services->mailManager.get() : nullptr) {
         manager->MailTakeChange.RemoveListener(takeListener_);
         manager->ListChange.RemoveListener(listListener_);
@@ -102,26 +113,83 @@ void MailView::SetList(const std::vector<std::shared_ptr<MailData>>& list) {
     Engine::GameObject* scroll = Child(kScrollPath);
     if (!cellTemplate || !scroll) return;
     MailManager* manager = services ? services->mailManager.get() : nullptr;
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    // Every copy of the template carries a cell, so the cell of mail i stands in row i.
+    const std::size_t rows = cellTemplate->GetComponent<MailCell>() ? list.size() : 0;
+    if (rows == 0)
+        Engine::EngineLog::Write(Engine::LogType::Error, "MailView: the cell template carries no MailCell");
+    cells.reserve(rows);
+    mailCell.reserve(rows);
+    for (std::size_t i = 0; i < rows; ++i) {
         Engine::GameObject* copy = Engine::Object::Instantiate(*cellTemplate, scroll);
         copy->SetName("Cell" + std::to_string(i));
-        copy->SetActive(true);
-        auto* cell = copy->GetComponent<MailCell>();
-        if (!cell) {
-            Engine::Object::Destroy(copy);
-            continue;
-        }
+        cells.push_back(copy);
+        mailCell.push_back(copy->GetComponent<MailCell>());
+    }
+    inView_ = RowsInView();
+    lastShown_ = std::max<std::size_t>(rows, 1) - 1;
+    for (std::size_t i = 0; i < mailCell.size(); ++i) {
+        MailCell* cell = mailCell[i];
         cell->Click = [this](std::int32_t id) { click(id); };
         if (manager) cell->now = [manager] { return manager->Now(); };
+        cell->inView = [this, i] { return inView_.Has(i); };
         cell->Data(list[i]);
-        copy->SetLocalPosition({kCellX, kFirstCellY - kCellStep * static_cast<float>(i), 0.f});
-        cells.push_back(copy);
-        mailCell.push_back(cell);
+        cell->GetGameObject()->SetLocalPosition(
+            {kCellX, kFirstCellY - kCellStep * static_cast<float>(i), 0.f});
+        ClipRow(i);
+        cell->Show(true);
     }
     if (!mailCell.empty()) click(mailCell.front()->GetId());
     ShowChild(kButtonPath, true);
     playAnimation();
     if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->ResetPosition();
+    // The rows the view stood over before it went back to the start are let go.
+    inView_ = RowsInView();
+    for (std::size_t row = 0; row < mailCell.size(); ++row) ClipRow(row);
+    seen_.clear();
+}
+
+MailView::Rows MailView::RowsInView() const {
+    const Engine::UIPanel* clip = clip_.Get();
+    if (!clip || !clip->hasClipping()) return {0, mailCell.size()};
+    // Row i stands at y = kFirstCellY - kCellStep * i; it is in view while its half step
+    // reaches into the clip region.
+    const Engine::Vector4 region = clip->finalClipRegion();
+    const float reach = (region.w + kCellStep) / 2.f;
+    const float first = std::ceil((kFirstCellY - region.y - reach) / kCellStep);
+    const float last = std::floor((kFirstCellY - region.y + reach) / kCellStep);
+    const auto row = [this](float at) {
+        return std::min(static_cast<std::size_t>(std::max(at, 0.f)), mailCell.size());
+    };
+    return {row(first), std::max(row(first), row(last + 1.f))};
+}
+
+bool MailView::Kept(std::size_t row) const { return inView_.Has(row) || row == 0 || row == lastShown_; }
+
+void MailView::ClipRow(std::size_t row) { mailCell[row]->Clipped(!Kept(row)); }
+
+// Rows that leave the view stay enabled: letting one go changes the content the scroll
+// view measures, so scrolling back and forth over rows seen would measure it every step.
+void MailView::ShowRowsInView() {
+    inView_ = RowsInView();
+    for (std::size_t row = inView_.from; row < inView_.end; ++row) {
+        if (!mailCell[row]->Clipped()) continue;
+        mailCell[row]->Clipped(false);
+        seen_.push_back(row);
+    }
+}
+
+void MailView::ClipSeenRows() {
+    for (std::size_t row : seen_)
+        if (row < mailCell.size()) ClipRow(row);
+    seen_.clear();
+}
+
+void MailView::EnterRow(std::size_t row) {
+    const std::size_t before = lastShown_;
+    lastShown_ = row;
+    ClipRow(row);
+    if (before < mailCell.size()) ClipRow(before);
+    mailCell[row]->PlayAnimation();
 }
 
 void MailView::cleanItems() {
@@ -137,17 +205,20 @@ void MailView::cleanItems() {
     callListId.clear();
     cells.clear();
     mailCell.clear();
+    inView_ = {};
+    lastShown_ = 0;
+    seen_.clear();
 }
 
 void MailView::playAnimation() {
     if (isPlayed) return;
     isPlayed = true;
     Core::CallUtil& calls = Core::CallUtil::Instance();
+    lastShown_ = mailCell.size();
     for (std::size_t i = 0; i < mailCell.size(); ++i) {
-        MailCell* cell = mailCell[i];
-        cell->GetGameObject()->SetActive(false);
+        mailCell[i]->Show(false);
         callListId.push_back(
-            calls.SetTimeOut([cell] { cell->PlayAnimation(); }, kEntryStepSeconds * static_cast<float>(i)));
+            calls.SetTimeOut([this, i] { EnterRow(i); }, kEntryStepSeconds * static_cast<float>(i)));
     }
 }
 

@@ -19,6 +19,7 @@
 namespace Vek::Engine {
 class GameObject;
 class UILabel;
+class UIPanel;
 class UIScrollView;
 } // namespace Vek::Engine
 namespace Vek::Core {
@@ -119,6 +120,24 @@ private:
     Engine::GameObject* Child(const char* path) const;
     void ShowChild(const char* path, bool shown) const;
     void ShowItem(Engine::GameObject& icon, const MailItem& item) const;
+    // Rows [from, end) of the list.
+    struct Rows {
+        std::size_t from = 0;
+        std::size_t end = 0;
+        bool Has(std::size_t row) const { return from <= row && row < end; }
+    };
+    // The rows the scroll view's clip shows now, the ones cut by its edges included; all of
+    // them without a clip.
+    Rows RowsInView() const;
+    // A shown row's object is active while it is in view, and always for the first and the
+    // last shown row, which span the content the scroll view measures.
+    bool Kept(std::size_t row) const;
+    void ClipRow(std::size_t row);
+    // The clip moved: the rows that come into view are enabled, however long the list.
+    void ShowRowsInView();
+    // Lets go of the rows enabled as the view came over them, but those still in view.
+    void ClipSeenRows();
+    void EnterRow(std::size_t row);
 
     // Weak: at destruction the children may already be gone.
     std::vector<Engine::Ref<Engine::GameObject>> cells;
@@ -127,6 +146,11 @@ private:
     std::vector<int> callListId;
     std::vector<Engine::Ref<Engine::GameObject>> itemIcons;
     std::shared_ptr<MailData> data;
+    Engine::Ref<Engine::UIPanel> clip_;
+    Rows inView_;
+    // The last row shown; none (the list's size) while the entry hides them all.
+    std::size_t lastShown_ = 0;
+    std::vector<std::size_t> seen_;
     Engine::ListenerId takeListener_ = 0;
     Engine::ListenerId listListener_ = 0;
 };

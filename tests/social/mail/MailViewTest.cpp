@@ -5,7 +5,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "proto/C_Mail_Take_0x201.h"
 #include "proto/MailData.h"
 #include "proto/S_Mail_List_0x200.h"
@@ -19,6 +23,9 @@
 #include "tests/social/ChatFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Vek::Module::Mail {
 namespace {
@@ -79,8 +86,9 @@ protected:
         MailViewServices::current = nullptr;
     }
 
-    // The window as its template lays it out, made active so it wakes at once.
-    MailView* Open() {
+    // The window as its template lays it out, made active so it wakes at once; `clipped`,
+    // its list scrolls under a clip that shows about four cells, as the demo's does.
+    MailView* Open(bool clipped = false) {
         GameObject* window = GameObject::Create("MailPanel");
         GameObject* list = GameObject::Create("Container1", window);
         for (const char* label : {"titleLable", "content", "timeLable"})
@@ -89,7 +97,13 @@ protected:
         GameObject::Create("takeAllObject", window);
         GameObject* button = GameObject::Create("Button", list);
         GameObject::Create("buttonLable", button)->AddComponent<Engine::UILabel>();
-        GameObject::Create("scrollView", list);
+        GameObject* scroll = GameObject::Create("scrollView", list);
+        if (clipped) {
+            auto* clip = scroll->AddComponent<Engine::UIPanel>();
+            clip->clipping = Engine::UIPanel::Clipping::SoftClip;
+            clip->baseClipRegion = kClipRegion;
+            scroll->AddComponent<Engine::UIScrollView>()->movement = Engine::UIScrollView::Movement::Vertical;
+        }
         GameObject::Create("itemGrid", list);
         GameObject* icon = GameObject::Create("Itemicon", window);
         for (const char* part : {MailView::kIconCountPath, MailView::kIconNamePath})
@@ -99,9 +113,37 @@ protected:
         for (const char* part : {"nameLabel", "time"})
             GameObject::Create(part, cell)->AddComponent<Engine::UILabel>();
         for (const char* part : {"redSprite", "selectSprite", "starSprite"}) GameObject::Create(part, cell);
+        if (clipped) {
+            auto* back = cell->AddComponent<Engine::UISprite>();
+            back->width(260);
+            back->height(static_cast<int>(kCellHeight));
+        }
         cell->AddComponent<MailCell>();
         cell->SetActive(false);
         return window->AddComponent<MailView>();
+    }
+    static constexpr Engine::Vector4 kClipRegion{132.f, -200.f, 280.f, 420.f};
+    static constexpr float kCellHeight = 100.f;
+    // Whether the clip shows any of row `row`'s cell.
+    static bool RowInClip(std::size_t row, const Engine::UIScrollView& scroll) {
+        const float y = MailView::kFirstCellY - MailView::kCellStep * static_cast<float>(row);
+        const Engine::Vector4 region = scroll.panel()->finalClipRegion();
+        return std::abs(y - region.y) < (region.w + kCellHeight) / 2.f;
+    }
+    // Twenty mails, newest (uid 20) first; every fourth is starred.
+    void ReceiveTwenty() {
+        PB::S_Mail_List_0x200 list;
+        for (std::uint32_t uid = 1; uid <= 20; ++uid)
+            list.mails.push_back(Mail(uid, uid, {}, uid % 4 == 0 ? kStarredRow : kPlainRow));
+        Deliver(std::move(list));
+    }
+    static std::string CellName(const MailCell& cell) {
+        return cell.GetGameObject()->GetComponentAt<Engine::UILabel>("nameLabel")->text();
+    }
+    static int Active(const MailView& view) {
+        int active = 0;
+        for (const MailCell* cell : view.Cells()) active += cell->GetGameObject()->ActiveSelf();
+        return active;
     }
     // The generated records move but do not copy, so the list is filled one by one.
     template <class... Mails>
@@ -248,6 +290,88 @@ TEST_F(MailViewTest, ShowingTheMailboxAgainRedrawsOnlyTheCellsWhoseMailChanged) 
     EXPECT_NE(name(0).find("Reward"), std::string::npos) << name(0);
     EXPECT_NE(name(0), before);
     EXPECT_NE(name(1).find("Notice"), std::string::npos) << name(1);
+}
+
+TEST_F(MailViewTest, ALongMailboxEnablesTheCellsInViewAndDrawsEachOneAsTheViewComesOverIt) {
+    MailView* view = Open(true);
+    ReceiveTwenty();
+    Seconds(3.0); // the entry is over
+    const auto& cells = view->Cells();
+    ASSERT_EQ(cells.size(), 20u);
+    auto* scroll = view->GetGameObject()->GetComponentInChildren<Engine::UIScrollView>();
+    ASSERT_TRUE(scroll);
+    // Only a few cells are enabled, yet the content the view scrolls over spans every mail.
+    EXPECT_LE(Active(*view), 6);
+    EXPECT_NEAR(scroll->bounds().height, MailView::kCellStep * 19.f + kCellHeight, 1.f);
+
+    // Mail 9 (row 11) is renamed while the mailbox is away; it shows so once seen.
+    view->GetGameObject()->SetActive(false);
+    MailConfig renamed;
+    renamed.id(kPlainRow);
+    renamed.name("Renamed");
+    cells[11]->Data()->Config(&renamed);
+    view->GetGameObject()->SetActive(true);
+
+    const auto checkRowsInClip = [&] {
+        for (std::size_t row = 0; row < cells.size(); ++row) {
+            if (!RowInClip(row, *scroll)) continue;
+            SCOPED_TRACE(row);
+            const MailCell& cell = *cells[row];
+            ASSERT_TRUE(cell.GetGameObject()->ActiveInHierarchy());
+            const bool starredMail = cell.Data()->MailType == kStarredRow;
+            EXPECT_NE(CellName(cell).find(row == 11     ? "Renamed"
+                                          : starredMail ? "Reward"
+                                                        : "Notice"),
+                      std::string::npos)
+                << CellName(cell);
+            EXPECT_EQ(cell.GetGameObject()->FindChild("starSprite")->ActiveSelf(), starredMail);
+            EXPECT_FALSE(cell.GetGameObject()->GetComponentAt<Engine::UILabel>("time")->text().empty());
+        }
+    };
+    // Down to the last mail and back up, in steps shorter than a cell.
+    const float bottom = MailView::kCellStep * 19.f + kCellHeight - kClipRegion.w;
+    for (float direction : {1.f, -1.f}) {
+        for (float scrolled = 0.f; scrolled < bottom;) {
+            const float step = std::min(45.f, bottom - scrolled);
+            scroll->MoveRelative({0.f, direction * step, 0.f});
+            scrolled += step;
+            SCOPED_TRACE(testing::Message() << direction * scrolled);
+            checkRowsInClip();
+        }
+    }
+    for (const MailCell* cell : cells) EXPECT_TRUE(cell->Shown());
+
+    // Closed and opened again, the mailbox enables what is in view, not what was seen.
+    view->OnDeferHide();
+    view->GetGameObject()->SetActive(false);
+    view->GetGameObject()->SetActive(true);
+    EXPECT_LE(Active(*view), 6);
+    checkRowsInClip();
+}
+
+TEST_F(MailViewTest, UnderAClipTheEntryShowsTheCellsInTurnAndTheListReachesTheLastShownOne) {
+    MailView* view = Open(true);
+    ReceiveTwenty();
+    auto* scroll = view->GetGameObject()->GetComponentInChildren<Engine::UIScrollView>();
+    ASSERT_TRUE(scroll);
+    struct Moment {
+        double seconds; // since the list arrived
+        std::size_t shown;
+    };
+    double at = 0.0;
+    for (Moment moment : {Moment{0.05, 1}, Moment{0.25, 3}, Moment{1.05, 11}, Moment{2.5, 20}}) {
+        SCOPED_TRACE(moment.seconds);
+        Seconds(moment.seconds - at);
+        at = moment.seconds;
+        std::size_t shown = 0;
+        for (const MailCell* cell : view->Cells()) shown += cell->Shown();
+        EXPECT_EQ(shown, moment.shown);
+        // Shown cells place the content, as they would all enabled.
+        EXPECT_NEAR(scroll->bounds().height,
+                    MailView::kCellStep * static_cast<float>(moment.shown - 1) + kCellHeight, 1.f);
+    }
+    for (const MailCell* cell : view->Cells())
+        EXPECT_EQ(cell->GetGameObject()->LocalPosition().x, MailView::kCellX) << "every cell at its place";
 }
 
 TEST_F(MailViewTest, TakeAllNeedsTheLevelAndAMailWithoutTemplateIsSkippedWithAnError) {
