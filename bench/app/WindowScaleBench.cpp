@@ -41,6 +41,10 @@ using Seconds = std::chrono::duration<double>;
 constexpr double kOpenGoal = 1.5;   // at scale, times the cost at a tenth
 constexpr double kScrollGoal = 1.0; // flat
 constexpr float kRowStep = 100.f;   // about a row of each list, in screen units
+// Opens per run. Each close between two opens is untimed but saves the window's state to
+// disk; left to its own count, a window that opens in microseconds would run tens of
+// thousands of closes a run and take minutes of syncing for a figure it has in seconds.
+constexpr benchmark::IterationCount kOpens = 2000;
 
 struct WindowCase {
     const char* name;
@@ -191,6 +195,7 @@ const bool kRegistered = [] {
                                      [&window](benchmark::State& state) { OpenWindow(state, window); })
             ->Arg(tenth)
             ->Arg(scale)
+            ->Iterations(kOpens)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
         if (!window.scrolls) continue;
