@@ -58,6 +58,8 @@ void HeadList::UpdateCells() {
         if (!proxy) continue;
         proxy->OnIconClick = [this](HeadIcon* head) { OnToggleHandler(head); };
         if (Marked(_items[i])) proxy->isSelect(true);
+        if (proxy->namedFor && proxy->namedFor == _items[i].get()) continue;
+        proxy->namedFor = _items[i].get();
         const std::string name =
             CellName && _items[i] ? CellName(_items[i]) : std::string(kIconTemplate) + std::to_string(i);
         if (proxy->GetGameObject()->Name() != name) proxy->GetGameObject()->SetName(name);

@@ -33,6 +33,10 @@ public:
     void isSelect(bool value);
     // Where a click on this proxy's icon goes; the list sets it.
     std::function<void(HeadIcon*)> OnIconClick;
+    // The record the list last named this proxy's object after: a rebuild that hands the
+    // proxy the same record leaves the name, so it reads no hero of the rows out of view.
+    // The proxy holds its record, so the address stays that record's while it is here.
+    const IHeadHero* namedFor = nullptr;
 
 protected:
     // A click or press on the proxy's object (a path that names the hero's head finds the

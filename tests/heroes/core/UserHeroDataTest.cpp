@@ -145,6 +145,24 @@ TEST_F(RosterTest, TheDefaultOrderRanksFightersByPlaceAndTheOthersByColourStarsA
     }
 }
 
+// Many equal keys, past what a sort handles by plain insertion: equal places keep the
+// order in which the heroes came.
+TEST_F(RosterTest, ALongRosterOfEqualPlacesKeepsTheOrderInWhichTheHeroesCame) {
+    UserHeroData::HeroList heroes;
+    std::vector<std::uint32_t> back, front;
+    for (std::uint32_t uid = 1; uid <= 60; ++uid) {
+        auto hero = Hero(1, uid, HeroState::Fight);
+        hero->config.formation(uid % 2 + 1);
+        (uid % 2 ? front : back).push_back(uid);
+        heroes.push_back(hero);
+    }
+    UserHeroData listed;
+    listed.InitHeros(heroes);
+    std::vector<std::uint32_t> expected = front;
+    expected.insert(expected.end(), back.begin(), back.end());
+    EXPECT_EQ(Uids(listed.GetAll(nullptr, true, nullptr)), expected);
+}
+
 TEST_F(RosterTest, ASecondHeroInfoStartsOverWithoutOldListeners) {
     auto first = Hero(1, 5);
     roster.InitHeros({first});

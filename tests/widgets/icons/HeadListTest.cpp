@@ -294,6 +294,13 @@ TEST_F(HeadTest, TheProxiesAreNamedByPlaceOrAfterTheirHeroesAndAClickByNameSelec
         list->Refresh();
         EXPECT_EQ(list->cells[0]->GetGameObject()->Name(), named ? "Hero20" : "head0");
         EXPECT_EQ(list->cells[1]->GetGameObject()->Name(), named ? "Hero10" : "head1");
+        // And back, after a roster without the second: each name follows its record again.
+        list->InitHeros({b}, false);
+        list->Refresh();
+        list->InitHeros({a, b}, false);
+        list->Refresh();
+        EXPECT_EQ(list->cells[0]->GetGameObject()->Name(), named ? "Hero10" : "head0");
+        EXPECT_EQ(list->cells[1]->GetGameObject()->Name(), named ? "Hero20" : "head1");
         Engine::Object::DestroyImmediate(list->GetGameObject());
     }
 }
