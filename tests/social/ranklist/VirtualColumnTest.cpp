@@ -11,15 +11,28 @@
 namespace Vek::Module::Ranklist {
 namespace {
 
+// A column's view 30 high over a grid of rows of 10, gone with the test.
+struct ColumnView {
+    ColumnView() {
+        clip->baseClipRegion = {0.f, 0.f, 100.f, 30.f};
+        grid->arrangement = Engine::UIGrid::Arrangement::Vertical;
+        grid->cellHeight = 10.f;
+    }
+    ~ColumnView() { Engine::Object::DestroyImmediate(root); }
+    ColumnView(const ColumnView&) = delete;
+    ColumnView& operator=(const ColumnView&) = delete;
+
+    Engine::GameObject* root = Engine::GameObject::Create("column");
+    Engine::UIPanel* clip = root->AddComponent<Engine::UIPanel>();
+    Engine::UIGrid* grid = root->AddComponent<Engine::UIGrid>();
+};
+
 // A column of 40 rows of 10 under a view 30 high: after every pass exactly the slots the
 // view covers, and the one after them, are shown, whichever way and however far it moved.
 TEST(VirtualColumnTest, EveryPassLeavesExactlyTheCoveredSlotsShown) {
-    Engine::GameObject* root = Engine::GameObject::Create("column");
-    auto* clip = root->AddComponent<Engine::UIPanel>();
-    clip->baseClipRegion = {0.f, 0.f, 100.f, 30.f};
-    auto* grid = root->AddComponent<Engine::UIGrid>();
-    grid->arrangement = Engine::UIGrid::Arrangement::Vertical;
-    grid->cellHeight = 10.f;
+    const ColumnView view;
+    Engine::UIPanel* clip = view.clip;
+    Engine::UIGrid* grid = view.grid;
     constexpr int kCount = 40;
     std::vector<bool> shown(kCount, false);
     VirtualColumn column;
@@ -38,19 +51,15 @@ TEST(VirtualColumnTest, EveryPassLeavesExactlyTheCoveredSlotsShown) {
             EXPECT_EQ(shown[static_cast<std::size_t>(slot)], slot >= step.from && slot <= step.to + 1)
                 << "slot " << slot << " at offset " << step.offsetY;
     }
-    Engine::Object::DestroyImmediate(root);
 }
 
 // A rebuild leaves every slot of a long column hidden: the pass after it tells the slots it
 // shows and no other, wherever the view stands, and a pass that follows with the view
 // still tells nothing.
 TEST(VirtualColumnTest, APassAfterARebuildTellsOnlyTheSlotsItShows) {
-    Engine::GameObject* root = Engine::GameObject::Create("column");
-    auto* clip = root->AddComponent<Engine::UIPanel>();
-    clip->baseClipRegion = {0.f, 0.f, 100.f, 30.f};
-    auto* grid = root->AddComponent<Engine::UIGrid>();
-    grid->arrangement = Engine::UIGrid::Arrangement::Vertical;
-    grid->cellHeight = 10.f;
+    const ColumnView view;
+    Engine::UIPanel* clip = view.clip;
+    Engine::UIGrid* grid = view.grid;
     constexpr int kCount = 1000;
     std::vector<int> told;
     const auto show = [&told](int slot, bool visible) {
@@ -75,7 +84,6 @@ TEST(VirtualColumnTest, APassAfterARebuildTellsOnlyTheSlotsItShows) {
         column.Pass(*clip, *grid, kCount, show);
         EXPECT_TRUE(told.empty());
     }
-    Engine::Object::DestroyImmediate(root);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // target's HP), read before its turn, after it and between steps, must be the same bit for
 // bit: a wake-up that is missed shows as a count that goes on or a phase that ends late.
 
+#include "../../StepHook.h"
 #include "../AiField.h"
 
 #include "battle/ai/skills/SkillCastAI.h"
@@ -25,15 +26,7 @@
 namespace Vek::Module::Battle {
 namespace {
 
-// Does what it is given in its step; made before or after the cast, it steps before or
-// after the cast's turn.
-class StepHook : public BaseAI {
-public:
-    std::function<void()> onStep;
-    void DoUpdate() override {
-        if (onStep) onStep();
-    }
-};
+using Testing::StepHook;
 
 struct Timing {
     SkillType type = SkillType::INSTANT;

@@ -2,6 +2,7 @@
 // of its steps would only count the cool-down down. It must come back for everything its step
 // reads, in the step an unsleeping fight would act in, with the cool-down it would have left.
 
+#include "../../StepHook.h"
 #include "../world/TestStepper.h"
 #include "BoardField.h"
 
@@ -25,15 +26,7 @@
 namespace Vek::Module::Battle {
 namespace {
 
-// Does what it is given in its step; made before or after the fighters, it steps before or
-// after the fight's turn.
-class StepHook : public BaseAI {
-public:
-    std::function<void()> onStep;
-    void DoUpdate() override {
-        if (onStep) onStep();
-    }
-};
+using Testing::StepHook;
 
 // The cool-down after `count` steps of the battle clock's default step, as the fight counts it.
 double Counted(double from, int count) {
