@@ -89,6 +89,8 @@ std::string GameObject::Path() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    // An object taken out of the hierarchy (destroyed while a hook walk holds it) is in no list.
+    if (siblingKey_ != 0) SceneInternals::Siblings(this).ActiveSelfChanged(this);
     SceneInternals::UpdateHierarchyActive(this, active && (!parent_ || parent_->activeInHierarchy_));
 }
 
@@ -104,8 +106,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     const Vector3 worldScale = keepWorldPosition ? LossyScale() : Vector3::One();
     auto& from = SceneInternals::Siblings(this);
     const auto it = std::find_if(from.begin(), from.end(), [this](const auto& g) { return g.get() == this; });
-    std::unique_ptr<GameObject> self = std::move(*it);
-    from.erase(it);
+    std::unique_ptr<GameObject> self = from.take(it);
     if (parent_) parent_->LayoutChanged();
     parent_ = parent;
     ++Detail::transformChanges;
@@ -146,8 +147,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto& siblings = SceneInternals::Siblings(this);
     const auto it =
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& g) { return g.get() == this; });
-    std::unique_ptr<GameObject> self = std::move(*it);
-    siblings.erase(it);
+    std::unique_ptr<GameObject> self = siblings.take(it);
     const std::size_t at =
         index < 0 ? siblings.size() : std::min(static_cast<std::size_t>(index), siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
@@ -232,8 +232,14 @@ void GameObject::CollectInChildren(bool includeInactive, const std::function<boo
         stack.pop_back();
         for (const auto& component : object->components_)
             if (!visit(component.get())) return;
-        for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it)
-            if (includeInactive || (*it)->activeInHierarchy_) stack.push_back(it->get());
+        if (includeInactive) {
+            for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it)
+                stack.push_back(it->get());
+            continue;
+        }
+        const auto active = object->ActiveChildren();
+        for (auto it = active.rbegin(); it != active.rend(); ++it)
+            if ((*it)->activeInHierarchy_) stack.push_back(*it);
     }
 }
 

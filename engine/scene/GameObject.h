@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -58,6 +59,10 @@ public:
     std::size_t ChildCount() const { return children_.size(); }
     GameObject* Child(std::size_t index) const;
     std::vector<GameObject*> Children() const;
+    // The children active in themselves, in child order: what a walk of the shown hierarchy
+    // visits, at the cost of those children however many inactive ones lie between them.
+    // Changing the children, or their active flags, leaves the view dangling.
+    std::span<GameObject* const> ActiveChildren() const { return children_.Active(); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);                  // clamped; -1 or beyond the end means last
     bool IsChildOf(const GameObject* ancestor) const; // true for itself too
@@ -149,6 +154,7 @@ private:
     friend class SceneInternals;
     friend class Scene;
     friend class NameIndex;
+    friend class GameObjectList;
     GameObject(std::string name, Scene* scene);
     Component* Attach(std::unique_ptr<Component> component);
     template <class T>
@@ -160,6 +166,7 @@ private:
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
     GameObjectList children_;
+    std::uint64_t siblingKey_ = 0; // order among the siblings (see GameObjectList); 0: in no list
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -134,13 +134,15 @@ void SceneInternals::UpdateHierarchyActive(GameObject* object, bool active) {
         if (object->released_) return;
         i = i < components.size() && components[i].get() == component ? i + 1 : 0;
     }
-    // A hook above may have flipped the object back; follow what it is now.
-    const auto& children = object->children_;
-    for (std::size_t i = 0; i < children.size();) {
-        GameObject* child = children[i].get();
+    // A hook above may have flipped the object back; follow what it is now. A child inactive
+    // in itself stays inactive whatever its parent is: only the active ones are walked, so a
+    // long list that shows a few of its rows costs those rows.
+    for (std::size_t i = 0; i < object->ActiveChildren().size();) {
+        GameObject* child = object->ActiveChildren()[i];
         UpdateHierarchyActive(child, object->activeInHierarchy_ && child->activeSelf_);
         if (object->released_) return;
-        i = i < children.size() && children[i].get() == child ? i + 1 : 0;
+        const auto listed = object->ActiveChildren();
+        i = i < listed.size() && listed[i] == child ? i + 1 : 0;
     }
 }
 
@@ -269,9 +271,7 @@ void SceneInternals::DestroyNow(Object* object) {
                                  [gameObject](const auto& g) { return g.get() == gameObject; });
     if (it == siblings.end()) return;
     if (GameObject* parent = gameObject->Parent()) parent->LayoutChanged();
-    std::unique_ptr<GameObject> doomed = std::move(*it);
-    siblings.erase(it);
-    Release(std::move(doomed));
+    Release(siblings.take(it));
 }
 
 } // namespace Vek::Engine

@@ -10,11 +10,10 @@
 namespace Vek::Engine {
 namespace {
 std::vector<GameObject*> LayoutChildren(const GameObject* self, bool hideInactive) {
-    std::vector<GameObject*> children;
-    if (!self) return children;
-    for (GameObject* child : self->Children())
-        if (!hideInactive || child->ActiveSelf()) children.push_back(child);
-    return children;
+    if (!self) return {};
+    if (!hideInactive) return self->Children();
+    const auto active = self->ActiveChildren();
+    return {active.begin(), active.end()};
 }
 } // namespace
 
@@ -106,9 +105,8 @@ void IncludeCorners(Measure& box, const GameObject& object, const GameObject& sp
         const Vector3 at = object.TransformPointTo(corner, &space);
         Include(box, at.x, at.y);
     });
-    for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        if (const GameObject* child = object.Child(i); child->ActiveInHierarchy())
-            IncludeCorners(box, *child, space);
+    for (const GameObject* child : object.ActiveChildren())
+        if (child->ActiveInHierarchy()) IncludeCorners(box, *child, space);
 }
 
 // One axis of a child's box in its parent's space, as TransformPointTo carries a point: scaled,
@@ -125,8 +123,9 @@ const Measure& MeasureOf(const GameObject& object, std::uint64_t epoch) {
     if (object.LayoutChangedAt() < kept.epoch) return kept;
     Measure box;
     EachOwnWidgetCorner(object, [&box](Vector3 corner) { Include(box, corner.x, corner.y); });
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        const GameObject* child = object.Child(i);
+    // Only the children active in themselves can place anything: a list that keeps most of its
+    // rows inactive costs the rows that are not.
+    for (const GameObject* child : object.ActiveChildren()) {
         if (!child->ActiveInHierarchy()) continue;
         if (IsTurned(*child)) {
             IncludeCorners(box, *child, object);
