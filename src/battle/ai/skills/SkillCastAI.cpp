@@ -13,6 +13,7 @@
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/Countdown.h"
 #include "battle/core/world/DigestSink.h"
 #include "battle/core/world/IBattleWorld.h"
 #include "core/Debugger.h"
@@ -228,21 +229,13 @@ void SkillCastAI::DozeOutPhase(unsigned counts, CountdownId decides, float step)
     // figure too large for the step to move is let wake now and then: an early wake only
     // steps the cast once and lets it doze again.
     constexpr std::uint64_t kLongestDoze = 1u << 12;
-    float left = cd_[decides];
-    float last = left;
-    std::uint64_t steps = 0;
-    do {
-        last = left;
-        left -= step;
-        ++steps;
-    } while (left > 0.0f && steps < kLongestDoze);
-    lastCd_[decides] = last;
+    const CountOut<float> out = CountOutSteps(cd_[decides], step, kLongestDoze);
+    const std::uint64_t steps = out.steps;
+    lastCd_[decides] = out.last;
     // The others counted along, to the turn before the last.
     for (unsigned id = 0; id < kCountdowns; ++id) {
         if (id == decides || (counts & (1u << id)) == 0) continue;
-        float figure = cd_[id];
-        for (std::uint64_t turn = 1; turn < steps; ++turn) figure -= step;
-        lastCd_[id] = figure;
+        lastCd_[id] = CountedDown(cd_[id], step, steps - 1);
     }
     counting_ = counts;
     countStep_ = step;
@@ -258,8 +251,7 @@ float SkillCastAI::CountedCd(CountdownId id) const {
     // The cast's turn in the step under way counts once it has passed.
     const std::uint64_t counted = StepCount() - (TurnPassed() ? 0 : 1);
     if (counted == lastCountedAt_) return lastCd_[id];
-    for (std::uint64_t at = countedAt_; at < counted; ++at) figure -= countStep_;
-    return figure;
+    return counted > countedAt_ ? CountedDown(figure, countStep_, counted - countedAt_) : figure;
 }
 
 void SkillCastAI::OnWake() {

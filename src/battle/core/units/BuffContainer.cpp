@@ -6,6 +6,7 @@
 #include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/Countdown.h"
 #include "battle/core/world/DigestSink.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
@@ -183,10 +184,8 @@ std::uint64_t BuffContainer::CountedTurns() const {
 }
 
 double BuffContainer::CountedCd(const Buff& buff) const {
-    double cd = buff.cd;
-    if (countStep_ == 0.0f || !buff.Timed()) return cd;
-    for (std::uint64_t turn = CountedTurns(); turn > 0; --turn) cd -= countStep_;
-    return cd;
+    if (countStep_ == 0.0f || !buff.Timed()) return buff.cd;
+    return CountedDown(buff.cd, countStep_, CountedTurns());
 }
 
 void BuffContainer::OnWake() {

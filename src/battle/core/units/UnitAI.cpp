@@ -8,6 +8,7 @@
 #include "battle/core/units/SkillAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/core/world/Countdown.h"
 #include "battle/core/world/DigestSink.h"
 #include "battle/core/world/HitVO.h"
 #include "devtools/battlelog/DebugBattle.h"
@@ -41,9 +42,8 @@ double UnitAI::CountedAttackCd() const {
     // The fight's turn in the step under way counts once it has passed.
     const std::uint64_t counted = BaseAI::StepCount() - (fight != nullptr && fight->TurnPassed() ? 0 : 1);
     if (counted == attackCdLastCounted_) return attackCdLast_;
-    double value = attackCd_;
-    for (std::uint64_t step = attackCdCounted_; step < counted; ++step) value -= attackCdStep_;
-    return value;
+    return counted > attackCdCounted_ ? CountedDown(attackCd_, attackCdStep_, counted - attackCdCounted_)
+                                      : attackCd_;
 }
 
 void UnitAI::attackCd(double value) {
@@ -78,15 +78,10 @@ std::uint64_t UnitAI::CountAttackCd(float step) {
     attackCdCounted_ = BaseAI::StepCount();
     attackCdStep_ = step;
     // The steps until the count runs out, by the same subtractions as the turns.
-    double left = attackCd_;
-    std::uint64_t steps = 0;
-    do {
-        attackCdLast_ = left;
-        left -= step;
-        ++steps;
-    } while (left > 0.0);
-    attackCdLastCounted_ = attackCdCounted_ + steps - 1;
-    return steps;
+    const CountOut<double> out = CountOutSteps(attackCd_, step);
+    attackCdLast_ = out.last;
+    attackCdLastCounted_ = attackCdCounted_ + out.steps - 1;
+    return out.steps;
 }
 
 void UnitAI::SettleAttackCd() {
