@@ -102,22 +102,8 @@ Arena& RoutineStateArena() {
     return *arena;
 }
 
-// Under the address sanitizer every block is the heap's own, so that a use after free is
-// still caught instead of landing in a reused block.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 bool FromArena(std::size_t size, std::align_val_t alignment) {
-    return !kSanitized && size > 0 && size <= kLargestBlock &&
+    return kBlocksFromArena && size > 0 && size <= kLargestBlock &&
            static_cast<std::size_t>(alignment) <= kCacheLine;
 }
 

@@ -12,6 +12,20 @@
 
 namespace Vek::Engine::detail {
 
+// Under the address sanitizer every block is the heap's own, so that a use after free is
+// still caught instead of landing in a reused block.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kBlocksFromArena = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kBlocksFromArena = false;
+#else
+inline constexpr bool kBlocksFromArena = true;
+#endif
+#else
+inline constexpr bool kBlocksFromArena = true;
+#endif
+
 // Components: blocks in whole cache lines, each starting on one, so that a small component
 // is one line for the frame to fetch.
 void* AllocateComponentBlock(std::size_t size, std::align_val_t alignment);

@@ -1,5 +1,7 @@
 #include "SceneFixture.h"
 
+#include "engine/scene/BlockArena.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -53,6 +55,7 @@ TEST_F(ComponentPlacement, EveryComponentStartsOnACacheLineHoweverItWasMade) {
 // down), the next ones are cut in order again rather than handed back in the reverse order
 // of the teardown.
 TEST_F(ComponentPlacement, AfterATeardownComponentsAreLaidOutInTheOrderTheyAreMade) {
+    if (!Vek::Engine::detail::kBlocksFromArena) GTEST_SKIP() << "every block is the heap's own here";
     using Sized = PlacedPayload<700>; // a size no other test makes
     const auto makeRow = [] {
         GameObject* row = GameObject::Create("Row");
