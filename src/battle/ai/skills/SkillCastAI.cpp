@@ -248,8 +248,7 @@ void SkillCastAI::DozeOutPhase(unsigned counts, CountdownId decides, float step)
 float SkillCastAI::CountedCd(CountdownId id) const {
     float figure = cd_[id];
     if ((counting_ & Bit(id)) == 0) return figure;
-    // The cast's turn in the step under way counts once it has passed.
-    const std::uint64_t counted = StepCount() - (TurnPassed() ? 0 : 1);
+    const std::uint64_t counted = LastTurnStep();
     if (counted == lastCountedAt_) return lastCd_[id];
     return counted > countedAt_ ? CountedDown(figure, countStep_, counted - countedAt_) : figure;
 }

@@ -179,7 +179,7 @@ void BuffContainer::DozeOutCountdowns() {
 }
 
 std::uint64_t BuffContainer::CountedTurns() const {
-    const std::uint64_t counted = StepCount() - (TurnPassed() ? 0 : 1);
+    const std::uint64_t counted = LastTurnStep();
     return counted > countedAt_ ? counted - countedAt_ : 0;
 }
 

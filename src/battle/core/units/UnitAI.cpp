@@ -39,8 +39,8 @@ void UnitAI::WatchGauge(BaseAI* watcher) { gaugeWatcher_ = watcher; }
 
 double UnitAI::CountedAttackCd() const {
     const BaseAI* fight = fight_.Get();
-    // The fight's turn in the step under way counts once it has passed.
-    const std::uint64_t counted = BaseAI::StepCount() - (fight != nullptr && fight->TurnPassed() ? 0 : 1);
+    // Counted by the fight's turns; without a fight, up to the step before the one under way.
+    const std::uint64_t counted = fight != nullptr ? fight->LastTurnStep() : BaseAI::StepCount() - 1;
     if (counted == attackCdLastCounted_) return attackCdLast_;
     return counted > attackCdCounted_ ? CountedDown(attackCd_, attackCdStep_, counted - attackCdCounted_)
                                       : attackCd_;

@@ -98,6 +98,9 @@ public:
     // Whether the object's turn in the step under way (the last step, between steps) has come
     // and gone: what counts once a turn has to count this step or not.
     bool TurnPassed() const { return turn_ > stepOrder; }
+    // The last step whose turn of this object has passed: what a count by turns has counted
+    // up to, the step under way once its turn is over.
+    std::uint64_t LastTurnStep() const { return StepCount() - (TurnPassed() ? 0 : 1); }
     // Wakes every object waiting for its alarm: something all of them read has changed (a
     // death, the clock's step, a piece of no unit moving). Each wakes as if its alarm had rung now.
     static void WakeSleepers();
