@@ -51,10 +51,16 @@ void EngineLog::Write(LogType type, std::string_view message, std::string_view s
     {
         std::lock_guard lock(state.mutex);
         if (state.consoleEnabled && static_cast<int>(type) >= state.consoleLevel) {
-            std::FILE* out = type == LogType::Info ? stdout : stderr;
+            // Information waits in stdout's buffer for the end of the frame (Flush): a battle
+            // settled in one frame logs dozens of lines, and a write per line cost it a twentieth
+            // of its time. A warning or worse goes out at once, after the information
+            // before it, so the two streams keep their order on one terminal.
+            const bool information = type == LogType::Info;
+            if (!information) std::fflush(stdout);
+            std::FILE* out = information ? stdout : stderr;
             std::fprintf(out, "[%.*s] %.*s\n", static_cast<int>(LogTypeName(type).size()),
                          LogTypeName(type).data(), static_cast<int>(message.size()), message.data());
-            std::fflush(out);
+            if (!information) std::fflush(out);
         }
         listeners.reserve(state.listeners.size());
         for (const auto& [id, listener] : state.listeners) listeners.push_back(listener);
@@ -63,6 +69,11 @@ void EngineLog::Write(LogType type, std::string_view message, std::string_view s
     // Listeners run outside the lock so that they may log themselves.
     for (const auto& listener : listeners) listener(type, message, stack, main);
     if (handler) handler(message, stack, type);
+}
+
+void EngineLog::Flush() {
+    std::lock_guard lock(State().mutex);
+    std::fflush(stdout);
 }
 
 void EngineLog::SetMainThreadHandler(Handler handler) {

@@ -20,6 +20,9 @@ public:
         std::function<void(LogType, std::string_view message, std::string_view stack, bool mainThread)>;
 
     static void Write(LogType type, std::string_view message, std::string_view stack = {});
+    // Writes out the information lines the console holds; the frame driver calls it at the
+    // end of every frame, and the process's exit does.
+    static void Flush();
 
     // Entries below this level are not printed to the console; listeners still see them.
     static void SetConsoleLevel(LogType lowest);

@@ -225,6 +225,7 @@ void Scene::RunFrame() {
 
     Compact(state.updates, &Component::updateSlot_);
     Compact(state.lateUpdates, &Component::lateUpdateSlot_);
+    EngineLog::Flush();
     state.phase = FramePhase::Idle;
 }
 

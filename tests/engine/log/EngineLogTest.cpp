@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,4 +37,30 @@ TEST(EngineLog, EntriesFromOtherThreadsAreNotMainThreadEntries) {
     EngineLog::RemoveListener(id);
     EngineLog::SetConsoleEnabled(true);
     EXPECT_EQ(mainFlags, (std::vector<bool>{true, false}));
+}
+
+// Both console streams go to one file: a warning comes out after the information logged
+// before it, and Flush writes out what information is held.
+TEST(EngineLog, TheConsoleKeepsTheOrderOfItsTwoStreams) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    const int savedOut = dup(fileno(stdout));
+    const int savedErr = dup(fileno(stderr));
+    dup2(fileno(file), fileno(stdout));
+    dup2(fileno(file), fileno(stderr));
+    EngineLog::Write(LogType::Info, "first");
+    EngineLog::Write(LogType::Warning, "second");
+    EngineLog::Write(LogType::Info, "third");
+    EngineLog::Flush();
+    dup2(savedOut, fileno(stdout));
+    dup2(savedErr, fileno(stderr));
+    close(savedOut);
+    close(savedErr);
+    std::rewind(file);
+    std::string written;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) written.push_back(static_cast<char>(c));
+    std::fclose(file);
+    EXPECT_EQ(written, "[info] first\n[warning] second\n[info] third\n");
 }
