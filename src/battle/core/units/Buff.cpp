@@ -53,8 +53,13 @@ Buff::Buff(const BuffData* record)
     if (record != nullptr) effects = record->effects;
 }
 
+Buff::Buff(const BuffData& record, ListAtAdmission)
+    : recordDuration_(record.duration), buffData(&record), buffuid(++idpool), listPending_(true) {}
+
 Buff* Buff::Lay(const BuffData& record, const BuffParam& param) {
-    auto buff = std::make_unique<Buff>(&record);
+    // Laid buffs are often refused (their group full, their count spent): the buff takes its
+    // record's list only once admitted.
+    std::unique_ptr<Buff> buff(new Buff(record, ListAtAdmission{}));
     buff->Start(param);
     if (!buff->admitted_ || buff->container == nullptr) return nullptr;
     Buff* laid = buff.get();
@@ -78,10 +83,13 @@ void Buff::Start(const BuffParam& start) {
         for (const auto& choice : buffData->effectPercent) sum += choice.percent;
         const float r = BattleUtility::RandomDouble();
         float running = 0.0f;
-        for (const auto& choice : buffData->effectPercent) {
-            running += choice.percent;
+        for (std::size_t i = 0; i < buffData->effectPercent.size(); ++i) {
+            running += buffData->effectPercent[i].percent;
             if (running > sum * r) {
-                effects.push_back(choice.effect);
+                if (listPending_)
+                    drawn_ = static_cast<int>(i);
+                else
+                    effects.push_back(buffData->effectPercent[i].effect);
                 break;
             }
         }
@@ -103,7 +111,16 @@ void Buff::Start(const BuffParam& start) {
     if (source == nullptr) source = start.caster;
 }
 
+void Buff::TakeList() {
+    listPending_ = false;
+    const std::vector<EffectData*>& own = buffData->effects;
+    effects.reserve(own.size() + (drawn_ >= 0 ? 1 : 0));
+    effects.assign(own.begin(), own.end());
+    if (drawn_ >= 0) effects.push_back(buffData->effectPercent[static_cast<std::size_t>(drawn_)].effect);
+}
+
 void Buff::BuffAdd(BuffContainer& by) {
+    if (listPending_) TakeList();
     container = &by;
     repeat = buffData != nullptr ? buffData->repeat : 0;
     target = by.unitAI;
@@ -116,9 +133,14 @@ void Buff::BuffAdd(BuffContainer& by) {
     hitVO.mainTarget = target;
     hitVO.hitBuff = this;
     hitVO.carryBuff = this;
-    PlayOwn(EffectOccasion::BuffAdd);
+    // Most buffs have no record of these two occasions, and a play that finds none does
+    // nothing (a null record counts for every occasion, so its log stays). `heard` holds the
+    // occasions of the list as it is now; only a played record could change the list, so it
+    // still holds for the second play when the first played nothing.
+    const bool addMayPlay = heard.Has(EffectOccasion::BuffAdd);
+    if (addMayPlay) PlayOwn(EffectOccasion::BuffAdd);
     hitVO.buffApplyCount = applied++;
-    PlayOwn(EffectOccasion::BuffApply);
+    if (addMayPlay || heard.Has(EffectOccasion::BuffApply)) PlayOwn(EffectOccasion::BuffApply);
     OnAdd.Dispatch();
     OnApply.Dispatch();
     if (target != nullptr) target->BuffAdded(hitVO);

@@ -60,6 +60,8 @@ public:
     // Serial numbers of the battle's buffs; the battle start sets it back to 0.
     static inline int idpool = 0;
 
+    // Copies the record's list at once: entries given to the buff before it is laid (a
+    // hero's own buff gets them) follow the record's.
     explicit Buff(const BuffData* record);
 
     // Makes a buff of the record and lays it; the container keeps an admitted one, a
@@ -113,10 +115,18 @@ public:
     bool PlayEffects(EffectOccasion occasion, const std::vector<EffectData*>& records, HitVO& hit) override;
 
 private:
+    // A buff laid by Lay: its list is filled when it is admitted, from the record and the
+    // weighted choice drawn at its start. Nothing reads the list of a buff before its
+    // admission, and a refused one is dropped unread.
+    struct ListAtAdmission {};
+    Buff(const BuffData& record, ListAtAdmission);
+    void TakeList();
     // The step of a buff with a duration: its period runs down in battle time.
     void CountDown();
 
     bool admitted_ = false;
+    bool listPending_ = false;
+    int drawn_ = -1; // the weighted choice drawn while the list was pending; -1 for none
 };
 
 } // namespace Vek::Module::Battle

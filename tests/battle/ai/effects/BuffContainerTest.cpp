@@ -336,6 +336,20 @@ TEST_F(BuffContainerTest, AWeightedChoiceDrawsOnceEvenWhenNoWeightCounts) {
     EXPECT_EQ(field.OutputsSince(before), 0) << "a dead unit's buff draws nothing";
 }
 
+TEST_F(BuffContainerTest, AnAdmittedListIsTheRecordsThenTheDrawnChoiceAndARefusedBuffStillDraws) {
+    FxData first, second, drawn;
+    BuffData& record = field.Record(31, BuffExclusion::DontAdd, 1);
+    record.effects = {&first, &second};
+    record.effectPercent = {{1.0f, &drawn}};
+    Buff* buff = BuffField::Lay(record, caster, unit);
+    ASSERT_NE(buff, nullptr);
+    EXPECT_EQ(buff->effects, (std::vector<EffectData*>{&first, &second, &drawn}));
+    const std::uint64_t before = field.clock->BattleRandom->State();
+    EXPECT_EQ(BuffField::Lay(record, caster, unit), nullptr) << "the group is full";
+    EXPECT_EQ(field.OutputsSince(before), kOutputsPerDraw) << "the refused buff drew before its refusal";
+    EXPECT_EQ(buff->effects.size(), 3u);
+}
+
 class BuffStackTest : public BuffContainerTest {
 protected:
     void LayStack(const BuffStackData& record) {

@@ -264,6 +264,37 @@ TEST_F(BuffEffectsTest, PropertyChangesFollowTheirIdsImmunitiesAndCarriers) {
     EXPECT_EQ(unit->heroProp->Full(22), 0.0) << "the stack of 3 takes its 30 back, no more";
 }
 
+// The laying plays the add records, then the apply ones, whichever the list holds; a drawn
+// choice is part of the list by then.
+TEST_F(BuffEffectsTest, LayingPlaysTheAddAndApplyRecordsOfTheListWithItsDrawnChoice) {
+    PropertyEffectData add;
+    add.propertyId = static_cast<EffectPropertyId>(22);
+    add.value = 10.0f;
+    add.occasion = EffectOccasion::BuffAdd;
+    PropertyEffectData apply = add;
+    apply.value = 5.0f;
+    apply.occasion = EffectOccasion::BuffApply;
+    struct Case {
+        std::vector<EffectData*> effects;
+        EffectData* drawn;
+        double gained;
+    };
+    const Case cases[] = {
+        {{&add}, nullptr, 10.0}, {{&apply}, nullptr, 5.0}, {{&add, &apply}, nullptr, 15.0},
+        {{}, &apply, 5.0},       {{&add}, &apply, 15.0},   {{}, &add, 10.0},
+    };
+    int uid = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(uid);
+        BuffData& record = field.Record(uid++);
+        record.effects = c.effects;
+        if (c.drawn != nullptr) record.effectPercent = {{1.0f, c.drawn}};
+        const double before = unit->heroProp->Full(22);
+        ASSERT_NE(BuffField::Lay(record, caster, unit), nullptr);
+        EXPECT_EQ(unit->heroProp->Full(22) - before, c.gained);
+    }
+}
+
 TEST_F(BuffEffectsTest, ARevivalWithWrongFiguresOnlyLogs) {
     Core::Testing::LogCapture log;
     unit->Die();
