@@ -505,8 +505,8 @@ std::vector<UnitAI*> EffectUtils::GetRandomUnits(const std::vector<UnitAI*>& all
 }
 
 void EffectUtils::EnemeyRandom(const UnitAI& caster, int aoeParam, std::vector<UnitAI*>& into) {
-    const std::vector<UnitAI*> enemies = caster.enemies;
-    const std::vector<UnitAI*> picked = GetRandomUnits(enemies, aoeParam, nullptr);
+    // The pick is made in full before it is appended, so `into` may even be the enemies.
+    const std::vector<UnitAI*> picked = GetRandomUnits(caster.enemies, aoeParam, nullptr);
     into.insert(into.end(), picked.begin(), picked.end());
 }
 

@@ -548,12 +548,19 @@ bool SkillAIUtil::Select(SkillCastAI& skill, AOEArchor anchor, int p, Units& out
     }
 }
 
-void SkillAIUtil::SearchAoeTargets(SkillCastAI& skill, AOEArchor anchor, int p, HitVO& hit) {
+void SkillAIUtil::SearchAoeTargets(SkillCastAI& skill, AOEArchor anchor, int p, HitVO& hit, Units* spare) {
     if (BaseAI::IsNothing(skill.caster)) {
         skill.state(SkillState::COMPLETE);
         return;
     }
+    // The selectors and the pattern search never read the current targets, and the result
+    // replaces them whichever way the search ends, so their storage may be taken first.
     Units out;
+    if (hit.allTargets)
+        out = std::move(*hit.allTargets);
+    else if (spare != nullptr)
+        out = std::move(*spare);
+    out.clear();
     if (!Select(skill, anchor, p, out, nullptr, hit, false) && DefaultTargets(skill, out, hit)) return;
     hit.allTargets = std::move(out);
 }
@@ -563,10 +570,11 @@ void SkillAIUtil::SearchAoeExtras(SkillCastAI& skill, AOEArchor anchor, int p, H
         skill.state(SkillState::COMPLETE);
         return;
     }
-    const Units previous = hit.allTargets.value_or(Units{});
+    // The extras' selectors read the current targets only to leave them out, and change them not.
+    const Units* previous = hit.allTargets ? &*hit.allTargets : nullptr;
     Units out;
-    if (!Select(skill, anchor, p, out, &previous, hit, true)) return;
-    Append(out, previous);
+    if (!Select(skill, anchor, p, out, previous, hit, true)) return;
+    if (previous != nullptr) Append(out, *previous);
     hit.allTargets = std::move(out);
 }
 

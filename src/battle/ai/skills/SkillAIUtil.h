@@ -24,7 +24,10 @@ public:
 
     static UnitAI* SearchMainTarget(SkillCastAI& skill, AOEArchor anchor, int p, bool isPreEnter);
     // The pattern search places the override's area pattern, whatever anchor it was called with.
-    static void SearchAoeTargets(SkillCastAI& skill, AOEArchor anchor, int p, HitVO& hit);
+    // The new targets are built in the storage of the hit's current ones, else in `spare` (a
+    // list its caller keeps for the purpose), so the searches of a cast reuse one list's capacity.
+    static void SearchAoeTargets(SkillCastAI& skill, AOEArchor anchor, int p, HitVO& hit,
+                                 Units* spare = nullptr);
     // Puts the extra targets in front of the current area targets.
     static void SearchAoeExtras(SkillCastAI& skill, AOEArchor anchor, int p, HitVO& hit);
 

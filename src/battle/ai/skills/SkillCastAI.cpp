@@ -59,6 +59,8 @@ void SkillCastAI::GenTargetOverride() {
 
 void SkillCastAI::StartRoutine() {
     SkillAI::StartRoutine();
+    // The last cast's targets are read no more; their storage serves this cast's search.
+    if (hitVO.allTargets) spareTargets_ = std::move(*hitVO.allTargets);
     hitVO = HitVO{};
     hitVO.owner = caster;
     hitVO.caster = caster;
@@ -259,7 +261,7 @@ void SkillCastAI::OnWake() {
 }
 
 void SkillCastAI::SearchAreas() {
-    SkillAIUtil::SearchAoeTargets(*this, tover.aoeanchor, tover.aoeparam, hitVO);
+    SkillAIUtil::SearchAoeTargets(*this, tover.aoeanchor, tover.aoeparam, hitVO, &spareTargets_);
     if (skillData != nullptr && skillData->useAoeExtra)
         SkillAIUtil::SearchAoeExtras(*this, skillData->extraAnchor, skillData->extraParam, hitVO);
 }

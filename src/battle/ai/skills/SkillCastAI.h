@@ -141,6 +141,8 @@ private:
 
     // The caster as it was when the cast began, held weakly: at teardown it may go first.
     Engine::Ref<UnitAI> casterLife_;
+    // The storage of an earlier cast's area targets, for the next search to fill.
+    std::vector<UnitAI*> spareTargets_;
 };
 
 } // namespace Vek::Module::Battle

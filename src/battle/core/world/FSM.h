@@ -100,15 +100,21 @@ private:
     // Out of line: the units' steps inline the check above and seldom find a change.
     [[gnu::noinline]] void AnnounceState() {
         T announced = state();
-        // A copy: a listener may add or remove listeners while it is told.
-        auto listeners = stateChange;
+        // A copy: a listener may add or remove listeners while it is told. It is made in the
+        // storage of the last announcement's copy, taken out of the member while it is read,
+        // so an announcement a listener might start meanwhile copies into a list of its own.
+        auto listeners = std::move(announcing_);
+        listeners.assign(stateChange.begin(), stateChange.end());
         for (auto& [id, listener] : listeners) listener();
+        listeners.clear();
+        announcing_ = std::move(listeners);
         _lastState = announced;
         // A state a listener set meanwhile is not announced.
         _isStateChanged = false;
     }
 
     int nextListener_ = 0;
+    std::vector<std::pair<int, Listener>> announcing_;
 };
 
 } // namespace Vek::Module::Battle

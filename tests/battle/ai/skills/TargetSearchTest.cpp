@@ -1,6 +1,7 @@
 // The target search on a fixture board: one row per anchor with its main target, its
 // area targets and the generator outputs it took; the tie rule of the best-n choice;
-// extras before the previous targets; a wave that never hits a unit twice.
+// extras before the previous targets; a wave that never hits a unit twice; a search into
+// the storage of earlier targets.
 
 #include "../AiField.h"
 
@@ -144,6 +145,30 @@ TEST_F(TargetSearchTest, EveryAnchorFindsItsTargets) {
                 << "anchor " << row.anchor;
         if (withMain) {
             EXPECT_EQ(found.front(), main);
+        }
+    }
+}
+
+// A search builds its targets in the storage of the last ones, or of a list kept for it:
+// whatever that storage held, the search finds what it finds into a fresh list.
+TEST_F(TargetSearchTest, ASearchIntoKeptStorageFindsWhatAFreshOneFinds) {
+    const std::vector<UnitAI*> stale{field["E5"], field["A4"], field["M"], field["E2"]};
+    for (const bool inTheTargets : {true, false}) {
+        for (const AnchorRow& row : kAnchors) {
+            if (row.randomCount >= 0 || row.outputs != 0) continue;
+            const auto anchor = static_cast<AOEArchor>(row.anchor);
+            skill->tover.aoeanchor = anchor;
+            skill->hitVO = HitVO{};
+            skill->hitVO.mainTarget = SkillAIUtil::SearchMainTarget(*skill, anchor, row.p, false);
+            std::vector<UnitAI*> spare;
+            if (inTheTargets)
+                skill->hitVO.allTargets = stale;
+            else
+                spare = stale;
+            SkillAIUtil::SearchAoeTargets(*skill, anchor, row.p, skill->hitVO, &spare);
+            ASSERT_TRUE(skill->hitVO.allTargets.has_value()) << "anchor " << row.anchor;
+            EXPECT_EQ(field.Names(*skill->hitVO.allTargets), row.area)
+                << "anchor " << row.anchor << (inTheTargets ? " over the last targets" : " in the spare");
         }
     }
 }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Vek::Module::Battle {
 namespace {
 
@@ -96,6 +99,33 @@ TEST_F(StateMachineTest, AListenerThatSetsAStateIsNotToldAgain) {
     stepper.Step();
     EXPECT_EQ(told.back(), Phase::ENTER);
     EXPECT_EQ(second, 1);
+}
+
+// The listeners told are those there when the announcement began, each once, whatever
+// they add or remove meanwhile; the next announcement tells the list as it then stands.
+TEST_F(StateMachineTest, AnAnnouncementTellsTheListenersItBeganWith) {
+    auto* unit = Engine::GameObject::Create("unit")->AddComponent<FSM2<Phase>>();
+    std::vector<std::string> told;
+    int second = 0;
+    unit->AddStateChange([&] {
+        told.push_back("first");
+        if (told.size() == 1) {
+            unit->RemoveStateChange(second);
+            unit->AddStateChange([&] { told.push_back("third"); });
+        }
+    });
+    second = unit->AddStateChange([&] { told.push_back("second"); });
+    unit->state(Phase::INIT);
+    stepper.Step();
+    EXPECT_EQ(told, (std::vector<std::string>{"first", "second"}));
+    told.clear();
+    told.push_back("-");
+    unit->state(Phase::ENTER);
+    stepper.Step();
+    EXPECT_EQ(told, (std::vector<std::string>{"-", "first", "third"}));
+    unit->state(Phase::BATTLE);
+    stepper.Step();
+    EXPECT_EQ(told, (std::vector<std::string>{"-", "first", "third", "first", "third"}));
 }
 
 } // namespace
