@@ -89,6 +89,29 @@ TEST_F(BoardTest, APieceStandingStillChangesCellWhenTheBoardMovesOrScalesUnderIt
     EXPECT_EQ(unit->chess->coord(), BoardCoord(2, 4)) << "the board's cells halved";
 }
 
+// The board passes over pieces whose objects did not move since it saw them: a piece is
+// moved as well by a move of a parent, or by a new parent, while its own place stays.
+TEST_F(BoardTest, APieceChangesCellWhenAParentOfItMovesOrItGoesUnderAnother) {
+    Engine::GameObject* holder = Engine::GameObject::Create("holder");
+    Engine::GameObject* elsewhere = Engine::GameObject::Create("elsewhere");
+    elsewhere->SetPosition({4.0f, 0.0f, 0.0f});
+    UnitAI* unit = Place(1.0f, 1.0f);
+    unit->GetGameObject()->SetParent(holder);
+    UnitAI* bystander = Place(0.0f, 3.0f);
+    stepper.Steps(2);
+    EXPECT_EQ(unit->chess->coord(), BoardCoord(1, 1));
+    holder->SetPosition({1.0f, 0.0f, 2.0f});
+    stepper.Step();
+    EXPECT_EQ(unit->chess->coord(), BoardCoord(2, 3)) << "the holder moved";
+    EXPECT_TRUE(board->GetNode(2, 3)->occupied);
+    EXPECT_FALSE(board->GetNode(1, 1)->occupied);
+    unit->GetGameObject()->SetParent(elsewhere);
+    stepper.Step();
+    EXPECT_EQ(unit->chess->coord(), BoardCoord(5, 1)) << "under another parent";
+    EXPECT_EQ(bystander->chess->coord(), BoardCoord(0, 3));
+    EXPECT_TRUE(board->GetNode(0, 3)->occupied) << "a piece passed over still holds its cell";
+}
+
 TEST_F(BoardTest, AChangeOfCellMakesEveryIdleUnitSearch) {
     UnitAI* walker = Place(0.0f, 0.0f, UnitState::CHASE);
     UnitAI* idle = Place(4.0f, 4.0f);
