@@ -242,6 +242,33 @@ TEST_F(WorldStepTest, ADozingUnitIsPassedOverUntilItIsWokenAndThenSteppedInItsTu
         << "a new snapshot leaves it dozing";
 }
 
+// The walk keeps its place across a snapshot of many units: dozers ahead woken by the first
+// unit's step, near it or far off, are stepped in their turns, one near the front woken by
+// the last unit's step waits for the next step.
+TEST_F(WorldStepTest, AWokenUnitFarAheadOfTheWalkOrBehindItIsSteppedInItsTurn) {
+    std::vector<StepDozer*> units;
+    for (int i = 0; i < 140; ++i) units.push_back(Make<StepDozer>("u" + std::to_string(i)));
+    Step();
+    StepDozer* first = units[0];
+    StepDozer* last = units[139];
+    first->dozes = false;
+    last->dozes = false;
+    first->Wake();
+    last->Wake();
+    EXPECT_EQ(Step(), (Journal{"update u0", "update u139"}));
+    first->onStep = [&units] {
+        units[100]->Wake();
+        units[10]->Wake();
+    };
+    last->onStep = [&units] { units[1]->Wake(); };
+    EXPECT_EQ(Step(), (Journal{"update u0", "update u10", "update u100", "update u139"}))
+        << "woken ahead of the walk";
+    first->onStep = nullptr;
+    last->onStep = nullptr;
+    EXPECT_EQ(Step(), (Journal{"update u0", "update u1", "update u139"})) << "u1 woken behind it";
+    EXPECT_EQ(Step(), (Journal{"update u0", "update u139"}));
+}
+
 // An alarm brings a dozing unit back in the step it was set for, in its turn; a wake before
 // it, or the unit's end, takes it out, so it never rings for a unit that dozes on without one
 // or is gone.
