@@ -266,35 +266,30 @@ void BattleWorld::SyncUnitAI() {
     // through the woken list, keyed by its place in the snapshot.
     unstartedUnits_.clear();
     startsChecked_ = ~std::uint64_t{0};
-    awake_.clear();
+    awake_.Reset(allUnits.size());
     BaseAI::Woken.clear();
     for (std::size_t i = 0; i < allUnits.size(); ++i) {
         BaseAI* unit = allUnits[i];
         unit->startable = true;
         unit->stepOrder = static_cast<int>(i);
         if (!unit->isStarted) unstartedUnits_.push_back(unit);
-        if (unit->HasStep() && !unit->Dozing() && IsSteppable(unit))
-            awake_.push_back({unit->stepOrder, unit});
+        if (unit->HasStep() && !unit->Dozing() && IsSteppable(unit)) awake_.Insert(i);
     }
     checkedEnables_ = BaseAI::EnableChanges();
     checkedWakes_ = BaseAI::Wakes();
     checkedMarks_ = marks;
 }
 
-void BattleWorld::AdmitWoken(std::size_t& cursor) {
+void BattleWorld::AdmitWoken() {
     for (BaseAI* unit : BaseAI::Woken) {
         // A unit may still carry its place in an earlier world's snapshot: only this one's counts.
         const auto place = static_cast<std::size_t>(unit->stepOrder);
         if (unit->stepOrder < 0 || place >= allUnits.size() || allUnits[place] != unit || !unit->HasStep() ||
             unit->Dozing())
             continue;
-        const auto at = std::lower_bound(awake_.begin(), awake_.end(), unit->stepOrder,
-                                         [](const Awake& entry, int order) { return entry.order < order; });
-        if (at != awake_.end() && at->unit == unit) continue; // never left
-        // A unit before the cursor was passed over in this step, as it was disabled when its
-        // turn came; the cursor stays on the unit it was on.
-        if (static_cast<std::size_t>(at - awake_.begin()) < cursor) ++cursor;
-        awake_.insert(at, {unit->stepOrder, unit});
+        // One behind the walk's place was passed over in this step, as it was disabled or
+        // dozing when its turn came; one ahead of it steps in its turn.
+        awake_.Insert(place);
     }
     BaseAI::Woken.clear();
 }
@@ -322,8 +317,8 @@ void BattleWorld::GuardSteps(Walk&& walk) {
     }
 }
 
-void BattleWorld::CheckAwake(std::size_t& cursor) {
-    AdmitWoken(cursor);
+void BattleWorld::CheckAwake() {
+    AdmitWoken();
     const bool onlyWakes = Engine::DestroyMarkCount() == checkedMarks_ &&
                            BaseAI::EnableChanges() - checkedEnables_ == BaseAI::Wakes() - checkedWakes_;
     checkedWakes_ = BaseAI::Wakes();
@@ -331,17 +326,10 @@ void BattleWorld::CheckAwake(std::size_t& cursor) {
         checkedEnables_ = BaseAI::EnableChanges();
         return;
     }
-    // A unit that may not step leaves the list; one before the cursor was stepped or passed
-    // over already, and the cursor stays on the unit it was on.
-    std::size_t kept = 0;
-    std::size_t keptBeforeCursor = 0;
-    for (std::size_t i = 0; i < awake_.size(); ++i) {
-        if (!IsSteppable(awake_[i].unit)) continue;
-        if (i < cursor) ++keptBeforeCursor;
-        awake_[kept++] = awake_[i];
-    }
-    awake_.resize(kept);
-    cursor = keptBeforeCursor;
+    // A unit that may not step leaves the set, behind the walk's place as ahead of it.
+    PlaceBits::Walk walk(awake_, 0);
+    for (std::size_t place = walk.Next(); place < awake_.Size(); place = walk.Next())
+        if (!IsSteppable(allUnits[place])) awake_.Erase(place);
     checkedEnables_ = BaseAI::EnableChanges();
     checkedMarks_ = Engine::DestroyMarkCount();
 }
@@ -369,35 +357,36 @@ void BattleWorld::Forward() {
     StartUnstarted();
     BattleUtility::LifeCirclePhase = BattleUtility::UpdatePhase;
     BaseAI::BeginStep();
-    // The awake list changes under the walk: the units enabled or woken by a step join it at
-    // their places in the snapshot, so each is stepped in its turn; one found disabled leaves
-    // it until it is enabled again, one that dozed until it wakes, one found to have no step
-    // for good. Units are asked whether they may step only after something was enabled,
-    // disabled, woken or destroyed, which is seldom: then all of them, at once.
-    std::size_t next = 0;
+    // The awake set changes under the walk: the units enabled or woken by a step join it at
+    // their places in the snapshot, so each is stepped in its turn when that place is still
+    // ahead of the walk; one found disabled leaves it until it is enabled again, one that
+    // dozed until it wakes, one found to have no step for good. Units are asked whether they
+    // may step only after something was enabled, disabled, woken or destroyed, which is
+    // seldom: then all of them, at once.
+    std::size_t next = 0; // the first snapshot place the walk has not reached
     GuardSteps([this, &next] {
-        // Only the walk changes the list and the counts it was checked at (the check and the
-        // erase below): it holds them while the units step, where the compiler would read them
-        // again after every step it cannot see into.
-        Awake* entries = awake_.data();
-        std::size_t count = awake_.size();
+        // Only the walk changes the counts it was checked at (the check below): it holds them
+        // while the units step, where the compiler would read them again after every step it
+        // cannot see into. The snapshot does not change within a step, and only the check
+        // changes the set ahead of the walk's place (a unit that leaves it in its step leaves
+        // behind it), so the walk looks again after a check only.
+        BaseAI* const* units = allUnits.data();
         std::uint64_t enables = checkedEnables_;
         std::uint64_t marks = checkedMarks_;
+        PlaceBits::Walk walk(awake_, next);
         for (;;) {
             // Before the end is tested: the last unit's step may wake one after it.
             if (BaseAI::EnableChanges() != enables || Engine::DestroyMarkCount() != marks) {
-                CheckAwake(next);
-                entries = awake_.data();
-                count = awake_.size();
+                CheckAwake();
                 enables = checkedEnables_;
                 marks = checkedMarks_;
+                walk.LookAgain(next);
             }
-            if (next >= count) return;
-            BaseAI* unit = entries[next++].unit;
-            if (unit->isStarted && !unit->Step()) {
-                awake_.erase(awake_.begin() + static_cast<std::ptrdiff_t>(--next));
-                --count;
-            }
+            const std::size_t place = walk.Next();
+            if (place >= awake_.Size()) return;
+            next = place + 1;
+            BaseAI* unit = units[place];
+            if (unit->isStarted && !unit->Step()) awake_.Erase(place);
         }
     });
     BaseAI::EndTurns();

@@ -7,6 +7,7 @@
 // headless inside one frame, and hands the end to the battle record's callbacks.
 
 #include "battle/core/scene/BattleState.h"
+#include "battle/core/scene/PlaceBits.h"
 #include "battle/core/world/FSM.h"
 #include "battle/core/world/IBattleWorld.h"
 #include "engine/scene/Routine.h"
@@ -167,23 +168,19 @@ private:
     // The start phase: starts the unstarted units that may step, in snapshot order.
     void StartUnstarted();
     std::uint64_t startsChecked_ = ~std::uint64_t{0}; // the count of enables at the last start pass
-    // The snapshot's units that may step, in snapshot order: those with a step that were
-    // enabled and awake when last seen. About a fifth of a battle's units (pieces, bots,
-    // legions) have no step, about a third are behaviours that are not current and so
-    // disabled, and most casts wait idle for their next use; asking each of them in every
-    // step cost more than the rest of the walk.
-    struct Awake {
-        int order; // the unit's place in the snapshot
-        BaseAI* unit;
-    };
-    std::vector<Awake> awake_;
-    // Takes the woken units into the awake list; `cursor` is the walk's place in it.
-    void AdmitWoken(std::size_t& cursor);
-    // Every unit of the awake list was found steppable, and every woken one taken in, while
+    // The snapshot places of the units that may step: those with a step that were enabled
+    // and awake when last seen. About a fifth of a battle's units (pieces, bots, legions)
+    // have no step, about a third are behaviours that are not current and so disabled, and
+    // most casts wait idle for their next use; asking each of them in every step cost more
+    // than the rest of the walk.
+    PlaceBits awake_;
+    // Takes the woken units into the awake set.
+    void AdmitWoken();
+    // Every unit of the awake set was found steppable, and every woken one taken in, while
     // the counts of enables, disables and wakes and of destruction marks stand where they
     // were at the last check; CheckAwake takes the woken in, drops those that may not step
     // and keeps the counts.
-    void CheckAwake(std::size_t& cursor);
+    void CheckAwake();
     std::uint64_t checkedEnables_ = ~std::uint64_t{0};
     std::uint64_t checkedWakes_ = 0;
     std::uint64_t checkedMarks_ = ~std::uint64_t{0};

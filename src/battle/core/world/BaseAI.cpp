@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Vek::Module::Battle {
 
@@ -54,37 +55,46 @@ void BaseAI::WakeUp() {
 
 void BaseAI::WakeAt(std::uint64_t step) {
     DropAlarm();
-    const auto at = std::upper_bound(alarms_.begin(), alarms_.end(), step,
-                                     [](std::uint64_t due, const Alarm& alarm) { return due < alarm.step; });
+    // After those of later steps and before those of the same step or an earlier one: an alarm
+    // set later rings after those set before it for the same step.
+    const auto at = std::partition_point(alarms_.begin(), alarms_.end(),
+                                         [step](const Alarm& alarm) { return alarm.step > step; });
     alarms_.insert(at, {step, this});
     alarmed_ = true;
+    NoteFirstDue();
 }
 
 void BaseAI::DropAlarm() {
     if (!alarmed_) return;
     alarmed_ = false;
-    alarms_.erase(
-        std::find_if(alarms_.begin(), alarms_.end(), [this](const Alarm& a) { return a.object == this; }));
+    // Most alarms are dropped as they ring, from the back.
+    const auto at =
+        std::find_if(alarms_.rbegin(), alarms_.rend(), [this](const Alarm& a) { return a.object == this; });
+    alarms_.erase(std::next(at).base());
+    NoteFirstDue();
 }
+
+void BaseAI::NoteFirstDue() { firstDue_ = alarms_.empty() ? UINT64_MAX : alarms_.back().step; }
 
 void BaseAI::BeginStep() {
     ++stepCount_;
     turn_ = -1;
-    // Each wake takes its own alarm out: the due ones are at the front.
-    while (!alarms_.empty() && alarms_.front().step <= stepCount_) alarms_.front().object->Ring();
+    // Each wake takes its own alarm out.
+    while (firstDue_ <= stepCount_) alarms_.back().object->Ring();
 }
 
 void BaseAI::WakeSleepers() {
-    while (!alarms_.empty()) alarms_.front().object->Ring();
+    while (!alarms_.empty()) alarms_.back().object->Ring();
 }
 
 void BaseAI::WakeSleepersWatching(const UnitAI& moved) {
-    // In the order WakeSleepers rings them; a ring takes its own alarm out.
-    for (std::size_t i = 0; i < alarms_.size();) {
-        if (BaseAI* object = alarms_[i].object; object->WatchesPlaceOf(moved))
+    // In the order WakeSleepers rings them, counted from the back; a ring takes its own alarm
+    // out, and the count from the back of those still to ask stays.
+    for (std::size_t passed = 0; passed < alarms_.size();) {
+        if (BaseAI* object = alarms_[alarms_.size() - 1 - passed].object; object->WatchesPlaceOf(moved))
             object->Ring();
         else
-            ++i;
+            ++passed;
     }
 }
 

@@ -149,13 +149,19 @@ private:
     void WakeUp();
     void DropAlarm();
     void Ring();
+    // Keeps firstDue_ to the alarm at the back.
+    static void NoteFirstDue();
 
     struct Alarm {
         std::uint64_t step;
         BaseAI* object;
     };
-    // Ordered by step, then by when each was set.
+    // The alarms in the order they ring, by step and then by when each was set, from the back:
+    // the one to ring leaves from the back without moving the others.
     static inline std::vector<Alarm> alarms_;
+    // The step of the alarm to ring next, beyond every step when none is set: most steps start
+    // with none due, told without reading the alarms.
+    static inline std::uint64_t firstDue_ = UINT64_MAX;
     static inline std::uint64_t stepCount_ = 0;
     // The snapshot place of the object whose turn it is; -1 before the update phase's first
     // turn, INT_MAX after its last.

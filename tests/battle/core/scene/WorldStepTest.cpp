@@ -5,6 +5,7 @@
 // one that dozed is passed over until it is woken.
 
 #include "battle/core/scene/BattleWorld.h"
+#include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleUtility.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -69,6 +70,24 @@ public:
 
 protected:
     void OnWake() override { ++wakes; }
+};
+
+// A unit that dozes in each step with its alarm set for the step `alarmAt`, and notes in the
+// journal when it wakes, and whether a move concerns it.
+class StepAlarmed : public StepJournal {
+public:
+    std::uint64_t alarmAt = 0;
+    bool watches = true;
+    void DoUpdate() override {
+        StepJournal::DoUpdate();
+        Doze();
+        WakeAt(alarmAt);
+    }
+    using BaseAI::Wake;
+
+protected:
+    void OnWake() override { journal->push_back("wake " + GetGameObject()->Name()); }
+    bool WatchesPlaceOf(const UnitAI&) const override { return watches; }
 };
 
 class WorldStepTest : public ::testing::Test {
@@ -223,6 +242,33 @@ TEST_F(WorldStepTest, ADozingUnitIsPassedOverUntilItIsWokenAndThenSteppedInItsTu
         << "a new snapshot leaves it dozing";
 }
 
+// The walk keeps its place across a snapshot of many units: dozers ahead woken by the first
+// unit's step, near it or far off, are stepped in their turns, one near the front woken by
+// the last unit's step waits for the next step.
+TEST_F(WorldStepTest, AWokenUnitFarAheadOfTheWalkOrBehindItIsSteppedInItsTurn) {
+    std::vector<StepDozer*> units;
+    for (int i = 0; i < 140; ++i) units.push_back(Make<StepDozer>("u" + std::to_string(i)));
+    Step();
+    StepDozer* first = units[0];
+    StepDozer* last = units[139];
+    first->dozes = false;
+    last->dozes = false;
+    first->Wake();
+    last->Wake();
+    EXPECT_EQ(Step(), (Journal{"update u0", "update u139"}));
+    first->onStep = [&units] {
+        units[100]->Wake();
+        units[10]->Wake();
+    };
+    last->onStep = [&units] { units[1]->Wake(); };
+    EXPECT_EQ(Step(), (Journal{"update u0", "update u10", "update u100", "update u139"}))
+        << "woken ahead of the walk";
+    first->onStep = nullptr;
+    last->onStep = nullptr;
+    EXPECT_EQ(Step(), (Journal{"update u0", "update u1", "update u139"})) << "u1 woken behind it";
+    EXPECT_EQ(Step(), (Journal{"update u0", "update u139"}));
+}
+
 // An alarm brings a dozing unit back in the step it was set for, in its turn; a wake before
 // it, or the unit's end, takes it out, so it never rings for a unit that dozes on without one
 // or is gone.
@@ -274,6 +320,44 @@ TEST_F(WorldStepTest, AnAlarmWakesADozingUnitInTheStepItWasSetForUnlessSomething
     Engine::Object::DestroyImmediate(y->GetGameObject());
     EXPECT_EQ(BaseAI::Alarms(), 0u) << "freed with its alarm";
     EXPECT_EQ(Step(), without);
+}
+
+// Alarms ring by their step, and those of one step by when they were set, whatever the
+// snapshot order; the alarms of the units a move concerns ring first in that order too, and
+// waking all of them rings the rest in it.
+TEST_F(WorldStepTest, AlarmsRingByTheirStepAndThenByWhenTheyWereSet) {
+    std::vector<StepAlarmed*> units;
+    for (const char* name : {"p", "q", "r", "s"}) units.push_back(Make<StepAlarmed>(name));
+    StepAlarmed* q = units[1];
+    StepAlarmed* r = units[2];
+    StepAlarmed* s = units[3];
+    const std::uint64_t n = BaseAI::StepCount() + 1;
+    for (StepAlarmed* unit : units) unit->alarmAt = n + 4;
+    Step();
+    q->Wake();
+    r->Wake();
+    r->alarmAt = n + 3;
+    journal.clear();
+    EXPECT_EQ(Step(), (Journal{"update q", "update r"})) << "q set again after p and s, r for a step before";
+    EXPECT_EQ(Step(), Journal{});
+    for (StepAlarmed* unit : units) unit->alarmAt = n + 100;
+    EXPECT_EQ(Step(), (Journal{"wake r", "update r"}));
+    EXPECT_EQ(Step(), (Journal{"wake p", "wake s", "wake q", "update p", "update q", "update s"}));
+    EXPECT_EQ(BaseAI::Alarms(), 4u);
+
+    s->alarmAt = n + 50;
+    s->Wake();
+    Step();
+    q->watches = false;
+    auto* moved = Engine::GameObject::Create("moved")->AddComponent<UnitAI>();
+    journal.clear();
+    BaseAI::WakeSleepersWatching(*moved);
+    EXPECT_EQ(journal, (Journal{"wake s", "wake r", "wake p"})) << "q is not concerned";
+    journal.clear();
+    BaseAI::WakeSleepers();
+    EXPECT_EQ(journal, Journal{"wake q"});
+    EXPECT_EQ(BaseAI::Alarms(), 0u);
+    Engine::Object::DestroyImmediate(moved->GetGameObject());
 }
 
 // Whether a unit's turn in the step under way has passed, as the units before and after it,
