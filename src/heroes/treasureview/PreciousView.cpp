@@ -170,7 +170,7 @@ void PreciousView::InitView() {
     auto* heads = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeads);
     if (!heads) return;
     const auto selected = service->model().selectHero;
-    heads->ShowHeroes({heroInfos_.begin(), heroInfos_.end()});
+    heads->ShowHeroes(heroInfos_);
     if (!selected || !heads->SetSelect(selected)) heads->SetSelectIndex(0);
     if (Core::ScreenManager::IsIPhoneX()) KeepClearOfNotch();
 }

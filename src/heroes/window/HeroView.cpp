@@ -163,12 +163,13 @@ void HeroView::SetSource(const std::vector<HeroPtr>* heroes) {
     if (heroes) {
         listed_ = *heroes;
     } else if (UserHeroData* roster = HeroViewRoster()) {
-        listed_ = roster->GetAll([](const HeroInfo& hero) { return hero.state() != HeroState::Exit_Team; },
-                                 true, nullptr);
+        const auto& ordered = ownOrder_.Ordered(
+            roster->GetAll(), [](const HeroInfo& hero) { return hero.state() != HeroState::Exit_Team; });
+        if (listed_ != ordered) listed_ = ordered;
     } else {
         listed_.clear();
     }
-    if (CommonUI::HeadList* heads = headList()) heads->ShowHeroes({listed_.begin(), listed_.end()});
+    if (CommonUI::HeadList* heads = headList()) heads->ShowHeroes(listed_);
 }
 
 void HeroView::onHeroListChange() {

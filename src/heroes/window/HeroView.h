@@ -7,6 +7,7 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
+#include "heroes/core/DefaultOrderCache.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -102,6 +103,7 @@ private:
 
     HeroPtr currentHero_;
     std::vector<HeroPtr> listed_;
+    DefaultOrderCache ownOrder_;               // the own roster as listed, sorted again only on a change
     std::optional<std::uint64_t> otherPlayer_; // the other player's avatar word
     std::map<int, int> _currentHeroAvatarIndex;
     int curtab_ = -1;

@@ -77,7 +77,7 @@ void LegendEqMoldPanelView::SetSource(const HeroList* heroes) {
     }
     Engine::GameObject* self = GetGameObject();
     auto* heads = self->GetComponentAt<CommonUI::HeadList>(kHeads);
-    if (heads) heads->ShowHeroes({heroes_.begin(), heroes_.end()});
+    if (heads) heads->ShowHeroes(heroes_);
     const bool any = !heroes_.empty();
     SetLabel(self, "warnLabel", any ? std::string() : Text(kNoHeroText));
     for (LegendBaseView* view : views()) view->GetGameObject()->SetActive(any);

@@ -61,6 +61,15 @@ protected:
         OnPanelClipMove(this->clipPanel);
     }
 
+    // Shows the records laid out last once more without laying them out again: the view
+    // is followed where it moved unreported, and the proxies in view draw their records
+    // afresh, as a record may look different since; the others make nothing.
+    void RedrawInView() {
+        OnPanelClipMove(this->clipPanel);
+        for (int i = std::max(cachedFrom_, 0); i <= std::min(cachedTo_, Count() - 1); ++i)
+            cells[static_cast<std::size_t>(i)]->isVisible(true);
+    }
+
     void OnPanelClipMove(Engine::UIPanel* panel) {
         if (!panel) return;
         const Engine::Vector4 region = panel->finalClipRegion();

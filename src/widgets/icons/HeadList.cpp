@@ -78,12 +78,6 @@ void HeadList::InitHeros(std::vector<HeroPtr> heroList, bool selectF) {
     refreshSelect();
 }
 
-void HeadList::ShowHeroes(std::vector<HeroPtr> heroes) {
-    Clean();
-    InitHeros(std::move(heroes), false);
-    Refresh();
-}
-
 void HeadList::Refresh() {
     if (!IsConfigured()) Configure();
     if (!IsConfigured()) return;

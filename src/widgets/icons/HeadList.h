@@ -11,6 +11,7 @@
 #include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/VoiceLine.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,8 +71,20 @@ public:
     void InitHeros(std::vector<HeroPtr> heroList, bool selectF);
     // Lays `heroes` out at once with no hero chosen, for a window that chooses its hero
     // itself right after: the hero of the last show is forgotten, so laying the heads out
-    // reports nobody and the window's choice reports once.
-    void ShowHeroes(std::vector<HeroPtr> heroes);
+    // reports nobody and the window's choice reports once. The same heroes in the same
+    // order as laid out last keep their proxies and places; only the heads in view draw
+    // their heroes again.
+    template <class Hero>
+    void ShowHeroes(const std::vector<std::shared_ptr<Hero>>& heroes) {
+        Clean();
+        if (LaidOut(heroes)) {
+            refreshSelect();
+            RedrawInView();
+            return;
+        }
+        InitHeros({heroes.begin(), heroes.end()}, false);
+        Refresh();
+    }
     // Lays the heroes out now rather than after this frame's updates (the list sets itself
     // up first when it has not started yet), for a window that shows them at once.
     void Refresh();
@@ -98,6 +111,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    template <class Hero>
+    bool LaidOut(const std::vector<std::shared_ptr<Hero>>& heroes) const {
+        return IsConfigured() && !_invalidated &&
+               std::equal(heroes.begin(), heroes.end(), _items.begin(), _items.end(),
+                          [](const auto& hero, const HeroPtr& item) { return hero.get() == item.get(); });
+    }
     bool Marked(const HeroPtr& hero) const;
     void Choose(HeroPtr hero);
     VoiceLine uiPlaySound_{"HeadListVoice"};

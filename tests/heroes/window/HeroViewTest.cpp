@@ -57,6 +57,8 @@ protected:
         GameObject* head = GameObject::Create(CommonUI::HeadList::kIconTemplate, heads);
         GameObject::Create("heroName", head)->AddComponent<Engine::UILabel>();
         GameObject::Create("select", head)->AddComponent<Engine::UISprite>();
+        for (int i = 0; i < 3; ++i)
+            GameObject::Create("star" + std::to_string(i), head)->AddComponent<Engine::UISprite>();
         head->AddComponent<CommonUI::HeadIcon>();
         auto* grid = GameObject::Create("grid", heads)->AddComponent<Engine::UIGrid>();
         grid->arrangement = Engine::UIGrid::Arrangement::Vertical;
@@ -189,6 +191,77 @@ TEST_F(HeroViewTest, EachShowLeavesOneClickableHeadPerListedHeroAsTheRosterShrin
         EXPECT_EQ(view->currentHero(), view->listed().back());
     }
     EXPECT_EQ(view->listed().size(), 4u);
+}
+
+// What a player sees of the head column and what the window reports: the listed heroes in
+// order, the selected one, and per proxy its name and the head it shows, if any.
+std::vector<std::string> HeadColumnLook(HeroView& view) {
+    std::vector<std::string> look{"selected " +
+                                  std::to_string(view.currentHero() ? view.currentHero()->uid() : 0)};
+    for (GameObject* proxy : view.GetGameObject()->FindChild(HeroView::kHeadsPath)->Children()) {
+        if (!proxy->ActiveSelf()) continue;
+        std::string line = proxy->Name();
+        auto* cell = proxy->GetComponent<CommonUI::HeadListItemProxy>();
+        CommonUI::HeadIcon* head = cell ? cell->GetCell() : nullptr;
+        if (head && head->GetGameObject()->ActiveSelf()) {
+            line += " shows " + std::to_string(head->source() ? head->source()->uid() : 0) + " " +
+                    head->GetGameObject()->GetComponentAt<Engine::UILabel>("heroName")->text() +
+                    (head->isSelect() ? " selected" : "");
+            for (Engine::UISprite* star : head->stars)
+                if (star->GetGameObject()->ActiveSelf()) line += " " + star->spriteName;
+        }
+        look.push_back(std::move(line));
+    }
+    for (const auto& hero : view.listed()) look.push_back("listed " + std::to_string(hero->uid()));
+    return look;
+}
+
+TEST_F(HeroViewTest, AShowAfterChangesMadeWhileHiddenListsAndDrawsAsAWindowBuiltAfresh) {
+    // Two fighters of one formation place keep the roster's order between them.
+    auto fighter = Listed(2, 7, HeroState::Fight, 160);
+    auto partner = Listed(3, 8, HeroState::Fight, 160);
+    std::vector<std::shared_ptr<HeroInfo>> idle;
+    for (std::uint32_t uid = 20; uid < 26; ++uid)
+        idle.push_back(Listed(2 + int(uid % 2), uid, HeroState::Idle, 119));
+    HeroView* view = MakeView();
+    Show(*view);
+    OtherPlayerHeroes other;
+    other.heros = {Owned(3, 100, 0, 0), Owned(2, 101, 0, 0)};
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"a hero comes", [&] { Listed(3, 30, HeroState::Idle, 119); }},
+        {"a hero goes", [&] { roster.RemoveHero(22); }},
+        {"a fighter goes and comes back behind its partner",
+         [&] { roster.AddHero(roster.RemoveHero(fighter->uid())); }},
+        {"an idle hero fights", [&] { idle[4]->state(HeroState::Fight); }},
+        {"a fighter rests", [&] { partner->state(HeroState::Idle); }},
+        {"a hero leaves the team", [&] { idle[0]->state(HeroState::Exit_Team); }},
+        {"a fighter moves up in the formation", [&] { fighter->config.formation(3); }},
+        {"a hero turns violet", [&] { idle[5]->heroVO->violetStage = 1; }},
+        {"a hero takes a step", [&] { idle[3]->heroVO->SetUpstepLevel(2); }},
+        // A fighter's place does not follow its colour or stars, only its head does.
+        {"a fighter in view takes a step", [&] { fighter->heroVO->SetUpstepLevel(1); }},
+        {"a fighter in view turns violet", [&] { fighter->heroVO->violetStage = 1; }},
+        {"another player's heroes are shown between",
+         [&] { Show(*view, std::make_shared<std::vector<std::any>>(std::vector<std::any>{other})); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        view->lastClickTimeForWindow = -1.f; // past the close debounce
+        view->Hide();
+        change.make();
+        Show(*view);
+        // The window keeps its hero across shows where a fresh one takes the first.
+        HeroView* fresh = MakeView();
+        Show(*fresh);
+        fresh->OnHeadIconSelect(view->currentHero());
+        EXPECT_EQ(HeadColumnLook(*view), HeadColumnLook(*fresh));
+        GameObject::DestroyImmediate(fresh->GetGameObject());
+    }
 }
 
 TEST_F(HeroViewTest, ALongRosterMakesHeadsOnlyInViewAndMovingToAHeroBringsItsMarkedHeadIntoView) {

@@ -272,6 +272,37 @@ TEST_F(HeadTest, AListMakesHeadsOnlyInViewAndAHeadMadeLateShowsItsHerosMark) {
     for (std::size_t i = 1; i < 6; ++i) EXPECT_FALSE(list->cells[i]->GetGameObject()->ActiveSelf()) << i;
 }
 
+// A window shows its heroes at every show; the same heroes again keep their proxies, but
+// the shown heads still forget the selection, follow where the view is and draw their
+// heroes as they are now.
+TEST_F(HeadTest, TheSameHeroesShownAgainDrawTheHeadsInViewAfreshWithNoHeroChosen) {
+    HeadList* list = MakeList(2);
+    scene->RunFrame();
+    std::vector<std::shared_ptr<FakeHeadHero>> heroes;
+    for (std::uint32_t id = 1; id <= 6; ++id) heroes.push_back(Hero(id));
+    std::vector<std::uint32_t> notified;
+    list->OnSelectHandler = [&](const HeadList::HeroPtr& h) { notified.push_back(h->uid()); };
+    list->ShowHeroes(heroes);
+    list->SelectHero(heroes[4]);
+    list->MoveTo(5); // the hero at index 4 becomes the second in view
+    heroes[3]->colour = 7;
+    const std::vector<HeadListItemProxy*> proxies = list->cells;
+    list->ShowHeroes(heroes);
+    EXPECT_EQ(list->cells, proxies);
+    EXPECT_EQ(list->SelectHero(), nullptr);
+    EXPECT_TRUE(notified.empty()) << "showing the heroes chooses nobody";
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+        SCOPED_TRACE(i);
+        HeadIcon* icon = IconAt(*list, i);
+        const bool inView = i == 3 || i == 4;
+        ASSERT_EQ(icon != nullptr && icon->GetGameObject()->ActiveSelf(), inView);
+        if (!inView) continue;
+        EXPECT_EQ(icon->source(), heroes[i]);
+        EXPECT_FALSE(icon->isSelect());
+    }
+    EXPECT_EQ(IconAt(*list, 3)->borderSp->spriteName, "T_Head_Icon7");
+}
+
 // Scripts find a head by its proxy's name: by the row's place unless the list names its
 // proxies after their heroes; a click on the proxy at that name selects the hero shown.
 TEST_F(HeadTest, TheProxiesAreNamedByPlaceOrAfterTheirHeroesAndAClickByNameSelects) {
