@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace Vek::Engine {
 
@@ -95,13 +96,13 @@ public:
 
     void RemoveListener(ListenerId id) override {
         if (!list_) return;
-        std::deque<Entry>& entries = list_->entries;
-        // Ids are handed out rising and entries keep their order: the list is sorted by id.
-        const auto at =
-            std::lower_bound(entries.begin(), entries.end(), id,
-                             [](const Entry& entry, ListenerId wanted) { return entry.id < wanted; });
-        if (at == entries.end() || at->id != id || at->removed) return;
-        Retire(*at);
+        const std::vector<ListenerId>& ids = list_->ids;
+        // Ids are handed out rising and entries keep their order: the ids are sorted.
+        const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+        if (at == ids.end() || *at != id) return;
+        Entry& entry = list_->entries[static_cast<std::size_t>(at - ids.begin())];
+        if (entry.removed) return;
+        Retire(entry);
         Collect();
     }
 
@@ -146,14 +147,14 @@ public:
 
 private:
     struct Entry {
-        ListenerId id;
         Listener listener;
         bool once;
         bool removed;
     };
     // A removed entry stays in place, flagged, until removed ones make up half the list:
     // a removal finds its entry by id and flags it, and the list is closed up once for
-    // many removals instead of once for each.
+    // many removals instead of once for each. The ids lie apart from the entries, at the
+    // same places, so that the search for one reads a run of ids, not a deque of listeners.
     struct ListenerList {
         ListenerList() = default;
         ListenerList(const ListenerList&) = delete;
@@ -161,6 +162,7 @@ private:
         ~ListenerList() { CountListeners(-static_cast<std::ptrdiff_t>(entries.size() - removed)); }
 
         std::deque<Entry> entries;
+        std::vector<ListenerId> ids;
         std::size_t removed = 0;
         int dispatching = 0;
         // Removed during a dispatch: their listeners are destroyed once no dispatch runs,
@@ -180,8 +182,11 @@ private:
     static std::unique_ptr<ListenerList> CopyOf(const std::unique_ptr<ListenerList>& list) {
         if (!list) return nullptr;
         auto copy = std::make_unique<ListenerList>();
-        for (const Entry& entry : list->entries)
-            if (!entry.removed) copy->entries.push_back(entry);
+        for (std::size_t i = 0; i < list->entries.size(); ++i) {
+            if (list->entries[i].removed) continue;
+            copy->entries.push_back(list->entries[i]);
+            copy->ids.push_back(list->ids[i]);
+        }
         CountListeners(static_cast<std::ptrdiff_t>(copy->entries.size()));
         return copy;
     }
@@ -189,7 +194,8 @@ private:
     ListenerId Add(Listener listener, bool once) {
         const ListenerId id = nextId_++;
         if (!list_) list_ = std::make_unique<ListenerList>();
-        list_->entries.push_back(Entry{id, std::move(listener), once, false});
+        list_->entries.push_back(Entry{std::move(listener), once, false});
+        list_->ids.push_back(id);
         CountListeners(1);
         return id;
     }
@@ -215,7 +221,17 @@ private:
             list.releasePending = false;
         }
         if (list.removed * 2 < list.entries.size()) return;
-        std::erase_if(list.entries, [](const Entry& entry) { return entry.removed; });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.entries.size(); ++i) {
+            if (list.entries[i].removed) continue;
+            if (kept != i) {
+                list.entries[kept] = std::move(list.entries[i]);
+                list.ids[kept] = list.ids[i];
+            }
+            ++kept;
+        }
+        list.entries.resize(kept);
+        list.ids.resize(kept);
         list.removed = 0;
     }
 
