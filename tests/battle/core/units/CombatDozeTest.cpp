@@ -174,6 +174,43 @@ TEST(CombatDozeTest, EverythingTheFightReadsWakesItAndItsCountStopsAtTheRightSte
     }
 }
 
+// A fight woken again and again while it waits (moves on the board do so) dozes on each time
+// and still strikes in the step its count runs out in, its figures those of a fight never
+// woken, whether the wakes come between steps or inside them, before or after its turn.
+TEST(CombatDozeTest, AFightWokenOverAndOverStrikesInTheSameStepWithTheSameFigures) {
+    enum When { Between, BeforeItsTurn, AfterItsTurn };
+    struct Case {
+        int every; // steps between wakes
+        When when;
+    };
+    const Case cases[] = {{1, Between},       {1, BeforeItsTurn}, {1, AfterItsTurn},   {2, Between},
+                          {3, BeforeItsTurn}, {7, AfterItsTurn},  {13, BeforeItsTurn}, {58, Between}};
+    int strikeStep = 0;
+    for (double left = 1.0; left > 0.0; left -= BattleTime::defaultTime) ++strikeStep;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("every " + std::to_string(c.every) + " steps, " +
+                     (c.when == Between         ? "between steps"
+                      : c.when == BeforeItsTurn ? "before its turn"
+                                                : "after its turn"));
+        CombatField t;
+        Combat* fight = t.Fight();
+        int step = 0;
+        const auto wake = [&] {
+            if (step % c.every == 0) fight->Wake();
+        };
+        if (c.when != Between) (c.when == BeforeItsTurn ? t.before : t.after)->onStep = wake;
+        for (step = 1; step < strikeStep; ++step) {
+            if (c.when == Between) wake();
+            t.stepper.Step();
+            ASSERT_EQ(t.hero->attackAIBase, nullptr) << "step " << step;
+            ASSERT_EQ(t.hero->attackCd(), Counted(1.0, step)) << "step " << step << ", to the bit";
+        }
+        t.stepper.Step();
+        ASSERT_NE(t.hero->attackAIBase, nullptr) << "the strike of step " << strikeStep;
+        EXPECT_EQ(t.hero->attackCd(), 1.0);
+    }
+}
+
 // A move on the board wakes only the dozing fights it concerns: those of the piece that moved
 // and of the pieces aiming at it.
 TEST(CombatDozeTest, AMoveWakesTheFightsOfThePieceAndOfThoseAimingAtIt) {
