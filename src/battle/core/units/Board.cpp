@@ -4,6 +4,7 @@
 #include "battle/core/units/Chess.h"
 #include "battle/core/units/UnitAI.h"
 #include "core/Debugger.h"
+#include "engine/scene/DestroyMarks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TransformChanges.h"
 
@@ -35,6 +36,7 @@ void BoardNode::Unreserve() {
 
 void Board::StartRoutine() {
     BaseAI::StartRoutine();
+    standingKnown_ = false;
     columns = std::max(boardData.columns, 0);
     rows = std::max(boardData.rows, 0);
     nodes.assign(static_cast<std::size_t>(rows * columns), BoardNode{});
@@ -65,14 +67,44 @@ void Board::Reset() {
     for (BoardNode& node : nodes) node.Reset();
 }
 
+bool Board::StandsAsItStood(std::uint64_t moves) const {
+    if (!standingKnown_ || moves != seenMoves_ || changed || entered_ || pieceChanges_ != standingChanges_ ||
+        Engine::DestroyMarkCount() != standingDestroys_ || chesses.size() != standing_.size())
+        return false;
+    for (std::size_t i = 0; i < chesses.size(); ++i) {
+        const Chess* chess = chesses[i];
+        if (!(standing_[i] == Standing{chess, chess->unitAI, static_cast<int>(chess->state), chess->isOccupyNode}))
+            return false;
+    }
+    return true;
+}
+
+void Board::NoteStanding(std::uint64_t moves) {
+    standing_.clear();
+    for (const Chess* chess : chesses)
+        standing_.push_back({chess, chess->unitAI, static_cast<int>(chess->state), chess->isOccupyNode});
+    standingChanges_ = pieceChanges_;
+    standingDestroys_ = Engine::DestroyMarkCount();
+    standingKnown_ = true;
+    seenMoves_ = moves;
+}
+
 void Board::DoUpdate() {
+    // In most steps no object moves at all. Then every piece stands where it stood, on the
+    // cell it was seen on; if no piece entered a cell in the last step, none died or came
+    // back, had its cell set, its unit, state or claim on its cell changed, and nothing was
+    // destroyed or added, this step would clear and mark the very cells the last one marked.
+    const std::uint64_t moves = Engine::TransformChangeCount();
+    if (StandsAsItStood(moves)) return;
     for (const std::size_t cell : markedCells_) nodes[cell].occupied = false;
     markedCells_.clear();
     // No object moved since the last step: the board stands where it stood then. It does not
     // move while its pieces are placed, so its transform is read once.
-    const std::uint64_t moves = Engine::TransformChangeCount();
     bool boardStill = moves == seenMoves_;
-    seenMoves_ = moves;
+    // Taken before the pieces are read: what changes while they are (a wake their moves
+    // ring) makes the next step read them again.
+    NoteStanding(moves);
+    entered_ = false;
     if (!boardStill) {
         const Engine::Vector3 origin = GetGameObject()->Position();
         const Engine::Vector3 scale = GetGameObject()->LocalScale();
@@ -116,6 +148,7 @@ void Board::DoUpdate() {
             }
             changed = true;
             chess->isEnterNode = true;
+            entered_ = true;
         }
         if (chess->unitAI->state() != UnitState::DIE && chess->state != ChessState::OFFBOARD)
             if (BoardNode* node = GetNode(chess->coord())) {

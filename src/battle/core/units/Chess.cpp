@@ -16,6 +16,7 @@ bool Chess::MatchAOE(const AOEData& aoe, const BoardTransform* boardTransform) c
 
 void Chess::coord(const BoardCoord& value) {
     transform.coord = value;
+    Board::PieceChanged();
     if (unitAI != nullptr)
         BaseAI::WakeSleepersWatching(*unitAI);
     else

@@ -1,8 +1,8 @@
 #include "battle/core/units/UnitAI.h"
 
 #include "battle/core/units/BattleString.h"
-
 #include "battle/core/units/Behaviors.h"
+#include "battle/core/units/Board.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/SkillAI.h"
@@ -95,6 +95,7 @@ void UnitAI::WakeFight() {
 
 void UnitAI::state(UnitState value) {
     const bool dies = value == UnitState::DIE && state() != UnitState::DIE;
+    if ((value == UnitState::DIE) != (state() == UnitState::DIE)) Board::PieceChanged();
     FSM2<UnitState>::state(value);
     WakeFight();
     if (dies) BaseAI::WakeSleepers();

@@ -112,6 +112,62 @@ TEST_F(BoardTest, APieceChangesCellWhenAParentOfItMovesOrItGoesUnderAnother) {
     EXPECT_TRUE(board->GetNode(0, 3)->occupied) << "a piece passed over still holds its cell";
 }
 
+// In a step where no object moves, the board may leave its cells as the last step left
+// them; whatever changed between the two must still show after the step as a board reading
+// every piece afresh would show it: each piece on the cell of its position, and a cell
+// occupied exactly when a living piece on the board stands on it.
+TEST_F(BoardTest, AStepWithoutMovesStillSeesEveryOtherChangeOfItsPieces) {
+    struct Case {
+        const char* change;
+        void (*make)(Board& board, UnitAI& unit, UnitAI& other);
+        int searchesAfter; // of the idle other unit; -1: any
+    };
+    const Case cases[] = {
+        {"nothing", [](Board&, UnitAI&, UnitAI&) {}, 0},
+        {"a unit dies", [](Board&, UnitAI& unit, UnitAI&) { unit.state(UnitState::DIE); }, 0},
+        {"a dead unit comes back",
+         [](Board& board, UnitAI& unit, UnitAI&) {
+             unit.state(UnitState::DIE);
+             board.DoUpdate(); // sees it dead
+             unit.state(UnitState::IDLE);
+         },
+         0},
+        {"a piece is said to be off the board",
+         [](Board&, UnitAI& unit, UnitAI&) { unit.chess->state = ChessState::OFFBOARD; }, 0},
+        {"a piece loses its unit", [](Board&, UnitAI& unit, UnitAI&) { unit.chess->unitAI = nullptr; }, 0},
+        {"a piece's cell is set elsewhere", [](Board&, UnitAI& unit, UnitAI&) { unit.chess->coord({4, 4}); }, 1},
+        {"a piece leaves the board", [](Board& board, UnitAI& unit, UnitAI&) { board.RemoveChess(unit.chess); },
+         0},
+        {"the board is told of a change", [](Board& board, UnitAI&, UnitAI&) { board.changed = true; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        // A board of its own for each case, as the fixture makes one.
+        board = Engine::GameObject::Create("Board")->AddComponent<Board>();
+        board->boardData = {.rows = 6, .columns = 5, .grid = std::vector<int>(30, 1)};
+        stepper.Step();
+        UnitAI* unit = Place(1.0f, 1.0f);
+        UnitAI* other = Place(3.0f, 4.0f);
+        stepper.Steps(3); // entered, then standing still
+        const int searches = other->searches;
+        c.make(*board, *unit, *other);
+        stepper.Step();
+        EXPECT_EQ(other->searches - searches, c.searchesAfter);
+        for (int row = 0; row < board->rows; ++row)
+            for (int col = 0; col < board->columns; ++col) {
+                bool standing = false;
+                for (const Chess* chess : board->chesses)
+                    standing |= chess->unitAI != nullptr && chess->unitAI->IsAlive() &&
+                                chess->state != ChessState::OFFBOARD && chess->coord() == BoardCoord(row, col);
+                EXPECT_EQ(board->GetNode(row, col)->occupied, standing) << "cell " << row << ", " << col;
+            }
+        for (const Chess* chess : board->chesses) {
+            if (chess->unitAI == nullptr) continue;
+            EXPECT_EQ(chess->coord(), board->PositionToCoord(chess->unitAI->GetGameObject()->Position()));
+        }
+    }
+}
+
 TEST_F(BoardTest, AChangeOfCellMakesEveryIdleUnitSearch) {
     UnitAI* walker = Place(0.0f, 0.0f, UnitState::CHASE);
     UnitAI* idle = Place(4.0f, 4.0f);
