@@ -107,7 +107,9 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     auto& from = SceneInternals::Siblings(this);
     const auto it = std::find_if(from.begin(), from.end(), [this](const auto& g) { return g.get() == this; });
     std::unique_ptr<GameObject> self = from.take(it);
-    if (parent_) parent_->LayoutChanged();
+    if (parent_) parent_->ChildLeavesLayout(this);
+    // Its part went with the old parent; the new one measures it afresh.
+    placed_ = {};
     parent_ = parent;
     ++Detail::transformChanges;
     if (parent) parent->LayoutChanged();
@@ -196,9 +198,7 @@ Vector3 GameObject::Position() const {
 }
 
 void GameObject::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    ++Detail::transformChanges;
-    if (parent_) parent_->LayoutChanged();
+    SetTransformPart(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vector3 GameObject::LossyScale() const {
@@ -206,6 +206,23 @@ Vector3 GameObject::LossyScale() const {
     for (const GameObject* g = parent_; g; g = g->parent_)
         s = {s.x * g->localScale_.x, s.y * g->localScale_.y, s.z * g->localScale_.z};
     return s;
+}
+
+void GameObject::LayoutChangesTaken() const {
+    for (GameObject* child : layoutChangedChildren_) child->layoutListed_ = false;
+    layoutChangedChildren_.clear();
+    layoutWhole_ = false;
+}
+
+void GameObject::ChildLeavesLayout(GameObject* child) {
+    if (child->layoutListed_) {
+        child->layoutListed_ = false;
+        // Named last, as a row is just before it goes.
+        const auto named = std::find(layoutChangedChildren_.rbegin(), layoutChangedChildren_.rend(), child);
+        *named = layoutChangedChildren_.back();
+        layoutChangedChildren_.pop_back();
+    }
+    LayoutChanged();
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {

@@ -13,6 +13,7 @@
 #include <any>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
@@ -71,24 +72,14 @@ public:
 
     // Transform: local values relative to the parent, world values through the parents.
     // Rotation is Euler angles in degrees, applied Z, then X, then Y.
+    // Setting the value an object already has changes nothing: a layout that places its rows
+    // again where they are leaves what was measured of them standing.
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) {
-        localPosition_ = position;
-        ++Detail::transformChanges;
-        if (parent_) parent_->LayoutChanged();
-    }
+    void SetLocalPosition(Vector3 position) { SetTransformPart(localPosition_, position); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) {
-        localScale_ = scale;
-        ++Detail::transformChanges;
-        if (parent_) parent_->LayoutChanged();
-    }
+    void SetLocalScale(Vector3 scale) { SetTransformPart(localScale_, scale); }
     Vector3 LocalEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 degrees) {
-        localEuler_ = degrees;
-        ++Detail::transformChanges;
-        if (parent_) parent_->LayoutChanged();
-    }
+    void SetLocalEulerAngles(Vector3 degrees) { SetTransformPart(localEuler_, degrees); }
     Vector3 Position() const;
     void SetPosition(Vector3 world);
     Vector3 LossyScale() const;
@@ -100,22 +91,39 @@ public:
 
     // Layout stamps (see LayoutChanges.h): something at or below this object that places its
     // widgets changed. An object's own transform places it in its parent, so moving it
-    // stamps the parent; its own widgets' sizes, children and components stamp itself.
+    // stamps the parent and names it there; its own widgets' sizes, children and components
+    // stamp itself. Each object stamped on the way up is named in its parent, so a parent
+    // knows which of its children changed since its measure.
     void LayoutChanged() {
-        for (GameObject* object = this; object && object->layoutChangedAt_ != Detail::layoutEpoch;
-             object = object->parent_)
-            object->layoutChangedAt_ = Detail::layoutEpoch;
+        layoutWhole_ = true;
+        StampLayoutUpwards();
     }
     // The epoch of the latest such change.
     std::uint64_t LayoutChangedAt() const { return layoutChangedAt_; }
-    // A box the widget layer measured at and below this object, in its own space, and the
-    // epoch it opened for the measure: the box holds while LayoutChangedAt() stays below it.
-    struct MeasuredBounds {
-        std::uint64_t epoch = 0; // 0: never measured
-        bool any = false;        // false: nothing to measure, the box is empty
+    // A box in some object's space (any: false when it is empty).
+    struct LayoutBox {
+        bool any = false;
         float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;
     };
+    // A box the widget layer measured at and below this object, in its own space, and the
+    // epoch it opened for the measure: the box holds while LayoutChangedAt() stays below it.
+    // Beside each edge, how many of the parts it was made of (the own widgets' box, each
+    // child's box carried into this space) reach it with that very value.
+    struct MeasuredBounds : LayoutBox {
+        std::uint64_t epoch = 0; // 0: never measured
+        bool counted = false;    // false: the counts are not known, a change measures all again
+        std::uint32_t atMinX = 0, atMinY = 0, atMaxX = 0, atMaxY = 0;
+    };
     MeasuredBounds& Measured() const { return measured_; }
+    // What this object added to its parent's kept box: its own box carried into the parent's
+    // space.
+    LayoutBox& Placed() const { return placed_; }
+    // Since the kept box: the children whose place or content changed, in no order, and
+    // whether anything else changed (its own widgets or components, a child came or left).
+    std::span<GameObject* const> LayoutChangedChildren() const { return layoutChangedChildren_; }
+    bool LayoutChangedWhole() const { return layoutWhole_; }
+    // The measure took in every change named so far.
+    void LayoutChangesTaken() const;
 
     // Components. Adding to an active object runs Awake and OnEnable before returning.
     template <class T, class... Args>
@@ -160,6 +168,29 @@ private:
     template <class T>
     static constexpr std::uint8_t FrameHooksOf();
     void CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
+    // Compared bit for bit: a zero of the other sign can land a measure on other bits.
+    void SetTransformPart(Vector3& part, Vector3 value) {
+        if (std::memcmp(&part, &value, sizeof value) == 0) return;
+        part = value;
+        ++Detail::transformChanges;
+        if (!parent_) return;
+        parent_->ListLayoutChange(this);
+        parent_->StampLayoutUpwards();
+    }
+    void StampLayoutUpwards() {
+        for (GameObject* object = this; object && object->layoutChangedAt_ != Detail::layoutEpoch;
+             object = object->parent_) {
+            object->layoutChangedAt_ = Detail::layoutEpoch;
+            if (object->parent_) object->parent_->ListLayoutChange(object);
+        }
+    }
+    void ListLayoutChange(GameObject* child) {
+        if (child->layoutListed_) return;
+        child->layoutListed_ = true;
+        layoutChangedChildren_.push_back(child);
+    }
+    // A child leaves: it is no longer named here, and the kept box may have held its part.
+    void ChildLeavesLayout(GameObject* child);
 
     std::string name_;
     std::size_t nameSlot_ = 0; // place in the scene's list of objects of this name
@@ -177,7 +208,12 @@ private:
     Vector3 localScale_ = Vector3::One();
     Vector3 localEuler_ = Vector3::Zero();
     std::uint64_t layoutChangedAt_ = Detail::layoutEpoch;
-    mutable MeasuredBounds measured_; // a cache: measuring leaves the object as it was
+    // Caches: measuring leaves the object as it was.
+    mutable MeasuredBounds measured_;
+    mutable LayoutBox placed_;
+    mutable std::vector<GameObject*> layoutChangedChildren_;
+    mutable bool layoutWhole_ = true;   // a new object was never measured
+    mutable bool layoutListed_ = false; // named in the parent's layoutChangedChildren_
 };
 
 template <class T, class... Args>

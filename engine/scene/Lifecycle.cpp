@@ -270,7 +270,7 @@ void SceneInternals::DestroyNow(Object* object) {
     const auto it = std::find_if(siblings.begin(), siblings.end(),
                                  [gameObject](const auto& g) { return g.get() == gameObject; });
     if (it == siblings.end()) return;
-    if (GameObject* parent = gameObject->Parent()) parent->LayoutChanged();
+    if (GameObject* parent = gameObject->Parent()) parent->ChildLeavesLayout(gameObject);
     Release(siblings.take(it));
 }
 

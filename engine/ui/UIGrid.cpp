@@ -4,6 +4,7 @@
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -74,8 +75,9 @@ void UIGrid::LateUpdate() {
 namespace {
 
 using Measure = GameObject::MeasuredBounds;
+using Box = GameObject::LayoutBox;
 
-void Include(Measure& box, float x, float y) {
+void Include(Box& box, float x, float y) {
     if (!box.any) {
         box.minX = box.maxX = x;
         box.minY = box.maxY = y;
@@ -100,7 +102,7 @@ void EachOwnWidgetCorner(const GameObject& object, Visit visit) {
 
 // Every widget corner of the active subtree at `object`, carried into `space` point by point:
 // a turned box is no box in the space above, so below a turn nothing kept can be used.
-void IncludeCorners(Measure& box, const GameObject& object, const GameObject& space) {
+void IncludeCorners(Box& box, const GameObject& object, const GameObject& space) {
     EachOwnWidgetCorner(object, [&](Vector3 corner) {
         const Vector3 at = object.TransformPointTo(corner, &space);
         Include(box, at.x, at.y);
@@ -118,28 +120,121 @@ void CarryAxis(float lo, float hi, float scale, float offset, float& outLo, floa
     outHi = std::max(a, b);
 }
 
-const Measure& MeasureOf(const GameObject& object, std::uint64_t epoch) {
-    Measure& kept = object.Measured();
-    if (object.LayoutChangedAt() < kept.epoch) return kept;
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+// One edge of a kept box meets one part's value there, as Include does (the edge stays on a
+// tie). False where the order of the parts would decide the bits (a zero of the other sign, a
+// NaN): there only a measure of all parts in order answers.
+bool Meet(float& edge, std::uint32_t& at, float value, bool lower) {
+    if (SameBits(edge, value)) {
+        ++at;
+        return true;
+    }
+    if (lower ? value < edge : value > edge) {
+        edge = value;
+        at = 1;
+        return true;
+    }
+    return !(value == edge || value != value || edge != edge);
+}
+
+void Leave(float edge, std::uint32_t& at, float value) {
+    if (SameBits(edge, value)) --at;
+}
+
+// Adds a part (the own widgets' box, or a child's box carried into this space) to `box`; false
+// when the counts of `box` can no longer be known.
+bool AddPart(Measure& box, const Box& part) {
+    if (!part.any) return true;
+    if (!box.any) {
+        box.any = true;
+        box.minX = part.minX;
+        box.minY = part.minY;
+        box.maxX = part.maxX;
+        box.maxY = part.maxY;
+        box.atMinX = box.atMinY = box.atMaxX = box.atMaxY = 1;
+        return !(part.minX != part.minX || part.minY != part.minY || part.maxX != part.maxX ||
+                 part.maxY != part.maxY);
+    }
+    // Each edge is met, even after a failure, so the box is the one Include builds.
+    const bool minX = Meet(box.minX, box.atMinX, part.minX, true);
+    const bool minY = Meet(box.minY, box.atMinY, part.minY, true);
+    const bool maxX = Meet(box.maxX, box.atMaxX, part.maxX, false);
+    const bool maxY = Meet(box.maxY, box.atMaxY, part.maxY, false);
+    return minX && minY && maxX && maxY;
+}
+
+void RemovePart(Measure& box, const Box& part) {
+    if (!part.any || !box.any) return;
+    Leave(box.minX, box.atMinX, part.minX);
+    Leave(box.minY, box.atMinY, part.minY);
+    Leave(box.maxX, box.atMaxX, part.maxX);
+    Leave(box.maxY, box.atMaxY, part.maxY);
+}
+
+bool EveryEdgeHeld(const Measure& box) {
+    return !box.any || (box.atMinX > 0 && box.atMinY > 0 && box.atMaxX > 0 && box.atMaxY > 0);
+}
+
+const Measure& MeasureOf(const GameObject& object, std::uint64_t epoch);
+
+// What `child` adds to the box of `space`, its parent.
+Box PartOf(const GameObject& child, const GameObject& space, std::uint64_t epoch) {
+    Box part;
+    if (!child.ActiveInHierarchy()) return part;
+    if (IsTurned(child)) {
+        IncludeCorners(part, child, space);
+        return part;
+    }
+    const Measure& inner = MeasureOf(child, epoch);
+    if (!inner.any) return part;
+    const Vector3 scale = child.LocalScale(), at = child.LocalPosition();
+    float minX, maxX, minY, maxY;
+    CarryAxis(inner.minX, inner.maxX, scale.x, at.x, minX, maxX);
+    CarryAxis(inner.minY, inner.maxY, scale.y, at.y, minY, maxY);
+    Include(part, minX, minY);
+    Include(part, maxX, maxY);
+    return part;
+}
+
+Measure MeasureAll(const GameObject& object, std::uint64_t epoch) {
+    // A changed child now inactive is passed over below: what it added last goes now.
+    for (const GameObject* child : object.LayoutChangedChildren()) child->Placed() = {};
+    Box own;
+    EachOwnWidgetCorner(object, [&own](Vector3 corner) { Include(own, corner.x, corner.y); });
     Measure box;
-    EachOwnWidgetCorner(object, [&box](Vector3 corner) { Include(box, corner.x, corner.y); });
+    bool counted = AddPart(box, own);
     // Only the children active in themselves can place anything: a list that keeps most of its
     // rows inactive costs the rows that are not.
     for (const GameObject* child : object.ActiveChildren()) {
-        if (!child->ActiveInHierarchy()) continue;
-        if (IsTurned(*child)) {
-            IncludeCorners(box, *child, object);
-            continue;
-        }
-        const Measure& inner = MeasureOf(*child, epoch);
-        if (!inner.any) continue;
-        const Vector3 scale = child->LocalScale(), at = child->LocalPosition();
-        float minX, maxX, minY, maxY;
-        CarryAxis(inner.minX, inner.maxX, scale.x, at.x, minX, maxX);
-        CarryAxis(inner.minY, inner.maxY, scale.y, at.y, minY, maxY);
-        Include(box, minX, minY);
-        Include(box, maxX, maxY);
+        Box& placed = child->Placed();
+        placed = PartOf(*child, object, epoch);
+        counted = AddPart(box, placed) && counted;
     }
+    box.counted = counted;
+    return box;
+}
+
+// The kept box with only the changed children measured again: each one's old part leaves and
+// its new part comes. Where an edge is no longer reached by any part, the box may shrink
+// there, and nothing short of measuring all the parts tells how far.
+bool MeasureChanged(const GameObject& object, std::uint64_t epoch, Measure& box) {
+    if (!box.counted || object.LayoutChangedWhole()) return false;
+    for (const GameObject* child : object.LayoutChangedChildren()) {
+        Box& placed = child->Placed();
+        RemovePart(box, placed);
+        placed = PartOf(*child, object, epoch);
+        if (!AddPart(box, placed)) return false;
+    }
+    return EveryEdgeHeld(box);
+}
+
+const Measure& MeasureOf(const GameObject& object, std::uint64_t epoch) {
+    Measure& kept = object.Measured();
+    if (object.LayoutChangedAt() < kept.epoch) return kept;
+    Measure box = kept;
+    if (!MeasureChanged(object, epoch, box)) box = MeasureAll(object, epoch);
+    object.LayoutChangesTaken();
     box.epoch = epoch;
     kept = box;
     return kept;

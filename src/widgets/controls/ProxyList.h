@@ -97,12 +97,13 @@ protected:
             for (int i = 0; i < Count(); ++i) cells[static_cast<std::size_t>(i)]->isVisible(visible(i));
             return;
         }
-        // Every proxy outside the last range is already hidden: only the rows that leave
-        // or enter the view change, however long the list.
+        // Every proxy outside the last range is already hidden, and every one inside it shows
+        // its record: only the rows that leave or enter the view change, however long the list.
         for (int i = std::max(oldFrom, 0); i <= std::min(oldTo, Count() - 1); ++i)
             if (!visible(i)) cells[static_cast<std::size_t>(i)]->isVisible(false);
         for (int i = from; i <= std::min(to, Count() - 1); ++i)
-            cells[static_cast<std::size_t>(i)]->isVisible(true);
+            if (!cells[static_cast<std::size_t>(i)]->isVisible())
+                cells[static_cast<std::size_t>(i)]->isVisible(true);
     }
 
     void LateUpdate() override {

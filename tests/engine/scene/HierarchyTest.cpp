@@ -1,8 +1,10 @@
 #include "SceneFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -316,6 +318,43 @@ TEST_F(Hierarchy, EveryChangeThatCanMoveAWorldPositionIsCounted) {
     (void)child->Position();
     GameObject::Create("Newcomer", parent);
     EXPECT_EQ(Vek::Engine::TransformChangeCount(), before) << "reading and making objects move nothing";
+}
+
+std::vector<GameObject*> Sorted(std::span<GameObject* const> objects) {
+    std::vector<GameObject*> sorted(objects.begin(), objects.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+// A parent names each child whose place or content changed since its changes were taken, once
+// however often it changed; a write of the transform an object has changes nothing.
+TEST_F(Hierarchy, AParentNamesTheChildrenWhoseLayoutChanged) {
+    Tree tree;
+    for (GameObject* object : {tree.root, tree.panel, tree.hidden}) object->LayoutChangesTaken();
+    NewLayoutEpoch();
+    const std::uint64_t stamp = tree.panel->LayoutChangedAt();
+    tree.button->SetLocalPosition(tree.button->LocalPosition());
+    tree.label->SetLocalScale(tree.label->LocalScale());
+    tree.label->SetLocalEulerAngles(tree.label->LocalEulerAngles());
+    tree.button->SetPosition(tree.button->Position());
+    EXPECT_EQ(tree.panel->LayoutChangedAt(), stamp);
+    EXPECT_TRUE(tree.panel->LayoutChangedChildren().empty());
+
+    tree.button->SetLocalPosition({1, 0, 0});
+    tree.button->SetLocalScale({2, 2, 2});
+    tree.hiddenLabel->SetLocalPosition({0, 3, 0});
+    EXPECT_EQ(Sorted(tree.panel->LayoutChangedChildren()), Sorted(std::vector{tree.button, tree.hidden}));
+    EXPECT_EQ(Sorted(tree.root->LayoutChangedChildren()), Sorted(std::vector{tree.panel}));
+    EXPECT_FALSE(tree.panel->LayoutChangedWhole()) << "only children moved";
+    EXPECT_GE(tree.panel->LayoutChangedAt(), LayoutEpoch());
+
+    Object::DestroyImmediate(tree.button);
+    EXPECT_EQ(Sorted(tree.panel->LayoutChangedChildren()), Sorted(std::vector{tree.hidden}))
+        << "a child that left is no longer named";
+    EXPECT_TRUE(tree.panel->LayoutChangedWhole());
+    tree.panel->LayoutChangesTaken();
+    EXPECT_TRUE(tree.panel->LayoutChangedChildren().empty());
+    EXPECT_FALSE(tree.panel->LayoutChangedWhole());
 }
 
 } // namespace

@@ -39,6 +39,7 @@ struct Tree {
     GameObject* holder; // the first row's holder
     GameObject* cell;   // a widget of the first row, inside its holder's row object
     GameObject* other;  // the second row's holder
+    GameObject* last;   // the last row's holder, alone on the list's bottom edge
     GameObject* frame;  // outside the view, a target for anchors
 };
 
@@ -74,6 +75,7 @@ protected:
                 t.cell = cell->GetGameObject();
             }
             if (i == 1) t.other = holder;
+            if (i == 3) t.last = holder;
         }
         t.frame = Widget("frame", root, 400, 400, {500.f, 0.f, 0.f})->GetGameObject();
         return t;
@@ -161,6 +163,42 @@ TEST_F(WidgetBounds, EveryChangeThatPlacesAWidgetRenewsTheMeasureOfEachLevelAbov
         {"a holder is destroyed", [](Tree& t) { Object::DestroyImmediate(t.holder); }},
         {"a cell moves to another row", [](Tree& t) { t.cell->SetParent(t.other->Child(0)); }},
         {"a cell moves out of the list", [](Tree& t) { t.cell->SetParent(t.frame); }},
+        // Every row reaches the list's left and right edges, the last one alone its bottom.
+        {"the row alone on an edge moves inwards",
+         [](Tree& t) {
+             t.last->SetLocalPosition({0.f, -60.f, 0.f});
+         }},
+        {"a row sharing an edge moves off it and widens the other side",
+         [](Tree& t) {
+             t.other->SetLocalPosition({5.f, -50.f, 0.f});
+         }},
+        {"the row alone on an edge is hidden", [](Tree& t) { t.last->SetActive(false); }},
+        {"the row on an edge is mirrored",
+         [](Tree& t) {
+             t.last->SetLocalScale({-1.f, 1.f, 1.f});
+         }},
+        {"the row on an edge turns",
+         [](Tree& t) {
+             t.last->SetLocalEulerAngles({0.f, 0.f, 90.f});
+         }},
+        {"rows move in and out across measures",
+         [](Tree& t) {
+             t.last->SetLocalPosition({0.f, -60.f, 0.f});
+             (void)CalculateRelativeWidgetBounds(*t.view);
+             t.last->SetLocalPosition({0.f, -400.f, 0.f});
+             t.other->SetLocalPosition({0.f, -30.f, 0.f});
+             (void)CalculateRelativeWidgetBounds(*t.view);
+             t.last->SetLocalPosition({0.f, -90.f, 0.f});
+         }},
+        {"a hidden row is shown after its list was measured whole",
+         [](Tree& t) {
+             t.last->SetActive(false);
+             (void)CalculateRelativeWidgetBounds(*t.view);
+             t.list->AddComponent<UISprite>()->SetDimensions(10, 10);
+             (void)CalculateRelativeWidgetBounds(*t.view);
+             t.last->SetActive(true);
+             t.other->SetLocalPosition({0.f, -500.f, 0.f});
+         }},
         {"a measured holder is copied in",
          [](Tree& t) {
              Object::Instantiate(*t.holder, t.list)->SetLocalPosition({0.f, 600.f, 0.f});

@@ -16,8 +16,13 @@ using Engine::GameObject;
 
 class RowCell : public Engine::CloneableComponent<RowCell>, public ISource<int> {
 public:
-    void source(const int& value) override { value_ = value; }
+    void source(const int& value) override {
+        value_ = value;
+        ++given;
+    }
     const int& source() const override { return value_; }
+
+    int given = 0; // records received, the empty one included
 
 private:
     int value_ = -1;
@@ -181,6 +186,20 @@ TEST_F(ProxyListTest, LightProxiesMakeCellsOnlyForTheVisibleRange) {
     EXPECT_EQ(withCells(), (std::vector<int>{70, 71}));
     EXPECT_FALSE(list->cells[2]->GetGameObject()->ActiveSelf());
     EXPECT_EQ(list->cells.size(), 10000u);
+}
+
+// A scroll step costs the rows that enter and leave the view: a row that stays is left as it is.
+TEST_F(ProxyListTest, LightProxiesLeaveTheRowsThatStayInView) {
+    LightList* list = MakeList<LightList, LightProxy>(400.f);
+    list->source(Records(100));
+    Frames(1);
+    auto given = [&](std::size_t row) { return list->cells[row]->GetCell()->given; };
+    const int stays = given(3);
+    panel->clipOffset({0.f, -300.f});
+    EXPECT_EQ(given(3), stays);
+    EXPECT_EQ(given(4), stays);
+    EXPECT_EQ(given(7), 1) << "an entering row gets its record once";
+    EXPECT_EQ(list->cells[7]->GetCell()->source(), 7);
 }
 
 // The view covers only the first row: its cell must still appear after the rebuild.
