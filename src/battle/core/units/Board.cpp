@@ -73,7 +73,8 @@ bool Board::StandsAsItStood(std::uint64_t moves) const {
         return false;
     for (std::size_t i = 0; i < chesses.size(); ++i) {
         const Chess* chess = chesses[i];
-        if (!(standing_[i] == Standing{chess, chess->unitAI, static_cast<int>(chess->state), chess->isOccupyNode}))
+        if (!(standing_[i] ==
+              Standing{chess, chess->unitAI, static_cast<int>(chess->state), chess->isOccupyNode}))
             return false;
     }
     return true;

@@ -135,9 +135,13 @@ TEST_F(BoardTest, AStepWithoutMovesStillSeesEveryOtherChangeOfItsPieces) {
         {"a piece is said to be off the board",
          [](Board&, UnitAI& unit, UnitAI&) { unit.chess->state = ChessState::OFFBOARD; }, 0},
         {"a piece loses its unit", [](Board&, UnitAI& unit, UnitAI&) { unit.chess->unitAI = nullptr; }, 0},
-        {"a piece's cell is set elsewhere", [](Board&, UnitAI& unit, UnitAI&) { unit.chess->coord({4, 4}); }, 1},
-        {"a piece leaves the board", [](Board& board, UnitAI& unit, UnitAI&) { board.RemoveChess(unit.chess); },
-         0},
+        {"a piece's cell is set elsewhere",
+         [](Board&, UnitAI& unit, UnitAI&) {
+             unit.chess->coord({4, 4});
+         },
+         1},
+        {"a piece leaves the board",
+         [](Board& board, UnitAI& unit, UnitAI&) { board.RemoveChess(unit.chess); }, 0},
         {"the board is told of a change", [](Board& board, UnitAI&, UnitAI&) { board.changed = true; }, 1},
     };
     for (const Case& c : cases) {
@@ -158,7 +162,8 @@ TEST_F(BoardTest, AStepWithoutMovesStillSeesEveryOtherChangeOfItsPieces) {
                 bool standing = false;
                 for (const Chess* chess : board->chesses)
                     standing |= chess->unitAI != nullptr && chess->unitAI->IsAlive() &&
-                                chess->state != ChessState::OFFBOARD && chess->coord() == BoardCoord(row, col);
+                                chess->state != ChessState::OFFBOARD &&
+                                chess->coord() == BoardCoord(row, col);
                 EXPECT_EQ(board->GetNode(row, col)->occupied, standing) << "cell " << row << ", " << col;
             }
         for (const Chess* chess : board->chesses) {
