@@ -252,7 +252,7 @@ float SkillCastAI::CountedCd(CountdownId id) const {
     if ((counting_ & Bit(id)) == 0) return figure;
     const std::uint64_t counted = LastTurnStep();
     if (counted == lastCountedAt_) return lastCd_[id];
-    return counted > countedAt_ ? CountedDown(figure, countStep_, counted - countedAt_) : figure;
+    return CountedDownTo(figure, countStep_, countedAt_, counted);
 }
 
 void SkillCastAI::OnWake() {

@@ -178,14 +178,9 @@ void BuffContainer::DozeOutCountdowns() {
     Doze();
 }
 
-std::uint64_t BuffContainer::CountedTurns() const {
-    const std::uint64_t counted = LastTurnStep();
-    return counted > countedAt_ ? counted - countedAt_ : 0;
-}
-
 double BuffContainer::CountedCd(const Buff& buff) const {
     if (countStep_ == 0.0f || !buff.Timed()) return buff.cd;
-    return CountedDown(buff.cd, countStep_, CountedTurns());
+    return CountedDownTo(buff.cd, countStep_, countedAt_, LastTurnStep());
 }
 
 void BuffContainer::OnWake() {

@@ -123,9 +123,8 @@ private:
     // death, a change of the clock's step) wakes it, and the wake settles the countdowns.
     void DozeOutCountdowns();
     void OnWake() override;
-    // The turns counted since the container dozed: its turn in the step under way counts
-    // once it has passed.
-    std::uint64_t CountedTurns() const;
+    // The buff's figure as the container's turns since it dozed leave it: its turn in the
+    // step under way counts once it has passed.
     double CountedCd(const Buff& buff) const;
 
     // Each group, in the order the groups were made. Groups are never dropped and a deque's

@@ -42,8 +42,7 @@ double UnitAI::CountedAttackCd() const {
     // Counted by the fight's turns; without a fight, up to the step before the one under way.
     const std::uint64_t counted = fight != nullptr ? fight->LastTurnStep() : BaseAI::StepCount() - 1;
     if (counted == attackCdLastCounted_) return attackCdLast_;
-    return counted > attackCdCounted_ ? CountedDown(attackCd_, attackCdStep_, counted - attackCdCounted_)
-                                      : attackCd_;
+    return CountedDownTo(attackCd_, attackCdStep_, attackCdCounted_, counted);
 }
 
 void UnitAI::attackCd(double value) {

@@ -15,6 +15,12 @@ Figure CountedDown(Figure figure, float step, std::uint64_t turns) {
     return figure;
 }
 
+// `figure`, counted at step `from`, as the turns of the steps after it up to `to` leave it.
+template <class Figure>
+Figure CountedDownTo(Figure figure, float step, std::uint64_t from, std::uint64_t to) {
+    return to > from ? CountedDown(figure, step, to - from) : figure;
+}
+
 // How many steps of `step` a countdown at `figure` lasts, the step that takes it to 0 or
 // below included, and the figure it shows in that last step before its subtraction. At most
 // `longest` steps are counted: a figure the step is too small to move would never run out.
