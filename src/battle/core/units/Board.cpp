@@ -67,23 +67,21 @@ void Board::Reset() {
     for (BoardNode& node : nodes) node.Reset();
 }
 
+Board::Standing Board::Standing::Of(const Chess& chess) {
+    return {&chess, chess.unitAI, static_cast<int>(chess.state), chess.isOccupyNode};
+}
+
 bool Board::StandsAsItStood(std::uint64_t moves) const {
-    if (!standingKnown_ || moves != seenMoves_ || changed || entered_ || pieceChanges_ != standingChanges_ ||
-        Engine::DestroyMarkCount() != standingDestroys_ || chesses.size() != standing_.size())
-        return false;
-    for (std::size_t i = 0; i < chesses.size(); ++i) {
-        const Chess* chess = chesses[i];
-        if (!(standing_[i] ==
-              Standing{chess, chess->unitAI, static_cast<int>(chess->state), chess->isOccupyNode}))
-            return false;
-    }
-    return true;
+    return standingKnown_ && moves == seenMoves_ && !changed && !entered_ &&
+           pieceChanges_ == standingChanges_ && Engine::DestroyMarkCount() == standingDestroys_ &&
+           std::equal(
+               chesses.begin(), chesses.end(), standing_.begin(), standing_.end(),
+               [](const Chess* chess, const Standing& stood) { return Standing::Of(*chess) == stood; });
 }
 
 void Board::NoteStanding(std::uint64_t moves) {
     standing_.clear();
-    for (const Chess* chess : chesses)
-        standing_.push_back({chess, chess->unitAI, static_cast<int>(chess->state), chess->isOccupyNode});
+    for (const Chess* chess : chesses) standing_.push_back(Standing::Of(*chess));
     standingChanges_ = pieceChanges_;
     standingDestroys_ = Engine::DestroyMarkCount();
     standingKnown_ = true;

@@ -103,6 +103,7 @@ private:
         const UnitAI* unit;
         int state;
         bool occupies;
+        static Standing Of(const Chess& chess);
         bool operator==(const Standing&) const = default;
     };
     // Nothing the step reads changed since the last one: it would leave the board as it is.
