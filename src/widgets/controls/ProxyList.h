@@ -1,7 +1,10 @@
 #pragma once
 // The recycling list with one light proxy per record: every proxy is placed by the grid,
 // but a proxy makes its heavy cell view only when it first becomes visible, and hides it
-// again when it leaves the view. Proxies are never destroyed.
+// again when it leaves the view. Proxies are never destroyed. A proxy out of view is
+// inactive as well, so showing the list wakes the rows in view rather than every row of
+// a long one; the first row and the last record stay active, as the scroll view measures
+// the list's extent from its active widgets.
 
 #include "engine/ui/UIWidget.h"
 #include "widgets/controls/ProxyCells.h"
@@ -94,16 +97,15 @@ protected:
         cachedTo_ = to;
         auto visible = [&](int i) { return from <= i && i <= to; };
         if (afterRebuild) {
-            for (int i = 0; i < Count(); ++i) cells[static_cast<std::size_t>(i)]->isVisible(visible(i));
+            for (int i = 0; i < Count(); ++i) Show(i, visible(i));
             return;
         }
         // Every proxy outside the last range is already hidden, and every one inside it shows
         // its record: only the rows that leave or enter the view change, however long the list.
         for (int i = std::max(oldFrom, 0); i <= std::min(oldTo, Count() - 1); ++i)
-            if (!visible(i)) cells[static_cast<std::size_t>(i)]->isVisible(false);
+            if (!visible(i)) Show(i, false);
         for (int i = from; i <= std::min(to, Count() - 1); ++i)
-            if (!cells[static_cast<std::size_t>(i)]->isVisible())
-                cells[static_cast<std::size_t>(i)]->isVisible(true);
+            if (!cells[static_cast<std::size_t>(i)]->isVisible()) Show(i, true);
     }
 
     void LateUpdate() override {
@@ -114,6 +116,17 @@ protected:
 
 private:
     int Count() const { return static_cast<int>(cells.size()); }
+
+    // Shows or hides proxy i's cell; a proxy past the records stays inactive, as the
+    // rebuild left it.
+    void Show(int i, bool visible) {
+        TCellContainer* proxy = cells[static_cast<std::size_t>(i)];
+        const int records = static_cast<int>(this->_items.size());
+        const bool bounding = i < this->columns || i == records - 1;
+        if (visible && i < records) proxy->GetGameObject()->SetActive(true);
+        proxy->isVisible(visible);
+        if (!visible && i < records) proxy->GetGameObject()->SetActive(bounding);
+    }
 
     int cachedFrom_ = 0;
     int cachedTo_ = 0;

@@ -202,6 +202,34 @@ TEST_F(ProxyListTest, LightProxiesLeaveTheRowsThatStayInView) {
     EXPECT_EQ(list->cells[7]->GetCell()->source(), 7);
 }
 
+// Showing a long list wakes the rows in view: the others sleep, but the first row and the
+// last record stay awake, so the list measures as long as it is, before and after a scroll.
+TEST_F(ProxyListTest, LightProxiesOutOfViewSleepAndTheListKeepsItsExtent) {
+    LightList* list = MakeList<LightList, LightProxy>(400.f);
+    grid->GetGameObject()->Child(0)->AddComponent<Engine::UIWidget>()->SetDimensions(300, 100);
+    list->source(Records(100));
+    Frames(1);
+    auto awake = [&] {
+        std::vector<int> indexes;
+        for (std::size_t i = 0; i < list->cells.size(); ++i)
+            if (list->cells[i]->GetGameObject()->ActiveSelf()) indexes.push_back(static_cast<int>(i));
+        return indexes;
+    };
+    const Engine::Rect whole = Engine::CalculateRelativeWidgetBounds(*grid->GetGameObject());
+    EXPECT_FLOAT_EQ(whole.height, 100.f * 100.f);
+    EXPECT_EQ(awake(), (std::vector<int>{0, 1, 2, 3, 4, 99}));
+
+    panel->clipOffset({0.f, -3000.f});
+    EXPECT_EQ(awake(), (std::vector<int>{0, 30, 31, 32, 33, 34, 99}));
+    EXPECT_EQ(Engine::CalculateRelativeWidgetBounds(*grid->GetGameObject()), whole);
+    EXPECT_EQ(list->cells[32]->GetCell()->source(), 32);
+
+    // Fewer records: the new last one stays awake, the proxies past the end sleep.
+    list->source(Records(60));
+    Frames(1);
+    EXPECT_EQ(awake(), (std::vector<int>{0, 30, 31, 32, 33, 34, 59}));
+}
+
 // The view covers only the first row: its cell must still appear after the rebuild.
 TEST_F(ProxyListTest, SimpleListReportsEveryRecordItsCellGets) {
     GameObject* listObject = GameObject::Create("List", root);
