@@ -37,16 +37,26 @@ public:
 
     // The listeners of every signal alive now, over the whole program: what a view that
     // subscribes and never unsubscribes leaves behind grows it.
-    static std::size_t LiveListenerCount() { return liveListeners_.load(std::memory_order_relaxed); }
+    static std::size_t LiveListenerCount();
 
 protected:
+    // Each thread keeps its own count, which only it writes, with a plain load and store: a
+    // locked add on every listener added and removed was a measurable share of a battle,
+    // whose buffs subscribe and unsubscribe by the thousand. A listener added on one thread
+    // and removed on another moves both counts; their sum stays right.
     static void CountListeners(std::ptrdiff_t change) {
-        liveListeners_.fetch_add(static_cast<std::size_t>(change), std::memory_order_relaxed);
+        if (threadCount_ == nullptr) threadCount_ = JoinCount();
+        threadCount_->store(threadCount_->load(std::memory_order_relaxed) + change,
+                            std::memory_order_relaxed);
     }
 
 private:
+    // This thread's count, made on its first listener and kept for the program's life: a
+    // signal of a static object may lose its listeners after every thread-local is gone.
+    static std::atomic<std::ptrdiff_t>* JoinCount();
+
     Lifetime life_;
-    static inline std::atomic<std::size_t> liveListeners_{0};
+    static inline thread_local std::atomic<std::ptrdiff_t>* threadCount_ = nullptr;
 };
 
 // One listener of one signal, for holders that may outlive the signal (a view torn down

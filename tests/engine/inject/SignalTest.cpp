@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -256,6 +257,18 @@ TEST(SignalTest, TheLiveCountFollowsEveryListenerAddedAndGoneOverAllSignals) {
         a.AddListener([](int) {});
     }
     EXPECT_EQ(live(), 0u) << "a signal destroyed takes its listeners along";
+}
+
+// Each thread counts its own changes; the count is their sum, also for a listener added on
+// one thread and removed on another, and for the listeners of a thread that has ended.
+TEST(SignalTest, TheLiveCountSumsTheThreadsThatAddAndRemove) {
+    const std::size_t before = SignalBase::LiveListenerCount();
+    Signal<int> shared;
+    ListenerId made = 0;
+    std::thread([&] { made = shared.AddListener([](int) {}); }).join();
+    EXPECT_EQ(SignalBase::LiveListenerCount(), before + 1) << "an ended thread's listener still lives";
+    shared.RemoveListener(made);
+    EXPECT_EQ(SignalBase::LiveListenerCount(), before) << "removed on another thread than it was added";
 }
 
 } // namespace
