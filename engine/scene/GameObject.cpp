@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace Vek::Engine {
@@ -24,11 +25,27 @@ std::vector<std::string_view> PathParts(std::string_view path) {
     return parts;
 }
 
+bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 // Rotation of Euler angles (degrees), Z then X then Y.
 struct Rotation {
     float m[3][3];
 
-    static Rotation FromEuler(Vector3 degrees) {
+    // The rotation of the angles asked for last is kept: the same few turned objects are
+    // asked over and over (a turned parent of every piece standing on it, in each step), and
+    // the sines and cosines cost more than the rest of a point's trip through its parents.
+    static const Rotation& FromEuler(Vector3 degrees) {
+        thread_local bool known = false;
+        thread_local Vector3 lastDegrees;
+        thread_local Rotation last;
+        if (!known || !SameBits(degrees, lastDegrees)) {
+            last = Compute(degrees);
+            lastDegrees = degrees;
+            known = true;
+        }
+        return last;
+    }
+    static Rotation Compute(Vector3 degrees) {
         constexpr float toRadians = std::numbers::pi_v<float> / 180.0f;
         const float cx = std::cos(degrees.x * toRadians), sx = std::sin(degrees.x * toRadians);
         const float cy = std::cos(degrees.y * toRadians), sy = std::sin(degrees.y * toRadians);

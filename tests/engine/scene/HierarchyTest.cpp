@@ -280,6 +280,29 @@ TEST_F(Hierarchy, WorldPositionsThroughScaleRotationAndTranslation) {
     ExpectNear(child->LocalScale(), {2, 2, 2});
 }
 
+// Points pass through parents turned every way in turn, each turn asked again after others
+// and after its own angles change: each answer is that parent's turn as it stands.
+TEST_F(Hierarchy, PointsThroughParentsTurnedInTurnFollowEachParentsAngles) {
+    GameObject* quarter = GameObject::Create("Quarter");
+    quarter->SetLocalEulerAngles({0, 0, 90});
+    GameObject* half = GameObject::Create("Half");
+    half->SetLocalEulerAngles({0, 180, 0});
+    GameObject* onQuarter = GameObject::Create("OnQuarter", quarter);
+    onQuarter->SetLocalPosition({1, 0, 0});
+    GameObject* onHalf = GameObject::Create("OnHalf", half);
+    onHalf->SetLocalPosition({1, 0, 0});
+    for (int round = 0; round < 2; ++round) {
+        ExpectNear(onQuarter->Position(), {0, 1, 0});
+        ExpectNear(onHalf->Position(), {-1, 0, 0});
+        ExpectNear(quarter->InverseTransformPoint({0, 1, 0}), {1, 0, 0});
+        ExpectNear(half->InverseTransformPoint({-1, 0, 0}), {1, 0, 0});
+    }
+    quarter->SetLocalEulerAngles({0, 0, -90});
+    ExpectNear(onQuarter->Position(), {0, -1, 0});
+    ExpectNear(onHalf->Position(), {-1, 0, 0});
+    ExpectNear(onQuarter->Position(), {0, -1, 0});
+}
+
 // A holder of what it worked out of world positions keeps it while the count stands, so
 // whatever can move an object's world position moves the count on.
 TEST_F(Hierarchy, EveryChangeThatCanMoveAWorldPositionIsCounted) {
