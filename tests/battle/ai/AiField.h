@@ -88,7 +88,7 @@ public:
         hero->board = board;
         hero->damage = 1.0;
         auto* chess = object->AddComponent<Chess>();
-        chess->unitAI = hero;
+        chess->unitAI(hero);
         chess->board = board;
         chess->coord({spec.row, spec.col});
         board->AddChess(chess);

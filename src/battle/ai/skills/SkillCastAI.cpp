@@ -432,7 +432,7 @@ void SkillCastAI::DoWave() {
     Engine::GameObject* object = Engine::GameObject::Create(GetGameObject()->Name() + "_Wave");
     object->SetParent(BattleUtility::BattleObject());
     HeroAI* copy = hero->MakeCopyTo(*object, true, false);
-    if (copy->chess != nullptr) copy->chess->state = ChessState::IDLE;
+    if (copy->chess != nullptr) copy->chess->state(ChessState::IDLE);
     const UnitAI* origin =
         wave->target == EffectTarget::MainTarget && !BaseAI::IsNothing(caster->attackTarget())
             ? caster->attackTarget()

@@ -212,7 +212,7 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
     hero->searchType = SearchType::CHESSBOARD;
 
     auto* chess = object->AddComponent<Chess>();
-    chess->unitAI = hero;
+    chess->unitAI(hero);
     chess->coord(side == 1 ? BoardCoord(15, 0) : BoardCoord(0, 0));
     if (board != nullptr) board->AddChess(chess);
     hero->chess = chess;

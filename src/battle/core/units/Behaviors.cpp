@@ -158,7 +158,7 @@ void MoveTo::DoUpdate() {
     unit->Search();
     if (chess == nullptr) return;
     if (chess->board != nullptr) chess->board->changed = true;
-    chess->state = ChessState::IDLE;
+    chess->state(ChessState::IDLE);
     if (chess->reservedNode != nullptr) {
         chess->reservedNode->Unreserve();
         chess->reservedNode = nullptr;
@@ -222,7 +222,7 @@ void SearchChessBoard::DoUpdate() {
     }
     if (board == nullptr || chess == nullptr) return;
     const BoardCoord s = chess->coord();
-    const bool moving = chess->state == ChessState::MOVE;
+    const bool moving = chess->state() == ChessState::MOVE;
     int best = board->columns * board->rows;
     UnitAI* target = nullptr;
     for (UnitAI* enemy : unit->enemies) {
@@ -278,7 +278,7 @@ void SearchChessBoard::MoveToCoord(const BoardCoord& coord) {
     chess->reservedNode = node;
     chess->fromCoord = BoardCoord(chess->coord().row, chess->coord().col);
     chess->destination = BoardCoord(coord.row, coord.col);
-    chess->state = ChessState::MOVE;
+    chess->state(ChessState::MOVE);
     unit->MoveTo(board->CoordToPosition(coord));
     unit->attackCd(0.1);
 }

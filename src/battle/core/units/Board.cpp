@@ -59,29 +59,23 @@ void Board::AddChess(Chess* chess) {
     chess->board = this;
     chess->boardSeen = false; // a cell seen on another board says nothing of this one
     chesses.push_back(chess);
+    PieceChanged();
 }
 
-void Board::RemoveChess(Chess* chess) { std::erase(chesses, chess); }
+void Board::RemoveChess(Chess* chess) {
+    if (std::erase(chesses, chess) != 0) PieceChanged();
+}
 
 void Board::Reset() {
     for (BoardNode& node : nodes) node.Reset();
 }
 
-Board::Standing Board::Standing::Of(const Chess& chess) {
-    return {&chess, chess.unitAI, static_cast<int>(chess.state), chess.isOccupyNode};
-}
-
 bool Board::StandsAsItStood(std::uint64_t moves) const {
     return standingKnown_ && moves == seenMoves_ && !changed && !entered_ &&
-           pieceChanges_ == standingChanges_ && Engine::DestroyMarkCount() == standingDestroys_ &&
-           std::equal(
-               chesses.begin(), chesses.end(), standing_.begin(), standing_.end(),
-               [](const Chess* chess, const Standing& stood) { return Standing::Of(*chess) == stood; });
+           pieceChanges_ == standingChanges_ && Engine::DestroyMarkCount() == standingDestroys_;
 }
 
 void Board::NoteStanding(std::uint64_t moves) {
-    standing_.clear();
-    for (const Chess* chess : chesses) standing_.push_back(Standing::Of(*chess));
     standingChanges_ = pieceChanges_;
     standingDestroys_ = Engine::DestroyMarkCount();
     standingKnown_ = true;
@@ -112,8 +106,8 @@ void Board::DoUpdate() {
         seenScale_ = scale;
     }
     for (Chess* chess : chesses) {
-        if (chess->unitAI == nullptr) continue;
-        const Engine::GameObject* piece = chess->unitAI->GetGameObject();
+        if (chess->unitAI() == nullptr) continue;
+        const Engine::GameObject* piece = chess->unitAI()->GetGameObject();
         const bool seen = chess->boardSeen && chess->boardSeenObject == piece;
         // Nothing moved since the piece was seen, or it stands where it was seen on a board
         // that stands still: the cell seen then.
@@ -138,10 +132,10 @@ void Board::DoUpdate() {
         chess->isEnterNode = false;
         if (!(tempCoord == chess->coord())) {
             if (!Contains(tempCoord)) {
-                chess->state = ChessState::OFFBOARD;
+                chess->state(ChessState::OFFBOARD);
             } else {
-                if (chess->state == ChessState::OFFBOARD) chess->state = ChessState::IDLE;
-                if (chess->isOccupyNode)
+                if (chess->state() == ChessState::OFFBOARD) chess->state(ChessState::IDLE);
+                if (chess->isOccupyNode())
                     if (BoardNode* old = GetNode(chess->coord())) old->occupied = false;
                 chess->coord({tempCoord.row, tempCoord.col});
             }
@@ -149,7 +143,7 @@ void Board::DoUpdate() {
             chess->isEnterNode = true;
             entered_ = true;
         }
-        if (chess->unitAI->state() != UnitState::DIE && chess->state != ChessState::OFFBOARD)
+        if (chess->unitAI()->state() != UnitState::DIE && chess->state() != ChessState::OFFBOARD)
             if (BoardNode* node = GetNode(chess->coord())) {
                 node->occupied = true;
                 markedCells_.push_back(static_cast<std::size_t>(node - nodes.data()));

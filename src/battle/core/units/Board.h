@@ -92,20 +92,11 @@ public:
     int Distance(const BoardCoord& position1, const BoardCoord& position2) const;
     static int EularToRotation(float eular);
 
-    // A piece's cell set, or a unit going into death or out of it: what a board that saw no
-    // object move cannot tell from its pieces' own fields.
+    // A piece's cell, unit, state or claim on its cell set, a piece added or removed, or a
+    // unit going into death or out of it: what a board that saw no object move reads besides.
     static void PieceChanged() { ++pieceChanges_; }
 
 private:
-    // What a step read of each piece besides positions, as it began.
-    struct Standing {
-        const Chess* chess;
-        const UnitAI* unit;
-        int state;
-        bool occupies;
-        static Standing Of(const Chess& chess);
-        bool operator==(const Standing&) const = default;
-    };
     // Nothing the step reads changed since the last one: it would leave the board as it is.
     bool StandsAsItStood(std::uint64_t moves) const;
     void NoteStanding(std::uint64_t moves);
@@ -122,9 +113,8 @@ private:
     Engine::Vector3 seenOrigin_;
     Engine::Vector3 seenScale_;
     std::uint64_t seenMoves_ = ~std::uint64_t{0};
-    // The last step's start: its pieces, the count of piece changes and of destroys then, and
-    // whether it found a piece entering a cell (the next step takes that back).
-    std::vector<Standing> standing_;
+    // The last step's start: the count of piece changes and of destroys then, and whether it
+    // found a piece entering a cell (the next step takes that back).
     std::uint64_t standingChanges_ = 0;
     std::uint64_t standingDestroys_ = 0;
     bool standingKnown_ = false;

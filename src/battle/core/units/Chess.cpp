@@ -5,7 +5,7 @@
 namespace Vek::Module::Battle {
 
 void Chess::NotifyChange() {
-    if (unitAI != nullptr && unitAI->state() == UnitState::IDLE) unitAI->Search();
+    if (unitAI_ != nullptr && unitAI_->state() == UnitState::IDLE) unitAI_->Search();
 }
 
 bool Chess::MatchRay(const BoardRay& ray) const { return board != nullptr && board->MatchRay(coord(), ray); }
@@ -17,8 +17,8 @@ bool Chess::MatchAOE(const AOEData& aoe, const BoardTransform* boardTransform) c
 void Chess::coord(const BoardCoord& value) {
     transform.coord = value;
     Board::PieceChanged();
-    if (unitAI != nullptr)
-        BaseAI::WakeSleepersWatching(*unitAI);
+    if (unitAI_ != nullptr)
+        BaseAI::WakeSleepersWatching(*unitAI_);
     else
         BaseAI::WakeSleepers();
 }

@@ -18,9 +18,6 @@ public:
     BoardTransform transform;
     BoardCoord fromCoord;
     BoardCoord destination;
-    UnitAI* unitAI = nullptr;
-    ChessState state = ChessState::IDLE;
-    bool isOccupyNode = true;
     bool isEnterNode = false;
     BoardNode* reservedNode = nullptr;
     // Where the board last found the unit's object, at which count of the world's transform
@@ -33,6 +30,15 @@ public:
     int boardSeenRow = 0;
     int boardSeenCol = 0;
 
+    // The piece's unit, its state and its claim on its cell: a change of any of them is
+    // told to the boards, which otherwise leave their cells as the last step left them.
+    UnitAI* unitAI() const { return unitAI_; }
+    void unitAI(UnitAI* value) { Set(unitAI_, value); }
+    ChessState state() const { return state_; }
+    void state(ChessState value) { Set(state_, value); }
+    bool isOccupyNode() const { return isOccupyNode_; }
+    void isOccupyNode(bool value) { Set(isOccupyNode_, value); }
+
     const BoardCoord& coord() const { return transform.coord; }
     // Every move of the piece goes through here: the fights dozing out a cool-down read
     // whether their targets stand in reach, and a move wakes those it concerns.
@@ -42,6 +48,18 @@ public:
     bool MatchRay(const BoardRay& ray) const;
     bool MatchAOE(const AOEData& aoe, const BoardTransform* transform = nullptr) const;
     void Destroy();
+
+private:
+    template <class T>
+    static void Set(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        Board::PieceChanged();
+    }
+
+    UnitAI* unitAI_ = nullptr;
+    ChessState state_ = ChessState::IDLE;
+    bool isOccupyNode_ = true;
 };
 
 } // namespace Vek::Module::Battle

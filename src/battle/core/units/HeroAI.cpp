@@ -472,8 +472,8 @@ HeroAI* HeroAI::MakeCopyTo(Engine::GameObject& go, bool bChess, bool bOccupyNode
     copy->searchType = bChess ? SearchType::CHESSBOARD : SearchType::RADAR;
     if (bChess && board != nullptr) {
         auto* piece = go.AddComponent<Chess>();
-        piece->unitAI = copy;
-        piece->isOccupyNode = bOccupyNode;
+        piece->unitAI(copy);
+        piece->isOccupyNode(bOccupyNode);
         if (chess != nullptr) piece->transform.rotation = chess->transform.rotation;
         board->AddChess(piece);
         copy->chess = piece;

@@ -33,7 +33,7 @@ public:
         unit->board = board;
         unit->searchType = SearchType::CHESSBOARD;
         auto* chess = object->AddComponent<Chess>();
-        chess->unitAI = unit;
+        chess->unitAI(unit);
         chess->coord(BoardCoord(row, col));
         chess->destination = BoardCoord(row, col);
         unit->chess = chess;

@@ -29,7 +29,7 @@ protected:
         object->SetPosition({x, 0.0f, z});
         auto* unit = object->AddComponent<UnitAI>();
         auto* chess = object->AddComponent<Chess>();
-        chess->unitAI = unit;
+        chess->unitAI(unit);
         unit->chess = chess;
         unit->state(state);
         board->AddChess(chess);
@@ -65,12 +65,12 @@ TEST_F(BoardTest, APieceOffTheGridMarksNothingAndComesBackIdle) {
     EXPECT_TRUE(board->GetNode(1, 1)->occupied);
     unit->GetGameObject()->SetPosition({-3.0f, 0.0f, 1.0f});
     stepper.Step();
-    EXPECT_EQ(unit->chess->state, ChessState::OFFBOARD);
+    EXPECT_EQ(unit->chess->state(), ChessState::OFFBOARD);
     EXPECT_EQ(unit->chess->coord(), BoardCoord(1, 1)) << "the cell stays";
     for (const BoardNode& node : board->nodes) EXPECT_FALSE(node.occupied);
     unit->GetGameObject()->SetPosition({2.0f, 0.0f, 3.0f});
     stepper.Step();
-    EXPECT_EQ(unit->chess->state, ChessState::IDLE);
+    EXPECT_EQ(unit->chess->state(), ChessState::IDLE);
     EXPECT_EQ(unit->chess->coord(), BoardCoord(2, 3));
     EXPECT_TRUE(board->GetNode(2, 3)->occupied);
 }
@@ -133,8 +133,8 @@ TEST_F(BoardTest, AStepWithoutMovesStillSeesEveryOtherChangeOfItsPieces) {
          },
          0},
         {"a piece is said to be off the board",
-         [](Board&, UnitAI& unit, UnitAI&) { unit.chess->state = ChessState::OFFBOARD; }, 0},
-        {"a piece loses its unit", [](Board&, UnitAI& unit, UnitAI&) { unit.chess->unitAI = nullptr; }, 0},
+         [](Board&, UnitAI& unit, UnitAI&) { unit.chess->state(ChessState::OFFBOARD); }, 0},
+        {"a piece loses its unit", [](Board&, UnitAI& unit, UnitAI&) { unit.chess->unitAI(nullptr); }, 0},
         {"a piece's cell is set elsewhere",
          [](Board&, UnitAI& unit, UnitAI&) {
              unit.chess->coord({4, 4});
@@ -161,14 +161,14 @@ TEST_F(BoardTest, AStepWithoutMovesStillSeesEveryOtherChangeOfItsPieces) {
             for (int col = 0; col < board->columns; ++col) {
                 bool standing = false;
                 for (const Chess* chess : board->chesses)
-                    standing |= chess->unitAI != nullptr && chess->unitAI->IsAlive() &&
-                                chess->state != ChessState::OFFBOARD &&
+                    standing |= chess->unitAI() != nullptr && chess->unitAI()->IsAlive() &&
+                                chess->state() != ChessState::OFFBOARD &&
                                 chess->coord() == BoardCoord(row, col);
                 EXPECT_EQ(board->GetNode(row, col)->occupied, standing) << "cell " << row << ", " << col;
             }
         for (const Chess* chess : board->chesses) {
-            if (chess->unitAI == nullptr) continue;
-            EXPECT_EQ(chess->coord(), board->PositionToCoord(chess->unitAI->GetGameObject()->Position()));
+            if (chess->unitAI() == nullptr) continue;
+            EXPECT_EQ(chess->coord(), board->PositionToCoord(chess->unitAI()->GetGameObject()->Position()));
         }
     }
 }

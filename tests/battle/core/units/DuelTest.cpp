@@ -102,7 +102,7 @@ std::vector<std::uint64_t> Duel(std::int32_t seed, bool logicOnly) {
             hero->ResetAttackCdMax();
             hero->board = board;
             auto* chess = object->AddComponent<Chess>();
-            chess->unitAI = hero;
+            chess->unitAI(hero);
             hero->chess = chess;
             board->AddChess(chess);
             if (!logicOnly) hero->avatar = Engine::GameObject::Create("avatar", object);

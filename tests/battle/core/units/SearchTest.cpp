@@ -51,7 +51,7 @@ TEST_F(SearchTest, TheFirstOfTwoEquallyNearEnemiesIsChosen) {
 
 TEST_F(SearchTest, AWalkingHeroMeasuresEnemiesByTheirDestinations) {
     UnitAI* hero = Hero(0, 2, 5, 0);
-    hero->chess->state = ChessState::MOVE;
+    hero->chess->state(ChessState::MOVE);
     UnitAI* leaving = Piece(1, 2);
     leaving->chess->destination = BoardCoord(6, 2);
     UnitAI* coming = Piece(5, 2);
@@ -93,7 +93,7 @@ TEST_F(SearchTest, ABlockedRowIsPassedByTheLaneOfTheSidesWay) {
         hero->enemies = {Piece(c.targetRow, 2, 1 - c.side)};
         board->GetNode(c.side == 0 ? c.row + 1 : c.row - 1, 2)->Reserve();
         SearchOnce(hero);
-        EXPECT_EQ(hero->chess->state, ChessState::MOVE);
+        EXPECT_EQ(hero->chess->state(), ChessState::MOVE);
         EXPECT_EQ(hero->chess->destination, BoardCoord(c.row, c.expectedCol));
         EXPECT_EQ(hero->state(), UnitState::MOVETO);
         EXPECT_EQ(hero->attackCd(), 0.1);
@@ -122,7 +122,7 @@ TEST_F(SearchTest, ASearchAtTheBoardsEdgeAsksForNoCellOffIt) {
     hero->enemies = {Piece(-2, 0)};
     hero->enemies[0]->chess->coord(BoardCoord(-2, 0));
     SearchOnce(hero);
-    EXPECT_NE(hero->chess->state, ChessState::MOVE);
+    EXPECT_NE(hero->chess->state(), ChessState::MOVE);
     EXPECT_EQ(hero->state(), UnitState::SEARCH);
 }
 
