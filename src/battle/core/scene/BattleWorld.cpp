@@ -260,6 +260,7 @@ void BattleWorld::SyncUnitAI() {
     snapshotChanges_ = changes;
     SnapshotRegistry(AllUnits, allUnits);
     SnapshotRegistry(AllLateUnits, allLateUnits);
+    lateAllDozing_ = false;
     // Every unit of the snapshot may start from this step on. A unit never stops being
     // started, so only those not started yet are asked in the start phase. The units that
     // may step are those with a step that are enabled now; one enabled later says so
@@ -392,16 +393,24 @@ void BattleWorld::Forward() {
     BaseAI::EndTurns();
     BattleUtility::LifeCirclePhase = BattleUtility::LatePhase;
     std::size_t late = 0;
-    GuardSteps([this, &late] {
-        // The snapshot changes only between steps. A dozing late step is passed over first:
-        // most steps, the auto-cast checks of gauges short of full.
-        BaseAI* const* units = allLateUnits.data();
-        const std::size_t count = allLateUnits.size();
-        while (late < count) {
-            BaseAI* unit = units[late++];
-            if (!unit->LateDozing() && IsSteppable(unit) && unit->isStarted) unit->LateStep()->DoLateUpdate();
-        }
-    });
+    if (!lateAllDozing_ || BaseAI::LateWakes() != lateWakesSeen_) {
+        lateWakesSeen_ = BaseAI::LateWakes();
+        std::size_t dozing = 0; // the late steps dozing after their turn; a failed one is not
+        GuardSteps([this, &late, &dozing] {
+            // The snapshot changes only between steps. A dozing late step is passed over
+            // first: most steps, the auto-cast checks of gauges short of full. One woken behind
+            // the walk moves the count of late wakes, so the next phase looks again.
+            BaseAI* const* units = allLateUnits.data();
+            const std::size_t count = allLateUnits.size();
+            while (late < count) {
+                BaseAI* unit = units[late++];
+                if (!unit->LateDozing() && IsSteppable(unit) && unit->isStarted)
+                    unit->LateStep()->DoLateUpdate();
+                if (unit->LateDozing()) ++dozing;
+            }
+        });
+        lateAllDozing_ = dozing == allLateUnits.size();
+    }
     BattleUtility::LifeCirclePhase = BattleUtility::IdlePhase;
     // Manual casts of a replay land after the step's updates, at the frame they were made.
     if (replayControl != nullptr) replayControl->ApplyDueSteps();

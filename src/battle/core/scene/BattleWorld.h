@@ -174,6 +174,10 @@ private:
     // most casts wait idle for their next use; asking each of them in every step cost more
     // than the rest of the walk.
     PlaceBits awake_;
+    // The last late phase found every late step of the snapshot dozing, at this count of late
+    // wakes: until one wakes, or the snapshot is taken again, a late phase would pass over all.
+    bool lateAllDozing_ = false;
+    std::uint64_t lateWakesSeen_ = 0;
     // Takes the woken units into the awake set.
     void AdmitWoken();
     // Every unit of the awake set was found steppable, and every woken one taken in, while

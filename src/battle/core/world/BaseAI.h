@@ -79,7 +79,14 @@ public:
     bool LateDozing() const { return lateDozing_; }
     // What a dozing late step reads has changed: it runs again from its next turn on, in
     // this late phase already when that turn is still to come.
-    void WakeLate() { lateDozing_ = false; }
+    void WakeLate() {
+        if (!lateDozing_) return;
+        lateDozing_ = false;
+        ++lateWakes_;
+    }
+    // How many late steps have woken: a late phase that found every late step dozing, with
+    // none woken since, would find them so again.
+    static std::uint64_t LateWakes() { return lateWakes_; }
     // The object's late step, or none. Whether its class has one is asked once, as it
     // registers: a cross-cast in every late phase cost a third of a headless battle.
     ILateUpdate* LateStep() const { return lateStep_; }
@@ -170,6 +177,7 @@ private:
     static inline std::uint64_t registryChanges_ = 0;
     static inline std::uint64_t enableChanges_ = 0;
     static inline std::uint64_t wakes_ = 0;
+    static inline std::uint64_t lateWakes_ = 0;
     ILateUpdate* lateStep_ = nullptr;
     bool stepless_ = false;
     bool dozing_ = false;

@@ -90,6 +90,19 @@ protected:
     bool WatchesPlaceOf(const UnitAI&) const override { return watches; }
 };
 
+// A unit with a late step that dozes after each late step it takes, until it is woken;
+// `onLate` is what it does to others in it.
+class LateDozer : public StepJournal, public ILateUpdate {
+public:
+    void DoUpdate() override {}
+    void DoLateUpdate() override {
+        journal->push_back("late " + GetGameObject()->Name());
+        if (onLate) onLate();
+        DozeLate();
+    }
+    std::function<void()> onLate;
+};
+
 class WorldStepTest : public ::testing::Test {
 protected:
     WorldStepTest() {
@@ -378,6 +391,36 @@ TEST_F(WorldStepTest, AUnitsTurnHasPassedForTheUnitsAfterItAndBetweenSteps) {
     const std::vector<std::pair<std::string, bool>> expected{
         {"a, before it", false}, {"z itself", false}, {"c, after it", true}, {"between steps", true}};
     EXPECT_EQ(seen, expected);
+}
+
+// Late steps that all doze are passed over until one is woken: between phases, by a late
+// step ahead of it in the same phase (it takes its turn then), or behind it (the next phase).
+TEST_F(WorldStepTest, DozingLateStepsArePassedOverUntilOneIsWokenWhereverItIsWoken) {
+    LateDozer* a = Make<LateDozer>("a");
+    LateDozer* b = Make<LateDozer>("b");
+    auto lates = [this] {
+        Journal late;
+        for (const std::string& line : Step())
+            if (line.starts_with("late ")) late.push_back(line);
+        return late;
+    };
+    EXPECT_EQ(lates(), (Journal{"late a", "late b"}));
+    EXPECT_EQ(lates(), Journal{});
+    EXPECT_EQ(lates(), Journal{});
+
+    b->WakeLate();
+    EXPECT_EQ(lates(), (Journal{"late b"}));
+    EXPECT_EQ(lates(), Journal{});
+
+    a->WakeLate();
+    a->onLate = [b] { b->WakeLate(); };
+    EXPECT_EQ(lates(), (Journal{"late a", "late b"})) << "woken ahead of the walk";
+    a->onLate = nullptr;
+    b->onLate = [a] { a->WakeLate(); };
+    b->WakeLate();
+    EXPECT_EQ(lates(), (Journal{"late b"}));
+    EXPECT_EQ(lates(), (Journal{"late a"})) << "woken behind the walk";
+    EXPECT_EQ(lates(), Journal{});
 }
 
 } // namespace
