@@ -260,7 +260,7 @@ void BattleWorld::SyncUnitAI() {
     snapshotChanges_ = changes;
     SnapshotRegistry(AllUnits, allUnits);
     SnapshotRegistry(AllLateUnits, allLateUnits);
-    lateAllDozing_ = false;
+    lateAllIdle_ = false;
     // Every unit of the snapshot may start from this step on. A unit never stops being
     // started, so only those not started yet are asked in the start phase. The units that
     // may step are those with a step that are enabled now; one enabled later says so
@@ -393,23 +393,27 @@ void BattleWorld::Forward() {
     BaseAI::EndTurns();
     BattleUtility::LifeCirclePhase = BattleUtility::LatePhase;
     std::size_t late = 0;
-    if (!lateAllDozing_ || BaseAI::LateWakes() != lateWakesSeen_) {
+    // A late step that dozes, may not step or has not started is idle until it is woken or
+    // something is enabled or activated (which is how a unit starts, too).
+    const std::uint64_t enables = BaseAI::EnableChanges() - BaseAI::Wakes();
+    if (!lateAllIdle_ || BaseAI::LateWakes() != lateWakesSeen_ || enables != lateEnablesSeen_) {
         lateWakesSeen_ = BaseAI::LateWakes();
-        std::size_t dozing = 0; // the late steps dozing after their turn; a failed one is not
-        GuardSteps([this, &late, &dozing] {
+        lateEnablesSeen_ = enables;
+        std::size_t idle = 0; // the late steps idle after their turn; a failed one is not
+        GuardSteps([this, &late, &idle] {
             // The snapshot changes only between steps. A dozing late step is passed over
-            // first: most steps, the auto-cast checks of gauges short of full. One woken behind
-            // the walk moves the count of late wakes, so the next phase looks again.
+            // first: most steps, the auto-cast checks of gauges short of full. One woken or
+            // enabled behind the walk moves a count, so the next phase looks again.
             BaseAI* const* units = allLateUnits.data();
             const std::size_t count = allLateUnits.size();
             while (late < count) {
                 BaseAI* unit = units[late++];
                 if (!unit->LateDozing() && IsSteppable(unit) && unit->isStarted)
                     unit->LateStep()->DoLateUpdate();
-                if (unit->LateDozing()) ++dozing;
+                if (unit->LateDozing() || !IsSteppable(unit) || !unit->isStarted) ++idle;
             }
         });
-        lateAllDozing_ = dozing == allLateUnits.size();
+        lateAllIdle_ = idle == allLateUnits.size();
     }
     BattleUtility::LifeCirclePhase = BattleUtility::IdlePhase;
     // Manual casts of a replay land after the step's updates, at the frame they were made.

@@ -174,10 +174,12 @@ private:
     // most casts wait idle for their next use; asking each of them in every step cost more
     // than the rest of the walk.
     PlaceBits awake_;
-    // The last late phase found every late step of the snapshot dozing, at this count of late
-    // wakes: until one wakes, or the snapshot is taken again, a late phase would pass over all.
-    bool lateAllDozing_ = false;
+    // The last late phase found every late step of the snapshot idle, at these counts of late
+    // wakes and of enables: until one of them moves, or the snapshot is taken again, a late
+    // phase would pass over all.
+    bool lateAllIdle_ = false;
     std::uint64_t lateWakesSeen_ = 0;
+    std::uint64_t lateEnablesSeen_ = 0;
     // Takes the woken units into the awake set.
     void AdmitWoken();
     // Every unit of the awake set was found steppable, and every woken one taken in, while

@@ -34,7 +34,10 @@ void BotAI::DoLateUpdate() {
     if (InCinema()) return;
     if (BattleUtility::battleSchedular != nullptr && !BattleUtility::battleSchedular->IsBattling()) return;
     if (MasterAI* lord = hero->AsMaster()) {
-        if (lord->CanCastSkill()) lord->CastNextMasterSkill();
+        if (lord->CanCastSkill())
+            lord->CastNextMasterSkill();
+        else
+            DozeLate(); // a full gauge and every skill cast: until the skills are reset
         return;
     }
     if (hero->unitData != nullptr && hero->unitData->skillData != nullptr && !hero->IsCasting())

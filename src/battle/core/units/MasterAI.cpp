@@ -32,6 +32,7 @@ void MasterAI::ResetMasterSkillState(int count) {
     libraryTimes_ = ReadLibraryTimes();
     timesShortLogged_ = false;
     Wake();
+    WakeGaugeWatcher(); // its skills may be cast again
 }
 
 void MasterAI::libraryData(const LibraryData* library) {

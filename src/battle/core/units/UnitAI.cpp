@@ -32,10 +32,14 @@ void UnitAI::OnCreate() {
 void UnitAI::mp(double value) {
     mp_ = value;
     if (mp_ < mpMax) return;
-    if (BaseAI* watcher = gaugeWatcher_.Get()) watcher->WakeLate();
+    WakeGaugeWatcher();
 }
 
 void UnitAI::WatchGauge(BaseAI* watcher) { gaugeWatcher_ = watcher; }
+
+void UnitAI::WakeGaugeWatcher() {
+    if (BaseAI* watcher = gaugeWatcher_.Get()) watcher->WakeLate();
+}
 
 double UnitAI::CountedAttackCd() const {
     const BaseAI* fight = fight_.Get();

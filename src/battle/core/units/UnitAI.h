@@ -72,6 +72,8 @@ public:
     double mpMax = 100.0;
     // The late step that reads the gauge (the auto-cast component), woken when it fills.
     void WatchGauge(BaseAI* watcher);
+    // Wakes that late step: what it reads besides the gauge has changed.
+    void WakeGaugeWatcher();
 
     // What the unit's fight (the Combat behaviour) reads, each written through its setter: the
     // fight dozes while it waits out the cool-down in reach of a living target with no cast of

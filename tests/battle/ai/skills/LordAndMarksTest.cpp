@@ -8,6 +8,7 @@
 #include "battle/ai/effects/Marks.h"
 #include "battle/ai/skills/SkillCastAI.h"
 #include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/units/BotAI.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/BuffContainer.h"
 #include "tests/core/LogCapture.h"
@@ -179,6 +180,27 @@ TEST_F(LordTest, ALordWithNothingToCountDozesAndItsLibraryWakesIt) {
         c.wake();
         c.expect();
     }
+}
+
+// The lord's bot casts each skill once with a full gauge; with all cast it dozes, and the
+// skills' reset wakes it to cast them again.
+TEST_F(LordTest, ALordsBotDozesOnceEverySkillIsCastUntilTheSkillsAreReset) {
+    lord->autoPlay = true;
+    lord->GetGameObject()->AddComponent<BotAI>();
+    const auto castAll = [this] {
+        for (int step = 0; step < 40; ++step) {
+            lord->mp(lord->mpMax);
+            field.stepper.Step();
+        }
+    };
+    castAll();
+    EXPECT_EQ(legion().notices, (std::vector<int>{0, 1, 2}));
+    BaseAI* bot = lord->GetGameObject()->GetComponent<BotAI>();
+    EXPECT_TRUE(bot->LateDozing()) << "nothing left to cast with a full gauge";
+    lord->ResetMasterSkillState(3);
+    EXPECT_FALSE(bot->LateDozing());
+    castAll();
+    EXPECT_EQ(legion().notices, (std::vector<int>{0, 1, 2, 0, 1, 2}));
 }
 
 TEST_F(LordTest, ALordsCastsCarryTheModelVisualOfItsSexAndItsLibraryCastsNone) {

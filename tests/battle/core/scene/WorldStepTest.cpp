@@ -421,6 +421,16 @@ TEST_F(WorldStepTest, DozingLateStepsArePassedOverUntilOneIsWokenWhereverItIsWok
     EXPECT_EQ(lates(), (Journal{"late b"}));
     EXPECT_EQ(lates(), (Journal{"late a"})) << "woken behind the walk";
     EXPECT_EQ(lates(), Journal{});
+
+    // One that may not step is idle too, until it is enabled again.
+    LateDozer* c = Make<LateDozer>("c");
+    EXPECT_EQ(lates(), (Journal{"late c"}));
+    c->SetEnabled(false);
+    c->WakeLate();
+    EXPECT_EQ(lates(), Journal{});
+    EXPECT_EQ(lates(), Journal{});
+    c->SetEnabled(true);
+    EXPECT_EQ(lates(), (Journal{"late c"}));
 }
 
 } // namespace
