@@ -32,7 +32,8 @@ std::size_t SignalBase::LiveListenerCount() {
     ThreadCounts& all = AllThreadCounts();
     const std::lock_guard hold(all.lock);
     std::ptrdiff_t live = 0;
-    for (const std::atomic<std::ptrdiff_t>* count : all.counts) live += count->load(std::memory_order_relaxed);
+    for (const std::atomic<std::ptrdiff_t>* count : all.counts)
+        live += count->load(std::memory_order_relaxed);
     return live > 0 ? static_cast<std::size_t>(live) : 0;
 }
 
