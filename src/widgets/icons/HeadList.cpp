@@ -57,7 +57,7 @@ void HeadList::UpdateCells() {
         HeadListItemProxy* proxy = cells[i];
         if (!proxy) continue;
         proxy->OnIconClick = [this](HeadIcon* head) { OnToggleHandler(head); };
-        if (Marked(_items[i])) proxy->isSelect(true);
+        if (Marked(_items[i]) && !proxy->isSelect()) Mark(proxy);
         if (proxy->namedFor && proxy->namedFor == _items[i].get()) continue;
         proxy->namedFor = _items[i].get();
         const std::string name =
@@ -69,6 +69,7 @@ void HeadList::UpdateCells() {
 
 void HeadList::OnDestroy() {
     _selectInfo.reset();
+    marked_.clear();
     ProxyList::OnDestroy();
 }
 
@@ -92,8 +93,18 @@ void HeadList::SelectHero(HeroPtr hero) {
 }
 
 void HeadList::refreshSelect() {
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if (HeadListItemProxy* proxy = cells[i]) proxy->isSelect(i < _items.size() && Marked(_items[i]));
+    // Every proxy marked is in the list of marks, so clearing them clears every proxy; with
+    // no hero chosen that is all, however long the list.
+    for (HeadListItemProxy* proxy : marked_) proxy->isSelect(false);
+    marked_.clear();
+    if (!_selectInfo) return;
+    for (std::size_t i = 0; i < cells.size() && i < _items.size(); ++i)
+        if (HeadListItemProxy* proxy = cells[i]; proxy && Marked(_items[i])) Mark(proxy);
+}
+
+void HeadList::Mark(HeadListItemProxy* proxy) {
+    proxy->isSelect(true);
+    marked_.push_back(proxy);
 }
 
 void HeadList::Choose(HeroPtr hero) {

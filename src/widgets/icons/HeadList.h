@@ -118,9 +118,12 @@ private:
                           [](const auto& hero, const HeroPtr& item) { return hero.get() == item.get(); });
     }
     bool Marked(const HeroPtr& hero) const;
+    void Mark(HeadListItemProxy* proxy);
     void Choose(HeroPtr hero);
     VoiceLine uiPlaySound_{"HeadListVoice"};
     HeroPtr _selectInfo;
+    // The proxies whose selection mark is set: the list marks them, and only the list.
+    std::vector<HeadListItemProxy*> marked_;
 };
 
 } // namespace Vek::Module::CommonUI

@@ -232,6 +232,30 @@ TEST_F(HeadTest, SelectionByHeroIndexAndUid) {
     EXPECT_EQ(notified, (std::vector<std::uint32_t>{20, 30, 10}));
 }
 
+// Every proxy of the chosen hero's id is marked and no other, through choices, a show with
+// nobody chosen and a roster laid out anew.
+TEST_F(HeadTest, OnlyTheProxiesOfTheChosenHerosIdAreMarked) {
+    HeadList* list = MakeList(4);
+    auto a = Hero(10), b = Hero(20), c = Hero(30), alsoB = Hero(20);
+    list->InitHeros({a, b, c, alsoB}, false);
+    list->Refresh();
+    auto marks = [list] {
+        std::vector<bool> marked;
+        for (const HeadListItemProxy* proxy : list->cells) marked.push_back(proxy->isSelect());
+        return marked;
+    };
+    list->SelectHero(b);
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true, false, true})) << "both listings of the id";
+    list->SelectHero(c);
+    EXPECT_EQ(marks(), (std::vector<bool>{false, false, true, false}));
+    list->ShowHeroes(std::vector<std::shared_ptr<FakeHeadHero>>{a, b, c, alsoB});
+    EXPECT_EQ(marks(), (std::vector<bool>(4, false))) << "a show chooses nobody";
+    list->SelectHero(a);
+    list->InitHeros({c, a}, false);
+    list->Refresh();
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true, false, false})) << "the mark follows the hero";
+}
+
 TEST_F(HeadTest, AListMakesHeadsOnlyInViewAndAHeadMadeLateShowsItsHerosMark) {
     HeadList* list = MakeList(2);
     scene->RunFrame();
