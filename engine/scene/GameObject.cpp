@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 namespace Vek::Engine {
@@ -24,8 +23,6 @@ std::vector<std::string_view> PathParts(std::string_view path) {
     }
     return parts;
 }
-
-bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Rotation of Euler angles (degrees), Z then X then Y.
 struct Rotation {

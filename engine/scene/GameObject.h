@@ -13,7 +13,6 @@
 #include <any>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
@@ -170,7 +169,7 @@ private:
     void CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
     // Compared bit for bit: a zero of the other sign can land a measure on other bits.
     void SetTransformPart(Vector3& part, Vector3 value) {
-        if (std::memcmp(&part, &value, sizeof value) == 0) return;
+        if (SameBits(part, value)) return;
         part = value;
         ++Detail::transformChanges;
         if (!parent_) return;

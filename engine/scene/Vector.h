@@ -1,6 +1,8 @@
 #pragma once
 // Plain float vectors for positions and scales.
 
+#include <cstring>
+
 namespace Vek::Engine {
 
 struct Vector2 {
@@ -24,5 +26,10 @@ struct Vector3 {
 };
 
 constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// Bit for bit, unlike ==: a zero of either sign and a NaN are each only themselves. What was
+// worked out of a vector holds for that very vector.
+static_assert(sizeof(Vector3) == 3 * sizeof(float), "a vector is its three floats, no padding");
+inline bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 } // namespace Vek::Engine

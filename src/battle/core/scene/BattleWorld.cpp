@@ -392,13 +392,13 @@ void BattleWorld::Forward() {
     });
     BaseAI::EndTurns();
     BattleUtility::LifeCirclePhase = BattleUtility::LatePhase;
-    std::size_t late = 0;
     // A late step that dozes, may not step or has not started is idle until it is woken or
     // something is enabled or activated (which is how a unit starts, too).
     const std::uint64_t enables = BaseAI::EnableChanges() - BaseAI::Wakes();
     if (!lateAllIdle_ || BaseAI::LateWakes() != lateWakesSeen_ || enables != lateEnablesSeen_) {
         lateWakesSeen_ = BaseAI::LateWakes();
         lateEnablesSeen_ = enables;
+        std::size_t late = 0;
         std::size_t idle = 0; // the late steps idle after their turn; a failed one is not
         GuardSteps([this, &late, &idle] {
             // The snapshot changes only between steps. A dozing late step is passed over
@@ -408,9 +408,9 @@ void BattleWorld::Forward() {
             const std::size_t count = allLateUnits.size();
             while (late < count) {
                 BaseAI* unit = units[late++];
-                if (!unit->LateDozing() && IsSteppable(unit) && unit->isStarted)
-                    unit->LateStep()->DoLateUpdate();
-                if (unit->LateDozing() || !IsSteppable(unit) || !unit->isStarted) ++idle;
+                const bool steps = !unit->LateDozing() && IsSteppable(unit) && unit->isStarted;
+                if (steps) unit->LateStep()->DoLateUpdate();
+                if (!steps || unit->LateDozing()) ++idle;
             }
         });
         lateAllIdle_ = idle == allLateUnits.size();

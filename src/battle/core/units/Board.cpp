@@ -9,21 +9,11 @@
 #include "engine/scene/TransformChanges.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 namespace Vek::Module::Battle {
-
-namespace {
-// Bit for bit: a cell worked out from a position holds for that very position.
-bool SameBits(Engine::Vector3 a, Engine::Vector3 b) {
-    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
-}
-} // namespace
 
 void BoardNode::Unreserve() {
     if (reserveCount <= 0) {

@@ -15,7 +15,6 @@ namespace Vek::Module::Battle {
 
 class AOEData;
 class Chess;
-class UnitAI;
 
 struct BoardRotation {
     static constexpr int UP = 0;    // towards higher rows

@@ -84,8 +84,8 @@ public:
         lateDozing_ = false;
         ++lateWakes_;
     }
-    // How many late steps have woken: a late phase that found every late step dozing, with
-    // none woken since, would find them so again.
+    // How many late steps have woken: a late phase that found every late step idle, with
+    // none woken since (and nothing enabled), would find them so again.
     static std::uint64_t LateWakes() { return lateWakes_; }
     // The object's late step, or none. Whether its class has one is asked once, as it
     // registers: a cross-cast in every late phase cost a third of a headless battle.
