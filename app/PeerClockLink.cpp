@@ -14,7 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
+#include <charconv>
 #include <cstring>
 #include <sstream>
 
@@ -150,13 +150,16 @@ PeerClockLink::Settled PeerClockLink::Settle(double frameSeconds, const std::vec
     std::string states = std::to_string(entered.size() - std::min(statesTold_, entered.size()));
     for (std::size_t i = statesTold_; i < entered.size(); ++i) states += " " + std::to_string(entered[i]);
     statesTold_ = entered.size();
-    const std::string time = std::to_string(std::llround(frameSeconds * 1e6));
+    // The shortest text that reads back as the same number, so both ends agree to the bit.
+    char time[32];
+    const std::to_chars_result written = std::to_chars(time, time + sizeof time - 1, frameSeconds);
+    *written.ptr = '\0';
     bool others = false;
     for (;;) {
         // A connection on the loopback is made (or refused) at once, on the wall clock.
         while (connecting() && !pastPatience("a connection being made")) wait();
 
-        std::string line = "sync " + time + " " + states;
+        std::string line = "sync " + std::string(time) + " " + states;
         std::string connections;
         int count = 0;
         for (const PeerActivity::Connection& connection : peers_.Connections()) {

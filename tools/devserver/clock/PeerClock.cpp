@@ -35,18 +35,18 @@ struct Reported {
 };
 
 struct Sync {
-    std::int64_t microseconds = 0;
+    double seconds = 0;
     std::vector<int> states;
     std::vector<Reported> connections;
 };
 
-// "sync MICROSECONDS N STATE... M (SERVER_PORT CLIENT_PORT WRITTEN)..."
+// "sync SECONDS N STATE... M (SERVER_PORT CLIENT_PORT WRITTEN)..."
 std::optional<Sync> ParseSync(const std::string& line) {
     std::istringstream in(line);
     std::string word;
     Sync sync;
     std::size_t states = 0, connections = 0;
-    if (!(in >> word >> sync.microseconds >> states) || word != "sync" || states > 64) return std::nullopt;
+    if (!(in >> word >> sync.seconds >> states) || word != "sync" || states > 64) return std::nullopt;
     sync.states.resize(states);
     for (int& state : sync.states)
         if (!(in >> state)) return std::nullopt;
@@ -138,7 +138,7 @@ struct PeerClock::Impl {
     std::string Answer(const Sync& sync) {
         {
             std::lock_guard lock(mutex);
-            seconds = linkStart + static_cast<double>(sync.microseconds) / 1e6;
+            seconds = linkStart + sync.seconds;
         }
         for (const Reported& reported : sync.connections) {
             if (!servers.count(reported.serverPort)) continue;
