@@ -303,8 +303,8 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     };
 
     Core::RegisterFlowStates();
-    Core::PlugBuiltServices(Core::FlowServices::Current(), platform, assets, sockets, packets,
-                            parts_->prefs.get());
+    Core::PlugBuiltServices(Core::FlowServices::Current(), platform, assets, sound->manager.get(), sockets,
+                            packets, parts_->prefs.get());
     Core::FlowServices::Current().assets =
         WithAnnouncedContentServer(Core::FlowServices::Current().assets, *platform);
     auto recover = std::make_shared<Core::RecoverService>();

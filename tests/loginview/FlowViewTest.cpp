@@ -123,6 +123,24 @@ TEST_F(FlowViewTest, StartupWindowShowsItsLineWithOrWithoutTheBar) {
     EXPECT_FALSE(panel->ActiveSelf());
 }
 
+TEST_F(FlowViewTest, TheStartupWindowsOnShowDrawsItAfreshInTheEditionTheClientRunsNow) {
+    GameObject* panel = startup->GetGameObject();
+    GameObject* logo = panel->FindChild("BG/Logo");
+    ASSERT_TRUE(logo->ActiveSelf()) << "woken in the classic edition";
+    auto* fill = panel->FindChild("Bar/Fill")->GetComponent<Engine::UIWidget>();
+    const int empty = fill->width();
+    startup->SetBar(0.5f);
+    ASSERT_GT(fill->width(), empty);
+
+    // The version check after an edition switch.
+    host.login.isNostalgic = true;
+    host.textures.clear();
+    view->StartupWindowOnShow();
+    EXPECT_EQ(host.textures, std::vector<std::string>{RevisionUpdatePanel::kNostalgicBackground});
+    EXPECT_FALSE(logo->ActiveSelf()) << "the classic logo is the classic edition's only";
+    EXPECT_EQ(fill->width(), empty) << "the bar starts empty again";
+}
+
 TEST_F(FlowViewTest, IndicatorAndNoticeReachTheirServices) {
     view->IndicumChange(16, 240);
     view->IndicumChange(3840, 3840);
