@@ -59,6 +59,7 @@
 #include "player/account/UserData.h"
 #include "startup/AppPorts.h"
 #include "startup/AppSignals.h"
+#include "ui/framework/ContextViews.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/IndicumService.h"
 #include "ui/sysmsg/SysmsgManager.h"
@@ -129,6 +130,8 @@ struct ClientRoot::Parts {
     // Sound goes to a silent sink; the voice source plays chat voice messages.
     Engine::NullAudioSink audioSink;
     std::unique_ptr<Engine::AudioSystem> audio;
+    // Windows and sub-views pair with their mediators through the application context.
+    std::unique_ptr<Module::UI::ContextViews> views;
 };
 
 void ClientRoot::RegisterInjectables(Engine::TypeRegistry& registry) {
@@ -144,6 +147,8 @@ void ClientRoot::RegisterInjectables(Engine::TypeRegistry& registry) {
 ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOptions& options)
     : parts_(std::make_unique<Parts>()) {
     LeaveHooksOpen();
+    parts_->views = std::make_unique<Module::UI::ContextViews>(registry);
+    Module::UI::IViewContext::rootContext = parts_->views.get();
     std::error_code folderError;
     std::filesystem::create_directories(options.persistentFolder, folderError);
     if (folderError) {
@@ -384,7 +389,10 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     root->SetActive(true);
 }
 
-ClientRoot::~ClientRoot() { Utils::Localized::SetAssetSource(nullptr); }
+ClientRoot::~ClientRoot() {
+    Utils::Localized::SetAssetSource(nullptr);
+    Module::UI::IViewContext::rootContext = nullptr;
+}
 
 void ClientRoot::AfterFrame() {
     if (parts_->wiring) parts_->wiring->AfterFrame();
