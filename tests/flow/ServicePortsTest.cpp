@@ -23,12 +23,12 @@ protected:
 
     // The sound player with the game music a load answers.
     AudioClipManager Sound() {
-        return AudioClipManager({.system = &audio_,
-                                 .audioSource = &music_,
-                                 .load = [](const std::string& name, bool, LoadCallback done) {
-                                     done(name, Engine::AudioClip::Create(name, 22050, 1, 22050));
-                                 },
-                                 .now = [] { return 0.0; }});
+        return AudioClipManager(
+            {.system = &audio_,
+             .audioSource = &music_,
+             .load = [](const std::string& name, bool,
+                        LoadCallback done) { done(name, Engine::AudioClip::Create(name, 22050, 1, 22050)); },
+             .now = [] { return 0.0; }});
     }
 
     Engine::NullAudioSink sink_;
