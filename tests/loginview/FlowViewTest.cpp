@@ -251,6 +251,32 @@ TEST_F(FlowViewTest, TheNoticeTemplatesCheckBoxGreysTheConfirmButtonAndOnlyTheFa
     EXPECT_EQ(closed, 2);
 }
 
+TEST_F(FlowViewTest, TheIndicatorTemplateIsTheIndicatorsObjectShownOnALongWaitWithTheReconnectText) {
+    Utils::Localized::Instance().ReadToDic("test", 0, "614;attempt {0} of {1}\n");
+    templates.templates["Indicum"] = Build("Indicum.json", templatesRoot);
+    FlowWindows windows(templates, *root);
+    GameObject* shown = indicum->indicum.Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Parent(), root);
+    double now = 0;
+    indicum->now = [&now] { return now; };
+    view->IndicumChange(16, 240);
+    indicum->Update();
+    EXPECT_FALSE(shown->ActiveSelf()) << "not before a second of waiting";
+    now = 1.5;
+    indicum->Update();
+    EXPECT_TRUE(shown->ActiveSelf());
+    view->IndicumReconn(1, 3);
+    GameObject* label = shown->FindChild("Label");
+    EXPECT_TRUE(label->ActiveSelf());
+    EXPECT_EQ(label->GetComponent<Engine::UILabel>()->text(), "attempt 1 of 3");
+    view->IndicumReconn(0, 0);
+    EXPECT_FALSE(label->ActiveSelf());
+    view->IndicumChange(0, 240);
+    indicum->Update();
+    EXPECT_FALSE(shown->ActiveSelf());
+}
+
 TEST_F(FlowViewTest, MissingFlowWindowTemplateIsLoggedAndSkipped) {
     FlowView::Parts parts;
     FlowWindows windows(templates, *root);
