@@ -48,16 +48,17 @@ protected:
 TEST_F(NetworkWaitRoadTest, AReplyKeptThreeSecondsShowsTheIndicatorUntilItComes) {
     const std::string shot = FreshShot(kBuild + "/tests/e2e/road/network-wait.png");
     HoldNextAnswer(kRankListOpcode);
-    const ClientRun run = PlayScript("network-wait", "wait-state 17\n"
-                                                     "wait 1\n"
-                                                     "tap Menu95\n"
-                                                     "expect-shown Indicum/Ring\n"
-                                                     "wait 0.3\n"
-                                                     "screenshot " +
-                                                         shot +
-                                                         "\n"
-                                                         "expect-gone Indicum\n"
-                                                         "expect-shown RnakList/rightList/myContainer/MyRow\n");
+    const ClientRun run = PlayScript("network-wait",
+                                     "wait-state 17\n"
+                                     "wait 1\n"
+                                     "tap Menu95\n"
+                                     "expect-shown Indicum/Ring\n"
+                                     "wait 0.3\n"
+                                     "screenshot " +
+                                         shot +
+                                         "\n"
+                                         "expect-gone Indicum\n"
+                                         "expect-shown RnakList/rightList/myContainer/MyRow\n");
     Join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(kRankListOpcode), 1u) << "one request, answered late, never timed out";
@@ -71,18 +72,19 @@ TEST_F(NetworkWaitRoadTest, AReconnectShowsTheIndicatorWithItsAttemptCounter) {
     // one waits for its answer.
     peers.game.SetAction(0x161, Action::Close, 1);
     HoldNextAnswer(kReloginOpcode);
-    const ClientRun run = PlayScript("network-wait-reconnect", "wait-state 17\n"
-                                                               "wait 1\n"
-                                                               "tech-up 3\n"
-                                                               "wait-state 21\n"
-                                                               "expect-text Indicum/Label 正在重新连接（1/3）…\n"
-                                                               "expect-shown Indicum/Ring\n"
-                                                               "wait 0.3\n"
-                                                               "screenshot " +
-                                                                   shot +
-                                                                   "\n"
-                                                                   "wait-state 17\n"
-                                                                   "expect-gone Indicum\n");
+    const ClientRun run = PlayScript("network-wait-reconnect",
+                                     "wait-state 17\n"
+                                     "wait 1\n"
+                                     "tech-up 3\n"
+                                     "wait-state 21\n"
+                                     "expect-text Indicum/Label 正在重新连接（1/3）…\n"
+                                     "expect-shown Indicum/Ring\n"
+                                     "wait 0.3\n"
+                                     "screenshot " +
+                                         shot +
+                                         "\n"
+                                         "wait-state 17\n"
+                                         "expect-gone Indicum\n");
     Join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.states, {17, 18, 19, 21, 24, 17})) << run.output;
