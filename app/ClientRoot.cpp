@@ -16,6 +16,7 @@
 #include "data/DataComponents.h"
 #include "data/DataInjectables.h"
 #include "data/Preferences.h"
+#include "data/ToolkitUiSound.h"
 #include "data/WWWex.h"
 #include "data/config/ConfigInjectables.h"
 #include "data/config/ConfigManager.h"
@@ -127,9 +128,11 @@ struct ClientRoot::Parts {
     Engine::GameObject* root = nullptr;
     // The text table's built-in copy; taken by the first text looked up.
     std::unique_ptr<Utils::TextAssetFolder> texts;
-    // Sound goes to a silent sink; the voice source plays chat voice messages.
+    // Without the machine's sound output, sound goes to a silent sink that records it.
     Engine::NullAudioSink audioSink;
     std::unique_ptr<Engine::AudioSystem> audio;
+    // The UI toolkit's sound volume and play-sound source.
+    std::unique_ptr<Core::ToolkitUiSound> uiSound;
     // Windows and sub-views pair with their mediators through the application context.
     std::unique_ptr<Module::UI::ContextViews> views;
 };
@@ -289,13 +292,22 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
         });
     }
 
+    // The sound player: the two musics on one looping source, voice messages on the chat
+    // source, interface sounds through the UI toolkit, every clip loaded by its list name.
     parts_->audio =
         std::make_unique<Engine::AudioSystem>(options.audioSink ? *options.audioSink : parts_->audioSink);
-    auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(
-        Core::AudioClipManager::Setup{.system = parts_->audio.get(),
-                                      .chatSource = &parts_->audio->CreateSource("chatSource"),
-                                      .prefs = parts_->prefs.get(),
-                                      .now = [] { return Engine::Time::GameTime(); }});
+    Engine::AudioSource& music = parts_->audio->CreateSource("music");
+    music.loop = true;
+    parts_->uiSound = std::make_unique<Core::ToolkitUiSound>(*parts_->audio);
+    auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(Core::AudioClipManager::Setup{
+        .system = parts_->audio.get(),
+        .audioSource = &music,
+        .chatSource = &parts_->audio->CreateSource("chatSource"),
+        .ui = parts_->uiSound.get(),
+        .prefs = parts_->prefs.get(),
+        .load = [assets](const std::string& name, bool isResourceAsync,
+                         Core::LoadCallback done) { assets->Load(name, isResourceAsync, std::move(done)); },
+        .now = [] { return Engine::Time::GameTime(); }});
 
     // From the start, so that every engine log line of the run reaches the log ring.
     auto* catcher = root->AddComponent<Module::DevTools::DebugLogManager>();
