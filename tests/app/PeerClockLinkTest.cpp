@@ -126,12 +126,17 @@ TEST_F(PeerClockLinkTest, AFrameRunsOnceThePeersAnswerToWhatTheClientSentHasBeen
 TEST_F(PeerClockLinkTest, TheStatesAndWhatIsDueByAFramesTimeReachThatFrame) {
     std::vector<int> seen;
     clock.OnState([&seen](int state) { seen.push_back(state); });
-    clock.After(0.5, [this] { server.PushRaw(kSlowOpcode, DevServer::Bytes(kAnswerBytes, 'p')); });
+    const auto push = [this] { server.PushRaw(kSlowOpcode, DevServer::Bytes(kAnswerBytes, 'p')); };
+    clock.After(0.5, push);
+    clock.When([&seen] { return seen.size() == 3; }, push);
     EXPECT_EQ(link->Settle(0.25, {0, 25}), PeerClockLink::Settled::Yes);
+    EXPECT_EQ(Read(), 0u) << "neither due nor called for yet";
     EXPECT_EQ(link->Settle(0.45, {0, 25, 3}), PeerClockLink::Settled::Yes);
-    EXPECT_EQ(Read(), 0u) << "not due yet";
+    EXPECT_EQ(Read(), Core::kFrameHeaderSize + kAnswerBytes) << "the third state calls for one";
     EXPECT_EQ(link->Settle(0.5, {0, 25, 3}), PeerClockLink::Settled::Yes);
-    EXPECT_EQ(Read(), Core::kFrameHeaderSize + kAnswerBytes);
+    EXPECT_EQ(Read(), 2 * (Core::kFrameHeaderSize + kAnswerBytes)) << "the other is due";
+    EXPECT_EQ(link->Settle(0.75, {0, 25, 3}), PeerClockLink::Settled::Yes);
+    EXPECT_EQ(Read(), 2 * (Core::kFrameHeaderSize + kAnswerBytes)) << "each runs once";
     clock.OnState(nullptr);
     EXPECT_EQ(seen, (std::vector<int>{0, 25, 3})) << "each state once, in order";
 }

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -88,16 +87,6 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     const Core::PB::S_Battle_Request_0x210 settled =
         peers.game.Battles().Request("demo", kSettledType, {kEnemyLegion}, 7);
     std::optional<BattleEnd> shownEnd;
-    // The settled battle follows ten seconds after the shown one has ended.
-    std::function<void()> settleAfterTheShown = [&] {
-        const auto end = peers.game.Battles().LastEnd("demo");
-        if (!end || end->battleNum != shown.battleNum) {
-            peers.clock.After(0.1, settleAfterTheShown);
-            return;
-        }
-        shownEnd = end;
-        peers.clock.After(10, [&] { peers.game.Push(settled); });
-    };
     bool pushed = false;
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
@@ -106,7 +95,14 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                       pushed = true;
                       peers.clock.After(1.5, [&] {
                           peers.game.Push(shown);
-                          settleAfterTheShown();
+                          // The settled battle follows ten seconds after the shown one has ended.
+                          peers.clock.When(
+                              [&] {
+                                  const auto end = peers.game.Battles().LastEnd("demo");
+                                  if (end && end->battleNum == shown.battleNum) shownEnd = end;
+                                  return shownEnd.has_value();
+                              },
+                              [&] { peers.clock.After(10, [&] { peers.game.Push(settled); }); });
                       });
                   });
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -93,6 +94,11 @@ struct PeerClock::Impl {
     double linkStart = 0;  // `seconds` when the linked client started
     double unixAtZero = 0; // the wall clock when `seconds` was 0
     std::multimap<double, std::function<void()>> due;
+    struct Awaited {
+        std::function<bool()> condition;
+        std::function<void()> action;
+    };
+    std::vector<Awaited> awaited;
 
     // Held while the listener or an action runs.
     std::mutex calls;
@@ -115,7 +121,8 @@ struct PeerClock::Impl {
         return server->second(reported.clientPort);
     }
 
-    // Runs the listener on the states, then every action due by now.
+    // Runs the listener on the states, every action due by now, then those whose condition
+    // holds, in the order they were asked for; what they add waits for the next frame.
     void RunDue(const std::vector<int>& states) {
         {
             std::lock_guard lock(calls);
@@ -126,13 +133,30 @@ struct PeerClock::Impl {
             std::function<void()> action;
             {
                 std::lock_guard lock(mutex);
-                if (due.empty() || due.begin()->first > seconds) return;
+                if (due.empty() || due.begin()->first > seconds) break;
                 action = std::move(due.begin()->second);
                 due.erase(due.begin());
             }
             std::lock_guard lock(calls);
             action();
         }
+        std::vector<Awaited> asked;
+        {
+            std::lock_guard lock(mutex);
+            asked.swap(awaited);
+        }
+        std::vector<Awaited> waiting;
+        {
+            std::lock_guard lock(calls);
+            for (Awaited& one : asked)
+                if (one.condition())
+                    one.action();
+                else
+                    waiting.push_back(std::move(one));
+        }
+        std::lock_guard lock(mutex);
+        awaited.insert(awaited.begin(), std::make_move_iterator(waiting.begin()),
+                       std::make_move_iterator(waiting.end()));
     }
 
     std::string Answer(const Sync& sync) {
@@ -270,6 +294,7 @@ void PeerClock::Stop() {
     impl_->listenFd = -1;
     std::lock_guard lock(impl_->mutex);
     impl_->due.clear();
+    impl_->awaited.clear();
 }
 
 std::uint16_t PeerClock::Port() const { return impl_->port; }
@@ -294,6 +319,11 @@ double PeerClock::UnixSeconds() const {
 void PeerClock::After(double seconds, std::function<void()> action) {
     std::lock_guard lock(impl_->mutex);
     impl_->due.emplace(impl_->seconds + seconds, std::move(action));
+}
+
+void PeerClock::When(std::function<bool()> condition, std::function<void()> action) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->awaited.push_back({std::move(condition), std::move(action)});
 }
 
 void PeerClock::OnState(std::function<void(int state)> listener) {

@@ -76,6 +76,9 @@ public:
     // Runs `action` once the linked client's clock has reached `seconds` from now, on the
     // link's thread before that frame runs; what it sends reaches that frame.
     void After(double seconds, std::function<void()> action);
+    // Runs `action` once `condition` holds (asked before every frame of the linked client,
+    // after what is due by then), on the link's thread; what it sends reaches that frame.
+    void When(std::function<bool()> condition, std::function<void()> action);
     // Sees each flow state the linked client enters, before the frame after the one that
     // entered it; null stops it, and returns once no call of the last one runs.
     void OnState(std::function<void(int state)> listener);
