@@ -35,7 +35,8 @@ struct ClientRun {
 // state as the client enters it. The client keeps one virtual clock with the peers
 // (tools/devserver/clock/PeerClock.h): it never waits on the wall clock, and `onState` runs
 // before the frame after the one that entered the state, so that what it sends, or what it
-// has the peers' clock run later (peers.clock.After), reaches the same frame in every run.
+// has the peers' clock run later (peers.clock.After, peers.clock.When), reaches the same
+// frame in every run.
 // One client at a time keeps that clock: a client started against the same peers while
 // another runs keeps to the wall clock, and neither run then has an `onState`.
 inline ClientRun RunClientSaving(DevPeers& peers, const std::string& arguments, const std::string& save,
