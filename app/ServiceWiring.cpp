@@ -401,9 +401,15 @@ void ServiceWiring::AfterFrame() {
         plugged_ = true;
     }
     if (!ui_->flowWindows) return;
-    if (plugged_ && !noticePlugged_ && inputs_.platform) {
-        PlugNoticePanel(*inputs_.platform, ui_->flowWindows,
-                        inputs_.moduleRoot ? inputs_.moduleRoot->httpClient : nullptr);
+    // The announcement panel's sprites come from the atlases the asset list names.
+    const int assets = inputs_.assets ? inputs_.assets->Status() : Core::AssetManager::ST_None;
+    const bool listReady =
+        assets == Core::AssetManager::ST_InitListOK || assets >= Core::AssetManager::ST_DownloadUpdate;
+    if (listReady && !noticePlugged_) {
+        ui_->flowWindows->LoadNoticePanel(ui_->wiring->Templates());
+        if (inputs_.platform)
+            PlugNoticePanel(*inputs_.platform, ui_->flowWindows,
+                            inputs_.moduleRoot ? inputs_.moduleRoot->httpClient : nullptr);
         noticePlugged_ = true;
     }
     // The back key's quit prompt, once the screen manager has started.

@@ -10,6 +10,7 @@
 namespace Vek::Core {
 
 struct FlowWindows::State {
+    Engine::Ref<Engine::GameObject> root;
     Engine::Ref<RevisionUpdatePanel> startup;
     Engine::Ref<Module::Sysmsg::AlertWithButtonView> alert;
     Engine::Ref<Module::SysmsgNotice::SysmsgNoticePanel> notice;
@@ -33,7 +34,8 @@ Engine::GameObject* Place(const std::string& name, Engine::GameObject* windowTem
 
 FlowWindows::FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::GameObject& uiRoot)
     : state_(std::make_shared<State>()) {
-    Engine::Ref<Engine::GameObject> root(&uiRoot);
+    state_->root = &uiRoot;
+    Engine::Ref<Engine::GameObject> root = state_->root;
     std::weak_ptr<State> state = state_;
     templates.Load(kStartupWindow,
                    [root, state](const std::string& name, Engine::GameObject* windowTemplate) {
@@ -48,12 +50,17 @@ FlowWindows::FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::G
         if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
             alive->alert = copy->GetComponent<Module::Sysmsg::AlertWithButtonView>();
     });
-    templates.Load(kNotice, [root, state](const std::string& name, Engine::GameObject* windowTemplate) {
-        auto alive = state.lock();
-        if (!alive) return;
-        if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
-            alive->notice = copy->GetComponent<Module::SysmsgNotice::SysmsgNoticePanel>();
-    });
+}
+
+void FlowWindows::LoadNoticePanel(Module::UI::IWindowTemplateSource& templates) {
+    std::weak_ptr<State> state = state_;
+    templates.Load(kNotice,
+                   [root = state_->root, state](const std::string& name, Engine::GameObject* windowTemplate) {
+                       auto alive = state.lock();
+                       if (!alive) return;
+                       if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
+                           alive->notice = copy->GetComponent<Module::SysmsgNotice::SysmsgNoticePanel>();
+                   });
 }
 
 RevisionUpdatePanel* FlowWindows::StartupWindow() const { return state_->startup.Get(); }

@@ -36,7 +36,7 @@ public:
     void LoggedIn();
     // The number of the open chat session (one per connection that sent its login
     // information); 0 while there is none.
-    std::uint64_t Session() const { return session_; }
+    std::uint64_t SessionNumber() const { return session_; }
     void SetAddress(std::string url, int port) {
         chat_url = std::move(url);
         chat_port = port;

@@ -176,6 +176,7 @@ TEST_F(FlowViewTest, FlowWindowsArePlacedHiddenOnceTheirTemplatesArrive) {
 TEST_F(FlowViewTest, TheNoticeTemplatesCheckBoxGreysTheConfirmButtonAndOnlyTheFadeOfAnOrdinaryNoticeCloses) {
     templates.templates["SysmsgNoticePanel"] = Build("SysmsgNoticePanel.json", templatesRoot);
     FlowWindows windows(templates, *root);
+    windows.LoadNoticePanel(templates);
     Module::SysmsgNotice::SysmsgNoticePanel* panel = windows.NoticePanel();
     ASSERT_NE(panel, nullptr);
     GameObject* self = panel->GetGameObject();
