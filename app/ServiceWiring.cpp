@@ -121,6 +121,7 @@
 #include "loginview/FlowWindows.h"
 #include "loginview/LoginViewsPlug.h"
 #include "lua/LuaInjectables.h"
+#include "net/PacketManager.h"
 #include "platform/AppQuitter.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformSdkEvents.h"
@@ -422,7 +423,9 @@ void ServiceWiring::AfterFrame() {
 
 bool ServiceWiring::SayInChat(int channel, const std::string& text) {
     if (!ui_->chat || ui_->chat->Status() != Core::InitState::Inited) return false;
-    if (inputs_.chatLogin && !inputs_.chatLogin->InfoSent()) return false;
+    // Lines sent before the chat session opens reach the chat server from a speaker it
+    // does not know yet.
+    if (inputs_.packets && inputs_.packets->ChatSession() == 0) return false;
     ui_->chat->SendChannelMsg(static_cast<std::uint32_t>(channel), text);
     return true;
 }
