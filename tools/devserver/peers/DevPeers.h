@@ -49,7 +49,8 @@ public:
     ContentServer content;
     AccountServer account;
     const std::string& Revision() const { return revision_; }
-    // From now on the peers cause the fault on every try, or (`on` false) no longer.
+    // From now on the peers cause the fault on every try, or (`on` false) no longer (the
+    // asset list's next revision stays named).
     void Cause(StartupFault fault, bool on);
 
 private:
