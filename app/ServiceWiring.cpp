@@ -169,6 +169,7 @@
 #include "startup/StartupInjectables.h"
 #include "startup/StartupPlug.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/ViewContext.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/sysmsg/SysmsgVO.h"
 #include "ui/template/AssetWindowTemplateSource.h"
@@ -359,6 +360,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
                                    .assets = inputs.assets,
                                    .config = inputs.config,
                                    .packets = inputs.packets,
+                                   .context = Module::UI::IViewContext::rootContext.get(),
                                    .progress = ui_->progress.get(),
                                    .playerLevel = [this] { return PlayerLevel(); },
                                    .flowState =
@@ -402,12 +404,13 @@ void ServiceWiring::AfterFrame() {
         plugged_ = true;
     }
     if (!ui_->flowWindows) return;
-    // The announcement panel's sprites come from the atlases the asset list names.
+    // The announcement panel's and the indicator's sprites come from the atlases the asset
+    // list names.
     const int assets = inputs_.assets ? inputs_.assets->Status() : Core::AssetManager::ST_None;
     const bool listReady =
         assets == Core::AssetManager::ST_InitListOK || assets >= Core::AssetManager::ST_DownloadUpdate;
     if (listReady && !noticePlugged_) {
-        ui_->flowWindows->LoadNoticePanel(ui_->wiring->Templates());
+        ui_->flowWindows->LoadListedWindows(ui_->wiring->Templates());
         if (inputs_.platform)
             PlugNoticePanel(*inputs_.platform, ui_->flowWindows,
                             inputs_.moduleRoot ? inputs_.moduleRoot->httpClient : nullptr);

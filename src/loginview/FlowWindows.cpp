@@ -5,6 +5,7 @@
 #include "loginview/RevisionUpdatePanel.h"
 #include "ui/framework/MenuServices.h"
 #include "ui/sysmsg/AlertWithButtonView.h"
+#include "ui/sysmsg/IndicumService.h"
 #include "ui/sysmsg/SysmsgNoticePanel.h"
 
 namespace Vek::Core {
@@ -52,15 +53,20 @@ FlowWindows::FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::G
     });
 }
 
-void FlowWindows::LoadNoticePanel(Module::UI::IWindowTemplateSource& templates) {
+void FlowWindows::LoadListedWindows(Module::UI::IWindowTemplateSource& templates) {
+    Engine::Ref<Engine::GameObject> root = state_->root;
     std::weak_ptr<State> state = state_;
-    templates.Load(kNotice,
-                   [root = state_->root, state](const std::string& name, Engine::GameObject* windowTemplate) {
-                       auto alive = state.lock();
-                       if (!alive) return;
-                       if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
-                           alive->notice = copy->GetComponent<Module::SysmsgNotice::SysmsgNoticePanel>();
-                   });
+    templates.Load(kNotice, [root, state](const std::string& name, Engine::GameObject* windowTemplate) {
+        auto alive = state.lock();
+        if (!alive) return;
+        if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
+            alive->notice = copy->GetComponent<Module::SysmsgNotice::SysmsgNoticePanel>();
+    });
+    templates.Load(kIndicator, [root](const std::string& name, Engine::GameObject* windowTemplate) {
+        Engine::GameObject* copy = Place(name, windowTemplate, root.Get());
+        if (Module::Indicum::IndicumService* indicum = FlowView::SharedIndicum(); copy && indicum)
+            indicum->indicum = copy;
+    });
 }
 
 RevisionUpdatePanel* FlowWindows::StartupWindow() const { return state_->startup.Get(); }
