@@ -41,7 +41,7 @@ using nlohmann::json;
 
 namespace {
 
-enum class Kind { Int, Number, Bool, Text, Colour, Enum, Vec2, Vec3, Vec4, Path, Clips, Moves };
+enum class Kind { Int, Number, Bool, Text, Colour, Enum, Vec2, Vec3, Vec4, Path, Clips, Moves, States };
 
 // A checked property value in the form its setter takes.
 struct Value {
@@ -328,6 +328,56 @@ bool AddAnimationMoves(Component& c, const Value& v, bool scale) {
 bool SetAnimationMoves(Component& c, const Value& v) { return AddAnimationMoves(c, v, false); }
 bool SetAnimationSizes(Component& c, const Value& v) { return AddAnimationMoves(c, v, true); }
 
+// "name,name:seconds>next,name:seconds": an animator's states, the first one its default.
+// A state without a length rests (it stays until another is played); one with a length
+// plays that long and hands over to `next`, or to the default state.
+struct AnimatorStateText {
+    std::string name;
+    std::optional<float> length;
+    std::string next;
+};
+std::optional<std::vector<AnimatorStateText>> ParseStateList(std::string_view text) {
+    std::vector<AnimatorStateText> states;
+    while (!text.empty()) {
+        std::string_view item = text.substr(0, text.find(','));
+        text.remove_prefix(std::min(text.size(), item.size() + 1));
+        AnimatorStateText state;
+        if (const std::size_t arrow = item.find('>'); arrow != std::string_view::npos) {
+            state.next = std::string(item.substr(arrow + 1));
+            item = item.substr(0, arrow);
+            if (state.next.empty()) return std::nullopt;
+        }
+        if (const std::size_t colon = item.find(':'); colon != std::string_view::npos) {
+            const std::string seconds(item.substr(colon + 1));
+            char* end = nullptr;
+            const float length = std::strtof(seconds.c_str(), &end);
+            if (seconds.empty() || end != seconds.c_str() + seconds.size() || !(length > 0.f))
+                return std::nullopt;
+            state.length = length;
+            item = item.substr(0, colon);
+        } else if (!state.next.empty()) {
+            return std::nullopt; // a state at rest hands over to nothing
+        }
+        if (item.empty()) return std::nullopt;
+        state.name = std::string(item);
+        states.push_back(std::move(state));
+    }
+    return states;
+}
+
+bool SetAnimatorStates(Component& c, const Value& v) {
+    auto& animator = static_cast<Animator&>(c);
+    for (const AnimatorStateText& state : ParseStateList(v.text).value_or(std::vector<AnimatorStateText>{})) {
+        if (!state.length)
+            animator.AddHeldState(state.name, 0.f);
+        else if (!state.next.empty())
+            animator.AddStateThen(state.name, *state.length, state.next);
+        else
+            animator.AddState(state.name, *state.length);
+    }
+    return true;
+}
+
 bool SetAnimationClips(Component& c, const Value& v) {
     auto& animation = static_cast<Animation&>(c);
     for (auto& [name, length] : ParseClipList(v.text).value_or(std::vector<std::pair<std::string, float>>{}))
@@ -357,6 +407,10 @@ const Property kAnimation[] = {
      VEK_SET(Animation, w.wrapMode = v.flag ? AnimationWrap::Loop : AnimationWrap::Once)},
     {"playAutomatically", Kind::Bool, {}, {}, VEK_SET(Animation, w.playAutomatically = v.flag)},
     {"clips", Kind::Clips, {}, {}, &SetAnimationClips},
+};
+const Property kAnimator[] = {
+    {"states", Kind::States, {}, {}, &SetAnimatorStates},
+    {"speed", Kind::Number, {}, {}, VEK_SET(Animator, w.speed = v.number)},
 };
 const Property kAnimationMoves[] = {
     {"moves", Kind::Moves, {}, {}, &SetAnimationMoves},
@@ -430,6 +484,7 @@ const BuiltinType kBuiltins[] = {
     {"UIProgressBar", &Add<UIProgressBar>, {}, kProgressBar},
     {"ParticleSystem", &Add<ParticleSystem>, {}, kParticleSystem},
     {"Animation", &Add<Animation>, {}, kAnimation},
+    {"Animator", &Add<Animator>, {}, kAnimator},
     {"AnimationMoves", &Add<AnimationMoves>, {}, kAnimationMoves},
     {"SpriteFrameAnimation", &Add<SpriteFrameAnimation>, {}, {}},
 };
@@ -543,6 +598,8 @@ std::string KindText(const Property& p) {
             return "clips \"Name:seconds,Name:seconds\"";
         case Kind::Moves:
             return "moves \"Clip@child:x,y>x,y;Clip@child:x,y>x,y\"";
+        case Kind::States:
+            return "states \"rest,name:seconds>next,name:seconds\"";
         case Kind::Enum: {
             std::string text = "one of";
             for (std::string_view n : p.names) text += " " + std::string(n);
@@ -576,6 +633,8 @@ bool FitsKind(const Property& p, const json& v) {
             return v.is_string() && ParseClipList(v.get_ref<const std::string&>()).has_value();
         case Kind::Moves:
             return v.is_string() && ParseMoveList(v.get_ref<const std::string&>()).has_value();
+        case Kind::States:
+            return v.is_string() && ParseStateList(v.get_ref<const std::string&>()).has_value();
         case Kind::Colour:
             return v.is_string() && Engine::Color::ParseHex(v.get_ref<const std::string&>()).has_value();
         case Kind::Enum:
@@ -758,6 +817,7 @@ Value ToValue(const Property& p, const json& v, GameObject& node) {
         case Kind::Text:
         case Kind::Clips:
         case Kind::Moves:
+        case Kind::States:
             out.text = v.get<std::string>();
             break;
         case Kind::Colour:
@@ -862,6 +922,7 @@ TemplateTexts ApplyBuiltinTexts(const BuiltinType& type, Component& added, GameO
             case Kind::Enum:
             case Kind::Clips:
             case Kind::Moves:
+            case Kind::States:
                 value = text;
                 break;
             default:

@@ -98,7 +98,9 @@ TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
 
 TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-happenings.png";
-    std::filesystem::remove(shot);
+    const std::string unfolding = kBuild + "/tests/e2e/road/guild-member-unfolding.png",
+                      unfolded = kBuild + "/tests/e2e/road/guild-member-unfolded.png";
+    for (const std::string& file : {shot, unfolding, unfolded}) std::filesystem::remove(file);
     const std::string page = "GuildMember/pages/";
     // The newest happening first: the guild reached level 4.
     const std::string script =
@@ -136,13 +138,31 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
                         "Page2/container/Apply1\n"
                         "click GuildMember/tabList/Tab0\n"
                         "expect-shown " +
-                        page + "Page0/panel/itemContainer/Member0\n");
+                        page +
+                        "Page0/panel/itemContainer/Member0\n"
+                        // A member's row unfolds its actions over its animation, pushing the
+                        // rows below down as it goes.
+                        "click " +
+                        page +
+                        "Page0/panel/itemContainer/Member1/body/foldBtn\n"
+                        "wait 0.08\n"
+                        "screenshot " +
+                        unfolding +
+                        "\n"
+                        "wait 0.4\n"
+                        "expect-shown " +
+                        page +
+                        "Page0/panel/itemContainer/Member1/extend/Button0\n"
+                        "screenshot " +
+                        unfolded + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-demo");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x491), 1u) << run.output;
     EXPECT_EQ(peers.game.Guilds().GuildOf(30101), GuildBook::kDemoGuild) << "the first applicant joined";
-    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    for (const std::string& file : {shot, unfolding, unfolded})
+        EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0)
+            << file << run.output;
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
