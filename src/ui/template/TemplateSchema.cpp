@@ -41,7 +41,22 @@ using nlohmann::json;
 
 namespace {
 
-enum class Kind { Int, Number, Bool, Text, Colour, Enum, Vec2, Vec3, Vec4, Path, Clips, Moves, States };
+enum class Kind {
+    Int,
+    Number,
+    Bool,
+    Text,
+    Colour,
+    Enum,
+    Vec2,
+    Vec3,
+    Vec4,
+    Path,
+    Clips,
+    Moves,
+    States,
+    Events
+};
 
 // A checked property value in the form its setter takes.
 struct Value {
@@ -378,6 +393,35 @@ bool SetAnimatorStates(Component& c, const Value& v) {
     return true;
 }
 
+// "clip@seconds:Function;clip@seconds:Function": the messages a clip sends to its object as
+// it passes those times (an effect that switches itself off at its end).
+std::optional<std::vector<std::pair<std::string, Animation::Event>>> ParseEventList(std::string_view text) {
+    std::vector<std::pair<std::string, Animation::Event>> events;
+    while (!text.empty()) {
+        const std::string_view item = text.substr(0, text.find(';'));
+        text.remove_prefix(std::min(text.size(), item.size() + 1));
+        const std::size_t at = item.find('@'), colon = item.find(':');
+        if (at == 0 || at == std::string_view::npos || colon == std::string_view::npos || colon < at + 2 ||
+            colon + 1 == item.size())
+            return std::nullopt;
+        const std::string seconds(item.substr(at + 1, colon - at - 1));
+        char* end = nullptr;
+        const float time = std::strtof(seconds.c_str(), &end);
+        if (end != seconds.c_str() + seconds.size() || !(time >= 0.f)) return std::nullopt;
+        events.emplace_back(std::string(item.substr(0, at)),
+                            Animation::Event{time, std::string(item.substr(colon + 1))});
+    }
+    return events;
+}
+
+bool SetAnimationEvents(Component& c, const Value& v) {
+    auto& animation = static_cast<Animation&>(c);
+    for (auto& [clip, event] :
+         ParseEventList(v.text).value_or(std::vector<std::pair<std::string, Animation::Event>>{}))
+        animation.AddEvent(clip, event.time, std::move(event.function));
+    return true;
+}
+
 bool SetAnimationClips(Component& c, const Value& v) {
     auto& animation = static_cast<Animation&>(c);
     for (auto& [name, length] : ParseClipList(v.text).value_or(std::vector<std::pair<std::string, float>>{}))
@@ -407,6 +451,7 @@ const Property kAnimation[] = {
      VEK_SET(Animation, w.wrapMode = v.flag ? AnimationWrap::Loop : AnimationWrap::Once)},
     {"playAutomatically", Kind::Bool, {}, {}, VEK_SET(Animation, w.playAutomatically = v.flag)},
     {"clips", Kind::Clips, {}, {}, &SetAnimationClips},
+    {"events", Kind::Events, {}, {}, &SetAnimationEvents},
 };
 const Property kAnimator[] = {
     {"states", Kind::States, {}, {}, &SetAnimatorStates},
@@ -600,6 +645,8 @@ std::string KindText(const Property& p) {
             return "moves \"Clip@child:x,y>x,y;Clip@child:x,y>x,y\"";
         case Kind::States:
             return "states \"rest,name:seconds>next,name:seconds\"";
+        case Kind::Events:
+            return "events \"Clip@seconds:Function;Clip@seconds:Function\"";
         case Kind::Enum: {
             std::string text = "one of";
             for (std::string_view n : p.names) text += " " + std::string(n);
@@ -635,6 +682,8 @@ bool FitsKind(const Property& p, const json& v) {
             return v.is_string() && ParseMoveList(v.get_ref<const std::string&>()).has_value();
         case Kind::States:
             return v.is_string() && ParseStateList(v.get_ref<const std::string&>()).has_value();
+        case Kind::Events:
+            return v.is_string() && ParseEventList(v.get_ref<const std::string&>()).has_value();
         case Kind::Colour:
             return v.is_string() && Engine::Color::ParseHex(v.get_ref<const std::string&>()).has_value();
         case Kind::Enum:
@@ -818,6 +867,7 @@ Value ToValue(const Property& p, const json& v, GameObject& node) {
         case Kind::Clips:
         case Kind::Moves:
         case Kind::States:
+        case Kind::Events:
             out.text = v.get<std::string>();
             break;
         case Kind::Colour:
@@ -923,6 +973,7 @@ TemplateTexts ApplyBuiltinTexts(const BuiltinType& type, Component& added, GameO
             case Kind::Clips:
             case Kind::Moves:
             case Kind::States:
+            case Kind::Events:
                 value = text;
                 break;
             default:

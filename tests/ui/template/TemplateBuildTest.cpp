@@ -287,6 +287,29 @@ TEST_F(TemplateBuildTest, AnAnimatorsStatesRestOrPlayAndHandOverAndABrokenStateL
     }
 }
 
+TEST_F(TemplateBuildTest, AnAnimationsEventsAreSentAsItsClipPassesThemAndABrokenEventListIsAnError) {
+    const auto source = [](const std::string& events) {
+        return R"({"prefab": "UI/Test/Flash", "root": {"name": "Flash", "components": [
+            {"type": "Animation", "clip": "Flash", "length": 1, "clips": "Fade:0.5", "events": ")" +
+               events + R"("}]}})";
+    };
+    std::string error;
+    GameObject* built =
+        BuildWindowTemplateFromJson(source("Flash@1:Inactive;Fade@0.25:Dim;Flash@0.5:Dim"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    const auto& events = built->GetComponent<Engine::Animation>()->events;
+    ASSERT_EQ(events.at("Flash").size(), 2u);
+    EXPECT_FLOAT_EQ(events.at("Flash")[0].time, 1.f);
+    EXPECT_EQ(events.at("Flash")[0].function, "Inactive");
+    EXPECT_EQ(events.at("Fade").front().function, "Dim");
+    for (const char* broken : {"Flash", "Flash@1", "@1:Inactive", "Flash@:Inactive", "Flash@x:Inactive",
+                               "Flash@-1:Inactive", "Flash@1:"}) {
+        error.clear();
+        EXPECT_EQ(BuildWindowTemplateFromJson(source(broken), &error), nullptr) << broken;
+        EXPECT_FALSE(error.empty()) << broken;
+    }
+}
+
 TEST_F(TemplateBuildTest, AtlasesAndTexturesComeFromTheClientsSourcesByName) {
     auto atlas = std::make_shared<Engine::UIAtlas>();
     atlas->name = "common";
