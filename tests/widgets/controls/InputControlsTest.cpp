@@ -104,6 +104,28 @@ TEST_F(InputControlsTest, HeldPlusRepeatsEachFrameUpToTheMaximumSilently) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(InputControlsTest, ABoundFieldTakesItsMaximumButtonAndTheRepeatsOfItsButtons) {
+    GameObject* object = GameObject::Create("countField", root);
+    object->SetActive(false);
+    GameObject::Create("countLabel", object)->AddComponent<Engine::UILabel>();
+    for (const char* name : {"minus", "plus"})
+        GameObject::Create(name, object)->AddComponent<OnPressDownHandler>()->frameGap = 2;
+    GameObject* max = GameObject::Create("max", object);
+    object->AddComponent<CountField>()->isSupportLongPress = true; // as the template sets it
+    object->SetActive(true);
+    CountField* field = CountField::BindOn(object, [this](int value) { changes.push_back(value); });
+    ASSERT_NE(field, nullptr);
+    field->InitData(9, 1, 1);
+    max->SendMessage("OnClick");
+    EXPECT_EQ(field->CountNow(), 9);
+    EXPECT_EQ(field->countLabel->text(), "9/9");
+    object->FindChild("minus")->SendMessage("OnPress", true);
+    Frames(6);
+    object->FindChild("minus")->SendMessage("OnPress", false);
+    EXPECT_EQ(field->CountNow(), 6) << "held minus steps every second frame";
+    EXPECT_EQ(changes, (std::vector<int>{9, 8, 7, 6}));
+}
+
 TEST_F(InputControlsTest, PressRepeatFiresEveryGapFrames) {
     struct Case {
         int gap;
