@@ -176,10 +176,17 @@ TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
         WriteScript("guild-main",
                     "wait-state 17\n"
                     "wait 1\n"
-                    "open-menu 100\n"
+                    "click Menu100\n"
+                    "click GuildWarMain/map/GWMapContainer/GWCities/City1/btn\n"
                     "expect-text GuildMain/labelName Iron Banner  Lv 4\n"
                     "expect-text GuildMain/labelCount 6/28\n"
                     "expect-shown GuildMain/pages/Page0/table/TreasureCell3\n"
+                    // The check box's tap clears its mark.
+                    "expect-shown GuildMain/checkBox/mark\n"
+                    "click GuildMain/checkBox\n"
+                    "expect-gone GuildMain/checkBox/mark\n"
+                    "click GuildMain/checkBox\n"
+                    "expect-shown GuildMain/checkBox/mark\n"
                     // Before another window closed over it: a closing one brings the HUD on top.
                     "wait 0.3\n"
                     "screenshot " +
