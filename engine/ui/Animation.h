@@ -101,6 +101,12 @@ public:
     void Play(int stateHash);
     // The hash of the state of layer 0 that runs now.
     int currentStateHash() const { return current_; }
+    // A named flag of the animator's graph ("c0"); false until set.
+    void SetBool(std::string_view name, bool value) { flags_[std::string(name)] = value; }
+    bool GetBool(std::string_view name) const {
+        const auto found = flags_.find(name);
+        return found != flags_.end() && found->second;
+    }
     // The time into the current state over its length: past 1 once a held state has
     // played through.
     float normalizedTime() const;
@@ -114,6 +120,7 @@ private:
 
     int current_ = 0;
     float time_ = 0.f;
+    std::map<std::string, bool, std::less<>> flags_;
 };
 
 } // namespace Vek::Engine

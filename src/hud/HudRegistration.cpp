@@ -71,6 +71,7 @@ void RegisterHudTemplateComponents() {
     UI::RegisterTemplateComponent<Utils::CameraRotateAround>("Vek.Utils.CameraRotateAround");
     UI::RegisterTemplateComponent<Utils::handBander>("Vek.Utils.handBander");
     UI::RegisterTemplateComponent<Utils::progressTargetCtrl>("Vek.Utils.progressTargetCtrl");
+    UI::RegisterTemplateComponent<Utils::chainCtrl>("Vek.Utils.chainCtrl");
     Widgets::RegisterCountFieldTemplates();
     SharedComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     SharedComponent<Widgets::PropGrid>("Vek.Module.Widgets.PropGrid");
