@@ -113,6 +113,11 @@ void AsyncSocketServer::SocketChanged() {
     liveNumber_ = socket_ ? socketNumber : 0;
 }
 
+Engine::TcpTraffic AsyncSocketServer::Traffic() const {
+    std::lock_guard lock(lock_);
+    return socket_ && Status() == SocketStatus::Ok ? socket_->Traffic() : Engine::TcpTraffic{};
+}
+
 std::uint64_t AsyncSocketServer::LiveNumber() {
     std::lock_guard lock(handover_);
     return liveNumber_;

@@ -2,7 +2,8 @@
 // the game and chat servers, the content server and the account web API (normal
 // and fallback root), with a server list that points at this game server. The game
 // server takes only login keys the account web API issued, from clients of the
-// content's revision (see DevPeers.h).
+// content's revision (see DevPeers.h). Beside them listens their clock, which a client
+// started with --peer-clock keeps in step with its own (see PeerClock.h).
 //
 // Port 0 picks a free port. Listens on 127.0.0.1 only and runs until it is killed
 // (SIGINT or SIGTERM).
@@ -128,9 +129,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.printPorts) {
-        std::printf("game %u\nchat %u\ncontent %u\naccount %u\naccount-fallback %u\n", peers.game.Port(),
-                    peers.chat.Port(), peers.content.Port(), peers.account.Port(AccountRoot::Normal),
-                    peers.account.Port(AccountRoot::Fallback));
+        std::printf("game %u\nchat %u\ncontent %u\nclock %u\naccount %u\naccount-fallback %u\n",
+                    peers.game.Port(), peers.chat.Port(), peers.content.Port(), peers.clock.Port(),
+                    peers.account.Port(AccountRoot::Normal), peers.account.Port(AccountRoot::Fallback));
         std::fflush(stdout);
     }
     if (options.dropSeconds == 0) {

@@ -13,11 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace Vek::DevServer {
 namespace {
@@ -77,17 +75,14 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
                                                home + "\n");
     const Core::PB::S_Battle_Request_0x210 request =
         peers.game.Battles().Request("demo", kShownType, {kEnemyLegion}, 0);
-    std::thread server;
+    bool pushed = false;
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "battle",
                   [&](int state) {
-                      if (state != 17 || server.joinable()) return;
-                      server = std::thread([&] {
-                          std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                          peers.game.Push(request);
-                      });
+                      if (state != 17 || pushed) return;
+                      pushed = true;
+                      peers.clock.After(1.5, [&] { peers.game.Push(request); });
                   });
-    if (server.joinable()) server.join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const auto end = peers.game.Battles().LastEnd("demo");

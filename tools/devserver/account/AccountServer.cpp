@@ -199,6 +199,8 @@ void AccountServer::Stop() {
     for (auto& server : impl_->servers) server->Stop();
 }
 
+int AccountServer::Hanging() const { return impl_->servers[0]->Hanging() + impl_->servers[1]->Hanging(); }
+
 std::uint16_t AccountServer::Port(AccountRoot root) const { return impl_->servers[int(root)]->Port(); }
 
 std::string AccountServer::Root(AccountRoot root) const { return "127.0.0.1:" + std::to_string(Port(root)); }

@@ -53,6 +53,8 @@ public:
     std::uint16_t Port(AccountRoot root = AccountRoot::Normal) const;
     // "127.0.0.1:<port>", the form the client's path entries hold.
     std::string Root(AccountRoot root = AccountRoot::Normal) const;
+    // Requests of both roots left unanswered on purpose (AccountReply::Hang) whose client still waits.
+    int Hanging() const;
 
     // Requests to `root` whose path contains `pathPart` (empty: all) answer in `mode`,
     // `times` times (-1: always). A new call for the same root replaces the old one.

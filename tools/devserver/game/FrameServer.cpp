@@ -378,4 +378,14 @@ FrameServer::Keys FrameServer::LastKeys() const {
     return impl_->lastKeys;
 }
 
+std::optional<FrameServer::Tally> FrameServer::ConnectionFrom(std::uint16_t clientPort) const {
+    std::lock_guard lock(impl_->mutex);
+    for (auto client = impl_->clients.rbegin(); client != impl_->clients.rend(); ++client) {
+        const Engine::TcpTraffic traffic = (*client)->stream->Traffic();
+        if (traffic.remotePort == clientPort)
+            return Tally{.answered = traffic.read, .written = traffic.written, .open = (*client)->open};
+    }
+    return std::nullopt;
+}
+
 } // namespace Vek::DevServer

@@ -17,10 +17,14 @@ DevPeers::DevPeers(DevPeerOptions options)
     : content(options.contentRoot, options.contentPort),
       account(options.accountPort, options.accountFallbackPort),
       revision_(options.revision.empty() ? ContentRevision(options.contentRoot) : options.revision),
-      options_(std::move(options)) {}
+      options_(std::move(options)) {
+    game.SetClock([this] { return clock.UnixSeconds(); });
+}
 
 DevPeers::~DevPeers() {
-    // The game server asks the account server about keys: it stops first.
+    // The clock asks the servers about their connections, and the game server asks the
+    // account server about keys: they stop in this order.
+    clock.Stop();
     game.Stop();
     chat.Stop();
 }
@@ -42,6 +46,18 @@ bool DevPeers::Start(std::string& error) {
                 " and " + std::to_string(options_.accountFallbackPort);
         return false;
     }
+    for (FrameServer* server : {static_cast<FrameServer*>(&game), static_cast<FrameServer*>(&chat)})
+        clock.AddServer(
+            server->Port(), [server](std::uint16_t clientPort) -> std::optional<PeerClock::Connection> {
+                const std::optional<FrameServer::Tally> tally = server->ConnectionFrom(clientPort);
+                if (!tally) return std::nullopt;
+                return PeerClock::Connection{
+                    .answered = tally->answered, .written = tally->written, .open = tally->open};
+            });
+    clock.SetWebServers(
+        {account.Port(AccountRoot::Normal), account.Port(AccountRoot::Fallback), content.Port()},
+        [this] { return account.Hanging() + content.Hanging(); });
+    if (!clock.Start(error)) return false;
     game.SetRevision(revision_);
     game.SetKeyCheck([this](const std::string&, std::uint32_t serverId, const std::string& key) {
         return !key.empty() && account.KeyIssued(static_cast<int>(serverId), key);

@@ -4,9 +4,11 @@
 // fallback root), with a server list pointing at this game, chat and content server.
 // The game server takes only login keys the account web API issued, for the
 // content's revision. vek-devserver runs one; end-to-end tests run their own (port 0
-// everywhere) and script its parts.
+// everywhere) and script its parts. The game server's clock is the peers' clock, which a
+// client that links to it keeps in step with its own (PeerClock.h).
 
 #include "tools/devserver/account/AccountServer.h"
+#include "tools/devserver/clock/PeerClock.h"
 #include "tools/devserver/content/ContentServer.h"
 #include "tools/devserver/game/FrameServer.h"
 
@@ -37,6 +39,8 @@ public:
     ChatServer chat;
     ContentServer content;
     AccountServer account;
+    // Listening once Start has returned true.
+    PeerClock clock;
     const std::string& Revision() const { return revision_; }
 
 private:
