@@ -187,8 +187,8 @@ void TrialView::Awake() {
     for (std::size_t i = 0; i < kHeroSlots; ++i)
         heroSlots_[i] = Find(self, "content/heroes/" + std::to_string(i));
     if (Engine::GameObject* troop = Find(self, kTroop)) {
-        std::vector<Engine::Ref<Engine::GameObject>> soldiers(troop->Children().begin(),
-                                                              troop->Children().end());
+        const std::vector<Engine::GameObject*> children = troop->Children();
+        const std::vector<Engine::Ref<Engine::GameObject>> soldiers(children.begin(), children.end());
         RestackSlots(soldiers);
     }
     reinforce_.Bind(Find(self, "reinforce"), this);

@@ -247,6 +247,24 @@ TEST_F(TrialWindowsTest, TheHeroesLowerOnTheMapStandInFrontOfTheOnesAboveThem) {
         << "a figure's mark keeps its place above it";
 }
 
+TEST_F(TrialWindowsTest, TheTroopIsStackedByHeightWhenTheWindowIsMade) {
+    GameObject* root = GameObject::Create("Trial");
+    GameObject* troop = GameObject::Create("enemyTroop", GameObject::Create("content", root));
+    const float heights[] = {-10.f, 80.f, 30.f};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* soldier = GameObject::Create(std::to_string(i), troop);
+        soldier->SetLocalPosition({0.f, heights[i], 0.f});
+        soldier->AddComponent<Engine::UISprite>()->depth(5);
+    }
+    root->AddComponent<TrialView>();
+    const auto depth = [troop](int i) {
+        return troop->Children()[static_cast<std::size_t>(i)]->GetComponent<Engine::UISprite>()->depth();
+    };
+    EXPECT_EQ(depth(1), 5) << "the highest stands at the back";
+    EXPECT_EQ(depth(2), 6);
+    EXPECT_EQ(depth(0), 7) << "the lowest in front";
+}
+
 TEST_F(TrialWindowsTest, SweepRowsTakeTheirSlotsDownTheList) {
     struct Case {
         int items, frame, slot;
