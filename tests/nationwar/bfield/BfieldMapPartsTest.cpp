@@ -1,11 +1,14 @@
 // The battlefield map's pieces, which the scripts' map scene sets up: a template can carry
-// each of them, and a copy of the template carries them too.
+// each of them, and a copy of the template carries them too; so do the siege stages'
+// copies their unit sorter.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "nationwar/bfield/BfieldMapParts.h"
 #include "nationwar/bfield/BfieldTemplates.h"
+#include "tests/ui/ShippedWindows.h"
 #include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/effects/SceneSortLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,20 @@ TEST(BfieldMapPartsTest, AMapTemplateCarriesItsCityAndBothEditingAids) {
     EXPECT_EQ(roads->endCityId, 2);
     EXPECT_FLOAT_EQ(roads->PointGapLength, 0.1f);
     EXPECT_NE(map->GetComponentAt<BfieldTool>("Cells"), nullptr);
+}
+
+// The window manager shows a copy of a template: the stages' unit sorter goes with it.
+TEST(BfieldMapPartsTest, ACopyOfEachSiegeStageKeepsItsUnitSorter) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    RegisterBfieldTemplateComponents();
+    for (const char* window : {"BfieldSiegeStage", "NationWarSiege"}) {
+        SCOPED_TRACE(window);
+        Engine::GameObject* copy = Vek::Testing::InstantiateShippedWindow(window, false);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy->GetComponentInChildren<Effects::SceneSortLayer>(true), nullptr);
+        Engine::Object::DestroyImmediate(copy);
+    }
 }
 
 } // namespace
