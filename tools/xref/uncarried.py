@@ -44,6 +44,7 @@ SOURCE = ('.h', '.cpp', '.hpp', '.cc', '.inl')
 # The calls that make a name a template component: what they add is what a template names.
 REGISTER = re.compile(r'\bRegister\w*TemplateComponent\w*\s*(?:<[^<>;]*>)?\s*\(')
 ADDERS = r'Add\w*Component\w*'
+ADDS_SIMPLE = re.compile(r'\b%s\s*<\s*(?:typename\s+)?([A-Za-z_][\w:]*)' % ADDERS)
 TYPE_NAME = re.compile(r'\bTypeName\s*\(\s*\)\s*const\s*(?:override\s*)?\{[^{}]*\}')
 STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 IDENT = re.compile(r'[A-Za-z_][\w]*(?:::[A-Za-z_]\w*)*')
@@ -73,26 +74,73 @@ def closing(text, i, open_char, close_char):
     return i
 
 
-def strip_registrations(text):
-    """The text without what registers template components: the registering calls (their
-    lambdas and name strings included), the factory functions they take by address, and
-    the type names that components give themselves."""
+KEYWORDS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'decltype', 'alignof', 'static_assert'}
+DEFINITION = re.compile(r'\b([A-Za-z_]\w*)\s*\([^;{}()]*(?:\([^()]*\)[^;{}()]*)*\)\s*(?:const\s*)?(?:override\s*)?\{')
+
+
+def registering(wrappers):
+    names = ''.join('|' + re.escape(w) for w in sorted(wrappers))
+    return re.compile(r'\b(?:Register\w*TemplateComponent\w*%s)\s*(?:<(?:[^<>;]|<[^<>;]*>)*>)?\s*\(' % names)
+
+
+def registration_wrappers(text, known=()):
+    """The functions of `text` that register a template component under a name they are
+    given (a helper `Register<T>(name)` over RegisterTemplateComponent), and those over them."""
+    wrappers = set()
+    while True:
+        calls = registering(set(known) | wrappers)
+        more = set()
+        for match in DEFINITION.finditer(text):
+            name = match.group(1)
+            if name in KEYWORDS or name in wrappers or name in more:
+                continue
+            body = text[match.end():closing(text, match.end(), '{', '}')]
+            for call in calls.finditer(body):
+                if not body[call.end():].lstrip().startswith('"'):
+                    more.add(name)
+                    break
+        if not more:
+            return wrappers
+        wrappers |= more
+
+
+def strip_registrations(text, wrappers=()):
+    """The text without what registers template components, and what it registers: the
+    registering calls (their lambdas and name strings included, and the calls of helpers that
+    register under a name they are given), the factory functions they take by address, and
+    the type names that components give themselves. The registrations are pairs of a name
+    and the classes its call adds."""
     text = TYPE_NAME.sub('', text)
-    out, at, factories = [], 0, set()
-    for match in REGISTER.finditer(text):
+    out, at, factories, pairs = [], 0, set(), []
+    for match in registering(wrappers).finditer(text):
         if match.start() < at:
             continue
         out.append(text[at:match.start()])
         at = closing(text, match.end(), '(', ')')
-        factories.update(re.findall(r'&\s*([A-Za-z_]\w*)', text[match.end():at]))
+        call = text[match.start():at]
+        named = STRING.search(call)
+        classes = {n.split('::')[-1] for n in re.findall(r'^\w+\s*<\s*(?:typename\s+)?([\w:]+)', call)}
+        classes.update(n.split('::')[-1] for n in ADDS_SIMPLE.findall(call))
+        made = re.findall(r'&\s*([A-Za-z_]\w*)', text[match.end():at])
+        factories.update(made)
+        pairs.append((named.group(1) if named else None, classes, made))
     out.append(text[at:])
     text = ''.join(out)
+    bodies = {}
     for name in factories:
         definition = re.compile(r'\b%s\s*\([^;{}()]*(?:\([^()]*\)[^;{}()]*)*\)\s*\{' % re.escape(name))
         found = definition.search(text)
         if found:
-            text = text[:found.start()] + text[closing(text, found.end(), '{', '}'):]
-    return text
+            end = closing(text, found.end(), '{', '}')
+            bodies[name] = text[found.start():end]
+            text = text[:found.start()] + text[end:]
+    registrations = []
+    for name, classes, made in pairs:
+        for factory in made:
+            classes.update(n.split('::')[-1] for n in ADDS_SIMPLE.findall(bodies.get(factory, '')))
+        if name:
+            registrations.append((name, classes))
+    return text, registrations
 
 
 def registered(args):
@@ -291,13 +339,24 @@ def template_adders(texts):
 
 def added(root):
     """The class names the client's code adds, and the strings it names outside registrations."""
-    classes, strings, aliases, texts = set(), set(), {}, []
+    classes, strings, aliases, sources, texts, registrations = set(), set(), {}, {}, [], {}
     for path in code_files(root):
         try:
             with open(os.path.join(root, path), errors='replace') as handle:
-                texts.append(strip_registrations(strip_cpp_comments(handle.read())))
+                sources[path] = strip_cpp_comments(handle.read())
         except OSError:
             continue
+    # A helper of a header registers wherever it is called; one of a source file only there.
+    shared = set()
+    for path, text in sources.items():
+        if not path.endswith('.cpp'):
+            shared |= registration_wrappers(text)
+    for path, text in sources.items():
+        wrappers = shared | (registration_wrappers(text, shared) if path.endswith('.cpp') else set())
+        text, pairs = strip_registrations(text, wrappers)
+        texts.append(text)
+        for name, made in pairs:
+            registrations.setdefault(name, set()).update(made)
     adds = re.compile(r'\b(?:%s)\s*<\s*(?:typename\s+)?([A-Za-z_][\w:]*)' % '|'.join(
         [ADDERS] + [re.escape(a) for a in sorted(template_adders(texts))]))
     for text in texts:
@@ -315,7 +374,7 @@ def added(root):
     for path in glob.glob(os.path.join(root, 'content', 'lua', '**', '*.lua'), recursive=True):
         with open(path, errors='replace') as handle:
             strings.update(re.findall(r'["\']([\w.]+)["\']', handle.read()))
-    return classes, strings
+    return classes, strings, registrations
 
 
 def read_allowed(path):
@@ -336,12 +395,15 @@ def read_allowed(path):
     return allowed
 
 
-def findings_of(names, classes, in_templates, added_classes, strings):
-    """The registered names and the component classes that nothing puts on an object."""
+def findings_of(names, classes, in_templates, added_classes, strings, registrations):
+    """The registered names and the component classes that nothing puts on an object. A
+    registered name is the class its registration adds, else the class its last part names."""
+    made_by = {n: registrations.get(n) or {n.split('.')[-1]} for n in names}
     by_short = {}
     for name in names:
-        by_short.setdefault(name.split('.')[-1], []).append(name)
-    put = {n for n in names if n in in_templates or n in strings or n.split('.')[-1] in added_classes}
+        for made in made_by[name]:
+            by_short.setdefault(made, []).append(name)
+    put = {n for n in names if n in in_templates or n in strings or made_by[n] & added_classes}
     # A class is its registered name's; one that no registered name ends with stands for itself.
     own = {full: [n for n in by_short.get(c.name, [])] or None for full, c in classes.items()}
     placed = {full for full, c in classes.items()
@@ -376,8 +438,8 @@ def main():
 
     names = registered(args)
     classes = component_classes(args.root)
-    added_classes, strings = added(args.root)
-    findings = findings_of(names, classes, carried(args.root), added_classes, strings)
+    added_classes, strings, registrations = added(args.root)
+    findings = findings_of(names, classes, carried(args.root), added_classes, strings, registrations)
     known = set(names) | set(classes)
     allowed = read_allowed(args.allowed)
 
