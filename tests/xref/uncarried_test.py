@@ -4,8 +4,9 @@ class name the program hands over or a script names passes; one that only its re
 its factory, its own type name or a test adds is found; a listed one passes, and a listed one
 that is carried now or no longer registered is reported as stale. Component classes that no
 registration names are found too, unless the program adds them (through a function template
-that adds its type argument, or an alias) or a class derived from them is put on an object;
-a class that only takes a component as a template argument is none."""
+that adds its type argument, an alias, or a template that derives from its argument) or a
+class derived from them is put on an object; a class that only takes a component as a
+template argument is none."""
 
 import os
 import subprocess
@@ -87,6 +88,10 @@ FILES = {
             B* Switch() { return Become<B>(); }
         };
         using Twinkle = Glow;
+        template <class Base>
+        class Controlled : public Base {};
+        class Lord : public Engine::Component {};
+        using LordUnit = Controlled<Lord>;
         }
         ''',
     'src/shop/ShopEffects.cpp': '''
@@ -95,6 +100,7 @@ FILES = {
             GetGameObject()->AddComponent<Sparkle>();
             GetGameObject()->AddComponent<Twinkle>();
             GetGameObject()->AddComponent<Lister>();
+            GetGameObject()->AddComponent<LordUnit>();
         }
         ''',
     'app/ShopWiring.cpp': 'void Plug(GameObject* o) { UI::AddTemplateClass(*o, "Vek.Shop.ByName"); }\n',
@@ -137,7 +143,8 @@ def main():
             if stale not in out:
                 failures.append('missing: ' + stale)
         for passed in ('ShopCell', 'Added', 'ByName', 'Scripted', 'Listed is', 'ListedEffect', 'Glow ',
-                       'GlowBase', 'Behaviour', 'Run', 'CellList', 'ListBase', 'Lister', 'CellSignal', 'Owner'):
+                       'GlowBase', 'Behaviour', 'Run', 'CellList', 'ListBase', 'Lister', 'CellSignal', 'Owner', 'Lord ',
+                       'Controlled'):
             if 'Vek.Shop.' + passed in out:
                 failures.append('reported although carried, added or listed: ' + passed)
         if failures:

@@ -49,7 +49,7 @@ TYPE_NAME = re.compile(r'\bTypeName\s*\(\s*\)\s*const\s*(?:override\s*)?\{[^{}]*
 STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 IDENT = re.compile(r'[A-Za-z_][\w]*(?:::[A-Za-z_]\w*)*')
 TEMPLATE_HEAD = re.compile(r'\btemplate\s*<')
-ALIAS = re.compile(r'\busing\s+([A-Za-z_]\w*)\s*=\s*(?:typename\s+)?([A-Za-z_][\w:]*)')
+ALIAS_SPEC = re.compile(r'\busing\s+([A-Za-z_]\w*)\s*=\s*(?:typename\s+)?([A-Za-z_][\w:]*\s*(?:<(?:[^<>;]|<(?:[^<>;]|<[^<>;]*>)*>)*>)?)\s*;')
 
 
 def strip_cpp_comments(text):
@@ -306,7 +306,29 @@ def component_classes(root):
             if c.full not in components and any(b in components for b in c.bases):
                 components.add(c.full)
                 changed = True
-    return {c.full: c for c in classes if c.full in components and c.path.startswith('src/')}
+    templates = {}
+    for c in classes:
+        if c.base_parameters:
+            templates.setdefault(c.name, set()).update(c.base_parameters)
+    return {c.full: c for c in classes if c.full in components and c.path.startswith('src/')}, templates
+
+
+def added_classes(specs, aliases, templates):
+    """The short names of the classes that the added types are or derive from through a
+    template argument or an alias: an added ControlledUnit<MasterAI> adds a MasterAI."""
+    names, seen, pending = set(), set(), list(specs)
+    while pending:
+        spec = pending.pop()
+        name, arguments = type_spec(spec)
+        short = name.split('::')[-1]
+        if not short or spec in seen:
+            continue
+        seen.add(spec)
+        names.add(short)
+        if short in aliases:
+            pending.append(aliases[short])
+        pending.extend(arguments[j] for j in templates.get(short, ()) if j < len(arguments))
+    return names
 
 
 def template_adders(texts):
@@ -338,8 +360,10 @@ def template_adders(texts):
 
 
 def added(root):
-    """The class names the client's code adds, and the strings it names outside registrations."""
-    classes, strings, aliases, sources, texts, registrations = set(), set(), {}, {}, [], {}
+    """The types the client's code adds (as written: "Battle::Stun", "ControlledUnit<MasterAI>")
+    and the aliases it makes, the strings it names outside registrations, and what the
+    registrations add by name."""
+    strings, aliases, sources, texts, registrations = set(), {}, {}, [], {}
     for path in code_files(root):
         try:
             with open(os.path.join(root, path), errors='replace') as handle:
@@ -357,24 +381,18 @@ def added(root):
         texts.append(text)
         for name, made in pairs:
             registrations.setdefault(name, set()).update(made)
-    adds = re.compile(r'\b(?:%s)\s*<\s*(?:typename\s+)?([A-Za-z_][\w:]*)' % '|'.join(
-        [ADDERS] + [re.escape(a) for a in sorted(template_adders(texts))]))
+    adds = re.compile(r'\b(?:%s)\s*<' % '|'.join([ADDERS] + [re.escape(a) for a in sorted(template_adders(texts))]))
+    specs = set()
     for text in texts:
-        for name in adds.findall(text):
-            classes.add(name.split('::')[-1])
-        for alias, named in ALIAS.findall(text):
-            aliases[alias] = named.split('::')[-1]
+        for match in adds.finditer(text):
+            specs.add(text[match.end():closing(text, match.end(), '<', '>') - 1].strip())
+        for alias, named in ALIAS_SPEC.findall(text):
+            aliases[alias] = named.strip()
         strings.update(STRING.findall(text))
-    for alias in sorted(aliases):
-        seen = set()
-        while alias in classes and alias not in seen and alias in aliases:
-            seen.add(alias)
-            alias = aliases[alias]
-            classes.add(alias)
     for path in glob.glob(os.path.join(root, 'content', 'lua', '**', '*.lua'), recursive=True):
         with open(path, errors='replace') as handle:
             strings.update(re.findall(r'["\']([\w.]+)["\']', handle.read()))
-    return classes, strings, registrations
+    return (specs, aliases), strings, registrations
 
 
 def read_allowed(path):
@@ -437,9 +455,10 @@ def main():
     args = parser.parse_args()
 
     names = registered(args)
-    classes = component_classes(args.root)
-    added_classes, strings, registrations = added(args.root)
-    findings = findings_of(names, classes, carried(args.root), added_classes, strings, registrations)
+    classes, templates = component_classes(args.root)
+    (specs, aliases), strings, registrations = added(args.root)
+    findings = findings_of(names, classes, carried(args.root), added_classes(specs, aliases, templates), strings,
+                           registrations)
     known = set(names) | set(classes)
     allowed = read_allowed(args.allowed)
 
