@@ -187,6 +187,27 @@ TEST_F(TemplateBuildTest, ExtendingATypeThatIsNotBuiltInRegistersNothing) {
     EXPECT_TRUE(log.Has(Engine::LogType::Error, "UIGlow"));
 }
 
+TEST_F(TemplateBuildTest, AWindowsParticlesAreSizedInItsPixelsUnlessTheTemplateSizesThem) {
+    std::string error;
+    GameObject* built = BuildWindowTemplateFromJson(
+        R"({"prefab": "UI/Test/Sparks", "root": {"name": "Sparks", "children": [
+            {"name": "Plain", "components": [{"type": "ParticleSystem"}]},
+            {"name": "Given", "components": [{"type": "ParticleSystem", "startSize": 30, "startSpeed": 5,
+              "shapeAngle": 90, "maxParticles": 8, "startColor": "ffcc00"}]}]}})",
+        &error);
+    ASSERT_NE(built, nullptr) << error;
+    const auto* plain = built->FindChild("Plain")->GetComponent<Engine::ParticleSystem>();
+    EXPECT_FLOAT_EQ(plain->startSize, 12.f) << "a dot a player sees, not one unit of the world";
+    EXPECT_FLOAT_EQ(plain->startSpeed, 60.f);
+    const auto* given = built->FindChild("Given")->GetComponent<Engine::ParticleSystem>();
+    EXPECT_FLOAT_EQ(given->startSize, 30.f);
+    EXPECT_FLOAT_EQ(given->startSpeed, 5.f);
+    EXPECT_FLOAT_EQ(given->shapeAngle, 90.f);
+    EXPECT_EQ(given->maxParticles, 8);
+    EXPECT_FLOAT_EQ(given->startColor.g, 0.8f);
+    Engine::Object::DestroyImmediate(built);
+}
+
 TEST_F(TemplateBuildTest, ProgressBarsParticlesAndAnimationsCarryTheirSettingsAndABrokenClipListIsAnError) {
     const auto source = [](const std::string& clips) {
         return R"({"prefab": "UI/Test/Effects", "root": {"name": "Effects", "components": [
