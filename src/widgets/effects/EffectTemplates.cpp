@@ -4,12 +4,14 @@
 #include "ui/template/TemplateComponents.h"
 #include "widgets/effects/DelayOrOnDisable.h"
 #include "widgets/effects/ParticleEffects.h"
+#include "widgets/effects/TweenTemplates.h"
 
 namespace Vek::Module::Effects {
 
 void RegisterEffectTemplateComponents() {
     UI::RegisterTemplateComponent<ParticleAndAnimation>("Vek.Module.Effects.ParticleAndAnimation");
     UI::RegisterTemplateComponent<AutoInactive>("Vek.Module.Effects.AutoInactive");
+    TweenEx::RegisterTweenTemplateComponents();
 }
 
 } // namespace Vek::Module::Effects
