@@ -16,6 +16,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace Vek::Tools::Content {
 namespace {
@@ -33,6 +34,7 @@ struct ArtSprite {
     int w = 0, h = 0;
     Painter paint;
     int x = 0, y = 0;
+    int border = 0; // a sliced sprite's edge, the same on every side
 };
 
 std::string EncodeBase64(std::string_view bytes) {
@@ -271,11 +273,52 @@ std::string DrawSheet(std::vector<ArtSprite> sprites) {
         cairo_translate(cr, sprite.x, sprite.y);
         sprite.paint(cr, sprite.w, sprite.h);
         cairo_destroy(cr);
-        entries.push_back(
-            {{"name", sprite.name}, {"x", sprite.x}, {"y", sprite.y}, {"w", sprite.w}, {"h", sprite.h}});
+        nlohmann::json entry{
+            {"name", sprite.name}, {"x", sprite.x}, {"y", sprite.y}, {"w", sprite.w}, {"h", sprite.h}};
+        if (sprite.border > 0) entry["border"] = {sprite.border, sprite.border, sprite.border, sprite.border};
+        entries.push_back(std::move(entry));
     }
     cairo_surface_flush(surface.get());
     return nlohmann::json{{"png", EncodeBase64(PngBytes(surface.get()))}, {"sprites", entries}}.dump();
+}
+
+// The window frames: a panel frame whose gold edge and corners keep their size however the
+// panel is stretched (a sliced sprite), and a floor pattern that repeats under a panel (a
+// tiled one).
+std::vector<ArtSprite> FrameSprites() {
+    constexpr int kFrameEdge = 14;
+    ArtSprite frame{"T_Common_Frame", 48, 48, [](cairo_t* cr, int w, int h) {
+                        RoundedRect(cr, 2, 2, w - 4, h - 4, 10);
+                        Source(cr, {0.16f, 0.13f, 0.1f, 0.96f});
+                        cairo_fill_preserve(cr);
+                        cairo_set_line_width(cr, 4);
+                        Source(cr, {0.78f, 0.62f, 0.3f, 1.f});
+                        cairo_stroke(cr);
+                        cairo_set_line_width(cr, 1.5);
+                        RoundedRect(cr, 7, 7, w - 14, h - 14, 6);
+                        Source(cr, {0.45f, 0.35f, 0.18f, 1.f});
+                        cairo_stroke(cr);
+                        for (const auto& [x, y] : {std::pair{7, 7}, {w - 7, 7}, {7, h - 7}, {w - 7, h - 7}}) {
+                            Disc(cr, x, y, 3);
+                            Source(cr, {0.95f, 0.8f, 0.4f, 1.f});
+                            cairo_fill(cr);
+                        }
+                    }};
+    frame.border = kFrameEdge;
+    ArtSprite tile{"T_Common_Tile", 32, 32, [](cairo_t* cr, int w, int h) {
+                       Source(cr, {0.2f, 0.17f, 0.13f, 1.f});
+                       cairo_paint(cr);
+                       cairo_move_to(cr, 0, h);
+                       cairo_line_to(cr, w, 0);
+                       cairo_move_to(cr, w / 2.0, h);
+                       cairo_line_to(cr, w, h / 2.0);
+                       cairo_move_to(cr, 0, h / 2.0);
+                       cairo_line_to(cr, w / 2.0, 0);
+                       cairo_set_line_width(cr, 2);
+                       Source(cr, {0.27f, 0.23f, 0.17f, 1.f});
+                       cairo_stroke(cr);
+                   }};
+    return {std::move(frame), std::move(tile)};
 }
 
 constexpr int kPictureSide = 90;
@@ -353,6 +396,7 @@ void DrawIconArt(const fs::path& folder, const fs::path& manifest, const fs::pat
         list(name, name + ".uiatlas");
     };
     sheet("ItemIconAtlas", SheetSprites());
+    sheet("CommonFrameAtlas", FrameSprites());
     // Horse souls show their pictures as sprites of the sheet of their colour.
     constexpr int kHorseSoulRough = 10;
     std::set<int> soulTypes;
