@@ -512,11 +512,13 @@ Component* Add(GameObject& node) {
 }
 
 // A template's particle system lives in a window, whose units are its pixels: unless the
-// template says otherwise its particles are dots of 12 pixels that rise 60 pixels a second.
+// template says otherwise its particles are dots of 12 pixels that rise 60 pixels a second,
+// fanning out within a quarter turn.
 Component* AddWindowParticleSystem(GameObject& node) {
     auto* system = node.AddComponent<ParticleSystem>();
     system->startSize = 12.f;
     system->startSpeed = 60.f;
+    system->shapeAngle = 90.f;
     return system;
 }
 

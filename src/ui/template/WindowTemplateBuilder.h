@@ -60,7 +60,7 @@
 //   ParticleSystem  duration number, loop bool, playOnAwake bool, startLifetime number,
 //                 emissionRate number, burstCount int, maxParticles int, startColor colour,
 //                 startSize number, startSpeed number, shapeAngle number (sizes and speeds in
-//                 the window's pixels, 12 and 60 a second unless given)
+//                 the window's pixels; 12, 60 a second and a cone of 90 degrees unless given)
 // Any other type is the full class name of a game component ("Vek.Module.Login.LoginView")
 // registered with RegisterTemplateComponent (TemplateComponents.h); it takes text
 // properties only, which reach the factory of RegisterTemplateComponentWithTexts. The client registers

@@ -199,6 +199,7 @@ TEST_F(TemplateBuildTest, AWindowsParticlesAreSizedInItsPixelsUnlessTheTemplateS
     const auto* plain = built->FindChild("Plain")->GetComponent<Engine::ParticleSystem>();
     EXPECT_FLOAT_EQ(plain->startSize, 12.f) << "a dot a player sees, not one unit of the world";
     EXPECT_FLOAT_EQ(plain->startSpeed, 60.f);
+    EXPECT_FLOAT_EQ(plain->shapeAngle, 90.f) << "a burst fans out rather than stacking on one dot";
     const auto* given = built->FindChild("Given")->GetComponent<Engine::ParticleSystem>();
     EXPECT_FLOAT_EQ(given->startSize, 30.f);
     EXPECT_FLOAT_EQ(given->startSpeed, 5.f);

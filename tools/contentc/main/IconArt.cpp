@@ -321,6 +321,32 @@ std::vector<ArtSprite> FrameSprites() {
     return {std::move(frame), std::move(tile)};
 }
 
+// A farmer at work, four frames of a hoe rising and striking.
+std::vector<ArtSprite> FarmerSprites() {
+    std::vector<ArtSprite> frames;
+    constexpr double kHoeAngles[] = {-0.2, 0.5, 1.2, 0.5};
+    for (int i = 0; i < 4; ++i)
+        frames.push_back(
+            {"farm_farmer_" + std::to_string(i), 24, 40, [angle = kHoeAngles[i]](cairo_t* cr, int w, int) {
+                 RoundedRect(cr, 5, 14, 12, 16, 3);
+                 Source(cr, {0.7f, 0.45f, 0.2f, 1.f});
+                 cairo_fill(cr);
+                 cairo_rectangle(cr, 6, 30, 4, 10);
+                 cairo_rectangle(cr, 12, 30, 4, 10);
+                 Source(cr, {0.3f, 0.22f, 0.15f, 1.f});
+                 cairo_fill(cr);
+                 Disc(cr, 11, 9, 5);
+                 Source(cr, {0.95f, 0.8f, 0.6f, 1.f});
+                 cairo_fill(cr);
+                 cairo_move_to(cr, w - 6.0, 20);
+                 cairo_line_to(cr, w - 6.0 + 8 * std::sin(angle), 20 - 14 * std::cos(angle));
+                 cairo_set_line_width(cr, 2);
+                 Source(cr, {0.5f, 0.35f, 0.2f, 1.f});
+                 cairo_stroke(cr);
+             }});
+    return frames;
+}
+
 constexpr int kPictureSide = 90;
 
 // An item's picture: a shape and a hue chosen by its name, so that items tell apart.
@@ -397,6 +423,7 @@ void DrawIconArt(const fs::path& folder, const fs::path& manifest, const fs::pat
     };
     sheet("ItemIconAtlas", SheetSprites());
     sheet("CommonFrameAtlas", FrameSprites());
+    sheet("FarmerAtlas", FarmerSprites());
     // Horse souls show their pictures as sprites of the sheet of their colour.
     constexpr int kHorseSoulRough = 10;
     std::set<int> soulTypes;
