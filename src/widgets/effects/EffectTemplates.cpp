@@ -2,6 +2,7 @@
 
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UISprite.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/effects/DelayOrOnDisable.h"
 #include "widgets/effects/ParticleEffects.h"
