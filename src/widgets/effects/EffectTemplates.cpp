@@ -2,14 +2,17 @@
 
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/effects/DelayOrOnDisable.h"
 #include "widgets/effects/ParticleEffects.h"
+#include "widgets/effects/SimpleTip.h"
 #include "widgets/effects/SpriteEffects.h"
 #include "widgets/effects/TweenTemplates.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace Vek::Module::Effects {
 
@@ -36,6 +39,28 @@ Engine::Component* MakeRandomSpriteAnimation(Engine::GameObject& node, const UI:
     return animation;
 }
 
+// A text tip placed above a widget: "container" and "content" are the paths below its node
+// of its background widget and its label, "wpadding" and "hpadding" the margins round the text.
+Engine::Component* MakeSimpleTip(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* tip = node.AddComponent<SimpleTip>();
+    const auto below = [&](const char* key) -> Engine::GameObject* {
+        const auto it = texts.find(key);
+        return it == texts.end() ? nullptr : node.FindChild(it->second);
+    };
+    if (Engine::GameObject* container = below("container"))
+        tip->container = container->GetComponent<Engine::UIWidget>();
+    if (Engine::GameObject* content = below("content"))
+        tip->content = content->GetComponent<Engine::UILabel>();
+    if (!tip->container || !tip->content)
+        Engine::EngineLog::Write(
+            Engine::LogType::Warning,
+            "window template " + node.Path() + ": SimpleTip has no container widget or content label");
+    for (auto [key, field] :
+         {std::pair{"wpadding", &SimpleTip::wpadding}, std::pair{"hpadding", &SimpleTip::hpadding}})
+        if (const auto it = texts.find(key); it != texts.end()) tip->*field = std::atoi(it->second.c_str());
+    return tip;
+}
+
 } // namespace
 
 void RegisterEffectTemplateComponents() {
@@ -43,6 +68,14 @@ void RegisterEffectTemplateComponents() {
     UI::RegisterTemplateComponent<AutoInactive>("Vek.Module.Effects.AutoInactive");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.Effects.RandomSpriteAnimation",
                                            &MakeRandomSpriteAnimation);
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.Effects.SimpleTip", &MakeSimpleTip);
+    // A frame player of a figure's sprite: its sprite is the one on its node; its frames and
+    // rate come with the clip its owner loads.
+    UI::RegisterTemplateComponent("Vek.Module.Effects.SpriteRendererAnimation", [](Engine::GameObject& node) {
+        auto* animation = node.AddComponent<SpriteRendererAnimation>();
+        animation->sr = node.GetComponent<Engine::UISprite>();
+        return animation;
+    });
     TweenEx::RegisterTweenTemplateComponents();
 }
 

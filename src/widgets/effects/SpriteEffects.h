@@ -38,7 +38,8 @@ protected:
     void Update() override;
 };
 
-class RandomSpriteAnimation : public Engine::SpriteFrameAnimation {
+class RandomSpriteAnimation
+    : public Engine::CloneableComponent<RandomSpriteAnimation, Engine::SpriteFrameAnimation> {
 public:
     std::string_view TypeName() const override { return "RandomSpriteAnimation"; }
     void RandIndex();

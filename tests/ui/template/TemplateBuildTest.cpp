@@ -8,6 +8,7 @@
 #include "engine/ui/AnimationMoves.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Texture2D.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/template/WindowTemplateBuilder.h"
@@ -144,6 +145,22 @@ TEST_F(TemplateBuildTest, GameComponentsComeFromTheirFactoriesAndUnknownOnesAreS
     // The components after the unknown one are still added.
     EXPECT_NE(built->GetComponent<Engine::UIWidget>(), nullptr);
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "Vek.Test.Missing")) << "the skipped class is named";
+}
+
+TEST_F(TemplateBuildTest, AGameComponentsFactoryFindsTheWidgetsOfTheNodesBelowIt) {
+    Engine::UILabel* found = nullptr;
+    RegisterTemplateComponent("Vek.Test.Marker", [&found](GameObject& node) {
+        found = node.GetComponentAt<Engine::UILabel>("Body/Text");
+        return node.AddComponent<Marker>();
+    });
+    std::string error;
+    GameObject* built = BuildWindowTemplateFromJson(R"({"prefab": "UI/Test/Tip", "root": {"name": "Tip",
+        "components": [{"type": "Vek.Test.Marker"}], "children": [{"name": "Body", "children": [
+            {"name": "Text", "components": [{"type": "UILabel"}]}]}]}})",
+                                                    &error);
+    ASSERT_NE(built, nullptr) << error;
+    EXPECT_EQ(found, built->GetComponentAt<Engine::UILabel>("Body/Text"));
+    EXPECT_NE(found, nullptr);
 }
 
 struct TintedLabel : Engine::CloneableComponent<TintedLabel, Engine::UILabel> {
