@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "items/bag/DescWidgets.h"
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/jewels/JewelItem.h"
@@ -55,12 +56,30 @@ Engine::UILabel* EquipmentDescription::AddLabel(float x, float y, const std::str
     return label;
 }
 
+void EquipmentDescription::AddTitle(float y, const std::string& text) {
+    Engine::GameObject* pattern = GetGameObject()->FindChild(kTitleTemplate);
+    if (!pattern) {
+        AddLabel(0.f, y, text); // a description without its title piece names its sections plainly
+        return;
+    }
+    Engine::GameObject* parent = GetGameObject()->FindChild("Panel");
+    Engine::GameObject* made = Engine::Object::Instantiate(*pattern, parent ? parent : GetGameObject());
+    made->SetActive(true);
+    made->SetLocalPosition({0.f, y, 0.f});
+    if (auto* title = made->GetComponent<CommonTitle>()) {
+        // As wide as the panel; a panel of no size keeps the piece's own width.
+        if (Width() > 0) title->Width(Width());
+        title->Text(text);
+    }
+    descItems_.push_back(made);
+}
+
 void EquipmentDescription::InitView() {
     Clear();
     auto* equipment = dynamic_cast<EquipmentItem*>(data_.get());
     if (!equipment) return;
     const EquipServices* services = EquipServices::current;
-    AddLabel(0.f, -10.f, Text(STR_ENHANCE));
+    AddTitle(-10.f, Text(STR_ENHANCE));
     Engine::UILabel* level = AddLabel(kNameX, -44.f, Coloured(kCaption, Text(STR_ENHANCE_LEVEL)));
     AddLabel(0.f, -44.f,
              Coloured(kCaption, std::to_string(equipment->Enhance()) + "/" +
@@ -88,7 +107,7 @@ void EquipmentDescription::InitView() {
     for (std::size_t i = 1; i < base.size(); ++i) attributeRow("", base[i]);
     // y is one step below the last attribute row.
     y = y + kRowStep - kTitleGap;
-    AddLabel(0.f, y, Text(STR_JEWEL));
+    AddTitle(y, Text(STR_JEWEL));
     y -= kFirstJewelGap;
     if (equipment->EquipSocket() <= 0) {
         AddLabel(kNameX, y, Coloured(kMuted, Text(STR_NON_JEWEL_EQUIPED)));
@@ -110,7 +129,7 @@ void EquipmentDescription::InitView() {
 std::vector<std::string> EquipmentDescription::Lines() const {
     std::vector<std::string> lines;
     for (Engine::GameObject* built : descItems_)
-        if (auto* label = built->GetComponent<Engine::UILabel>()) lines.push_back(label->text());
+        if (auto* label = built->GetComponentInChildren<Engine::UILabel>()) lines.push_back(label->text());
     return lines;
 }
 

@@ -18,6 +18,8 @@ class EquipmentDescription : public Engine::CloneableComponent<EquipmentDescript
 public:
     static constexpr int STR_JEWEL = 29, STR_NONE = 378, STR_ENHANCE = 462, STR_ENHANCE_LEVEL = 463,
                          STR_NON_JEWEL_EQUIPED = 466, STR_BASE = 468;
+    // The section title piece below the description (a CommonTitle), copied for each section.
+    static constexpr const char* kTitleTemplate = "TitleTemplate";
 
     int jewelNameX = 57;
     int jewelPropX = 215;
@@ -31,7 +33,7 @@ public:
     void Data(ItemPtr item) override;
     void InitView();
     void Clear();
-    // The texts of the built labels from the top, for the log and the tests.
+    // The texts of the built labels and section titles from the top, for the log and the tests.
     std::vector<std::string> Lines() const;
 
 protected:
@@ -39,6 +41,8 @@ protected:
 
 private:
     Engine::UILabel* AddLabel(float x, float y, const std::string& text, Engine::GameObject* after = nullptr);
+    // A section title as wide as the panel, made from the title piece.
+    void AddTitle(float y, const std::string& text);
 
     ItemPtr data_;
     std::vector<Engine::GameObject*> descItems_;

@@ -22,6 +22,9 @@ TEST(EquipmentInfoRoadTest, ThePacksArmourShowsTheEquipmentPanel) {
                                            "expect-shown ItemPack/Info/Equipment\n"
                                            "expect-gone ItemPack/Info/Common\n"
                                            "expect-shown ItemPack/Info/Equipment/BtnMelt\n"
+                                           // Its sections open with the title piece of the
+                                           // description, as wide as its panel.
+                                           "expect-text ItemPack/Info/Equipment/Desc/Panel/TitleTemplate/Label 强化\n"
                                            "wait 0.5\n"
                                            "screenshot " +
                                                shot + "\n");
