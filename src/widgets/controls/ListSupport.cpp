@@ -1,6 +1,8 @@
 #include "widgets/controls/ListSupport.h"
 
 #include "engine/log/EngineLog.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIScrollView.h"
 
 #include <cxxabi.h>
 #include <cstdlib>
@@ -35,6 +37,15 @@ GameObject* AddChildCopy(const GameObject& prefab, GameObject* parent) {
     copy->SetLocalScale(Engine::Vector3::One());
     if (parent) copy->SetLayer(parent->Layer());
     return copy;
+}
+
+void DragScrollOnto(GameObject* cell, Engine::UIScrollView* view) {
+    if (!cell || !view) return;
+    std::vector<Engine::UIDragScrollView*> handles =
+        cell->GetComponentsInChildren<Engine::UIDragScrollView>(true);
+    if (handles.empty() && cell->GetComponent<Engine::UICollider>())
+        handles.push_back(cell->AddComponent<Engine::UIDragScrollView>());
+    for (Engine::UIDragScrollView* handle : handles) handle->scrollView = view;
 }
 
 void DestroyChildren(GameObject* parent, const GameObject* keep) {
