@@ -36,19 +36,30 @@ public:
         return Engine::UICamera::WorldToScreen(object->Position());
     }
 
-    // Drags from where `object` stands by `by` screen pixels (y grows downwards) and
-    // answers how far the object itself moved on the screen.
-    static Engine::Vector2 Drag(const Engine::GameObject* object, Engine::Vector2 by) {
+    // How far the dragged object moved on the screen: while the finger still held it,
+    // and once the finger was lifted (a list that fits its view springs back).
+    struct Stroke {
+        Engine::Vector2 held, lifted;
+    };
+
+    // Drags from where `object` stands by `by` screen pixels (y grows downwards).
+    static Stroke Drag(const Engine::GameObject* object, Engine::Vector2 by) {
         constexpr int kSteps = 5;
         const Engine::Vector2 from = ScreenOf(object);
+        const auto movedSince = [&from, object] {
+            const Engine::Vector2 at = ScreenOf(object);
+            return Engine::Vector2{at.x - from.x, at.y - from.y};
+        };
         Engine::UICamera::Press(from);
         for (int step = 1; step <= kSteps; ++step) {
             const float part = static_cast<float>(step) / kSteps;
             Engine::UICamera::Move({from.x + by.x * part, from.y + by.y * part});
         }
+        Stroke stroke;
+        stroke.held = movedSince();
         Engine::UICamera::Release({from.x + by.x, from.y + by.y});
-        const Engine::Vector2 to = ScreenOf(object);
-        return {to.x - from.x, to.y - from.y};
+        stroke.lifted = movedSince();
+        return stroke;
     }
 
     Engine::GameObject* root = nullptr;

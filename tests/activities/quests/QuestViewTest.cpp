@@ -223,14 +223,14 @@ TEST_F(ShippedQuestWindowTest, AFingerOnARowScrollsAListLongerThanTheWindow) {
     EXPECT_FALSE(panel->IsVisible(last->Position())) << "the last row lies below the window's edge";
 
     // A finger pressed on a row's face pulls the list up: the row follows the finger and
-    // the last row comes into the window; the row's button still takes a tap.
+    // the last row comes into the window; a finger on a row's button scrolls as well.
     GameObject* face = rows[1]->GetGameObject()->FindChild("Bg");
-    const Engine::Vector2 moved = Vek::Testing::FingerScreen::Drag(face, {0.f, -600.f});
+    const Engine::Vector2 moved = Vek::Testing::FingerScreen::Drag(face, {0.f, -600.f}).lifted;
     EXPECT_LT(moved.y, -400.f) << "the list stops where its last row meets the window's edge";
     EXPECT_TRUE(panel->IsVisible(last->Position()));
     const Engine::Vector2 dragged =
-        Vek::Testing::FingerScreen::Drag(rows[5]->GetGameObject()->FindChild("Goto"), {0.f, 200.f});
-    EXPECT_GT(dragged.y, 100.f) << "a drag that starts on a button scrolls the list too";
+        Vek::Testing::FingerScreen::Drag(rows[5]->GetGameObject()->FindChild("Goto"), {0.f, 200.f}).lifted;
+    EXPECT_GT(dragged.y, 100.f);
 }
 
 } // namespace
