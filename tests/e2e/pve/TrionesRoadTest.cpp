@@ -1,6 +1,7 @@
 // The triones ladder as a player meets it: the home city's triones option opens the tier
 // list, which asks for the ladder's state; the open tiers show their progress, the
-// closed one opens tomorrow, and the tries left stand below.
+// closed one opens tomorrow, and the tries left stand below. On a tier's map each boss
+// stands as its hero (the first one Yun) among its troop of soldiers (Yun's archers).
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TrionesDesk.h"
@@ -63,6 +64,12 @@ TEST_F(TrionesRoadTest, TheFirstBossOfATierIsFoughtAndTheNextOneSelected) {
                                                "expect-gone " +
                                                units +
                                                "unit1/titleBack\n"
+                                               "expect-sprite " +
+                                               units +
+                                               "unit0/hero hero_201_stand_0\n"
+                                               "expect-sprite " +
+                                               units +
+                                               "unit0/soldiers/2 archer_stand_0\n"
                                                "expect-text TrionesView/timesLabel 剩余次数：5\n"
                                                "wait 0.3\n"
                                                "screenshot " +
