@@ -4,7 +4,11 @@
   shoulders in the hero's tunic colour (the colours of its window figure) on a backdrop
   of its range type;
 - PlayerIconAtlas.uiatlas: the players' portraits "T_PlayerIcon_0" (a lord) and
-  "T_PlayerIcon_1" (a lady), which the player icons show by the player's sex.
+  "T_PlayerIcon_1" (a lady), which the player icons show by the player's sex;
+- Hero_FullBody_<asset>.png: the full-body card picture of every hero, the hero standing
+  before a backdrop of its range type, and those of the lord and lady ("zhugong1",
+  "zhugong2", the size of the level-up window's portrait) and of a common soldier
+  ("xiaobing"), which the campaign shows for the bosses of its plain levels.
 Run it again after changing a look or adding a hero."""
 
 import json
@@ -45,6 +49,29 @@ def face(cell, ox, oy, size, tunic, backdrop, long_hair=False, crown=False):
         cell.rect(ox + 26 * s, oy + 8 * s, ox + 54 * s, oy + 14 * s, GOLD)
 
 
+CARD, LORD_CARD = (140, 200), (260, 380)
+
+
+def card(path, size, tunic, backdrop):
+    """A full-body card: the figure standing towards the viewer over a backdrop that
+    lightens towards its top."""
+    w, h = size
+    cell = avatars.Cell(w, h)
+    for y in range(h):
+        lift = 1.0 + 0.35 * (1 - y / h)
+        shade = tuple(min(255, int(c * lift)) for c in backdrop)
+        cell.rect(0, y, w, y + 1, shade)
+    figure = avatars.draw(w, int(w * 1.4), tunic, 180, "idle", 0)
+    top = h - figure.h
+    for y in range(figure.h):
+        for x in range(figure.w):
+            pixel = figure.p[y * figure.w + x]
+            if pixel[3] and 0 <= top + y < h:
+                cell.p[(top + y) * w + x] = pixel
+    with open(path, "wb") as out:
+        out.write(avatars.png(w, h, cell.p))
+
+
 def main():
     with open(HEROES) as rows:
         heroes = json.load(rows)["rows"]
@@ -54,6 +81,12 @@ def main():
         face(cell, 0, 0, SIZE, TUNICS.get(asset, (120, 120, 120)), BACKDROPS.get(unit, (60, 60, 60)))
         with open(os.path.join(UI, f"T_Hero_Head_{asset}.png"), "wb") as out:
             out.write(avatars.png(cell.w, cell.h, cell.p))
+        card(os.path.join(UI, f"Hero_FullBody_{asset}.png"), CARD, TUNICS.get(asset, (120, 120, 120)),
+             BACKDROPS.get(unit, (60, 60, 60)))
+    for name, size, tunic, backdrop in (("zhugong1", LORD_CARD, (220, 190, 40), (90, 70, 50)),
+                                        ("zhugong2", LORD_CARD, (210, 90, 140), (90, 60, 80)),
+                                        ("xiaobing", CARD, (90, 120, 60), (60, 66, 52))):
+        card(os.path.join(UI, f"Hero_FullBody_{name}.png"), size, tunic, backdrop)
     sheet = avatars.Cell(2 * SIZE, SIZE)
     face(sheet, 0, 0, SIZE, (220, 190, 40), (90, 70, 50), crown=True)
     face(sheet, SIZE, 0, SIZE, (210, 90, 140), (90, 60, 80), long_hair=True, crown=True)

@@ -16,6 +16,7 @@
 #include "widgets/icons/ItemIncomeList.h"
 #include "widgets/icons/ItemSelect.h"
 #include "widgets/icons/MarkedContents.h"
+#include "widgets/icons/MaskComponents.h"
 #include "widgets/icons/SoulContents.h"
 #include "widgets/icons/StarList.h"
 #include "widgets/icons/UIColorLabel.h"
@@ -103,6 +104,9 @@ void RegisterItemIconTemplates() {
                                            });
     RegisterColorLabelTemplate();
     UI::RegisterTemplateComponentExtending<UIImage>("Vek.Module.CommonUI.UIImage", "UITexture");
+    // The hero card pictures' masks.
+    IconTemplatePart<HollowTextureMask>("HollowTextureMask");
+    IconTemplatePart<TextureMask>("TextureMask");
 }
 
 } // namespace Vek::Module::CommonUI

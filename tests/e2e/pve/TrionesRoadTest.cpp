@@ -1,7 +1,8 @@
 // The triones ladder as a player meets it: the home city's triones option opens the tier
 // list, which asks for the ladder's state; the open tiers show their progress, the
 // closed one opens tomorrow, and the tries left stand below. On a tier's map each boss
-// stands as its hero (the first one Yun) among its troop of soldiers (Yun's archers).
+// stands as its hero (the first one Yun) among its troop of soldiers (Yun's archers), and
+// the boss window shows the boss's card picture with the edges its card row fades.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TrionesDesk.h"
@@ -49,7 +50,9 @@ TEST_F(TrionesRoadTest, TheTierListShowsTheLaddersState) {
 TEST_F(TrionesRoadTest, TheFirstBossOfATierIsFoughtAndTheNextOneSelected) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/triones-map.png";
+    const std::string bossShot = kHere + "/triones-boss.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(bossShot);
     const std::string units = "TrionesView/container/TrionesMap0/mapwidget/";
     const std::string script = WriteScript("triones-map",
                                            "wait-state 17\n"
@@ -80,6 +83,11 @@ TEST_F(TrionesRoadTest, TheFirstBossOfATierIsFoughtAndTheNextOneSelected) {
                                                "unit0\n"
                                                "expect-text TrionesStep/descLabel The star's first guard.\n"
                                                "expect-shown TrionesStep/dark\n"
+                                               "expect-sprite TrionesStep/texture Hero_FullBody_hero_201\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               bossShot +
+                                               "\n"
                                                "click TrionesStep/btnNormal\n"
                                                "expect-shown BattleUI/Wave\n"
                                                "expect-shown BattleResult/Close\n"
@@ -93,6 +101,7 @@ TEST_F(TrionesRoadTest, TheFirstBossOfATierIsFoughtAndTheNextOneSelected) {
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(end->requested);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(bossShot), 0u);
 }
 
 } // namespace
