@@ -2,7 +2,9 @@
 
 #include "engine/log/EngineLog.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIWidget.h"
 
 #include <cxxabi.h>
 #include <cstdlib>
@@ -37,6 +39,15 @@ GameObject* AddChildCopy(const GameObject& prefab, GameObject* parent) {
     copy->SetLocalScale(Engine::Vector3::One());
     if (parent) copy->SetLayer(parent->Layer());
     return copy;
+}
+
+Engine::Vector2 ListViewSize(const GameObject* view) {
+    if (!view) return {};
+    if (const auto* panel = view->GetComponent<Engine::UIPanel>())
+        return {panel->baseClipRegion.z, panel->baseClipRegion.w};
+    const auto* widget = view->GetComponent<Engine::UIWidget>();
+    return widget ? Engine::Vector2{static_cast<float>(widget->width()), static_cast<float>(widget->height())}
+                  : Engine::Vector2{};
 }
 
 void DragScrollOnto(GameObject* cell, Engine::UIScrollView* view) {

@@ -30,6 +30,10 @@ Engine::GameObject* InstantiateUnder(const Engine::GameObject& prefab, Engine::G
 // the parent's layer.
 Engine::GameObject* AddChildCopy(const Engine::GameObject& prefab, Engine::GameObject* parent);
 
+// The size a list's view shows: its panel's region, else its own widget's size (zero
+// without either).
+Engine::Vector2 ListViewSize(const Engine::GameObject* view);
+
 // Lets a finger on `cell` scroll `view`: every drag handle in the cell (inactive parts
 // too) drives that view, and a cell whose own object takes touches but has no handle
 // gets one. Nothing without a cell or a view.

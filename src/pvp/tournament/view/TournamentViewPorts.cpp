@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "ui/text/Localized.h"
@@ -67,9 +66,8 @@ std::string SmallCountryFlag(std::uint32_t faction) {
 Engine::GameObject* ListRow(Engine::GameObject* panel, const Engine::GameObject& cellTemplate, int index,
                             float gap) {
     if (!panel) return nullptr;
-    auto* clip = panel->GetComponent<Engine::UIPanel>();
     auto* cell = cellTemplate.GetComponent<Engine::UIWidget>();
-    const float viewHeight = clip ? clip->baseClipRegion.w : 0.f;
+    const float viewHeight = Widgets::ListViewSize(panel).y;
     const float cellHeight = cell ? static_cast<float>(cell->height()) : 0.f;
     Engine::GameObject* row = Engine::Object::Instantiate(cellTemplate, panel);
     row->SetLocalPosition(
