@@ -427,8 +427,8 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
     binder.GetOrBindSingle<Module::Hero::TotalBattlePointsChangeSignal>()->AddListener([battleListener] {
         if (const auto alive = battleListener.lock()) alive->showPanel();
     });
-    if (auto recover =
-            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {
+    if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(
+            Core::FlowServices::Current().recover.Plugged())) {
         const std::weak_ptr<Act::OpenActModel> weak = model;
         recover->SetModel(Core::RecoverService::Activity, [weak] {
             const auto alive = weak.lock();

@@ -286,11 +286,12 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
 
     parts_->audio =
         std::make_unique<Engine::AudioSystem>(options.audioSink ? *options.audioSink : parts_->audioSink);
-    auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(
-        Core::AudioClipManager::Setup{.system = parts_->audio.get(),
-                                      .chatSource = &parts_->audio->CreateSource("chatSource"),
-                                      .prefs = parts_->prefs.get(),
-                                      .now = [] { return Engine::Time::GameTime(); }});
+    Core::AudioClipManager::Setup soundSetup;
+    soundSetup.system = parts_->audio.get();
+    soundSetup.chatSource = &parts_->audio->CreateSource("chatSource");
+    soundSetup.prefs = parts_->prefs.get();
+    soundSetup.now = [] { return Engine::Time::GameTime(); };
+    auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(std::move(soundSetup));
 
     // From the start, so that every engine log line of the run reaches the log ring.
     auto* catcher = root->AddComponent<Module::DevTools::DebugLogManager>();
