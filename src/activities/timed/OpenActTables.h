@@ -21,12 +21,12 @@ constexpr std::int32_t OpenActKey(std::int32_t id, std::int32_t serialId, std::i
 }
 } // namespace Vek::Module::Activity
 
-VEK_CONFIG_ROW(OpenActConfig, "Vek.Module.Activity", "new_server_activity", std::int32_t,
+VEK_CONFIG_ROW(OpenActConfig, "Vek.Module.OpenServiceActivity", "new_server_activity", std::int32_t,
                Vek::Module::Activity::OpenActKey(row.id(), row.serialId(), row.secondId()));
-VEK_CONFIG_ROW(WonderVipConfig, "Vek.Module.Activity", "wonder_vip", std::int32_t, row.id());
-VEK_CONFIG_ROW(ShareParamConfig, "Vek.Module.Activity", "share", std::int32_t, row.id());
-VEK_CONFIG_ROW(TurnTableConfig, "Vek.Module.Activity", "turntable", std::int32_t, row.id());
-VEK_CONFIG_ROW(OrderBuyConfig, "Vek.Module.Activity", "order_buy", std::int32_t, row.id());
+VEK_CONFIG_ROW(WonderVipConfig, "Vek.Module.OpenServiceActivity", "wonder_vip", std::int32_t, row.id());
+VEK_CONFIG_ROW(ShareParamConfig, "Vek.Module.OpenServiceActivity", "share", std::int32_t, row.id());
+VEK_CONFIG_ROW(TurnTableConfig, "Vek.Module.OpenServiceActivity", "turntable", std::int32_t, row.id());
+VEK_CONFIG_ROW(OrderBuyConfig, "Vek.Module.OpenServiceActivity", "order_buy", std::int32_t, row.id());
 
 namespace Vek::Core {
 class ConfigManager;
