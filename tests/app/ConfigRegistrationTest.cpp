@@ -28,7 +28,7 @@ struct RegisteredName {
 };
 
 // The registration table of the configuration manager, in its order: row class with its
-// namespace, and blob.
+// namespace, and blob; then the tables registered for the scripts.
 constexpr RegisteredName kRegistered[] = {
     {"BfieldCityConfig", "NationsClash_city"},
     {"BfieldRewardConfig", "NationsClash_reward"},
@@ -214,6 +214,9 @@ constexpr RegisteredName kRegistered[] = {
     {"Vek.Module.Props.PropConfigLoader", "property"},
     {"Vek.Module.Player.RandomNameConfig", "random_name"},
     {"Vek.Module.Harmony.HarmonyConfig", "harmony_words"},
+    // Beside them, for the scripts: the timed activities' smaller row and the activity menu.
+    {"Vek.Module.OpenServiceActivity.OpenActLuaConfig", "new_server_activity"},
+    {"Vek.Module.OpenServiceActivity.ActivityMenu", "activity_menu"},
 };
 
 TEST(ConfigRegistrationTest, EveryTableIsRegisteredUnderItsRowClassAndBlob) {
