@@ -251,6 +251,9 @@ TEST(ConfigRegistrationTest, EveryTableIsRegisteredUnderItsRowClassAndBlob) {
         registered.erase(found);
     }
     for (const auto& [name, blob] : registered) ADD_FAILURE() << "also registered: " << name << " " << blob;
+    // As the client ends: the root lets go of its services, then the scene's objects go.
+    root.Detach();
+    scene.Shutdown();
 }
 
 } // namespace

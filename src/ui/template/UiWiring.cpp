@@ -43,10 +43,19 @@ UiWiring::UiWiring(const UiWiringInputs& inputs) : inputs_(inputs) {
 
     Core::AssetManager* assets = inputs.assets;
     templates_ = std::make_unique<AssetWindowTemplateSource>([assets](const std::string& name, auto done) {
-        if (assets)
-            assets->Load(name, false, std::move(done));
-        else
+        if (!assets) {
             done(name, nullptr);
+            return;
+        }
+        // Before the asset list is in, the windows that ship with the client (the flow's
+        // start-up window and alert among them) come straight from the built-in resources.
+        if (!assets->InAssetsList(name)) {
+            if (Engine::AssetPtr builtIn = assets->LoadBuiltIn(kBuiltInWindowFolder + name)) {
+                done(name, std::move(builtIn));
+                return;
+            }
+        }
+        assets->Load(name, false, std::move(done));
     });
     if (inputs.config) {
         menuTable_ = std::make_unique<MenuConfigSource>(*inputs.config);
