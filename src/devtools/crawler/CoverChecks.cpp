@@ -2,12 +2,15 @@
 
 #include "devtools/crawler/WindowGeometry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "platform/ScreenManager.h"
@@ -30,6 +33,11 @@ using Engine::UIWidget;
 constexpr float kCoverAlpha = 0.5f;
 // Units of a text's block that may pass its edge before it counts as cut.
 constexpr float kCutSlack = 1.f;
+// Samples a side of a text's block is tried at for the pixels over it.
+constexpr int kCoverSamples = 8;
+// A text faded below this is kept in the background (a card behind the front one of a
+// ring): what is drawn over it there hides nothing a player needs.
+constexpr float kNeededAlpha = 0.7f;
 
 GameObject& TopOf(const GameObject& object) {
     const GameObject* top = &object;
@@ -106,6 +114,59 @@ bool Counts(const GameObject* object, const GameObject& window, const Windows& e
                                   [object](const GameObject* other) { return Within(object, *other); }));
 }
 
+// A picture's pixel: the sprite's part of its atlas or the texture's part of its picture,
+// at fractions (u, v) of the widget's drawn rectangle (v up). No picture: a flat colour,
+// opaque everywhere.
+struct Picture {
+    const Engine::Texture2D* texture = nullptr;
+    float x = 0, y = 0, width = 0, height = 0; // pixels, y from the top
+
+    static Picture Of(const UIWidget& widget) {
+        if (widget.kind() == UIWidget::Kind::Sprite) {
+            const auto& sprite = static_cast<const Engine::UISprite&>(widget);
+            const Engine::UISpriteData* data = sprite.GetAtlasSprite();
+            if (data && sprite.atlas && sprite.atlas->texture)
+                return {sprite.atlas->texture.get(), float(data->x), float(data->y), float(data->width),
+                        float(data->height)};
+        } else if (const auto& texture = static_cast<const Engine::UITexture&>(widget); texture.mainTexture) {
+            const float w = float(texture.mainTexture->width()), h = float(texture.mainTexture->height());
+            const Engine::Vector4& part = texture.uvRect;
+            return {texture.mainTexture.get(), part.x * w, (1.f - part.y - part.w) * h, part.z * w,
+                    part.w * h};
+        }
+        return {};
+    }
+    bool Opaque(float u, float v) const {
+        if (!texture) return true;
+        const int px = static_cast<int>(x + std::clamp(u, 0.f, 0.999f) * width);
+        const int py = static_cast<int>(y + (1.f - std::clamp(v, 0.001f, 1.f)) * height);
+        return texture->GetPixel(px, py).a >= kCoverAlpha;
+    }
+};
+
+// The part of the text's block that the widget's opaque pixels cover, sampled on a grid: a
+// frame's hollow middle or an icon's clear corners hide nothing.
+float CoveredShare(const UIWidget& widget, const Box& shown, const Box& text) {
+    const Box shared = text.Meet(shown);
+    if (shared.Empty() || shared.Area() <= 0.f) return 0.f;
+    const Picture picture = Picture::Of(widget);
+    if (!picture.texture) return shared.Area() / text.Area();
+    const GameObject& object = *widget.GetGameObject();
+    const Engine::Rect rect = widget.drawingRect();
+    int covered = 0;
+    for (int i = 0; i < kCoverSamples; ++i)
+        for (int j = 0; j < kCoverSamples; ++j) {
+            const Engine::Vector3 at{text.left + (text.right - text.left) * (i + 0.5f) / kCoverSamples,
+                                     text.bottom + (text.top - text.bottom) * (j + 0.5f) / kCoverSamples,
+                                     0.f};
+            if (at.x < shared.left || at.x > shared.right || at.y < shared.bottom || at.y > shared.top)
+                continue;
+            const Engine::Vector3 local = object.InverseTransformPoint(at);
+            covered += picture.Opaque((local.x - rect.x) / rect.width, (local.y - rect.y) / rect.height);
+        }
+    return static_cast<float>(covered) / (kCoverSamples * kCoverSamples);
+}
+
 std::string Quoted(const GameObject& window, const UILabel& label) {
     return "\"" + PlainText(label) + "\" (" + Where(window, *label.GetGameObject()) + ")";
 }
@@ -153,9 +214,10 @@ std::vector<std::string> CoveredTexts(const GameObject& window, const Windows& e
     for (const UILabel* label : ShownLabels(window)) {
         const auto own = ranks.find(label);
         const Box text = ShownPart(TextBox(*label), *label->GetGameObject());
-        if (own == ranks.end() || text.Empty() || text.Area() <= 0.f) continue;
+        if (own == ranks.end() || label->finalAlpha() < kNeededAlpha || text.Empty() || text.Area() <= 0.f)
+            continue;
         for (const Cover& cover : covers) {
-            if (cover.rank <= own->second || text.Meet(cover.shown).Area() <= kOverlapShare * text.Area())
+            if (cover.rank <= own->second || CoveredShare(*cover.widget, cover.shown, text) <= kOverlapShare)
                 continue;
             found.push_back(Quoted(window, *label) + " lies under " +
                             Where(window, *cover.widget->GetGameObject()));

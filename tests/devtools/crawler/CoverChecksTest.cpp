@@ -5,6 +5,8 @@
 #include "devtools/crawler/CoverChecks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -152,6 +155,31 @@ TEST_F(CoverChecksTest, ATextUnderAStrongWidgetDrawnAfterItIsFound) {
         EXPECT_EQ(!found.empty(), c.found) << (found.empty() ? "" : found[0]);
         GameObject::DestroyImmediate(cell);
     }
+}
+
+// A selection frame drawn over an icon's count hides nothing through its hollow middle; a
+// card kept faded behind the front one of a ring may lie under it.
+TEST_F(CoverChecksTest, AFramesHollowMiddleAndAFadedCardsTextAreNotCovered) {
+    auto frame = std::make_shared<Engine::UIAtlas>();
+    frame->texture = std::make_shared<Engine::Texture2D>(10, 10, Engine::Color{1.f, 1.f, 0.f, 1.f});
+    for (int y = 2; y < 8; ++y)
+        for (int x = 2; x < 8; ++x) frame->texture->SetPixel(x, y, Engine::Color::Clear());
+    frame->spriteList.push_back({"Frame", 0, 0, 10, 10});
+    GameObject* icon = GameObject::Create("Icon", window);
+    Label("Count", icon, "12", 0.f, 0.f);
+    auto* ring = Sprite("Frame", icon, 0.f, 0.f, 100, 100, 9)->GetComponent<Engine::UISprite>();
+    ring->atlas = frame;
+    ring->spriteName = "Frame";
+    EXPECT_TRUE(CoveredTexts(*window, {}).empty()) << CoveredTexts(*window, {}).front();
+    frame->texture->Fill(Engine::Color{1.f, 1.f, 0.f, 1.f});
+    EXPECT_FALSE(CoveredTexts(*window, {}).empty()) << "the same frame filled";
+
+    GameObject* back = GameObject::Create("Back", window);
+    back->AddComponent<Engine::UIWidget>()->alpha(0.6f);
+    Label("Name", back, "Stone", 300.f, 0.f);
+    Sprite("Front", window, 300.f, 0.f, 100, 100, 9);
+    for (const std::string& line : CoveredTexts(*window, {}))
+        EXPECT_EQ(line.find("Stone"), std::string::npos) << line;
 }
 
 // The lord's level under the HUD's top row is found however low the row's depth: the HUD's
