@@ -13,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "nationwar/map/NationWarDragObject.h"
 #include "platform/ScreenManager.h"
 #include "widgets/controls/UICircleScrollView.h"
 
@@ -29,8 +30,9 @@ using Engine::GameObject;
 using Engine::UILabel;
 using Engine::UIWidget;
 
-// A widget fainter than this lets the text under it be read.
-constexpr float kCoverAlpha = 0.5f;
+// A widget fainter than this lets the text under it be read: a dimming of half strength
+// over a scroll that waits to be unrolled leaves its orders readable.
+constexpr float kCoverAlpha = 0.6f;
 // Units of a text's block that may pass its edge before it counts as cut.
 constexpr float kCutSlack = 1.f;
 // Samples a side of a text's block is tried at for the pixels over it.
@@ -56,11 +58,15 @@ bool TakesTouches(const GameObject& target) {
                        [](const Engine::UICollider* collider) { return collider->Enabled(); });
 }
 
-// The objects a drag moves: the targets of the enabled drag handlers under `top`.
+// The objects a drag moves: the targets of the enabled drag handlers under `top`, the
+// toolkit's and the nation war's map's.
 std::set<const GameObject*> DraggedUnder(const GameObject& top) {
     std::set<const GameObject*> dragged;
     for (const Engine::UIDragObject* drag : top.GetComponentsInChildren<Engine::UIDragObject>(false))
         if (drag->Enabled()) dragged.insert(drag->Target());
+    for (const NationWar::NationWarDragObject* drag :
+         top.GetComponentsInChildren<NationWar::NationWarDragObject>(false))
+        if (drag->Enabled() && drag->target) dragged.insert(drag->target);
     return dragged;
 }
 
@@ -72,6 +78,24 @@ bool Moves(const GameObject& object, const std::set<const GameObject*>& dragged)
             at->GetComponent<Widgets::UICircleScrollView>())
             return true;
         if (const auto* tween = at->GetComponent<Engine::TweenPosition>(); tween && tween->Enabled())
+            return true;
+    }
+    return false;
+}
+
+// Whether the object lies in a map larger than the screen, which its window slides to what
+// it shows (the nobility's houses to the lord's own): a group below the window whose
+// widgets reach past the screen's edges.
+bool OnALargerMap(const GameObject& object, const GameObject& window, const Box& screen) {
+    for (const GameObject* at = object.Parent(); at && at != &window; at = at->Parent()) {
+        Box spread = BoxOf(*at);
+        for (const UIWidget* widget : at->GetComponentsInChildren<UIWidget>(false)) {
+            const Box part = BoxOf(*widget->GetGameObject());
+            spread = {std::min(spread.left, part.left), std::min(spread.bottom, part.bottom),
+                      std::max(spread.right, part.right), std::max(spread.top, part.top)};
+        }
+        if (spread.right - spread.left > screen.right - screen.left ||
+            spread.top - spread.bottom > screen.top - screen.bottom)
             return true;
     }
     return false;
@@ -241,9 +265,9 @@ std::vector<std::string> ScreenCutTexts(const GameObject& window, float notch) {
         const Box slack{shown.left - kCutSlack, shown.bottom - kCutSlack, shown.right + kCutSlack,
                         shown.top + kCutSlack};
         if (slack.Holds(text)) continue;
-        const char* by = !screen.Holds(text)   ? "the screen"
-                         : !usable.Holds(text) ? "the screen's notch"
-                                               : "its panel";
+        const bool byScreen = !usable.Holds(text);
+        if (byScreen && OnALargerMap(object, window, screen)) continue;
+        const char* by = !screen.Holds(text) ? "the screen" : byScreen ? "the screen's notch" : "its panel";
         found.push_back(Quoted(window, *label) + " is cut by " + by);
     }
     return found;

@@ -1050,10 +1050,16 @@ void InterfaceWalk::Check(const OpenWindow& window, const std::string& openedBy,
     if (!object) return;
     for (auto check : {OverlappingTexts, CutOffTexts, AssetNamesShown})
         for (std::string& found : check(*object)) Note(window.key, std::move(found));
+    // A notice or a tip floats over every window for a moment: what it covers is not laid out
+    // under it.
     std::vector<const GameObject*> earlier;
     for (const OpenWindow& other : OpenNow())
-        if (other.key != window.key && before.count(other.key) && other.object.Get())
-            earlier.push_back(other.object.Get());
+        if (GameObject* below = other.object.Get();
+            below && other.key != window.key && before.count(other.key)) {
+            const auto* shownBelow = below->GetComponent<UI::Window>();
+            if (!shownBelow || shownBelow->MMenuShowType() != UI::MenuShowType::Stick)
+                earlier.push_back(below);
+        }
     for (std::string& found : CoverFindings(*object, earlier)) Note(window.key, std::move(found));
     auto* shown = object->GetComponent<UI::Window>();
     if (!shown || base_.count(window.key) || shown->MMenuShowType() == UI::MenuShowType::MainUI) return;
