@@ -19,6 +19,7 @@ struct CommandLine {
     std::string dataFolder;     // empty: the content folder beside the program's folder
     std::string saveFolder;     // empty: the user's data folder (see --help)
     std::string screenshotPath; // empty: no screenshot
+    std::string soundLogPath;   // empty: what plays is not written down
     std::string injectUrl;
     std::optional<Engine::LogType> consoleLevel; // empty: no console output
     // The scripted player: the account to sign in with, the server to pick, the lord's
@@ -31,6 +32,9 @@ struct CommandLine {
     std::optional<int> untilState;
     // The account web API's normal and fallback roots ("host:port"); empty: the built-in ones.
     std::string accountRoot, accountFallbackRoot;
+    // The local peers' clock ("host:port"), which the frames keep in step with instead of
+    // pacing to the wall clock while waiting on the peers; empty: none.
+    std::string peerClock;
     // Print, when the run ends, what it did when: states, requests and the pacer's waits.
     bool timeline = false;
     // Walk every window the taps reach from play, writing what it finds here; empty: no walk.

@@ -5,11 +5,13 @@
 #include "loginview/RevisionUpdatePanel.h"
 #include "ui/framework/MenuServices.h"
 #include "ui/sysmsg/AlertWithButtonView.h"
+#include "ui/sysmsg/IndicumService.h"
 #include "ui/sysmsg/SysmsgNoticePanel.h"
 
 namespace Vek::Core {
 
 struct FlowWindows::State {
+    Engine::Ref<Engine::GameObject> root;
     Engine::Ref<RevisionUpdatePanel> startup;
     Engine::Ref<Module::Sysmsg::AlertWithButtonView> alert;
     Engine::Ref<Module::SysmsgNotice::SysmsgNoticePanel> notice;
@@ -33,7 +35,8 @@ Engine::GameObject* Place(const std::string& name, Engine::GameObject* windowTem
 
 FlowWindows::FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::GameObject& uiRoot)
     : state_(std::make_shared<State>()) {
-    Engine::Ref<Engine::GameObject> root(&uiRoot);
+    state_->root = &uiRoot;
+    Engine::Ref<Engine::GameObject> root = state_->root;
     std::weak_ptr<State> state = state_;
     templates.Load(kStartupWindow,
                    [root, state](const std::string& name, Engine::GameObject* windowTemplate) {
@@ -48,11 +51,21 @@ FlowWindows::FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::G
         if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
             alive->alert = copy->GetComponent<Module::Sysmsg::AlertWithButtonView>();
     });
+}
+
+void FlowWindows::LoadListedWindows(Module::UI::IWindowTemplateSource& templates) {
+    Engine::Ref<Engine::GameObject> root = state_->root;
+    std::weak_ptr<State> state = state_;
     templates.Load(kNotice, [root, state](const std::string& name, Engine::GameObject* windowTemplate) {
         auto alive = state.lock();
         if (!alive) return;
         if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
             alive->notice = copy->GetComponent<Module::SysmsgNotice::SysmsgNoticePanel>();
+    });
+    templates.Load(kIndicator, [root](const std::string& name, Engine::GameObject* windowTemplate) {
+        Engine::GameObject* copy = Place(name, windowTemplate, root.Get());
+        if (Module::Indicum::IndicumService* indicum = FlowView::SharedIndicum(); copy && indicum)
+            indicum->indicum = copy;
     });
 }
 

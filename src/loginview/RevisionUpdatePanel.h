@@ -27,6 +27,10 @@ public:
         "Nostalgic/Res/common/texture/Login/Nostalgic_T_Login_BG";
     static constexpr const char* kAnalyticsEvent = "RevisionUpdate";
 
+    // The panel shown afresh: its bar empty, the update's analytics to report again and
+    // the background of the edition the client runs now. Runs when the panel wakes and
+    // when the version check shows it.
+    void OnShow();
     void SetLabelWithoutProgressBar(const std::string& text);
     void SetLabelWithProgressBar(const std::string& text);
     void SetBar(float fraction);
@@ -43,6 +47,8 @@ protected:
 
 private:
     void Bind();
+    // The edition's background picture, once it can be had.
+    void ShowBackground();
     Engine::UILabel* label_ = nullptr;
     Engine::GameObject* bar_ = nullptr;
     Engine::UIWidget* fill_ = nullptr;
@@ -54,7 +60,8 @@ private:
 };
 
 // Shows a background texture of the edition the client runs, with its first child
-// (the classic logo) only in the classic edition.
-void ShowLoginBackground(Engine::UITexture* background, bool nostalgic);
+// (the classic logo) only in the classic edition; a texture that cannot be had is an
+// error when `reportMissing`.
+void ShowLoginBackground(Engine::UITexture* background, bool nostalgic, bool reportMissing = true);
 
 } // namespace Vek::Core

@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "core/TimeManager.h"
 #include "data/Preferences.h"
+#include "engine/device/NetworkReachability.h"
 #include "engine/inject/Injector.h"
 #include "engine/ui/TextMarkup.h"
 #include "net/PacketManager.h"
@@ -153,6 +154,8 @@ void ChatService::Cleanup() {
 void ChatService::Logout() {
     model = std::make_unique<ChatModel>();
     linesBeforeJoin_.clear();
+    joinedSession_ = 0;
+    joinedGroups_.clear();
     _audioPlayer->Clean();
     for (auto& [id, vo] : _audioVOs) vo->Clean();
     _audioVOs.clear();
@@ -177,10 +180,27 @@ void ChatService::RemoveListeners() {
 // ---- groups ----
 
 void ChatService::JoinAllGroup() {
-    SendJoinGroup(ChatModel::WORLD, 1);
+    const std::uint64_t session = packetManager ? packetManager->ChatSession() : 0;
+    if (session == 0) {
+        Core::Debugger::Log("chat: the groups are joined once the chat login is done");
+        return;
+    }
+    if (session != joinedSession_) {
+        joinedSession_ = session;
+        joinedGroups_.clear();
+    }
     const std::uint32_t faction = userData ? userData->Account.faction : 0;
-    SendJoinGroup(ChatModel::COUNTRY, userData && faction <= 19 ? faction + 1 : 0);
-    SendJoinGroup(ChatModel::Guild, guildModel ? guildModel->OwnGuildId() : 0);
+    const std::pair<std::uint32_t, std::uint32_t> groups[] = {
+        {ChatModel::WORLD, 1},
+        {ChatModel::COUNTRY, userData && faction <= 19 ? faction + 1 : 0},
+        {ChatModel::Guild, guildModel ? guildModel->OwnGuildId() : 0},
+    };
+    for (const auto& [groupType, groupId] : groups) {
+        const auto joined = joinedGroups_.find(groupType);
+        if (joined != joinedGroups_.end() && joined->second == groupId) continue;
+        joinedGroups_[groupType] = groupId;
+        SendJoinGroup(groupType, groupId);
+    }
 }
 
 void ChatService::SendJoinGroup(std::uint32_t groupType, std::uint32_t groupId) {
@@ -441,8 +461,7 @@ bool ChatService::AutoPlay(std::uint32_t channelid) const {
 }
 
 std::int32_t ChatService::GetNetWorkState() const {
-    // The client runs on the machine's own network, which counts as a local-area one.
-    return 2;
+    return static_cast<std::int32_t>(Engine::Device::internetReachability());
 }
 
 // ---- voice ----
@@ -479,9 +498,12 @@ void ChatService::onAudioMsg(const PB::T_User_AudioInfo_0x8007& m) {
     const auto it = _audioVOs.find(m.result);
     if (it == _audioVOs.end()) return;
     const auto& vo = it->second;
+    // A message the player stopped while it was loading keeps its bytes for a later play
+    // but does not start now.
+    const bool stopped = vo->state() == ChatAudioVOState::Cancel;
     vo->data = m.audio().value_or(PB::Bytes{});
     vo->state(ChatAudioVOState::Loaded);
-    _audioPlayer->PlayChatAudio(vo);
+    if (!stopped) _audioPlayer->PlayChatAudio(vo);
 }
 
 void ChatService::StopChatAuio(const std::shared_ptr<ChatAudioVO>& vo) {

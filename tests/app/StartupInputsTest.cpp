@@ -88,6 +88,8 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
     EXPECT_EQ(line->accountRoot, "127.0.0.1:5000");
     EXPECT_EQ(line->accountFallbackRoot, "127.0.0.1:5001");
     EXPECT_EQ(line->frames, kRoadFrameCap);
+    EXPECT_EQ(line->peerClock, "") << "paced to the wall clock unless asked";
+    EXPECT_EQ(ParseCommandLine({"--peer-clock", "127.0.0.1:18090"}, error)->peerClock, "127.0.0.1:18090");
     EXPECT_EQ(ParseCommandLine({"--account", "127.0.0.1:5000"}, error)->accountFallbackRoot,
               "127.0.0.1:5000");
     const auto share = ParseCommandLine({"--crawl", "walk", "--crawl-part", "2/3"}, error);
@@ -103,6 +105,7 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
     EXPECT_FALSE(line->notchedScreen) << "a plain screen unless asked";
     EXPECT_TRUE(ParseCommandLine({"--screen", "notched"}, error)->notchedScreen);
     EXPECT_FALSE(ParseCommandLine({"--screen=plain"}, error)->notchedScreen);
+    EXPECT_EQ(ParseCommandLine({"--sound-log", "heard.txt"}, error)->soundLogPath, "heard.txt");
 
     const struct {
         std::vector<std::string_view> arguments;
@@ -115,12 +118,16 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
         {{"--account", "a:1,"}, "--account needs HOST:PORT"},
         {{"--user", ""}, "--user needs a value"},
         {{"--script"}, "--script needs a value"},
+        {{"--sound-log", ""}, "--sound-log needs a path"},
         {{"--crawl-part", "0/2"}, "--crawl-part needs K/N"},
         {{"--crawl-part", "3/2"}, "--crawl-part needs K/N"},
         {{"--crawl-part", "2"}, "--crawl-part needs K/N"},
         {{"--crawl-rounds", "0"}, "--crawl-rounds needs a whole number"},
         {{"--crawl-for", "-5"}, "--crawl-for needs a positive number"},
         {{"--screen", "round"}, "--screen is plain, notched or WIDTHxHEIGHT"},
+        {{"--peer-clock", "18090"}, "--peer-clock needs HOST:PORT"},
+        {{"--peer-clock", "127.0.0.1:0"}, "--peer-clock needs HOST:PORT"},
+        {{"--window", "--peer-clock", "127.0.0.1:18090"}, "--peer-clock is for headless runs"},
     };
     for (const auto& c : bad) {
         EXPECT_FALSE(ParseCommandLine(c.arguments, error)) << c.message;

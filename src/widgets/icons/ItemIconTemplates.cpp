@@ -10,8 +10,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/icons/CommonMoneyCell.h"
 #include "widgets/icons/CountedContents.h"
 #include "widgets/icons/HeroContentO.h"
+#include "widgets/icons/ItemCost.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/ItemIncomeList.h"
 #include "widgets/icons/ItemSelect.h"
@@ -101,6 +103,16 @@ void RegisterItemIconTemplates() {
                                                ReadIncomeListTexts(*list, texts);
                                                return list;
                                            });
+    // A cost row names the template of its cells.
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.CommonUI.ItemCostList",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* list = node.AddComponent<ItemCostList>();
+            if (const auto cell = texts.find("cellTemplate"); cell != texts.end())
+                list->cellTemplate = node.FindChild(cell->second);
+            return list;
+        });
+    IconTemplatePart<CommonMoneyCell>("CommonMoneyCell");
     RegisterColorLabelTemplate();
     UI::RegisterTemplateComponentExtending<UIImage>("Vek.Module.CommonUI.UIImage", "UITexture");
 }

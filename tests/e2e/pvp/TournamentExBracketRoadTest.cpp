@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace Vek::DevServer {
 namespace {
 
@@ -26,18 +24,15 @@ protected:
     }
     // Runs the script with the status of stage 1 round 1 pushed once the client is in.
     ClientRun Run(const std::string& script, const std::string& name, bool battling) {
-        std::thread server;
-        ClientRun run =
-            RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", name,
-                      [&](int state) {
-                          if (state != 17 || server.joinable()) return;
-                          server = std::thread([&] {
-                              std::this_thread::sleep_for(std::chrono::milliseconds(800));
-                              peers.game.Push(TournamentExDesk::Status(0x0101, 12, battling));
-                          });
-                      });
-        if (server.joinable()) server.join();
-        return run;
+        bool pushed = false;
+        return RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", name,
+                         [&](int state) {
+                             if (state != 17 || pushed) return;
+                             pushed = true;
+                             peers.clock.After(0.8, [this, battling] {
+                                 peers.game.Push(TournamentExDesk::Status(0x0101, 12, battling));
+                             });
+                         });
     }
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
 };
