@@ -228,7 +228,7 @@ void DungeonChapterPanelView::updateArrow() {
         panel->baseClipRegion = {0, 0, view.x, view.y};
     }
     Core::Debugger::Log("DungeonChapterPanelView Current ScenarioState : " +
-                        std::to_string(static_cast<int>(dungeonService->Model().scenarioState)));
+                        ScenarioStateName(dungeonService->Model().scenarioState));
 }
 
 void DungeonChapterPanelView::UpdateRewardBox() {

@@ -49,6 +49,9 @@ public:
     // The transfer effect plays this long before an ordinary current level shows, and as
     // long again after it.
     static constexpr float kRevealStepSeconds = 0.3f;
+    // The arrow stands this far above a main-line level's title plate, or above an
+    // ordinary level's soldier, in world units of a root two units high.
+    static constexpr float kArrowOverTitle = 0.3f, kArrowOverSoldier = 0.5f;
     // The chapter's scenery effect is modelled at unit size and drawn just under the cells.
     static constexpr const char* kSceneryPrefix = "fu_ben_chang_jing_";
     static constexpr float kSceneryScale = 320.f;

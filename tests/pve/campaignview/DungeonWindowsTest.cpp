@@ -14,6 +14,7 @@
 #include "engine/ui/TextureAsset.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
@@ -65,6 +66,29 @@ GameObject* Sized(const char* name, GameObject* parent, int width, int height) {
     sprite->width(width);
     sprite->height(height);
     return object;
+}
+
+// A level cell as the map's template carries it: touch area, boss, soldier picture, a
+// title plate with its label and a star row of three dark and lit stars, circle anchor.
+DungeonLevelCell* LevelCell(const char* name, GameObject* parent = nullptr) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->AddComponent<Engine::UIWidget>();
+    GameObject::Create("TouchArea", object)->AddComponent<Engine::UIWidget>();
+    Sized("Boss", object, 80, 110)->SetActive(false);
+    Sized("Soldier", object, 60, 80)->SetActive(false);
+    GameObject* title = GameObject::Create("Title", object);
+    Labelled("Label", title);
+    GameObject* stars = GameObject::Create("Stars", title);
+    stars->AddComponent<Engine::UIWidget>();
+    GameObject::Create("Container", stars)->AddComponent<Engine::UIWidget>();
+    GameObject* star = GameObject::Create("StarCell", stars);
+    star->AddComponent<Engine::UIWidget>();
+    Sized("Dark", star, 16, 16);
+    Sized("Light", star, 16, 16);
+    star->AddComponent<CommonUI::StarCell>();
+    stars->AddComponent<CommonUI::StarList>();
+    GameObject::Create("Circle", object);
+    return object->AddComponent<DungeonLevelCell>();
 }
 
 class DungeonWindowsTest : public ::testing::Test {
@@ -458,27 +482,7 @@ TEST_F(DungeonWindowsTest, ALevelCellsFiguresAndTouchArea) {
     main.maxStar(3);
     ordinary.id(1002);
     ordinary.maxStar(0);
-    const auto makeCell = [](const char* name) {
-        GameObject* object = GameObject::Create(name);
-        object->AddComponent<Engine::UIWidget>();
-        GameObject::Create("TouchArea", object)->AddComponent<Engine::UIWidget>();
-        Sized("Boss", object, 80, 110)->SetActive(false);
-        Sized("Soldier", object, 60, 80)->SetActive(false);
-        GameObject* title = GameObject::Create("Title", object);
-        Labelled("Label", title);
-        // The star row as the cell template carries it: three stars of a dark and a lit sprite.
-        GameObject* stars = GameObject::Create("Stars", title);
-        stars->AddComponent<Engine::UIWidget>();
-        GameObject::Create("Container", stars)->AddComponent<Engine::UIWidget>();
-        GameObject* star = GameObject::Create("StarCell", stars);
-        star->AddComponent<Engine::UIWidget>();
-        Sized("Dark", star, 16, 16);
-        Sized("Light", star, 16, 16);
-        star->AddComponent<CommonUI::StarCell>();
-        stars->AddComponent<CommonUI::StarList>();
-        GameObject::Create("Circle", object);
-        return object->AddComponent<DungeonLevelCell>();
-    };
+    const auto makeCell = [](const char* name) { return LevelCell(name); };
     DungeonLevelCellData data;
     data.heroTran.p = {10, 20, 0};
     data.soldierTrans.resize(3);
@@ -528,6 +532,44 @@ TEST_F(DungeonWindowsTest, ALevelCellsFiguresAndTouchArea) {
     soldier->vo = &noStars;
     soldier->UpdateView();
     EXPECT_FALSE(soldier->GetGameObject()->FindChild("Title")->ActiveSelf());
+}
+
+TEST_F(DungeonWindowsTest, TheArrowStandsOverTheLevelsTitleOrItsSoldier) {
+    // A root 720 units high: two world units of the map's marks are 720 of its units.
+    GameObject* ui = GameObject::Create("UIRoot");
+    ui->AddComponent<Engine::UIRoot>()->manualHeight = 720;
+    GameObject* root = GameObject::Create("DungeonLevel", ui);
+    root->AddComponent<Engine::UIPanel>();
+    GameObject* arrow = Area("arrowEffect", root, 30, 40);
+    auto* view = root->AddComponent<DungeonLevelPanelView>();
+    DungeonLevelConfig main, ordinary;
+    main.id(1001);
+    main.isProgress(true);
+    ordinary.id(1002);
+    DungeonLevelCellData data;
+    data.heroTran.p = {10, 0, 0};
+    data.titleTran.p = {0, 100, 0};
+    data.bigSoldierTran.p = {-20, -30, 0};
+    DungeonLevelCell* boss = LevelCell("1001", root);
+    boss->Build(data, &main);
+    DungeonLevelCell* soldier = LevelCell("1002", root);
+    data.cellTran.p = {400, 0, 0};
+    soldier->Build(data, &ordinary);
+    const DungeonLevelVO bossLevel{.id = 1001, .isOpen = true, .config = &main},
+        soldierLevel{.id = 1002, .isOpen = true, .config = &ordinary};
+    boss->vo = &bossLevel;
+    soldier->vo = &soldierLevel;
+
+    view->ShowArrowEffect(boss);
+    ASSERT_TRUE(arrow->ActiveSelf());
+    EXPECT_FLOAT_EQ(arrow->Position().x, boss->heroAvatar()->Position().x);
+    EXPECT_FLOAT_EQ(arrow->Position().y, 100.f + 0.3f * 360.f) << "clear of the title's text";
+    view->ShowArrowEffect(soldier);
+    EXPECT_FLOAT_EQ(arrow->Position().x, 380.f);
+    EXPECT_FLOAT_EQ(arrow->Position().y, -30.f + 0.5f * 360.f);
+    service.Model().scenarioState = ScenarioState::Start;
+    view->ShowArrowEffect(boss);
+    EXPECT_FALSE(arrow->ActiveSelf()) << "a running scenario hides it";
 }
 
 } // namespace
