@@ -49,6 +49,7 @@ void ShowFigure(Engine::GameObject* figure, int bossId, bool isHero) {
 
 void DungeonLevelCell::Awake() {
     SetShown(GetGameObject(), "Circle", false);
+    toggleOn_ = false;
     OnClick(
         GetGameObject(), kTouchArea, [this] { OnClickHandler(); }, this, "OnClickHandler");
     MView::Awake();
@@ -132,11 +133,30 @@ void DungeonLevelCell::UpdateView() {
     SetLabel(self, "Title/Label", row ? row->name() : std::string());
     if (CommonUI::StarList* stars = StarRow(self)) stars->UpdateStarList(vo ? vo->openStar : 0, kStarColor);
     SetShown(self, kTitle, row && row->maxStar() > 0 && vo->isOpen);
-    if (vo && vo->isOpen && vo->isCurrent && selectSignal) selectSignal->Dispatch(this);
+    toggleEnabled_ = vo && vo->isOpen;
+    if (toggleOn_) OnToggleHandler();
+}
+
+void DungeonLevelCell::SwitchToggleOn() {
+    if (Engine::GameObject* group = GetGameObject()->Parent())
+        for (Engine::GameObject* sibling : group->Children())
+            if (auto* other = sibling->GetComponent<DungeonLevelCell>();
+                other && other != this && other->toggleOn_) {
+                other->toggleOn_ = false;
+                other->OnToggleHandler();
+            }
+    if (toggleOn_) return;
+    toggleOn_ = true;
+    OnToggleHandler();
+}
+
+void DungeonLevelCell::OnToggleHandler() {
+    if (toggleOn_ && selectSignal) selectSignal->Dispatch(this);
 }
 
 void DungeonLevelCell::OnClickHandler() {
-    if (!vo || !vo->isOpen || !vo->config) return;
+    if (!toggleEnabled_ || !vo || !vo->isOpen || !vo->config) return;
+    SwitchToggleOn();
     DungeonService* service = Service();
     if (!service) return;
     service->Model().level_selectLevelId = vo->config->id();

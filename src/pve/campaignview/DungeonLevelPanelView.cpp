@@ -465,7 +465,8 @@ void DungeonLevelPanelView::ShowArrowEffect(DungeonLevelCell* cell) {
     if (cell->vo->config->isProgress()) {
         const Engine::GameObject* boss = cell->heroAvatar() ? cell->heroAvatar() : self;
         const Engine::GameObject* title = self->FindChild("Title");
-        at = {boss->Position().x, (title ? title->Position().y : self->Position().y) + kArrowOverTitle * unit, 0};
+        at = {boss->Position().x, (title ? title->Position().y : self->Position().y) + kArrowOverTitle * unit,
+              0};
     } else {
         const Engine::GameObject* soldier = self->FindChild("Soldier");
         const Engine::Vector3 p = (soldier ? soldier : self)->Position();

@@ -14,8 +14,8 @@
 #include "engine/ui/TextureAsset.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -570,6 +570,43 @@ TEST_F(DungeonWindowsTest, TheArrowStandsOverTheLevelsTitleOrItsSoldier) {
     service.Model().scenarioState = ScenarioState::Start;
     view->ShowArrowEffect(boss);
     EXPECT_FALSE(arrow->ActiveSelf()) << "a running scenario hides it";
+}
+
+TEST_F(DungeonWindowsTest, ATouchedLevelTakesTheMapsSelectionFromTheOthers) {
+    DungeonLevelConfig row;
+    row.id(1001);
+    row.isProgress(true);
+    GameObject* container = GameObject::Create("cellContainer");
+    DungeonLevelSelectSignal select;
+    std::vector<std::string> selected;
+    select.AddListener(
+        [&selected](DungeonLevelCell* cell) { selected.push_back(cell->GetGameObject()->Name()); });
+    const DungeonLevelVO current{.id = 1001, .isOpen = true, .isCurrent = true, .config = &row},
+        passed{.id = 1002, .openStar = 3, .isOpen = true, .config = &row},
+        closed{.id = 1003, .isOpen = false, .config = &row};
+    std::vector<DungeonLevelCell*> cells;
+    for (const DungeonLevelVO* vo : {&current, &passed, &closed}) {
+        DungeonLevelCell* cell = LevelCell(std::to_string(vo->id).c_str(), container);
+        cell->selectSignal = &select;
+        cell->vo = vo;
+        cell->UpdateView();
+        cells.push_back(cell);
+    }
+    EXPECT_TRUE(selected.empty()) << "every toggle starts off, the current level's too";
+    EXPECT_FALSE(cells[2]->toggleEnabled()) << "a closed level's toggle takes no touch";
+
+    cells[1]->OnClickHandler();
+    EXPECT_EQ(selected, (std::vector<std::string>{"1002"})) << "the circle goes to the touched level";
+    EXPECT_EQ(service.Model().level_selectLevelId, 1001) << "the row's id";
+    cells[0]->OnClickHandler();
+    EXPECT_TRUE(cells[0]->toggleOn());
+    EXPECT_FALSE(cells[1]->toggleOn()) << "one level of the map is selected";
+    cells[2]->OnClickHandler();
+    EXPECT_TRUE(cells[0]->toggleOn());
+
+    selected.clear();
+    for (DungeonLevelCell* cell : cells) cell->UpdateView();
+    EXPECT_EQ(selected, (std::vector<std::string>{"1001"})) << "a refresh raises the toggled level only";
 }
 
 } // namespace
