@@ -45,6 +45,11 @@ void ShowFigure(Engine::GameObject* figure, int bossId, bool isHero) {
     if (auto* avatar = figure->GetComponent<CommonUI::UIAvatar>()) avatar->UpdateView(bossId, isHero, false);
 }
 
+void RaiseDepths(Engine::GameObject& figure) {
+    for (Engine::UIWidget* widget : figure.GetComponentsInChildren<Engine::UIWidget>(true))
+        widget->depth(widget->depth() + 1);
+}
+
 } // namespace
 
 void DungeonLevelCell::Awake() {
@@ -65,16 +70,14 @@ void DungeonLevelCell::Build(const DungeonLevelCellData& data, const DungeonLeve
     if (row && row->isProgress() && boss) {
         if (soldier) soldier->SetActive(false);
         boss->SetActive(true);
+        // The figures stand over the cell's other widgets; the soldiers, copied from the
+        // boss, carry its raised depths.
+        RaiseDepths(*boss);
         data.heroTran.ApplyTo(*boss);
         heroAvatar_ = boss;
         for (std::size_t i = 0; i < data.soldierTrans.size(); ++i) {
             Engine::GameObject* copy = Engine::Object::Instantiate(*boss, self);
             copy->SetName("SoldierAvatar" + std::to_string(i));
-            // A soldier stands smaller than its leader.
-            if (auto* sprite = copy->GetComponent<Engine::UISprite>()) {
-                sprite->width(sprite->width() / 2);
-                sprite->height(sprite->height() / 2);
-            }
             copy->SetActive(data.soldierTrans[i].isShow);
             data.soldierTrans[i].ApplyTo(*copy);
             soldierAvatars_.push_back(copy);
@@ -85,6 +88,7 @@ void DungeonLevelCell::Build(const DungeonLevelCellData& data, const DungeonLeve
         if (boss) boss->SetActive(false);
         if (soldier) {
             soldier->SetActive(true);
+            if (auto* picture = soldier->GetComponent<Engine::UISprite>()) picture->MakePixelPerfect();
             data.bigSoldierTran.ApplyTo(*soldier);
         }
     }

@@ -487,6 +487,7 @@ TEST_F(DungeonWindowsTest, ALevelCellsFiguresAndTouchArea) {
     data.heroTran.p = {10, 20, 0};
     data.soldierTrans.resize(3);
     data.soldierTrans[0].p = {-100, -40, 0};
+    data.soldierTrans[0].s = {0.5f, 0.5f, 1};
     data.soldierTrans[2].isShow = false;
     data.bigSoldierTran.p = {5, -5, 0};
 
@@ -499,11 +500,23 @@ TEST_F(DungeonWindowsTest, ALevelCellsFiguresAndTouchArea) {
     EXPECT_EQ(touch->width(), 150);
     EXPECT_EQ(touch->height(), 170);
     EXPECT_FLOAT_EQ(boss->GetGameObject()->FindChild("TouchArea")->LocalPosition().x, 10.f);
-    // The widest reach is the first soldier's: 100 + 40 / 2.
+    // The widest reach is the first soldier's, a figure of the boss's size at the layout's
+    // half scale: 100 + 0.5 * 80 / 2.
     EXPECT_EQ(boss->GetGameObject()->GetComponent<Engine::UIWidget>()->width(), 240);
+    // The figures stand one depth over the template's.
+    EXPECT_EQ(boss->heroAvatar()->GetComponent<Engine::UISprite>()->depth(), 1);
+    for (const GameObject* figure : boss->soldierAvatars())
+        EXPECT_EQ(figure->GetComponent<Engine::UISprite>()->depth(), 1) << figure->Name();
 
+    // An ordinary level's soldier takes its picture's size.
     DungeonLevelCell* soldier = makeCell("1002");
+    auto* picture = soldier->GetGameObject()->GetComponentAt<Engine::UISprite>("Soldier");
+    picture->atlas = std::make_shared<Engine::UIAtlas>();
+    picture->atlas->AddSprite({.name = "T_Soldier", .width = 50, .height = 70});
+    picture->spriteName = "T_Soldier";
     soldier->Build(data, &ordinary);
+    EXPECT_EQ(picture->width(), 50);
+    EXPECT_EQ(picture->height(), 70);
     EXPECT_EQ(soldier->heroAvatar(), nullptr);
     EXPECT_EQ(soldier->GetGameObject()->GetComponentAt<Engine::UIWidget>("TouchArea")->width(), 90);
     EXPECT_FLOAT_EQ(soldier->GetGameObject()->FindChild("TouchArea")->LocalPosition().x, 5.f);
