@@ -10,6 +10,7 @@
 #include "ui/framework/Window.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -65,8 +66,15 @@ public:
     static constexpr float kCardStagger = 50.f;
 
     DungeonChapterPanelView() = default;
-    DungeonChapterPanelView(const DungeonChapterPanelView& other) : CloneableComponent(other) {}
+    DungeonChapterPanelView(const DungeonChapterPanelView& other)
+        : CloneableComponent(other), backgrounds(other.backgrounds), spriteformat(other.spriteformat) {}
     ~DungeonChapterPanelView() override;
+
+    // The window's background picture of each grade, set in the template; a grade past the
+    // list shows the first.
+    std::vector<std::string> backgrounds;
+    // A grade tab's sprite: {0} the grade, {1} "Light" for the shown grade, "Dark" otherwise.
+    std::string spriteformat = "T_Dungeon_Chapter_Button_{1}_{0}";
 
     void initView();
     void UpdateView();

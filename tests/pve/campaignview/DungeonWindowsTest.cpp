@@ -622,5 +622,49 @@ TEST_F(DungeonWindowsTest, ATouchedLevelTakesTheMapsSelectionFromTheOthers) {
     EXPECT_EQ(selected, (std::vector<std::string>{"1001"})) << "a refresh raises the toggled level only";
 }
 
+TEST_F(DungeonWindowsTest, TheShownGradeLightsItsTabAndTakesItsBackground) {
+    std::vector<std::string> loaded;
+    CommonUI::WidgetAssetLoaderHook() = [&loaded](const std::string& name, bool, Core::LoadCallback done) {
+        loaded.push_back(name);
+        done(name, std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(4, 4)));
+    };
+    service.chapterConfigs = std::make_shared<DungeonChapterConfigSet>();
+    for (int grade = 0; grade < 3; ++grade) {
+        DungeonChapterConfig row;
+        row.id(1);
+        row.hard(grade);
+        service.chapterConfigs->Add(MakeKey(1, grade), std::move(row));
+    }
+    service.Model().grades.resize(3);
+    GameObject* root = GameObject::Create("DungeonChapter");
+    root->AddComponent<Engine::UIPanel>();
+    std::vector<Engine::UISprite*> tabs;
+    for (int grade = 0; grade < 3; ++grade)
+        tabs.push_back(Sized(("Grade" + std::to_string(grade)).c_str(), root, 140, 44)
+                           ->GetComponent<Engine::UISprite>());
+    auto* bg = GameObject::Create("bg", root)->AddComponent<CommonUI::UIImage>();
+    auto* view = root->AddComponent<DungeonChapterPanelView>();
+    view->backgrounds = {"T_Bg_Normal", "T_Bg_Elite"};
+    const auto tabNames = [&tabs] {
+        std::vector<std::string> names;
+        for (const Engine::UISprite* tab : tabs) names.push_back(tab->spriteName);
+        return names;
+    };
+
+    view->UpdateView();
+    EXPECT_EQ(tabNames(),
+              (std::vector<std::string>{"T_Dungeon_Chapter_Button_Light_0", "T_Dungeon_Chapter_Button_Dark_1",
+                                        "T_Dungeon_Chapter_Button_Dark_2"}));
+    ASSERT_TRUE(bg->mainTexture);
+    EXPECT_EQ(bg->mainTexture->name, "T_Bg_Normal");
+    view->ChapterButtonClick(1);
+    EXPECT_EQ(tabNames()[1], "T_Dungeon_Chapter_Button_Light_1");
+    EXPECT_EQ(tabNames()[0], "T_Dungeon_Chapter_Button_Dark_0");
+    EXPECT_EQ(bg->mainTexture->name, "T_Bg_Elite");
+    view->ChapterButtonClick(2);
+    EXPECT_EQ(bg->mainTexture->name, "T_Bg_Normal") << "a grade past the list shows the first";
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
+}
+
 } // namespace
 } // namespace Vek::Module::Dungeon
