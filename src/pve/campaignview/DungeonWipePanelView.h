@@ -96,6 +96,8 @@ private:
     std::shared_ptr<DungeonWipeResultSignal> dungeonWipeResultSignal;
     std::shared_ptr<DungeonWipeCellTweenFinishSignal> dungeonWipeCellTweenFinishSignal;
     std::vector<DungeonWipeResultCell*> cellList_;
+    // The scroll panel's place when the window woke; each new sweep returns it there.
+    Engine::Vector3 scrollPanelPos_{};
     int totalHeight_ = 0;
     int playindex_ = 0;
     bool isplaytween_ = true;

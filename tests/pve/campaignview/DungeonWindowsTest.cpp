@@ -666,5 +666,32 @@ TEST_F(DungeonWindowsTest, TheShownGradeLightsItsTabAndTakesItsBackground) {
     CommonUI::WidgetAssetLoaderHook() = nullptr;
 }
 
+TEST_F(DungeonWindowsTest, ADraggedSweepResultGoesBackToTheTopForTheNextSweep) {
+    DungeonLevelConfig row;
+    row.id(1001);
+    row.name("Outpost");
+    service.Model().level_levelVODict[1001] = DungeonLevelVO{.id = 1001, .leftCount = 5, .config = &row};
+    service.Model().level_selectLevelId = 1001;
+    GameObject* root = GameObject::Create("DungeonWipe");
+    GameObject* scroll = GameObject::Create("mScrollView", root);
+    scroll->SetLocalPosition({-290, 190, 0});
+    auto* panel = scroll->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, 580, 360};
+    scroll->AddComponent<Engine::UIScrollView>()->movement = Engine::UIScrollView::Movement::Vertical;
+    GameObject::Create("cellContainer", scroll);
+    auto* view = root->AddComponent<DungeonWipePanelView>();
+    view->InitView();
+    EXPECT_FLOAT_EQ(panel->clipOffset().y, -180.f) << "the column's top at the view's";
+
+    // The player drags the result up by 200.
+    scroll->SetLocalPosition({-290, 390, 0});
+    panel->clipOffset({290, -380});
+    view->InitView();
+    EXPECT_FLOAT_EQ(scroll->LocalPosition().y, 190.f);
+    EXPECT_FLOAT_EQ(panel->clipOffset().x, 290.f);
+    EXPECT_FLOAT_EQ(panel->clipOffset().y, -180.f);
+}
+
 } // namespace
 } // namespace Vek::Module::Dungeon
