@@ -54,6 +54,7 @@ DungeonService::DungeonService()
     : scenariosStateChange(std::make_shared<Core::ScenariosStateChange>()),
       passDaySignal(std::make_shared<Core::PassDaySignal>()),
       userLevelChangeSignal(std::make_shared<Core::UserLevelChangeSignal>()),
+      currencyChangeSignal(std::make_shared<Core::UserCurrencyChangeSignal>()),
       levelPassSignal(std::make_shared<DungeonLevelPassSignal>()),
       chapterPassSignal(std::make_shared<DungeonChapterPassSignal>()),
       chapterPassDeferSignal(std::make_shared<DungeonChapterPassDeferSignal>()),
@@ -82,6 +83,7 @@ void DungeonService::Inject(Engine::Injector& injector) {
     scenariosStateChange = Core::ContextSignal<Core::ScenariosStateChange>(injector);
     passDaySignal = Core::ContextSignal<Core::PassDaySignal>(injector);
     userLevelChangeSignal = Core::ContextSignal<Core::UserLevelChangeSignal>(injector);
+    currencyChangeSignal = Core::ContextSignal<Core::UserCurrencyChangeSignal>(injector);
     levelPassSignal = Core::ContextSignal<DungeonLevelPassSignal>(injector);
     chapterPassSignal = Core::ContextSignal<DungeonChapterPassSignal>(injector);
     chapterPassDeferSignal = Core::ContextSignal<DungeonChapterPassDeferSignal>(injector);

@@ -36,6 +36,7 @@ class PacketManager;
 class PassDaySignal;
 class ScenariosStateChange;
 class UserData;
+class UserCurrencyChangeSignal;
 class UserLevelChangeSignal;
 namespace PB {
 class S_Battle_Request_0x210;
@@ -81,7 +82,6 @@ public:
     static constexpr int kLevelMenu = static_cast<int>(UI::MenuType::DungeonLevel);
     static constexpr int kBuyMenu = static_cast<int>(UI::MenuType::DungeonBuy);
     static constexpr int kLevelUpMenu = static_cast<int>(UI::MenuType::LevelUpView);
-    static constexpr int kYellowExclamation = 3;
     // A sweep without its result this long after the request (the network gives up
     // after 5 s without traffic) has ended without one.
     static constexpr float kSweepWaitSeconds = 8.0f;
@@ -99,6 +99,8 @@ public:
     std::shared_ptr<Core::ScenariosStateChange> scenariosStateChange;
     std::shared_ptr<Core::PassDaySignal> passDaySignal;
     std::shared_ptr<Core::UserLevelChangeSignal> userLevelChangeSignal;
+    // Followed by the level info window, which notes the stamina's changes in the log.
+    std::shared_ptr<Core::UserCurrencyChangeSignal> currencyChangeSignal;
     std::shared_ptr<DungeonLevelPassSignal> levelPassSignal;
     std::shared_ptr<DungeonChapterPassSignal> chapterPassSignal;
     std::shared_ptr<DungeonChapterPassDeferSignal> chapterPassDeferSignal;

@@ -7,6 +7,7 @@
 #include "engine/inject/Signal.h"
 #include "pve/campaign/DungeonModel.h"
 #include "ui/framework/MView.h"
+#include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
 #include <memory>
@@ -58,8 +59,9 @@ private:
 
 class DungeonChapterPanelView : public Engine::CloneableComponent<DungeonChapterPanelView, UI::Window> {
 public:
-    static constexpr int kMenuId = 5;
-    static constexpr int kRewardMenu = 23, kComWipeMenu = 9;
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::DungeonChapter);
+    static constexpr int kRewardMenu = static_cast<int>(UI::MenuType::DungeonReward),
+                         kComWipeMenu = static_cast<int>(UI::MenuType::DungeonComWipe);
     static constexpr int kGradeLockedMessage = 6;
     static constexpr int kNeverListed = 9999;
     static constexpr int kGrades = 3;

@@ -8,6 +8,7 @@
 #include "engine/inject/Signal.h"
 #include "pve/campaign/DungeonModel.h"
 #include "ui/framework/MView.h"
+#include "ui/framework/MenuType.h"
 
 #include <vector>
 
@@ -24,7 +25,7 @@ class DungeonLevelSelectSignal : public Engine::Signal<DungeonLevelCell*> {};
 
 class DungeonLevelCell : public Engine::CloneableComponent<DungeonLevelCell, UI::MView> {
 public:
-    static constexpr int kInfoMenu = 14;
+    static constexpr int kInfoMenu = static_cast<int>(UI::MenuType::DungeonInfo);
     static constexpr int kBossTouch[2] = {150, 170}, kSoldierTouch[2] = {90, 120};
 
     DungeonLevelCell() = default;
