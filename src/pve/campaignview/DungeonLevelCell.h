@@ -42,8 +42,6 @@ public:
     void OnClickHandler();
     // The selection toggle changed: when it is on, the cell is the selected one.
     void OnToggleHandler();
-    bool toggleOn() const { return toggleOn_; }
-    bool toggleEnabled() const { return toggleEnabled_; }
     void FlipAvatarAnimation();
     void Clean();
 

@@ -586,40 +586,43 @@ TEST_F(DungeonWindowsTest, TheArrowStandsOverTheLevelsTitleOrItsSoldier) {
 }
 
 TEST_F(DungeonWindowsTest, ATouchedLevelTakesTheMapsSelectionFromTheOthers) {
-    DungeonLevelConfig row;
-    row.id(1001);
-    row.isProgress(true);
     GameObject* container = GameObject::Create("cellContainer");
     DungeonLevelSelectSignal select;
     std::vector<std::string> selected;
     select.AddListener(
         [&selected](DungeonLevelCell* cell) { selected.push_back(cell->GetGameObject()->Name()); });
-    const DungeonLevelVO current{.id = 1001, .isOpen = true, .isCurrent = true, .config = &row},
-        passed{.id = 1002, .openStar = 3, .isOpen = true, .config = &row},
-        closed{.id = 1003, .isOpen = false, .config = &row};
+    std::vector<DungeonLevelConfig> rows(3);
+    std::vector<DungeonLevelVO> levels(3);
     std::vector<DungeonLevelCell*> cells;
-    for (const DungeonLevelVO* vo : {&current, &passed, &closed}) {
-        DungeonLevelCell* cell = LevelCell(std::to_string(vo->id).c_str(), container);
+    for (int i = 0; i < 3; ++i) {
+        rows[i].id(1001 + i);
+        rows[i].isProgress(true);
+        // The first is current, the second passed, the third closed.
+        levels[i] = {.id = 1001 + i,
+                     .openStar = i == 1 ? 3 : 0,
+                     .isOpen = i < 2,
+                     .isCurrent = i == 0,
+                     .config = &rows[i]};
+        DungeonLevelCell* cell = LevelCell(std::to_string(1001 + i).c_str(), container);
         cell->selectSignal = &select;
-        cell->vo = vo;
+        cell->vo = &levels[i];
         cell->UpdateView();
         cells.push_back(cell);
     }
     EXPECT_TRUE(selected.empty()) << "every toggle starts off, the current level's too";
-    EXPECT_FALSE(cells[2]->toggleEnabled()) << "a closed level's toggle takes no touch";
 
     cells[1]->OnClickHandler();
     EXPECT_EQ(selected, (std::vector<std::string>{"1002"})) << "the circle goes to the touched level";
-    EXPECT_EQ(service.Model().level_selectLevelId, 1001) << "the row's id";
-    cells[0]->OnClickHandler();
-    EXPECT_TRUE(cells[0]->toggleOn());
-    EXPECT_FALSE(cells[1]->toggleOn()) << "one level of the map is selected";
+    EXPECT_EQ(service.Model().level_selectLevelId, 1002);
     cells[2]->OnClickHandler();
-    EXPECT_TRUE(cells[0]->toggleOn());
+    EXPECT_EQ(selected.size(), 1u) << "a closed level's toggle takes no touch";
+    EXPECT_EQ(service.Model().level_selectLevelId, 1002);
+    cells[0]->OnClickHandler();
+    EXPECT_EQ(selected.back(), "1001");
 
     selected.clear();
     for (DungeonLevelCell* cell : cells) cell->UpdateView();
-    EXPECT_EQ(selected, (std::vector<std::string>{"1001"})) << "a refresh raises the toggled level only";
+    EXPECT_EQ(selected, (std::vector<std::string>{"1001"})) << "one level of the map stays selected";
 }
 
 TEST_F(DungeonWindowsTest, TheShownGradeLightsItsTabAndTakesItsBackground) {
