@@ -13,7 +13,6 @@
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
 
-#include <ranges>
 #include <string_view>
 
 namespace Vek::Module::Dungeon {
@@ -26,9 +25,15 @@ void RegisterDungeonTemplateComponents() {
         "Vek.Module.Dungeon.DungeonChapterPanelView",
         [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
             auto* view = node.AddComponent<DungeonChapterPanelView>();
-            if (const auto found = texts.find("backgrounds"); found != texts.end())
-                for (const auto part : std::views::split(std::string_view(found->second), '|'))
-                    if (!part.empty()) view->backgrounds.emplace_back(part.begin(), part.end());
+            if (const auto found = texts.find("backgrounds"); found != texts.end()) {
+                std::string_view rest = found->second;
+                while (!rest.empty()) {
+                    const std::size_t bar = rest.find('|');
+                    if (const std::string_view name = rest.substr(0, bar); !name.empty())
+                        view->backgrounds.emplace_back(name);
+                    rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+                }
+            }
             if (const auto found = texts.find("spriteformat"); found != texts.end())
                 view->spriteformat = found->second;
             return view;
