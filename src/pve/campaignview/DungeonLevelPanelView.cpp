@@ -20,7 +20,6 @@
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/campaignview/PairedMediator.h"
 #include "startup/AppSignals.h"
-#include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuSignal.h"
 #include "widgets/controls/RenderQueue.h"
@@ -48,11 +47,12 @@ std::string Replaced(std::string text, const std::vector<std::string>& args) {
     return text;
 }
 
-// The arrow's rise above its mark is given in the engine's world units, where the screen
-// is two units high: a unit is half the UI root's height.
-float WorldUnit() {
-    const Engine::UIRoot* root = UI::MUIRootModel::MUIRoot();
-    return root ? static_cast<float>(root->activeHeight()) / 2.f : 1.f;
+// The arrow's lift over a level is given in the world units of a root that maps the
+// screen's height onto two of them; under this client's root a world unit is one UI unit,
+// so the lift is scaled by half the root's height.
+float MarkUnit(const Engine::GameObject& mark) {
+    const auto* root = mark.GetComponentInParent<Engine::UIRoot>();
+    return root ? static_cast<float>(root->activeHeight()) * 0.5f : 1.f;
 }
 
 bool ScenarioIdle(const DungeonService& service) {
@@ -358,7 +358,7 @@ void DungeonLevelPanelView::UpdateView() {
                   menus->IsMenuOpening(kLevelUpMenu) || menus->IsMenuWaitLoad(kLevelUpMenu));
     if (ScenarioIdle(*service) && !levelUpWaiting) TweenToNextCell();
     Core::Debugger::Log("DungeonLevelPanelView Current ScenarioState : " +
-                        std::to_string(static_cast<int>(model.scenarioState)));
+                        ScenarioStateName(model.scenarioState));
 }
 
 void DungeonLevelPanelView::TweenToNextCell() {
@@ -454,19 +454,23 @@ void DungeonLevelPanelView::ShowArrowEffect(DungeonLevelCell* cell) {
     if (!arrow || !service) return;
     if (!cell || !cell->vo || !cell->vo->isOpen || !cell->vo->config || !ScenarioIdle(*service)) {
         arrow->SetActive(false);
+        Core::Debugger::Log("DungeonLevelPanelView Current ScenarioState : " +
+                            ScenarioStateName(service->Model().scenarioState));
         return;
     }
     arrow->SetActive(true);
     Engine::GameObject* self = cell->GetGameObject();
+    const float unit = MarkUnit(*arrow);
     Engine::Vector3 at;
     if (cell->vo->config->isProgress()) {
         const Engine::GameObject* boss = cell->heroAvatar() ? cell->heroAvatar() : self;
         const Engine::GameObject* title = self->FindChild("Title");
-        at = {boss->Position().x, (title ? title->Position().y : self->Position().y) + 0.3f * WorldUnit(), 0};
+        at = {boss->Position().x, (title ? title->Position().y : self->Position().y) + kArrowOverTitle * unit,
+              0};
     } else {
         const Engine::GameObject* soldier = self->FindChild("Soldier");
         const Engine::Vector3 p = (soldier ? soldier : self)->Position();
-        at = {p.x, p.y + 0.5f * WorldUnit(), 0};
+        at = {p.x, p.y + kArrowOverSoldier * unit, 0};
     }
     arrow->SetPosition(at);
 }
