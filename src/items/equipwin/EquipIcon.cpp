@@ -50,14 +50,21 @@ void EquipIcon::Source(ItemPtr item) {
 }
 
 void EquipIcon::State(const IEquipState* state) {
-    // The states outlive a window's showing of them; an icon that moved on to another state
-    // ignores the old one's changes.
-    if (state && state != state_)
-        state->OnChange.Add([self = Engine::Ref<EquipIcon>(this), state] {
-            if (EquipIcon* icon = self.Get(); icon && icon->state_ == state) icon->UpdateState();
-        });
+    // The states outlive a window's showing of them: the icon leaves the old one.
+    if (state != state_) {
+        follow_.Remove();
+        if (state)
+            follow_ = Engine::Subscription(&state->OnChange,
+                                           state->OnChange.AddListener([this] { UpdateState(); }));
+    }
     state_ = state;
     UpdateState();
+}
+
+void EquipIcon::OnDestroy() {
+    follow_.Remove();
+    state_ = nullptr;
+    MView::OnDestroy();
 }
 
 void EquipIcon::UpdateState() {

@@ -4,6 +4,7 @@
 // slot carries a red dot when a better piece waits and an arrow when a socket can take
 // or level a jewel. A click raises the chosen slot (empty) or the selected item.
 
+#include "engine/inject/Signal.h"
 #include "items/core/IItemSubSys.h"
 #include "ui/framework/MView.h"
 
@@ -45,12 +46,15 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void OnClickSlot();
 
     CommonUI::ItemIcon* icon_ = nullptr;
     const IEquipState* state_ = nullptr;
+    // The one change listener, on the state shown.
+    Engine::Subscription follow_;
     ItemPtr source_;
     bool animated_ = false;
 };

@@ -145,6 +145,9 @@ void EquipTemperedView::DeferShow() {
 void EquipTemperedView::InitView(std::shared_ptr<EquipmentItem> equipment) {
     equip_ = std::move(equipment);
     if (!equip_) return;
+    // The current rows are made anew, none locked: the count of locks starts over with them.
+    lockNum_ = 0;
+    lockBtn_ = false;
     SetLabel("EquipName", equip_->HtmlName());
     ShowFullPicture(Child("EquipImage"), equip_->FullImage());
     ShowBattlePoint();

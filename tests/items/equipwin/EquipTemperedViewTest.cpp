@@ -1,7 +1,8 @@
 // The tempering window's rows and locks: an empty refine place makes no row and takes no
 // bit of the lock mask, a grade locks as many rows as its constant allows (message 319
 // past that), the gold shown follows the locks, and the pending rows' arrows compare
-// colour first, then value, with no arrow on a row at its top.
+// colour first, then value, with no arrow on a row at its top. Shown again, the window
+// starts with no lock.
 
 #include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
@@ -128,6 +129,21 @@ TEST_F(EquipTemperedViewTest, AGradeLocksAsManyRowsAsItsConstantAllows) {
     EXPECT_TRUE(rows[1]->locked) << "unlocking gives the lock back";
     EXPECT_EQ(view->LockMask(), 0b10u);
     EXPECT_EQ(messages.size(), 1u);
+}
+
+// The window is reused: shown again, its rows are made unlocked, and so the gold and the
+// lock limit start from no lock.
+TEST_F(EquipTemperedViewTest, ShownAgainTheWindowCountsNoLocks) {
+    const auto piece = Piece({RefinePlace{3, 20, false}, RefinePlace{4, 40, false}});
+    view->InitView(piece);
+    view->OldProps()[0]->OnLockClick();
+    ASSERT_EQ(view->LockNum(), 1);
+    view->InitView(piece);
+    EXPECT_EQ(view->LockNum(), 0);
+    EXPECT_EQ(LockGold(), "10");
+    view->OldProps()[1]->OnLockClick();
+    EXPECT_TRUE(view->OldProps()[1]->locked) << "grade 6 still has its one lock";
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(EquipTemperedViewTest, PendingArrowsCompareColourThenValueAndSkipTopRows) {
