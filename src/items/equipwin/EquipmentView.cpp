@@ -25,6 +25,7 @@
 #include "items/equipwin/EquipSelectView.h"
 #include "items/equipwin/EquipmentMediator.h"
 #include "items/equipwin/HSAEffectController.h"
+#include "items/equipwin/JewelMainIcon.h"
 #include "items/equipwin/JewelMountView.h"
 #include "items/equipwin/SignetManager.h"
 #include "items/jewels/JewelDetail.h"
@@ -73,7 +74,7 @@ void EquipmentView::Awake() {
         BaseEquipPage* found = self->GetComponentAt<BaseEquipPage>("Pages/Page" + std::to_string(page));
         equipPages_[static_cast<std::size_t>(page)] = found;
         if (!found || !found->hasJewel) continue;
-        found->OnClickJewelIcon = [this](int socket) { clickJewelIcon(socket); };
+        found->OnClickJewelIcon = [this](JewelMainIcon* socket) { clickJewelIcon(socket); };
         found->OnClickAlter = [this] { onClickAlter(); };
     }
     for (int tab = 0; tab < kTabs; ++tab)
@@ -361,25 +362,16 @@ void EquipmentView::onClickAlter() {
     });
 }
 
-void EquipmentView::clickJewelIcon(int socket) {
+void EquipmentView::clickJewelIcon(JewelMainIcon* socket) {
     const EquipServices* services = Services();
     const ItemPtr item = SlotItem(curslot_);
-    if (!services || !item) return;
-    BaseEquipPage* page = Page(PageIndex());
-    const IEquipState* state = page ? page->State() : nullptr;
-    const JewelState* jewelState = state ? state->Item(socket) : nullptr;
-    if (jewelState && !jewelState->isEmpty()) {
-        // The detail window shows the jewel of the socket, not its host.
-        if (!services->menus || !services->jewels) return;
-        for (const auto& jewel : services->jewels->GetEquipJewels(item->UniqueId()))
-            if (jewel && jewel->Socket() == socket) {
-                services->menus->OpenMenu(kJewelDetailMenu, One(ItemPtr(jewel)));
-                return;
-            }
-        Core::Debugger::LogWarning("no mounted jewel in socket " + std::to_string(socket) + " of item " +
-                                   std::to_string(item->UniqueId()));
+    if (!services || !item || !socket) return;
+    // The socket icon shows the jewel of its host, an equipment piece or an accessory alike.
+    if (const ItemPtr& jewel = socket->Source()) {
+        if (services->menus) services->menus->OpenMenu(kJewelDetailMenu, One(jewel));
         return;
     }
+    const JewelState* jewelState = socket->State();
     if (!jewelState || !jewelState->mountable()) {
         const bool anyJewel = services->jewels && services->jewels->HasJewel();
         services->Message(anyJewel ? kSocketClosedMessage : kNoJewelMessage);
@@ -388,10 +380,10 @@ void EquipmentView::clickJewelIcon(int socket) {
     auto* host = dynamic_cast<IJewel*>(item.get());
     if (!services->menus || !host) return;
     // Once shown: the host and socket, every jewel type the host already carries excluded.
-    services->menus->OpenMenu(kJewelMountMenu, [item, host, socket](UI::Window& window) {
+    services->menus->OpenMenu(kJewelMountMenu, [item, host, index = socket->slot](UI::Window& window) {
         auto* mount = dynamic_cast<JewelMountView*>(&window);
         if (!mount) return;
-        mount->SetSource(item, socket);
+        mount->SetSource(item, index);
         for (const std::uint32_t word : host->JewelDetails())
             if (word != 0) mount->AddInvalid(JewelDetail::GetJewelType(word));
         mount->Complete();

@@ -22,6 +22,7 @@ class BaseEquipPage;
 class EqHeroState;
 class EquipIcon;
 class EquipmentMediator;
+class JewelMainIcon;
 
 class EquipmentView : public Engine::CloneableComponent<EquipmentView, UI::Window> {
 public:
@@ -89,7 +90,7 @@ private:
     void onSelectEquipment(const ItemPtr& item);
     void onChooseEquipment(int slot);
     void onClickAlter();
-    void clickJewelIcon(int socket);
+    void clickJewelIcon(JewelMainIcon* socket);
     void selectDefaultEquipment();
     void UpdateAccessoryContainer();
     void FloatGains();

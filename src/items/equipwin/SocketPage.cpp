@@ -27,7 +27,7 @@ void SocketPage::OnDestroy() {
 }
 
 void SocketPage::ClickJewel(JewelMainIcon* icon) {
-    if (icon && OnClickJewelIcon) OnClickJewelIcon(icon->slot);
+    if (icon && OnClickJewelIcon) OnClickJewelIcon(icon);
 }
 
 void SocketPage::State(const IEquipState* value) {

@@ -26,7 +26,7 @@ public:
     // Gives socket icon k the state's jewel state of socket k.
     void State(const IEquipState* value) override;
     JewelMainIcon* Socket(int index) const { return jewelIcons_[static_cast<std::size_t>(index)]; }
-    // A socket icon was clicked: the window hears which socket.
+    // A socket icon was clicked: the window hears which.
     void ClickJewel(JewelMainIcon* icon);
 
 protected:
