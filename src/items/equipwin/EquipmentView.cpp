@@ -92,6 +92,7 @@ void EquipmentView::Awake() {
         self, this,
         {
             {"BtnClose", [this] { Close(); }},
+            {"BtnMelt", [this] { OnClickMelt(); }},
             {"Pages/Page0/BtnDisarm", [this] { Disarm(); }},
             {"Pages/Page0/BtnEvolve", [this] { OnClickEvolve(); }},
             {"Pages/Page0/BtnSignet", [this] { OnClickSignet(); }},
@@ -521,6 +522,11 @@ void EquipmentView::OnClickSignet() {
     const ItemPtr item = SlotItem(curslot_);
     const EquipServices* services = Services();
     if (item && services && services->menus) services->menus->OpenMenu(kSignetMenu, One(item));
+}
+
+void EquipmentView::OnClickMelt() {
+    const EquipServices* services = Services();
+    if (services && services->menus) services->menus->OpenMenu(kBreakMenu, One(kBreakEquipmentPage));
 }
 
 void EquipmentView::Close() {

@@ -29,6 +29,7 @@ public:
     static constexpr int kMenuId = 36;
     static constexpr int FORGE_SET = 12;
     static constexpr int kSlots = 9, kEquipSlots = 6, kPages = 6, kTabs = 3;
+    static constexpr int kBreakMenu = 79, kBreakEquipmentPage = 1;
     static constexpr int kEquipSelectMenu = 113, kEquipEvolveMenu = 114, kAwakeForgeMenu = 129,
                          kSignetMenu = 610, kJewelMountMenu = 110, kJewelDetailMenu = 111;
     static constexpr int kMeltLevelConst = 1480, kTemperLevelConst = 715;
@@ -65,6 +66,8 @@ public:
     void HandleEquipItem(const ItemPtr& item);
     void OnClickEvolve();
     void OnClickSignet();
+    // The melt button: the break window on its equipment page.
+    void OnClickMelt();
     void Close();
 
     int CurTab() const { return curtab_; }

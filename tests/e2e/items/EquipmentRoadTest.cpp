@@ -266,5 +266,29 @@ TEST(EquipmentRoadTest, TheEvolveWindowTurnsTheSwordIntoItsTargetForTheShards) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The window's melt button opens the break window on its equipment page, which asks for a
+// piece to break.
+TEST(EquipmentRoadTest, TheMeltButtonOpensTheBreakWindowOnItsEquipmentPage) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/equipmelt.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("equipmelt",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu36\n"
+                                           "wait 0.5\n"
+                                           "click Equipment/BtnMelt\n"
+                                           "wait 0.5\n"
+                                           "expect-text BreakView/Left/Hint 请选择要分解的装备\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipmelt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer
