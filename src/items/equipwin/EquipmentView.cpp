@@ -1,5 +1,6 @@
 #include "items/equipwin/EquipmentView.h"
 
+#include "battle/view/UIAvatar.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -169,6 +170,10 @@ void EquipmentView::setCurrentHero(const EquipHero& hero) {
     currentHero_ = hero;
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("HeroBody/Name"))
         label->text(hero.name);
+    if (auto* figure = GetGameObject()->GetComponentAt<CommonUI::UIAvatar>("HeroBody/Figure"))
+        figure->UpdateView(
+            hero.heroId, true,
+            hero.legend && CommonUI::UIAvatar::hasOptional && CommonUI::UIAvatar::hasOptional());
     const EquipServices* services = Services();
     hstate_ = services && services->herostate ? &(*services->herostate)[hero.uid] : nullptr;
     for (int slot = 0; slot < kSlots; ++slot)
@@ -184,7 +189,8 @@ void EquipmentView::setCurrentHero(const EquipHero& hero) {
     int worn = 0;
     for (int slot = 0; slot < kEquipSlots; ++slot) worn += SlotItem(slot) != nullptr;
     Core::Debugger::Log("EquipmentView: hero " + std::to_string(hero.uid) + " shown with " +
-                        std::to_string(worn) + " pieces worn");
+                        std::to_string(worn) + " pieces worn, figure of hero id " +
+                        std::to_string(hero.heroId));
 }
 
 bool EquipmentView::HasAccessories() const {

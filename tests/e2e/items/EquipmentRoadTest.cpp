@@ -1,8 +1,8 @@
 // The equipment window in play, run as a player would: the built client against the
 // loopback peers. From the home city the HUD's equipment button opens the window; the
-// player turns to the demo rider, picks the worn iron sword (enhance level 3), turns to the
-// enhance page and enhances it once. The server takes the silver of level 3 and answers
-// with the item change carrying the sword's new word; the page shows level 4 and floats
+// player turns to the demo rider, whose figure the window shows, picks the worn iron
+// sword (enhance level 3), turns to the enhance page and enhances it once. The server takes the silver of
+// level 3 and answers with the item change carrying the sword's new word; the page shows level 4 and floats
 // the attack gained over the sword's picture; the coin icon beside the silver counts the
 // next step's cost.
 
@@ -68,7 +68,11 @@ TEST(EquipmentRoadTest, TheEquipmentWindowEnhancesTheWornSwordAndFloatsTheGain) 
     // The attack of level 4 (20) against level 3 (15): the name, "+", and the gain in the
     // attribute's format, which carries its own plus sign in the demo content.
     EXPECT_NE(run.output.find("EquipEnh: floats Attack+5 after 0.3"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("EquipmentView: hero 7001 shown with 2 pieces worn"), std::string::npos);
+    // The rider's figure: hero id 101's window avatar.
+    EXPECT_NE(run.output.find("EquipmentView: hero 7001 shown with 2 pieces worn, figure of hero id 101"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("ui/avatars/UIAvatar_hero_101"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
