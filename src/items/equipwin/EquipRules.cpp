@@ -73,12 +73,17 @@ HeroGainLines HeroGains(const PropList& now, const PropList& cached, const Deriv
                                delay});
         delay += kStep;
     };
+    // The attribute table's display order: priority, then id.
+    std::vector<Props::Prop::Ptr> shown;
     for (int id = 0; id < Props::PropId::MAX; ++id) {
         if (id == kBattlePoints) continue;
         const double value = gain[static_cast<std::size_t>(id)];
         if (value > 1) gains.rose = true;
-        if (value >= 1) line(id, value);
+        if (value >= 1) shown.push_back(Props::Prop::CreateInstance(id, value));
     }
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return Props::Prop::sort(*a, *b) < 0; });
+    for (const auto& prop : shown) line(prop->id(), prop->pvalue());
     if (gains.rose && gain[kBattlePoints] > 0) line(kBattlePoints, gain[kBattlePoints]);
     return gains;
 }

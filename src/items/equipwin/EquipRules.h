@@ -48,8 +48,9 @@ std::vector<FloatText> EnhanceGains(const std::vector<PropList>& levels);
 // The hero's gains after the worn equipment changed: the equipment attribute list now
 // against the copy taken when the hero was chosen or gains were last shown. The
 // difference goes through the hero attribute formula (`derive`, which fills the derived
-// values and the battle points of the 128 attribute values); each attribute (in id
-// order) that rose by at least 1 floats its floored gain, from 0.2 s on and 0.5 s apart.
+// values and the battle points of the 128 attribute values); each attribute (in the
+// attribute table's display order) that rose by at least 1 floats its floored gain, from
+// 0.2 s on and 0.5 s apart.
 // `rose` says whether any rose by more than 1: then the battle points float last when
 // they rose, and the copy is renewed.
 struct HeroGainLines {

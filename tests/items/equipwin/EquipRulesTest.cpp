@@ -80,13 +80,30 @@ TEST_F(EquipRulesTest, TheHeroGainsAreMeasuredAgainstTheCopy) {
     const auto gains = EquipRules::HeroGains(Level(20, 130), Level(15, 100), nullptr);
     ASSERT_EQ(gains.lines.size(), 2u);
     EXPECT_TRUE(gains.rose);
-    EXPECT_EQ(gains.lines[0].text, "Health+30") << "in attribute order";
+    EXPECT_EQ(gains.lines[0].text, "Health+30") << "equal priorities: in id order";
     EXPECT_FLOAT_EQ(gains.lines[0].delay, 0.2f);
     EXPECT_EQ(gains.lines[1].text, "Attack+5");
     EXPECT_FLOAT_EQ(gains.lines[1].delay, 0.7f);
     const auto off = EquipRules::HeroGains(Level(10, 100), Level(15, 100), nullptr);
     EXPECT_TRUE(off.lines.empty()) << "taking a piece off floats nothing";
     EXPECT_FALSE(off.rose) << "and keeps the copy";
+}
+
+// The table's priorities lead, ids only break their ties: attack (priority 1) floats
+// before health (priority 2) though its id is higher, and the battle points stay last.
+TEST_F(EquipRulesTest, TheHeroGainsFloatInTheTablesDisplayOrder) {
+    Props::PropConfig::Slots slots{};
+    slots[PropId::AtkAdd] = Props::Testing::Row(PropId::AtkAdd, "Attack", "{0}", false, 1);
+    slots[PropId::HpAdd] = Props::Testing::Row(PropId::HpAdd, "Health", "{0}", false, 2);
+    slots[PropId::BattlePoints] = Props::Testing::Row(PropId::BattlePoints, "Power", "{0}", false, 0);
+    Props::PropConfig::Initialize(slots);
+    const EquipRules::DeriveProps derive = [](std::vector<double>& values) {
+        values[PropId::BattlePoints] = values[PropId::AtkAdd] + values[PropId::HpAdd];
+    };
+    const auto gains = EquipRules::HeroGains(Level(20, 130), Level(15, 100), derive);
+    std::vector<std::string> texts;
+    for (const auto& line : gains.lines) texts.push_back(line.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Attack+5", "Health+30", "Power+35"}));
 }
 
 TEST_F(EquipRulesTest, TheHeroFormulaAddsItsDerivedGainsAndTheBattlePointsLast) {
