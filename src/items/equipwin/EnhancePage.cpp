@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "items/core/UIHuDTween.h"
+#include "items/equipwin/EffectOnce.h"
 #include "items/equipwin/EquipServices.h"
 
 namespace Vek::Module::Inventory {
@@ -33,7 +34,7 @@ void EnhancePage::OnAlter() {
 
 void EnhancePage::Send(bool tenSteps) {
     if (!Request(tenSteps)) return;
-    if (Engine::GameObject* effect = (tenSteps ? multiEffect_ : singleEffect_).Get()) effect->SetActive(true);
+    PlayOnce((tenSteps ? multiEffect_ : singleEffect_).Get(), this);
     if (const EquipServices* services = Services()) services->Sound(kEnhanceSound);
 }
 

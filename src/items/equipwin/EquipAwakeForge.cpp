@@ -12,6 +12,7 @@
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemModel.h"
 #include "items/equipment/EquipmentItem.h"
+#include "items/equipwin/EffectOnce.h"
 #include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
@@ -307,8 +308,7 @@ void EquipAwakeForge::ReceiveResult(const Core::PB::S_Item_Forge_0x59& reply) {
         return;
     }
     UpdateView(true);
-    if (Engine::GameObject* effect = (reply.critical ? critEffect_ : singleEffect_).Get())
-        effect->SetActive(true);
+    PlayOnce((reply.critical ? critEffect_ : singleEffect_).Get(), this);
 }
 
 void EquipAwakeForge::OnItemEvolve(const Core::PB::S_Item_Evolve_0x3D& reply) {
@@ -317,7 +317,7 @@ void EquipAwakeForge::OnItemEvolve(const Core::PB::S_Item_Evolve_0x3D& reply) {
     const ItemPtr evolved = services->items->Item(reply.itemuid);
     if (!std::dynamic_pointer_cast<EquipmentItem>(evolved) || evolved->Color() <= kEffectColour) return;
     if (critText_) critText_->SetActive(false);
-    if (critEffect_) critEffect_->SetActive(true);
+    PlayOnce(critEffect_.Get(), this);
     Core::CallUtil::Instance().SetTimeOut(
         [ref = Engine::Ref<EquipAwakeForge>(this), evolved] {
             EquipAwakeForge* view = ref.Get();

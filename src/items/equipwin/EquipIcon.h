@@ -41,8 +41,6 @@ public:
     void PlayEquip();
     bool IsSelected() const;
     void IsSelected(bool selected);
-    // Whether the equip animation was played since the piece was shown.
-    bool Animated() const { return animated_; }
 
 protected:
     void Awake() override;
@@ -56,7 +54,6 @@ private:
     // The one change listener, on the state shown.
     Engine::Subscription follow_;
     ItemPtr source_;
-    bool animated_ = false;
 };
 
 } // namespace Vek::Module::Inventory

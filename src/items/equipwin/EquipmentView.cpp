@@ -22,6 +22,7 @@
 #include "items/equipment/SubSysEquipment.h"
 #include "items/equipwin/AccessoryAnimation.h"
 #include "items/equipwin/BaseEquipPage.h"
+#include "items/equipwin/EffectOnce.h"
 #include "items/equipwin/EquipIcon.h"
 #include "items/equipwin/EquipSelectView.h"
 #include "items/equipwin/EquipmentMediator.h"
@@ -227,7 +228,7 @@ void EquipmentView::UpdateEquipment(std::uint32_t uid) {
             curslot_ = slot;
         }
         if (uid != 0 && item && changed) {
-            if (Engine::GameObject* effect = GetGameObject()->FindChild("Effect")) effect->SetActive(true);
+            PlayOnce(GetGameObject()->FindChild("Effect"), this);
             icon->PlayEquip();
             putOn = true;
         }

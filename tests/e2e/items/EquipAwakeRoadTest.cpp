@@ -36,6 +36,7 @@ TEST(EquipAwakeRoadTest, TheBladeAwakensToItsTopLevelAndThenEvolves) {
                                            "wait 1\n"
                                            "expect-text EquipAwakeForge/ItemContainer/Item0/Count 25/5\n"
                                            "expect-text EquipAwakeForge/BtnForge/Label 觉醒\n"
+                                           "expect-gone EquipAwakeForge/SingleEffect\n"
                                            "screenshot " +
                                                shot +
                                                "\n"

@@ -41,6 +41,8 @@ TEST(EquipmentRoadTest, TheEquipmentWindowEnhancesTheWornSwordAndFloatsTheGain) 
                     "expect-text Equipment/Pages/Page1/Armed/PreLevel 4\n"
                     "expect-text Equipment/Pages/Page1/Armed/PostLevel 5\n"
                     "expect-text Equipment/Pages/Page1/Armed/CostIcon/Style0/Count 750\n"
+                    "wait 0.5\n"
+                    "expect-gone Equipment/Pages/Page1/SingleEffect\n"
                     "screenshot " +
                         shot + "\n");
     const ClientRun run = RunClient(
@@ -194,7 +196,9 @@ TEST(EquipmentRoadTest, TheSelectionWindowPutsThePackArmourOnTheEmptySlot) {
                                                "\n"
                                                "click EquipSelect/Left/BtnEquip\n"
                                                "wait 0.5\n"
-                                               "expect-gone EquipSelect\n");
+                                               "expect-gone EquipSelect\n"
+                                               "wait 0.5\n"
+                                               "expect-gone Equipment/Effect\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipselect");
     ASSERT_EQ(run.exitCode, 0) << run.output;
