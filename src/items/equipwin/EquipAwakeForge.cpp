@@ -263,7 +263,6 @@ void EquipAwakeForge::ShowMaterials() {
             icon->MItem(item);
             icon->SetAcquire(material.num());
         }
-        SetLabel(Icon(i) + "/Count", std::to_string(held) + "/" + std::to_string(material.num()));
     }
 }
 
