@@ -68,6 +68,9 @@ public:
     // Parallel to props: the row, the shared default row for an empty place, or none.
     std::vector<const EquipRefineConfig*> refinepropConfig;
     int propMaxNum = 0;
+    // The count a piece shows where it stands for a material (the pieces of its id held);
+    // an equipment icon colours the required count by it. A piece's own count is always 1.
+    std::int64_t FakeCount = 0;
 
     EquipmentItem();
 

@@ -12,6 +12,7 @@
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemModel.h"
 #include "items/equipment/EquipmentItem.h"
+#include "items/equipment/EquipmentTipsItem.h"
 #include "items/equipwin/EffectOnce.h"
 #include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipRules.h"
@@ -258,9 +259,16 @@ void EquipAwakeForge::ShowMaterials() {
         const std::int64_t held = services ? services->Held(id) : 0;
         if (held < material.num()) needMore_ = true;
         ItemPtr item = ItemFactory::instance ? ItemFactory::instance->Make(id) : nullptr;
+        std::shared_ptr<CommonUI::Item> shown = item;
         if (item) item->SetCount(held);
+        // A piece counts 1 itself: its icon reads the held count as the piece's fake count,
+        // through the view the equipment icon content reads.
+        if (auto piece = std::dynamic_pointer_cast<EquipmentItem>(item)) {
+            piece->FakeCount = held;
+            shown = EquipmentTipsItem::Of(piece);
+        }
         if (auto* icon = slot->GetComponent<CommonUI::ItemIcon>()) {
-            icon->MItem(item);
+            icon->MItem(shown);
             icon->SetAcquire(material.num());
         }
     }
