@@ -120,7 +120,6 @@ public:
     // branches are skipped.
     void AttachAssembleRows(const ItemAssembleSet* recipes);
     int EquipSocket() const override { return eqConfig ? eqConfig->slots() : 0; }
-    bool CustomJewel() const { return bCustomJewel_; }
 
     void ApplyAttrs(const std::vector<std::uint32_t>& attrs) override;
     void AlterItem(const Core::PB::ItemConfig* row) override;
@@ -139,7 +138,8 @@ private:
     void CalcEnhanceProp();
     // The packed word of every mounted jewel at its socket; custom words stay as given.
     void DetailJewel();
-    // Fills the raw values of the totals; `refine` takes the pending group instead.
+    // Fills the raw values of the totals: base, enhance, signet, jewels, then the current
+    // refine group, or with `refine` the pending one.
     std::vector<double> TotalValues(bool refine);
     static int BattlePointOf(std::vector<double> values);
     void CalcTotalProp();
