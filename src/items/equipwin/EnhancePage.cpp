@@ -38,10 +38,9 @@ void EnhancePage::Send(bool tenSteps) {
     if (const EquipServices* services = Services()) services->Sound(kEnhanceSound);
 }
 
-void EnhancePage::Float(std::vector<EquipRules::FloatText> lines, const char* page) {
-    lastFloats_ = std::move(lines);
+void EnhancePage::Float(const std::vector<EquipRules::FloatText>& lines, const char* page) {
     Engine::GameObject* image = Child("Image");
-    for (const EquipRules::FloatText& line : lastFloats_) {
+    for (const EquipRules::FloatText& line : lines) {
         if (hud_) hud_->HuD(image, line.text, -1).Play(line.delay);
         Core::Debugger::Log(std::string(page) + ": floats " + line.text + " after " +
                             std::to_string(line.delay) + " s");

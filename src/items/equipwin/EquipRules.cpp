@@ -21,10 +21,6 @@ constexpr SocketPlace kSix[] = {{86, -337}, {208, -337}, {330, -337}, {86, -425}
 constexpr std::span<const SocketPlace> kLayouts[] = {{}, kOne, kTwo, kThree, kFour, kFive, kSix};
 } // namespace
 
-int EnhanceCost(float costMulti, std::int32_t unitcost) {
-    return static_cast<int>(costMulti * static_cast<float>(unitcost));
-}
-
 std::optional<int> EnhanceRefusal(int enhanceLevel, int accountLevel, std::int64_t silver, int cost) {
     if (enhanceLevel >= accountLevel) return kLevelCapMessage;
     if (silver < cost) return kSilverShortMessage;

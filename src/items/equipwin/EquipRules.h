@@ -1,6 +1,6 @@
 #pragma once
 // The equipment window's decisions that do not depend on the window objects: when an
-// enhancement may be asked for and what it costs, which attribute gains float up after
+// enhancement may be asked for, which attribute gains float up after
 // levels were gained, where the socket icons of a piece sit, and when the evolve button
 // is offered.
 
@@ -22,10 +22,6 @@ namespace Vek::Module::Inventory {
 namespace EquipRules {
 
 inline constexpr int kLevelCapMessage = 6, kSilverShortMessage = 11;
-
-// Silver of one enhance level: the equipment's multiplier times the row's unit cost in
-// single precision, truncated toward zero.
-int EnhanceCost(float costMulti, std::int32_t unitcost);
 
 // The system message that refuses an enhancement (the ten-level one is tested the same
 // way), or none when the request may go.

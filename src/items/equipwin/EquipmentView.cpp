@@ -243,7 +243,6 @@ void EquipmentView::UpdateEquipment(std::uint32_t uid) {
 
 void EquipmentView::FloatGains() {
     const EquipServices* services = Services();
-    lastGains_.clear();
     if (!currentHero_ || !services || !services->itprop) return;
     const auto& list = services->itprop->Bundle(currentHero_->uid).EquipProp();
     if (!list) return;
@@ -259,7 +258,6 @@ void EquipmentView::FloatGains() {
         Core::Debugger::Log("EquipmentView: hero " + std::to_string(currentHero_->uid) + " gains " +
                             line.text);
     }
-    lastGains_ = gains.lines;
     if (!gains.rose) return;
     cachedprop_.clear();
     for (const auto& prop : now)

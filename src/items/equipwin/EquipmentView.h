@@ -74,7 +74,6 @@ public:
     int CurSlot() const { return curslot_; }
     int PageIndex() const;
     std::uint32_t CurrentHero() const { return currentHero_ ? currentHero_->uid : 0; }
-    const std::vector<EquipRules::FloatText>& LastGains() const { return lastGains_; }
     BaseEquipPage* Page(int index) const { return equipPages_[static_cast<std::size_t>(index)]; }
     EquipIcon* Icon(int slot) const { return eqIcons_[static_cast<std::size_t>(slot)]; }
 
@@ -115,7 +114,6 @@ private:
     std::optional<EquipHero> currentHero_;
     EqHeroState* hstate_ = nullptr;
     EquipRules::PropList cachedprop_;
-    std::vector<EquipRules::FloatText> lastGains_;
     int curtab_ = -1;
     int curslot_ = 0;
     bool tabsEnabled_ = true;

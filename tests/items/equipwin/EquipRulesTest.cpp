@@ -2,6 +2,7 @@
 // floating gains of levels gained, the socket places, the evolve button, the hero's
 // gains after a change of worn equipment.
 
+#include "items/equipment/SubSysEquipment.h"
 #include "items/equipwin/EquipRules.h"
 #include "player/props/Prop.h"
 #include "player/props/PropConfig.h"
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(EquipRulesTest, AnEnhancementStopsAtTheAccountLevelAndWithoutTheSilverOfOneLevel) {
-    EXPECT_EQ(EquipRules::EnhanceCost(1.5f, 3), 4) << "4.5 truncated";
+    EXPECT_EQ(SubSysEquipment::EnhanceCost(1.5f, 3), 4) << "4.5 truncated";
     struct Case {
         int level, account;
         std::int64_t silver;
