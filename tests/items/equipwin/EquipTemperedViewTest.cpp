@@ -2,7 +2,7 @@
 // bit of the lock mask, a grade locks as many rows as its constant allows (message 319
 // past that), the gold shown follows the locks, and the pending rows' arrows compare
 // colour first, then value, with no arrow on a row at its top. Shown again, the window
-// starts with no lock.
+// starts with no lock. The temper page without a piece shows neither name nor battle point.
 
 #include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/UIWidget.h"
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/EquipTemperTab.h"
 #include "items/equipwin/EquipTemperedView.h"
 #include "player/props/Prop.h"
 #include "tests/data/config/ConfigTestSupport.h"
@@ -165,6 +166,17 @@ TEST_F(EquipTemperedViewTest, PendingArrowsCompareColourThenValueAndSkipTopRows)
         EXPECT_EQ(Shown(view->NewProps()[0], "Up"), c.up) << c.why;
         EXPECT_EQ(Shown(view->NewProps()[0], "Down"), c.down) << c.why;
     }
+}
+
+TEST_F(EquipTemperedViewTest, TheTemperPageWithoutAPieceHidesItsNameAndBattlePoint) {
+    Engine::GameObject* page = Engine::GameObject::Create("Page2");
+    for (const char* label : {"Name", "BattlePoint", "BattlePointText", "Unarmed"})
+        Engine::GameObject::Create(label, page)->AddComponent<Engine::UILabel>();
+    auto* tab = page->AddComponent<EquipTemperTab>();
+    tab->Source(nullptr);
+    for (const char* label : {"Name", "BattlePoint", "BattlePointText"})
+        EXPECT_FALSE(page->FindChild(label)->ActiveSelf()) << label;
+    EXPECT_TRUE(page->FindChild("Unarmed")->ActiveSelf());
 }
 
 } // namespace
