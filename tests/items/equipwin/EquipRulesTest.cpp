@@ -92,13 +92,16 @@ TEST_F(EquipRulesTest, TheHeroGainsAreMeasuredAgainstTheCopy) {
 
 // The table's priorities lead, ids only break their ties: attack (priority 1) floats
 // before health (priority 2) though its id is higher, and the battle points stay last.
+// What the formula fills without a table row (the attack speed's floor) floats nothing.
 TEST_F(EquipRulesTest, TheHeroGainsFloatInTheTablesDisplayOrder) {
     Props::PropConfig::Slots slots{};
     slots[PropId::AtkAdd] = Props::Testing::Row(PropId::AtkAdd, "Attack", "{0}", false, 1);
     slots[PropId::HpAdd] = Props::Testing::Row(PropId::HpAdd, "Health", "{0}", false, 2);
     slots[PropId::BattlePoints] = Props::Testing::Row(PropId::BattlePoints, "Power", "{0}", false, 0);
+    slots[PropId::Strength] = Props::Testing::Row(PropId::Strength, "Strength", "{0}", false, 3);
     Props::PropConfig::Initialize(slots);
     const EquipRules::DeriveProps derive = [](std::vector<double>& values) {
+        values[PropId::AtkSpeed] = 20;
         values[PropId::BattlePoints] = values[PropId::AtkAdd] + values[PropId::HpAdd];
     };
     const auto gains = EquipRules::HeroGains(Level(20, 130), Level(15, 100), derive);
