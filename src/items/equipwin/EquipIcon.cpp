@@ -74,6 +74,10 @@ void EquipIcon::UpdateState() {
         if (Engine::GameObject* child = self->FindChild(path)) child->SetActive(shown);
     };
     show("Eqable", empty && equipable);
+    // The empty slot's mark breathes while a piece waits for it.
+    if (Engine::GameObject* mark = self->FindChild("Eqable"))
+        for (Engine::UITweener* breath : mark->GetComponents<Engine::UITweener>())
+            breath->SetEnabled(empty && equipable);
     show("Label", empty);
     if (empty)
         if (auto* label = self->GetComponentAt<Engine::UILabel>("Label")) label->text(StateText(equipable));

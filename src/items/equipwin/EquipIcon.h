@@ -1,6 +1,7 @@
 #pragma once
 // One slot of the equipment window: the worn piece (or accessory) in an item icon, or
-// the empty slot's marks (a piece of that slot waits in the pack, or nothing); a filled
+// the empty slot's marks (a piece of that slot waits in the pack, its mark breathing, or
+// nothing); a filled
 // slot carries a red dot when a better piece waits and an arrow when a socket can take
 // or level a jewel. A click raises the chosen slot (empty) or the selected item.
 

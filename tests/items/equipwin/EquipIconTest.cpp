@@ -1,6 +1,7 @@
 // An equipment slot follows the marks of the slot state it shows: a state's change redraws
 // the slot, a state it moved on from no longer does, and a destroyed slot is not reached.
 // The slot and the attribute page each keep one listener, on the state they show only.
+// An empty slot's mark breathes while a piece waits for it.
 // Its equip animation plays the effect, fades the piece in and hides the effect at its end.
 
 #include "engine/scene/GameObject.h"
@@ -56,6 +57,26 @@ TEST(EquipIconTest, TheSlotRedrawsWhenItsStateChangesAndOnlyForItsOwnState) {
     second.better = true;
     second.Update(nullptr);
     SUCCEED() << "a destroyed slot is not reached";
+}
+
+// The empty slot's mark breathes only while a better piece waits for the slot.
+TEST(EquipIconTest, TheEmptySlotsMarkBreathesWhileAPieceWaits) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("Slot0");
+    Engine::GameObject* mark = Engine::GameObject::Create("Eqable", root);
+    mark->AddComponent<Engine::UISprite>();
+    auto* breath = mark->AddComponent<Engine::TweenAlpha>();
+    breath->style = Engine::UITweener::Style::PingPong;
+    Engine::GameObject::Create("Label", root)->AddComponent<Engine::UILabel>();
+    auto* icon = root->AddComponent<EquipIcon>();
+    MarkedState state;
+    for (const bool waits : {true, false, true}) {
+        state.better = waits;
+        icon->State(&state);
+        state.Update(nullptr);
+        EXPECT_EQ(breath->Enabled(), waits);
+    }
 }
 
 // The states live for the whole session: a slot or a page that moved on, or went, leaves
