@@ -13,6 +13,7 @@
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
+#include "items/core/ItemSignals.h"
 #include "pve/campaign/DungeonModel.h"
 #include "pve/campaign/DungeonSignals.h"
 #include "pve/campaign/DungeonTables.h"
@@ -110,6 +111,8 @@ public:
     // Raised by a sweep window's result cell when its pop-in is over.
     std::shared_ptr<DungeonWipeCellTweenFinishSignal> wipeCellTweenFinishSignal;
     std::shared_ptr<DungeonBuySignal> buySignal;
+    // A currency changed; the level window follows stamina.
+    std::shared_ptr<Inventory::CurrencyChangeSignal> currencyChangeSignal;
     std::shared_ptr<DungeonRewardResultSginal> rewardResultSignal;
     std::shared_ptr<MainUI::MenuButtonMarkSignal> menuButtonMarkSignal;
     DungeonPorts ports;

@@ -1,5 +1,6 @@
 #include "pve/campaignview/DungeonInfoPanelView.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -36,6 +37,12 @@ DungeonInfoPanelMediator::DungeonInfoPanelMediator(DungeonInfoPanelView& view) {
     };
     listeners_.emplace_back(service->buySignal.get(), service->buySignal->AddListener(redraw));
     listeners_.emplace_back(service->wipeResultSignal.get(), service->wipeResultSignal->AddListener(redraw));
+    listeners_.emplace_back(
+        service->currencyChangeSignal.get(),
+        service->currencyChangeSignal->AddListener([](Core::CurrencyType type, int count) {
+            if (type == Core::CurrencyType::Stamina)
+                Core::Debugger::Log("Stamina Change : " + std::to_string(count));
+        }));
 }
 
 DungeonInfoPanelMediator::~DungeonInfoPanelMediator() {

@@ -9,6 +9,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/TextureAsset.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
@@ -19,6 +20,7 @@
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/campaignview/PairedMediator.h"
 #include "startup/AppSignals.h"
+#include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuSignal.h"
 #include "widgets/controls/RenderQueue.h"
@@ -44,6 +46,13 @@ std::string Replaced(std::string text, const std::vector<std::string>& args) {
             text.replace(at, mark.size(), args[i]);
     }
     return text;
+}
+
+// The arrow's rise above its mark is given in the engine's world units, where the screen
+// is two units high: a unit is half the UI root's height.
+float WorldUnit() {
+    const Engine::UIRoot* root = UI::MUIRootModel::MUIRoot();
+    return root ? static_cast<float>(root->activeHeight()) / 2.f : 1.f;
 }
 
 bool ScenarioIdle(const DungeonService& service) {
@@ -453,11 +462,11 @@ void DungeonLevelPanelView::ShowArrowEffect(DungeonLevelCell* cell) {
     if (cell->vo->config->isProgress()) {
         const Engine::GameObject* boss = cell->heroAvatar() ? cell->heroAvatar() : self;
         const Engine::GameObject* title = self->FindChild("Title");
-        at = {boss->Position().x, (title ? title->Position().y : self->Position().y) + 0.3f, 0};
+        at = {boss->Position().x, (title ? title->Position().y : self->Position().y) + 0.3f * WorldUnit(), 0};
     } else {
         const Engine::GameObject* soldier = self->FindChild("Soldier");
         const Engine::Vector3 p = (soldier ? soldier : self)->Position();
-        at = {p.x, p.y + 0.5f, 0};
+        at = {p.x, p.y + 0.5f * WorldUnit(), 0};
     }
     arrow->SetPosition(at);
 }

@@ -23,12 +23,14 @@
 #include "pve/campaignview/DungeonBuyPanelView.h"
 #include "pve/campaignview/DungeonChapterPanelView.h"
 #include "pve/campaignview/DungeonComWipeView.h"
+#include "pve/campaignview/DungeonInfoPanelView.h"
 #include "pve/campaignview/DungeonLevelCell.h"
 #include "pve/campaignview/DungeonLevelData.h"
 #include "pve/campaignview/DungeonLevelPanelView.h"
 #include "pve/campaignview/DungeonRewardPanelView.h"
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/campaignview/DungeonWipePanelView.h"
+#include "tests/core/LogCapture.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/controls/OnPressDownHandler.h"
@@ -87,6 +89,22 @@ protected:
     std::vector<std::pair<std::function<void()>, float>> delayed;
     std::vector<std::pair<int, int>> unlocks;
 };
+
+TEST_F(DungeonWindowsTest, TheLevelWindowsMediatorLogsAStaminaChangeAndNoOtherCurrency) {
+    Core::Testing::LogCapture log;
+    DungeonService service;
+    DungeonService::instance = &service;
+    auto* view = GameObject::Create("DungeonInfo")->AddComponent<DungeonInfoPanelView>();
+    {
+        DungeonInfoPanelMediator mediator(*view);
+        service.currencyChangeSignal->Dispatch(Core::CurrencyType::Gold, 40);
+        service.currencyChangeSignal->Dispatch(Core::CurrencyType::Stamina, 96);
+    }
+    service.currencyChangeSignal->Dispatch(Core::CurrencyType::Stamina, 97);
+    EXPECT_EQ(log.Count("Stamina Change : 96"), 1);
+    EXPECT_EQ(log.Count("Stamina Change : "), 1) << "gold says nothing, and a removed mediator hears nothing";
+    DungeonService::instance = nullptr;
+}
 
 TEST_F(DungeonWindowsTest, TheChapterPassWindowReleasesTheLevelUpWindowASecondLater) {
     GameObject* root = GameObject::Create("DungeonChapterPass");

@@ -157,6 +157,8 @@ struct AccountServer::Impl {
                 return HttpResponse{200, "<html>this is no JSON</html>", "text/html"};
             case AccountReply::Err:
                 return ErrReply("scripted error");
+            case AccountReply::NotFound:
+                return HttpResponse{404, "not found", "text/plain"};
             case AccountReply::Refuse:
                 return HttpResponse{.delivery = HttpDelivery::Drop};
             case AccountReply::Hang:

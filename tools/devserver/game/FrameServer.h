@@ -89,6 +89,13 @@ public:
     void SetPieceSize(std::size_t bytes);
     // Whether new connections get an encryption message (and send enciphered bodies).
     void SetSendKey(bool send);
+    // New connections get their encryption message only once their first frame has come,
+    // ahead of its answer, as a server does that keys late; that frame is read plain.
+    void SetKeyAfterFirstFrame(bool late);
+    // While set, every new connection is closed as soon as it is accepted.
+    void SetRefuseConnections(bool refuse);
+    // Each connection is closed after the answer to its `frames`-th frame (0: never).
+    void SetCloseAfter(int frames);
     // Sends a fresh encryption message on every open connection and deciphers what
     // follows with it.
     void SendKeys();

@@ -1,5 +1,6 @@
 #include "tools/devserver/peers/DevPeers.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,26 @@ std::string ContentRevision(const std::string& contentRoot) {
     if (!std::getline(in, line)) return "1.0.0";
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
     return line.empty() ? "1.0.0" : line;
+}
+
+namespace {
+
+// "1.0.7" for "1.0.6": the same main revision, so an update of content only.
+std::string NextMinorRevision(const std::string& revision) {
+    const std::size_t dot = revision.rfind('.');
+    const std::string last = revision.substr(dot == std::string::npos ? 0 : dot + 1);
+    const std::string head = dot == std::string::npos ? std::string() : revision.substr(0, dot + 1);
+    return head + std::to_string(std::atoi(last.c_str()) + 1);
+}
+
+constexpr std::string_view kFaultNames[] = {"server-list", "asset-list", "download",
+                                            "login-key",   "connect",    "game-login"};
+} // namespace
+
+std::optional<StartupFault> StartupFaultNamed(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kFaultNames); ++i)
+        if (kFaultNames[i] == name) return static_cast<StartupFault>(i);
+    return std::nullopt;
 }
 
 DevPeers::DevPeers(DevPeerOptions options)
@@ -58,14 +79,45 @@ bool DevPeers::Start(std::string& error) {
         {account.Port(AccountRoot::Normal), account.Port(AccountRoot::Fallback), content.Port()},
         [this] { return account.Hanging() + content.Hanging(); });
     if (!clock.Start(error)) return false;
-    game.SetRevision(revision_);
     game.SetKeyCheck([this](const std::string&, std::uint32_t serverId, const std::string& key) {
         return !key.empty() && account.KeyIssued(static_cast<int>(serverId), key);
     });
-    account.SetServerList(AccountServer::MakeServerList(
-        gamePort, chatPort, "127.0.0.1:" + std::to_string(content.Port()), revision_,
-        "http://" + account.Root() + "/" + AccountServer::kHistoryPath));
+    Serve(revision_);
     return true;
+}
+
+void DevPeers::Serve(const std::string& revision) {
+    game.SetRevision(revision);
+    account.SetServerList(AccountServer::MakeServerList(
+        game.Port(), chat.Port(), "127.0.0.1:" + std::to_string(content.Port()), revision,
+        "http://" + account.Root() + "/" + AccountServer::kHistoryPath));
+}
+
+void DevPeers::Cause(StartupFault fault, bool on) {
+    const int always = -1;
+    switch (fault) {
+        case StartupFault::ServerList:
+            account.SetReplyBoth(on ? AccountReply::NotFound : AccountReply::Normal, "platform/list");
+            break;
+        case StartupFault::AssetList:
+            // A client of the servers' revision takes the asset list it ships with; one
+            // revision on, it fetches the list from the content server.
+            if (on) Serve(NextMinorRevision(revision_));
+            content.SetFailure(on ? ContentFailure::Error : ContentFailure::None, "asset_list.bytes");
+            break;
+        case StartupFault::Download:
+            content.SetFailure(on ? ContentFailure::Error : ContentFailure::None, "/Bundle/");
+            break;
+        case StartupFault::LoginKey:
+            account.SetReplyBoth(on ? AccountReply::Err : AccountReply::Normal, "user/login");
+            break;
+        case StartupFault::Connect:
+            game.SetRefuseConnections(on);
+            break;
+        case StartupFault::GameLogin:
+            game.ScriptLoginResult(GameServer::kLoginMisc, on ? always : 0);
+            break;
+    }
 }
 
 } // namespace Vek::DevServer
