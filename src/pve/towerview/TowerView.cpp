@@ -368,6 +368,7 @@ void TowerView::OnAvatarLoaded(const std::string& name, const Engine::AssetPtr& 
     const auto frames = std::make_shared<Effects::SpriteClipData>(Effects::SpriteClipData{clip->frameClips});
     for (Effects::SpriteRendererAnimation* player : targets) {
         if (!player) continue;
+        clip->SheetOnto(player->sr);
         if (player->sr) player->sr->spriteName = frames->frameClips.front();
         // One cycle of the clip a second.
         player->data = frames;

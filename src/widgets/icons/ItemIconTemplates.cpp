@@ -18,6 +18,7 @@
 #include "widgets/icons/ItemIncomeList.h"
 #include "widgets/icons/ItemSelect.h"
 #include "widgets/icons/MarkedContents.h"
+#include "widgets/icons/MaskComponents.h"
 #include "widgets/icons/SoulContents.h"
 #include "widgets/icons/StarList.h"
 #include "widgets/icons/UIColorLabel.h"
@@ -115,6 +116,9 @@ void RegisterItemIconTemplates() {
     IconTemplatePart<CommonMoneyCell>("CommonMoneyCell");
     RegisterColorLabelTemplate();
     UI::RegisterTemplateComponentExtending<UIImage>("Vek.Module.CommonUI.UIImage", "UITexture");
+    // The hero card pictures' masks.
+    IconTemplatePart<HollowTextureMask>("HollowTextureMask");
+    IconTemplatePart<TextureMask>("TextureMask");
 }
 
 } // namespace Vek::Module::CommonUI
