@@ -171,7 +171,10 @@ bool ReadInits(TweenPlayerEx& player, std::string_view text, GameObject& node) {
 template <class T>
 void Apply(T& component, std::string_view name, const UI::TemplateTexts& texts, GameObject& node,
            std::span<const Field<T>> own, std::span<const Field<TweenerEx>> shared) {
-    for (const auto& [key, text] : texts) {
+    for (const auto& entry : texts) {
+        // Named, not bound: a lambda below uses them, and clang refuses a captured binding.
+        const std::string& key = entry.first;
+        const std::string& text = entry.second;
         bool known = false, read = false;
         const auto use = [&](const auto& field, auto& target) {
             if (field.key != key) return;

@@ -4,6 +4,7 @@
 
 #include "StageKit.h"
 #include "tests/net/NetTestKit.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {

@@ -15,6 +15,7 @@
 #include "tests/ui/ShippedWindows.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/util/ColorUtil.h"
+#include "widgets/icons/PlayerWidgets.h"
 #include "widgets/icons/UIColorLabel.h"
 
 #include <gtest/gtest.h>

@@ -14,6 +14,7 @@
 #include "proto/S_Player_BatchInfo_0x2B.h"
 #include "tests/nationwar/citybattle/SiegeStageObjects.h"
 #include "ui/text/StringLangUtil.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
