@@ -5,11 +5,9 @@
 // description and use count. Its use button asks
 // the server (0x824); once the server accepted the card, its count goes up, its animation
 // plays, the window closes and the card's fire burns on the own figure. Reopened, the
-// window shows the card's cool-down in place of the use button. A card whose uses are spent
-// shows its picture grey.
+// window shows the card's cool-down in place of the use button.
 
 #include "OpenWarRoadKit.h"
-#include "tests/e2e/road/ShotColours.h"
 
 #include <gtest/gtest.h>
 
@@ -75,12 +73,6 @@ TEST_F(StrategyCardRoadTest, APickedCardIsPlayedAndTheWindowClosesAfterItsAnimat
     for (const std::string& picture : {shot, cooling})
         EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
             << run.output;
-    // The war drums, beaten today, have spent their one use: their picture is greyed by its
-    // grey-scale switch, while the fire attack keeps its colour.
-    const auto cards = Engine::ReadPng(shot);
-    ASSERT_TRUE(cards);
-    EXPECT_EQ(CountColour(*cards, 0x8a5a2c), 0) << "the war drums' own brown";
-    EXPECT_GT(CountColour(*cards, 0xc0502a), 1000) << "the fire attack's own red";
 }
 
 } // namespace

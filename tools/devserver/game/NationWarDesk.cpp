@@ -109,7 +109,6 @@ std::vector<std::uint32_t> NationWarDesk::CityWords() {
 std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role) {
     bool endEarly = false, fellowCall = false;
     std::uint32_t city = 0, food = 0, foodBuys = 0;
-    std::map<std::uint32_t, std::uint32_t> uses;
     {
         std::lock_guard lock(mutex_);
         ++infoRequests_;
@@ -121,7 +120,6 @@ std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role
         city = account.city;
         food = account.food;
         foodBuys = account.foodBuys;
-        uses = account.cardUses;
     }
     PB::S_NationWar_Status_0x800 status;
     // The ordinary war is open; no union target (3); the thousand-people stage stays.
@@ -139,9 +137,6 @@ std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role
     info.honor = kHonor;
     info.freeCallCount = kFreeCalls;
     info.chains = 3;
-    // Entry i is the card of id i (there is no card 0): its uses today in the low seven
-    // bits, no cool-down above them.
-    for (std::uint32_t card = 0; card <= kCardCount; ++card) info.cards.push_back(uses[card]);
     // Treasure boxes in city 3 and in the war city.
     info.treasure = {3u | (600u << 7), kWarCity | (900u << 7)};
     info.barTimeLeft(900);

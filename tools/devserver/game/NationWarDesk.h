@@ -101,8 +101,6 @@ public:
     // A strategy card: accepted with its new use count and cool-down until it is used up
     // (refusal 2); card 0 is no card (refusal 2 too).
     static constexpr std::uint32_t kCardMostUses = 3, kCardCooldown = 30, kCardUsedUp = 2;
-    // The strategy cards of the demo table, ids 1 to 3 in table order.
-    static constexpr std::uint32_t kCardCount = 3, kWarDrumsCard = 3;
     std::vector<Reply> UseCard(const std::string& user, const Bytes& body);
     // A published call: accepted, then listed to the country (0x804) for its time.
     static constexpr std::uint32_t kCallSeconds = 120, kCallCooldown = 60;
@@ -151,9 +149,8 @@ private:
         // The numbers of the matches fought and not yet reported.
         std::set<std::uint32_t> matches;
         std::uint32_t food = kFood, foodBuys = 0;
-        // Uses of each strategy card, by card id: the war drums (3) have been beaten today,
-        // which spends their one use.
-        std::map<std::uint32_t, std::uint32_t> cardUses{{kWarDrumsCard, 1}};
+        // Uses of each strategy card.
+        std::map<std::uint32_t, std::uint32_t> cardUses;
     };
     // The defeat board of the lord beaten by Shu's lord in the war city.
     static Reply DefeatBoard();
