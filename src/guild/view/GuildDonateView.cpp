@@ -37,8 +37,6 @@ std::vector<std::int32_t> Constant(Core::ConfigManager* cm, int id) {
 
 std::string ItemPath(int index) { return "donate_items/Item" + std::to_string(index); }
 
-// The tween players of the two kinds: the bar's progress and its effect.
-
 } // namespace
 
 DonateProgress DonateProgress::Of(int level, std::int64_t experience, const GuildConfig* table) {
@@ -181,10 +179,16 @@ void GuildDonateView::Donate(int type) {
     TweenEx::ProgressTweenerEx* tween = levelTweens_.Tween(kind);
     TweenEx::TweenPlayerEx* player = levelTweens_.Player(kind);
     if (!tween || !player) return ShowBar(progress_.value);
-    // The tween counts levels: the bar wraps at each whole one and stays full at the top.
-    tween->limit = static_cast<float>(model && model->guildConfig() ? model->guildConfig()->Count() : 0);
-    tween->fromValue = from;
-    tween->toValue = progress_.value;
+    // The tweens count levels: the bar and its effect wrap at each whole one and stay full at
+    // the top.
+    const float limit = static_cast<float>(model && model->guildConfig() ? model->guildConfig()->Count() : 0);
+    const auto count = [&](auto& counter) {
+        counter.limit = limit;
+        counter.fromValue = from;
+        counter.toValue = progress_.value;
+    };
+    count(*tween);
+    if (TweenEx::PETweenerEx* effect = levelTweens_.Effect(kind)) count(*effect);
     // The bar's effect of the booked kind plays along.
     if (Engine::GameObject* effect = tween->GetGameObject()) {
         effect->SetActive(true);

@@ -1,6 +1,8 @@
 #pragma once
 // The two counting tweens of a guild level bar, "common" and "senior": on the child of each
-// name, a progress tweener that drives the bar and a tween player that starts it.
+// name, a progress tweener that drives the bar and a tween player that starts it, the ones
+// its template carries or else made here for the bar; a template may add an effect tweener
+// whose targets stretch along the bar's fill.
 
 #include "engine/scene/GameObject.h"
 #include "guild/view/GuildViewKit.h"
@@ -20,11 +22,16 @@ public:
         static constexpr const char* kNames[] = {"common", "senior"};
         for (std::size_t kind = 0; kind < players_.size(); ++kind)
             if (Engine::GameObject* holder = ChildAt(root, kNames[kind])) {
-                auto* tween = holder->AddComponent<TweenEx::ProgressTweenerEx>();
-                tween->duration = kSeconds;
-                if (bar) tween->targets = {bar};
+                auto* tween = holder->GetComponent<TweenEx::ProgressTweenerEx>();
+                if (!tween) {
+                    tween = holder->AddComponent<TweenEx::ProgressTweenerEx>();
+                    tween->duration = kSeconds;
+                    if (bar) tween->targets = {bar};
+                }
                 tweens_[kind] = tween;
-                players_[kind] = holder->AddComponent<TweenEx::TweenPlayerEx>();
+                effects_[kind] = holder->GetComponent<TweenEx::PETweenerEx>();
+                auto* player = holder->GetComponent<TweenEx::TweenPlayerEx>();
+                players_[kind] = player ? player : holder->AddComponent<TweenEx::TweenPlayerEx>();
             }
     }
     // Kind 0 is "common", 1 "senior"; none for another kind or one the template lacks.
@@ -34,10 +41,15 @@ public:
     TweenEx::TweenPlayerEx* Player(std::size_t kind) const {
         return kind < players_.size() ? players_[kind].Get() : nullptr;
     }
+    // The effect tweener of the kind; none when its template gives it none.
+    TweenEx::PETweenerEx* Effect(std::size_t kind) const {
+        return kind < effects_.size() ? effects_[kind].Get() : nullptr;
+    }
 
 private:
     std::array<Engine::Ref<TweenEx::TweenPlayerEx>, 2> players_{};
     std::array<Engine::Ref<TweenEx::ProgressTweenerEx>, 2> tweens_{};
+    std::array<Engine::Ref<TweenEx::PETweenerEx>, 2> effects_{};
 };
 
 } // namespace Vek::Module::Guild

@@ -4,6 +4,7 @@
 // the guild's home, the camp map, whose members' camp leads to the member window.
 
 #include "ClientRunKit.h"
+#include "ShotColours.h"
 #include "proto/C_Guild_Found_0x490.h"
 #include "proto/C_Guild_List_0x480.h"
 #include "proto/C_Guild_TreasureTake_0x49D.h"
@@ -167,7 +168,8 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
 
 TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-main.png";
-    std::filesystem::remove(shot);
+    const std::string donated = kBuild + "/tests/e2e/road/guild-donated.png";
+    for (const std::string& file : {shot, donated}) std::filesystem::remove(file);
     // The guild's hall (the camp map's first camp) opens the main window; the newest
     // closed chest comes first.
     const std::string cell = "GuildMain/pages/Page0/table/TreasureCell1";
@@ -204,8 +206,12 @@ TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
                         "expect-shown " +
                         donate +
                         "complete\n"
-                        // Windows take one close a moment apart.
-                        "wait 0.6\n"
+                        // The bar counts up to its new level with the common donation's glow
+                        // stretched along its fill, once the flash over it has faded.
+                        "wait 1\n"
+                        "screenshot " +
+                        donated +
+                        "\n"
                         "click GuildDonate/CloseButton\n"
                         "expect-gone GuildDonate\n"
                         "expect-gone GuildMain/pages/Page1/actions/Donate/Mole\n"
@@ -233,6 +239,11 @@ TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
     EXPECT_EQ(taken, (std::vector<std::uint64_t>{0x70})) << run.output;
     EXPECT_EQ(peers.game.Count(0x4A0), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    // The glow spans 4300 / 5000 of the bar's 512 units, six high; the senior one stays hidden.
+    const auto bar = Engine::ReadPng(donated);
+    ASSERT_TRUE(bar);
+    EXPECT_NEAR(CountColour(*bar, 0xfff3b0), 440 * 6, 100);
+    EXPECT_EQ(CountColour(*bar, 0xffc070), 0);
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheReward) {
