@@ -31,6 +31,7 @@
 #include "widgets/controls/CountField.h"
 #include "widgets/controls/HorseDrageBar.h"
 #include "widgets/controls/PropGrid.h"
+#include "widgets/controls/TemplateHelpers.h"
 #include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HeroIconList.h"
 #include "widgets/icons/UIImage.h"
@@ -75,6 +76,7 @@ void RegisterHudTemplateComponents() {
     UI::RegisterTemplateComponent<Utils::chainCtrl>("Vek.Utils.chainCtrl");
     Widgets::RegisterCountFieldTemplates();
     Widgets::RegisterHorseDrageBarTemplates();
+    Widgets::RegisterEventParamTemplates();
     SharedComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     SharedComponent<Widgets::PropGrid>("Vek.Module.Widgets.PropGrid");
     SharedComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
