@@ -54,7 +54,8 @@ TEST(OpenActConfigManagerTest, ShortListsGiveNoTypeAndNoKinds) {
 TEST(OpenActTablesTest, TheScriptsRowAndTheTablesOwnRowBothReadTheSharedBlob) {
     using Vek::Core::PB::OpenActLuaConfig;
     for (const bool scriptsFirst : {false, true}) {
-        SCOPED_TRACE(scriptsFirst ? "the scripts' row asked for first" : "the table's own row asked for first");
+        SCOPED_TRACE(scriptsFirst ? "the scripts' row asked for first"
+                                  : "the table's own row asked for first");
         const Vek::Engine::AssetPtr bundle =
             Vek::Core::Testing::BundleBuilder()
                 .Table("new_server_activity",
@@ -62,7 +63,9 @@ TEST(OpenActTablesTest, TheScriptsRowAndTheTablesOwnRowBothReadTheSharedBlob) {
                                                 Testing::MakeRow({.id = 640, .serialId = 2, .secondId = 1})))
                 .Asset();
         Vek::Core::ConfigManager configs;
-        configs.assetLoader = [&bundle](const std::string& name, bool, auto callback) { callback(name, bundle); };
+        configs.assetLoader = [&bundle](const std::string& name, bool, auto callback) {
+            callback(name, bundle);
+        };
         configs.Initialize();
         RegisterTimedActivityTables(configs);
         std::shared_ptr<OpenActConfigSet> own;

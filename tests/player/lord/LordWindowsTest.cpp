@@ -3,9 +3,9 @@
 // panel's experience bar, layout and stamina countdown, and the decree rows.
 
 #include "player/lord/ImperialDecreeManager.h"
-#include "player/lord/LordInjectables.h"
 #include "player/lord/LockSetView.h"
 #include "player/lord/LordInfoPanelView.h"
+#include "player/lord/LordInjectables.h"
 #include "player/lord/LordPorts.h"
 #include "player/lord/LordServices.h"
 #include "player/lord/RenameView.h"
@@ -203,12 +203,13 @@ TEST_F(LordWindowsTest, FivePushRowsAreLaidOutInTwoColumns) {
 TEST_F(LordWindowsTest, TheShippedPushRowsKeepTheirTitlesAndSwitchesInTheirOwnColumns) {
     UI::UiWiring::RegisterTemplateComponents();
     RegisterLordTemplateComponents();
-    const std::vector<std::string> titles = {"Evening muster", "Border siege", "Guild war deployment, second day",
-                                             "Nation war"};
+    const std::vector<std::string> titles = {"Evening muster", "Border siege",
+                                             "Guild war deployment, second day", "Nation war"};
     LordPorts::Current().pushList = [&titles] {
         std::vector<PushVO> entries;
         for (std::size_t i = 0; i < titles.size(); ++i)
-            entries.push_back({.activityId = static_cast<int>(i + 5), .isOn = i % 2 == 0, .title = titles[i]});
+            entries.push_back(
+                {.activityId = static_cast<int>(i + 5), .isOn = i % 2 == 0, .title = titles[i]});
         return entries;
     };
     Engine::GameObject* window = Vek::Testing::InstantiateShippedWindow("SystemSet");
@@ -238,7 +239,8 @@ TEST_F(LordWindowsTest, TheShippedPushRowsKeepTheirTitlesAndSwitchesInTheirOwnCo
         for (std::size_t j = i + 1; j < rows.size(); ++j) {
             const bool apart = rows[i].right <= rows[j].left || rows[j].right <= rows[i].left ||
                                rows[i].top <= rows[j].bottom || rows[j].top <= rows[i].bottom;
-            EXPECT_TRUE(apart) << "\"" << titles[i] << "\" and \"" << titles[j] << "\" are drawn over each other";
+            EXPECT_TRUE(apart) << "\"" << titles[i] << "\" and \"" << titles[j]
+                               << "\" are drawn over each other";
         }
     Engine::Object::DestroyImmediate(window);
 }
