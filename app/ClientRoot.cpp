@@ -36,6 +36,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextureAsset.h"
+#include "engine/ui/UIAssetLoad.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "flow/FlowServices.h"
@@ -223,6 +224,14 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
         root->AddComponent<Core::AssetManagerComponent>(assetEnvironment)->manager.get();
     // A damaged or tampered download is never installed.
     assets->checkCrc = true;
+    // Once the asset list is merged, the widget toolkit's widgets load by list name through
+    // the asset manager.
+    assets->onNameTableReady = [](Core::AssetManager& manager) {
+        Engine::UIAssetLoad::Hook() = [&manager](const std::string& name, bool isResourceAsync,
+                                                 Engine::AssetLoadCallback callback) {
+            manager.Load(name, isResourceAsync, std::move(callback));
+        };
+    };
     // Sprites in window templates draw from the atlases that the asset list holds, and
     // texture widgets and renderer materials from its pictures; names it does not list
     // keep their flat placeholder. Templates naming one sheet or picture share it while
@@ -411,6 +420,7 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
 }
 
 ClientRoot::~ClientRoot() {
+    Engine::UIAssetLoad::Hook() = nullptr;
     Utils::Localized::SetAssetSource(nullptr);
     Module::UI::IViewContext::rootContext = nullptr;
 }
