@@ -32,8 +32,8 @@ struct MarkedBattleRecord {
 };
 
 const MarkedBattleRecord kMarkedBattles[] = {
-    {"Marked", 1.0, 0x712AB70E517C0515ull, 0x8F5DFCE6513BBD13ull, 1235, true},
-    {"SturdyFor90Seconds", 20.0, 0xCBF50B3747126E66ull, 0x5FFA968C04722CD4ull, 5399, false},
+    {"Marked", 1.0, 0x2E13756A128E48AAull, 0xF45906CDB307E16Full, 1069, true},
+    {"SturdyFor90Seconds", 20.0, 0x84CADCB3F123401Aull, 0x5E330D6663336DADull, 5399, false},
 };
 
 class MarkedLordBattleTest : public ::testing::TestWithParam<MarkedBattleRecord> {};

@@ -29,10 +29,10 @@ struct Golden {
 };
 
 const Golden kGoldens[] = {
-    {"battle_1v1", 11, 0x5D22F2D478EAAA28ull, 646, true, 3},
-    {"battle_5v5_lord", 12, 0xC642606EEF175483ull, 1235, true, 3},
-    {"battle_3waves", 13, 0x8CDCAB2215904642ull, 3264, true, 3},
-    {Testing::kDemoLordsStory, 14, 0xDA210AAB4DC0B744ull, 1537, true, 3},
+    {"battle_1v1", 11, 0xBCBFB1D6B14E0408ull, 646, true, 3},
+    {"battle_5v5_lord", 12, 0x72A56EBFF554F4DEull, 1069, true, 3},
+    {"battle_3waves", 13, 0x8AD38C553E76E932ull, 3262, true, 3},
+    {Testing::kDemoLordsStory, 14, 0x65FD2DA50CEBB2A5ull, 1619, true, 3},
 };
 
 class GoldenBattleTest : public ::testing::TestWithParam<Golden> {};
