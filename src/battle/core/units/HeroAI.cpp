@@ -385,7 +385,7 @@ void HeroAI::Pause() {
 
 void HeroAI::Resume() {
     UnitAI::Resume();
-    if (hpBar != nullptr) hpBar->paused = false;
+    if (hpBar != nullptr) hpBar->paused = isPaused();
 }
 
 void HeroAI::GetPaused(std::vector<BaseAI*>& list, bool force) {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Vek::Module::Battle {
 
@@ -282,14 +283,41 @@ void UnitAI::KillEnemey(UnitAI* killed) {
     if (killed != nullptr && killed->AsHero() != nullptr) last->KillGetMp(killed);
 }
 
+void UnitAI::HoldCasts() {
+    HeroAI* hero = AsHero();
+    SkillAI* const casts[] = {attackAI, hero ? hero->attackAIEx : nullptr,
+                              hero ? hero->attackAIBase : nullptr, currentSkill()};
+    for (std::size_t i = 0; i < std::size(casts); ++i) {
+        SkillAI* cast = casts[i];
+        // The attack in use is also the normal or the extra one: each cast once. One that is
+        // not enabled (an attack not yet begun) has nothing to hold, and stays as it is.
+        if (cast == nullptr || BaseAI::IsNothing(cast) || !cast->enabled() ||
+            std::find(casts, casts + i, cast) != casts + i)
+            continue;
+        cast->Pause();
+        heldCasts_.emplace_back(cast);
+    }
+}
+
+void UnitAI::ReleaseCasts() {
+    for (const Engine::Ref<SkillAI>& held : heldCasts_)
+        if (SkillAI* cast = held.Get(); cast != nullptr && !BaseAI::IsNothing(cast)) cast->Resume();
+    heldCasts_.clear();
+}
+
 void UnitAI::Pause() {
     isPaused(true);
+    enabled(false);
+    HoldCasts();
     behaviorMaster->Pause();
     if (buffContainer != nullptr) buffContainer->Pause();
 }
 
 void UnitAI::Resume() {
+    if (!isPaused() || BaseAI::IsNothing(this)) return;
     isPaused(false);
+    enabled(true);
+    ReleaseCasts();
     behaviorMaster->Resume();
     if (buffContainer != nullptr) buffContainer->Resume();
 }

@@ -313,7 +313,9 @@ public:
     static inline Core::Hook<void(const HitVO&, std::int64_t)> recordHit{"UnitAI.recordHit"};
     static inline Core::Hook<void(const UnitAI*, int, std::int64_t)> recordValue{"UnitAI.recordValue"};
 
-    // Pausing a unit pauses its current behaviours; the lists collect what a pause holds.
+    // A pause holds the unit whole: its own step, its basic attacks and active cast, its
+    // current behaviours and its buffs; the resume of a paused unit lets them all go on.
+    // The lists collect what a pause holds.
     virtual void Pause();
     virtual void Resume();
     // Whether a pause of the battle may hold the unit: not the caster whose own skill
@@ -343,6 +345,10 @@ protected:
     void OnCreate() override;
 
 private:
+    // The casts a pause disabled, enabled again by the resume.
+    void HoldCasts();
+    void ReleaseCasts();
+    std::vector<Engine::Ref<SkillAI>> heldCasts_;
     Engine::Ref<BaseAI> gaugeWatcher_;
     Engine::Ref<BaseAI> fight_;
 };

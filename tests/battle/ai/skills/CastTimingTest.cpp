@@ -260,6 +260,29 @@ TEST_F(CastTimingTest, OtherUnitsArePausedOverTheWindUpOnly) {
     BattleUtility::battleSchedular = nullptr;
 }
 
+// A pause holds the unit whole: its own step and its casts stand still until it is resumed.
+TEST_F(CastTimingTest, APausedUnitsCastAndStepStandStillUntilItIsResumed) {
+    record.tAtkPre = 0.5f;
+    HeroAI* hero = caster->AsHero();
+    SkillCastAI* cast = Cast();
+    caster->currentSkill(cast);
+    field.stepper.Steps(5);
+    hero->getMpTimer = 1.0f; // the kill-reward wait, counted by the hero's own step
+    hero->Wake();
+    const float left = cast->skillPreCd();
+    caster->Pause();
+    field.stepper.Steps(60);
+    EXPECT_EQ(cast->skillPreCd(), left) << "the wind-up stands while its caster is paused";
+    EXPECT_EQ(cast->state(), SkillState::PRE);
+    EXPECT_EQ(hero->getMpTimer, 1.0f);
+    caster->Resume();
+    caster->Resume(); // a second resume changes nothing
+    const Trace trace = Run(cast);
+    EXPECT_TRUE(trace.entered.count(SkillState::COMPLETE));
+    EXPECT_EQ(trace.strikes.size(), 1u);
+    EXPECT_LT(hero->getMpTimer, 1.0f);
+}
+
 // A world in its fight that replays or not.
 class ReplayingWorld : public IBattleWorld {
 public:

@@ -32,8 +32,8 @@ struct MarkedBattleRecord {
 };
 
 const MarkedBattleRecord kMarkedBattles[] = {
-    {"Marked", 1.0, 0x2E13756A128E48AAull, 0xF45906CDB307E16Full, 1069, true},
-    {"SturdyFor90Seconds", 20.0, 0x84CADCB3F123401Aull, 0x5E330D6663336DADull, 5399, false},
+    {"Marked", 1.0, 0xB12C7D0EC62EA062ull, 0x08B433504B075124ull, 1020, true},
+    {"SturdyFor90Seconds", 20.0, 0x64432B2E38D9CC66ull, 0xC1FE41A70224F734ull, 5399, false},
 };
 
 class MarkedLordBattleTest : public ::testing::TestWithParam<MarkedBattleRecord> {};

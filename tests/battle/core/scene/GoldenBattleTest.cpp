@@ -30,9 +30,9 @@ struct Golden {
 
 const Golden kGoldens[] = {
     {"battle_1v1", 11, 0xBCBFB1D6B14E0408ull, 646, true, 3},
-    {"battle_5v5_lord", 12, 0x72A56EBFF554F4DEull, 1069, true, 3},
-    {"battle_3waves", 13, 0x8AD38C553E76E932ull, 3262, true, 3},
-    {Testing::kDemoLordsStory, 14, 0x65FD2DA50CEBB2A5ull, 1619, true, 3},
+    {"battle_5v5_lord", 12, 0x08DB8EC48E371CE7ull, 1020, true, 3},
+    {"battle_3waves", 13, 0x42CC564963D193C4ull, 3481, true, 3},
+    {Testing::kDemoLordsStory, 14, 0xDD4228A78F3F7A71ull, 1688, true, 3},
 };
 
 class GoldenBattleTest : public ::testing::TestWithParam<Golden> {};
