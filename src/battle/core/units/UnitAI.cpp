@@ -4,6 +4,8 @@
 #include "battle/core/units/Behaviors.h"
 #include "battle/core/units/Board.h"
 #include "battle/core/units/Buff.h"
+#include "battle/core/units/BuffContainer.h"
+#include "battle/core/units/Chess.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/SkillAI.h"
 #include "battle/core/world/BattleTime.h"
@@ -28,6 +30,18 @@ void UnitAI::OnCreate() {
     FSM2<UnitState>::OnCreate();
     behaviorMaster = GetGameObject()->GetComponent<BehaviorMaster>();
     if (behaviorMaster == nullptr) behaviorMaster = GetGameObject()->AddComponent<BehaviorMaster>();
+}
+
+void UnitAI::StartRoutine() {
+    FSM2<UnitState>::StartRoutine();
+    if (buffContainer == nullptr) buffContainer = GetGameObject()->GetComponent<BuffContainer>();
+    if (searchType == SearchType::CHESSBOARD && chess == nullptr && board != nullptr) {
+        chess = GetGameObject()->AddComponent<Chess>();
+        chess->unitAI(this);
+        board->AddChess(chess);
+    }
+    if (chess != nullptr) chess->transform.rotation = side == 1 ? BoardRotation::DOWN : BoardRotation::UP;
+    if (hp > hpMax) hpMax = hp;
 }
 
 void UnitAI::mp(double value) {

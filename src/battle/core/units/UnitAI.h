@@ -341,6 +341,10 @@ public:
     // formation looks at its attack target.
     void resetForward();
 
+    // The unit's start: a board unit without a piece gets one on its board, a piece faces the
+    // unit's side (side 1 down the board, towards side 0), and the HP maximum is at least the HP.
+    void StartRoutine() override;
+
 protected:
     void OnCreate() override;
 
