@@ -464,12 +464,18 @@ void HeroAI::ShowShield(const HitVO& hit) {
 HeroAI* HeroAI::MakeCopyTo(Engine::GameObject& go, bool bChess, bool bOccupyNode) {
     auto* copy = go.AddComponent<HeroAI>();
     copy->enemies = enemies;
+    copy->alliances = alliances;
+    copy->master = master;
     copy->attackTarget(attackTarget());
-    copy->buffContainer = go.AddComponent<BuffContainer>();
     copy->board = board;
     copy->heroProp = heroProp;
     copy->unitData = unitData;
+    // The same container: what the copy's strikes read of buffs is its origin's.
+    copy->buffContainer = buffContainer;
     copy->heroId = heroId;
+    copy->hpMax = hpMax;
+    copy->hp = hp;
+    copy->side = side;
     copy->summonBy = this;
     copy->searchType = bChess ? SearchType::CHESSBOARD : SearchType::RADAR;
     if (bChess && board != nullptr) {

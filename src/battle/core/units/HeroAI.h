@@ -176,7 +176,8 @@ public:
     SkillAI* attackAIBase = nullptr;
     SkillAI* attackAIEx = nullptr;
 
-    // A copy on another object, sharing the attributes, board and record.
+    // A copy on another object: the unit's side, lists, lord, target, HP, board, record,
+    // attributes and buff container; a board copy gets a piece of its own facing as this one's.
     HeroAI* MakeCopyTo(Engine::GameObject& go, bool bChess, bool bOccupyNode);
 
 protected:
