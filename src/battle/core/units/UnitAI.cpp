@@ -347,6 +347,11 @@ void UnitAI::FollowPath(std::vector<Engine::Vector3> waypoints, int startIndex) 
 
 void UnitAI::Push() { behaviorMaster->ChangeBehavior<Battle::Push>(); }
 void UnitAI::Control() { behaviorMaster->ChangeBehavior<Battle::Control>(); }
+
+void UnitAI::BattleWin() {
+    behaviorMaster->ClearLayer(BehaviorLayer::EffectState);
+    behaviorMaster->ChangeBehavior<Battle::BattleWin>();
+}
 void UnitAI::ReviveCD() { behaviorMaster->ChangeBehavior<Battle::ReviveCd>(); }
 
 void UnitAI::Revive(int reviveNo, UnitState heroState) {

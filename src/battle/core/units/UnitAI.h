@@ -256,6 +256,8 @@ public:
     void FollowPath(std::vector<Engine::Vector3> waypoints, int startIndex);
     void Push();
     void Control();
+    // A won battle's end: the control layer is left, then the unit stands as a winner.
+    void BattleWin();
     // Soldiers only (a hero revives by its effects): HP back to the maximum less reviveNo
     // (1 when that leaves less than -1), the state given, and the getting up.
     void Revive(int reviveNo, UnitState heroState);

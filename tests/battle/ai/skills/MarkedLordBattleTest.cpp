@@ -32,7 +32,7 @@ struct MarkedBattleRecord {
 };
 
 const MarkedBattleRecord kMarkedBattles[] = {
-    {"Marked", 1.0, 0xB12C7D0EC62EA062ull, 0x08B433504B075124ull, 1020, true},
+    {"Marked", 1.0, 0xFE1E2A38458C8EFFull, 0xFE290DF427454DEEull, 1020, true},
     {"SturdyFor90Seconds", 20.0, 0x64432B2E38D9CC66ull, 0xC1FE41A70224F734ull, 5399, false},
 };
 

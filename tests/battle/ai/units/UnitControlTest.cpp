@@ -163,6 +163,23 @@ TEST(ControlReactionTest, ControlStatesTakeAndReleaseTheUnit) {
     }
 }
 
+// A won battle's end leaves the control layer and stands the unit as a winner; the dead
+// stay dead.
+TEST(ControlReactionTest, AWinnerLeavesItsControlAndStandsAsAWinner) {
+    AiField field;
+    const Controlled stunned = Make(field, true);
+    stunned.states->SetState(S::Stunned, nullptr);
+    ASSERT_EQ(Kind(*stunned.unit, BehaviorLayer::EffectState), K(BehaviorKind::Stun));
+    UnitAI* dead = field.Add({"D", 0, 2, 2, 0, 100, 0, 0, 0, 0, HeroRangeType::Melee, true});
+    for (UnitAI* unit : {stunned.unit, dead}) unit->BattleWin();
+    EXPECT_EQ(Kind(*stunned.unit, BehaviorLayer::EffectState), -1);
+    EXPECT_EQ(Kind(*stunned.unit, BehaviorLayer::General), K(BehaviorKind::Win));
+    EXPECT_EQ(stunned.unit->state(), UnitState::WIN);
+    EXPECT_EQ(dead->state(), UnitState::DIE);
+    stunned.unit->Search();
+    EXPECT_EQ(stunned.unit->state(), UnitState::WIN) << "a winner searches no more";
+}
+
 TEST(ControlReactionTest, ADeadUnitIgnoresControlAndSilenceBreaksTheCast) {
     AiField field;
     auto* dead =

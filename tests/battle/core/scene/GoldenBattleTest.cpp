@@ -29,10 +29,10 @@ struct Golden {
 };
 
 const Golden kGoldens[] = {
-    {"battle_1v1", 11, 0xBCBFB1D6B14E0408ull, 646, true, 3},
-    {"battle_5v5_lord", 12, 0x08DB8EC48E371CE7ull, 1020, true, 3},
-    {"battle_3waves", 13, 0x42CC564963D193C4ull, 3481, true, 3},
-    {Testing::kDemoLordsStory, 14, 0xDD4228A78F3F7A71ull, 1688, true, 3},
+    {"battle_1v1", 11, 0x7E6ED3C651D78C5Cull, 646, true, 3},
+    {"battle_5v5_lord", 12, 0x2954ED96A6369B2Bull, 1020, true, 3},
+    {"battle_3waves", 13, 0x773840F28A63CDB5ull, 3481, true, 3},
+    {Testing::kDemoLordsStory, 14, 0xAAC0C8782C06F70Bull, 1688, true, 3},
 };
 
 class GoldenBattleTest : public ::testing::TestWithParam<Golden> {};
