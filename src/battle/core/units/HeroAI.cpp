@@ -163,6 +163,9 @@ bool HeroAI::Attack(UnitAI* target) {
         attackAIBase->caster = this;
         attackAIBase->skillData = unitData ? unitData->attackData : nullptr;
     }
+    // The attack's gauge comes first, so what hears the attack finds it gained.
+    if (!InEffectState(static_cast<int>(StateEffectType::ImmuneAttackMP)))
+        ChangeGauge(mpAddAtk + (unitData ? unitData->mpAtk : 0.0f));
     ++attackTotal;
     if (isAwake) {
         ++attackCountEx;
@@ -179,7 +182,6 @@ bool HeroAI::Attack(UnitAI* target) {
     attackCd(attackCdMax);
     resetForward();
     OnAttack.Dispatch(this);
-    ChangeGauge(mpAddAtk + (unitData ? unitData->mpAtk : 0.0f));
     return true;
 }
 

@@ -170,8 +170,8 @@ public:
     // the previous maximum (and is logged) rather than dividing by it.
     void ResetAttackCdMax();
     // The basic attack: nothing while the cool-down runs or a strike is under way;
-    // otherwise the attack starts on the target, the cool-down restarts and the gauge
-    // gains the record's gain per attack. Answers whether it attacked.
+    // otherwise the gauge gains the record's gain per attack (none under ImmuneAttackMP),
+    // the attack starts on the target and the cool-down restarts. Answers whether it attacked.
     bool Attack(UnitAI* target);
     SkillAI* attackAIBase = nullptr;
     SkillAI* attackAIEx = nullptr;
