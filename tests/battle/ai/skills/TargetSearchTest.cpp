@@ -128,8 +128,11 @@ TEST_F(TargetSearchTest, EveryAnchorFindsItsTargets) {
         EXPECT_EQ(field.NameOf(main), row.main) << "anchor " << row.anchor;
         skill->hitVO.mainTarget = main;
         const std::uint64_t before = field.clock->BattleRandom->State();
+        const int counted = field.clock->randomIndex;
         SkillAIUtil::SearchAoeTargets(*skill, anchor, row.p, skill->hitVO);
         EXPECT_EQ(field.OutputsSince(before), row.outputs) << "anchor " << row.anchor;
+        // One output per draw here, and every draw is counted.
+        EXPECT_EQ(field.clock->randomIndex - counted, row.outputs) << "anchor " << row.anchor;
         ASSERT_TRUE(skill->hitVO.allTargets.has_value()) << "anchor " << row.anchor;
         const std::vector<UnitAI*>& found = *skill->hitVO.allTargets;
         if (row.randomCount < 0) {
