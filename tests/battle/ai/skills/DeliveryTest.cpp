@@ -129,20 +129,43 @@ TEST_F(DeliveryTest, AFlightOfNoTimeArrivesAtOnceAlsoOnAPausedClock) {
     EXPECT_EQ(target->hp, hp - 1.0) << "the timed shot waits for the clock, the instant one is there";
 }
 
-TEST_F(DeliveryTest, ASplitShotFliesToEachTargetAndHitsOnce) {
-    auto presenter = std::make_shared<RecordingPresenter>();
-    BattlePresenter::Use(presenter);
-    std::vector<UnitAI*> targets{field.Add({"E1", 1, 5, 3}), field.Add({"E2", 1, 6, 3}),
-                                 field.Add({"E3", 1, 7, 3})};
-    caster->attackTarget(targets[0]);
-    record.type = SkillType::PROJECTILE;
-    record.aoeArchor = AOEArchor::AllTargets;
-    projectile.isSplit = true;
-    projectile.projectTime = 0.2f;
-    Cast();
-    field.stepper.Steps(40);
-    EXPECT_EQ(presenter->Count("TrackedVisual"), 3) << "one projectile per target";
-    for (UnitAI* target : targets) EXPECT_EQ(target->hp, 99.0) << field.NameOf(target);
+// A split shot flies one projectile to each target of the strike's area list as it stands;
+// with no list yet (the area searched at the hit only) it flies to the main target alone.
+// Either way the hit strikes the area found at the hit, once.
+TEST_F(DeliveryTest, ASplitShotFliesToEachTargetOfTheListAndHitsOnce) {
+    struct Case {
+        bool searchAtWindUp;
+        int projectiles;
+    };
+    for (const Case c : {Case{true, 3}, Case{false, 1}}) {
+        SCOPED_TRACE(c.searchAtWindUp);
+        AiField own;
+        caster = own.Add({"A1", 0, 1, 3});
+        auto presenter = std::make_shared<RecordingPresenter>();
+        BattlePresenter::Use(presenter);
+        std::vector<UnitAI*> targets{own.Add({"E1", 1, 5, 3}), own.Add({"E2", 1, 6, 3}),
+                                     own.Add({"E3", 1, 7, 3})};
+        caster->attackTarget(targets[0]);
+        SkillData split;
+        split.repeat = 1;
+        split.type = SkillType::PROJECTILE;
+        split.aoeArchor = AOEArchor::AllTargets;
+        split.SearchAoeTargetPre = c.searchAtWindUp;
+        split.projectileData = &projectile;
+        own.Arm(split);
+        projectile.isSplit = true;
+        projectile.projectTime = 0.2f;
+        auto* skill = Engine::GameObject::Create("cast")->AddComponent<SkillCastAI>();
+        skill->caster = caster;
+        skill->skillData = &split;
+        skill->effects = split.effects;
+        skill->isAttack = false;
+        skill->Begin(targets[0]);
+        own.stepper.Steps(40);
+        EXPECT_EQ(presenter->Count("TrackedVisual"), c.projectiles);
+        for (UnitAI* target : targets) EXPECT_EQ(target->hp, 99.0) << own.NameOf(target);
+        BattlePresenter::Use(nullptr);
+    }
 }
 
 TEST_F(DeliveryTest, ASummonStrikesAtTheFirstStepItsTimeIsBelowZero) {
