@@ -195,7 +195,6 @@ void UnitAI::MoveTo(Engine::Vector3 position) {
 void UnitAI::Die() {
     state(UnitState::DIE);
     isDiedThisBattle = true;
-    behaviorMaster->ChangeBehavior<Battle::Die>();
     OnDie.Dispatch(this);
     if (buffContainer != nullptr) buffContainer->RemoveAll();
     if (attackAI != nullptr && !BaseAI::IsNothing(attackAI)) attackAI->state(SkillState::IDLE);
@@ -203,6 +202,9 @@ void UnitAI::Die() {
     if (currentSkill() != nullptr && !BaseAI::IsNothing(currentSkill()) &&
         currentSkill()->state() != SkillState::COMPLETE)
         currentSkill()->ForceComplete(false);
+    // The dying comes last: the death is heard, and the buffs go, while the unit still does
+    // what it did.
+    behaviorMaster->ChangeBehavior<Battle::Die>();
 }
 
 UnitAI* UnitAI::GetRootSummoner() {
