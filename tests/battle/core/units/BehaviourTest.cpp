@@ -58,6 +58,33 @@ TEST_F(BehaviourTest, AFollowedPathReportsEachWaypointOnceAndCompletesAfterTheLa
     EXPECT_EQ(unit->state(), UnitState::IDLE);
 }
 
+// An object of the step that enters a unit's behaviour from its start hook: the behaviour,
+// made in an earlier step and passed over by the start phase while it was disabled, starts at
+// once and takes its turn in the same step.
+class EntersIdleAtStart : public BaseAI {
+public:
+    UnitAI* unit = nullptr;
+    void StartRoutine() override {
+        BaseAI::StartRoutine();
+        unit->Idle();
+    }
+};
+
+TEST_F(BehaviourTest, ABehaviourEnteredInTheStartPhaseStartsAtOnce) {
+    UnitAI* unit = Soldier();
+    auto* idle = unit->behaviorMaster->GetBehavior<Idle>();
+    stepper.Step();
+    ASSERT_FALSE(idle->isStarted) << "disabled until entered";
+    auto* starter = Engine::GameObject::Create("starter")->AddComponent<EntersIdleAtStart>();
+    starter->unit = unit;
+    starter->SetEnabled(false); // made in this step, it starts in the next
+    stepper.Step();
+    starter->SetEnabled(true);
+    stepper.Step();
+    EXPECT_TRUE(idle->isEntered());
+    EXPECT_TRUE(idle->isStarted) << "started in the start phase it was entered in";
+}
+
 TEST_F(BehaviourTest, APushMovesAlongItsDirectionAndFacesIt) {
     UnitAI* unit = Soldier();
     unit->speed = 2.0f;
