@@ -342,7 +342,7 @@ Engine::GameObject* BattleView::ShowLastingVisual(const FxData* fx, Engine::Game
 }
 
 void BattleView::TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at) {
-    EndTrackedVisual(objectId);
+    EndTrackedVisual(objectId, 0.0f);
     const std::string name = fx != nullptr ? std::string(fx->Name()) : std::string("fx");
     Engine::GameObject* effect = Engine::GameObject::Create("fx_" + name, world->GetGameObject());
     effect->SetPosition(at);
@@ -351,10 +351,10 @@ void BattleView::TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at)
     tracked_[objectId] = effect;
 }
 
-void BattleView::EndTrackedVisual(int objectId) {
+void BattleView::EndTrackedVisual(int objectId, float afterSeconds) {
     auto it = tracked_.find(objectId);
     if (it == tracked_.end()) return;
-    Engine::Object::Destroy(it->second);
+    Engine::Object::Destroy(it->second, afterSeconds);
     tracked_.erase(it);
 }
 

@@ -65,7 +65,7 @@ public:
     // A visual kept on the object until the simulation destroys it: a glow at its feet.
     Engine::GameObject* ShowLastingVisual(const FxData* fx, Engine::GameObject& on);
     void TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at);
-    void EndTrackedVisual(int objectId);
+    void EndTrackedVisual(int objectId, float afterSeconds);
     void ShowAim(int castId, const UnitAI& target);
     void HideAim(int castId);
     // The drawn lightning of a chain skill over its units, one jump after the other.

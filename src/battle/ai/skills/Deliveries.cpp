@@ -25,7 +25,7 @@ Engine::Vector3 Lerp(Engine::Vector3 a, Engine::Vector3 b, float t) {
 
 void DestroyDelivery(BaseAI& delivery) {
     Engine::GameObject* object = delivery.GetGameObject();
-    BattlePresenter::Current().EndTrackedVisual(delivery.uniqueId);
+    BattlePresenter::Current().EndTrackedVisual(delivery.uniqueId, 0.0f);
     BaseAI::DestroyObjAndAIs(object);
 }
 
@@ -119,7 +119,12 @@ void Summon::DoUpdate() {
     time -= StepLength();
     if (time >= 0.0f) return;
     if (!BaseAI::IsNothing(skill)) skill->DoHit(false);
-    DestroyDelivery(*this);
+    // The summon's work ends with its strike; its figure stays a while longer.
+    Engine::GameObject* figure = GetGameObject();
+    BattlePresenter::Current().EndTrackedVisual(uniqueId, kFigureStays);
+    isDestroyed = true;
+    Engine::Object::Destroy(this);
+    Engine::Object::Destroy(figure, kFigureStays);
 }
 
 } // namespace Vek::Module::Battle

@@ -179,7 +179,13 @@ TEST_F(DeliveryTest, ASummonStrikesAtTheFirstStepItsTimeIsBelowZero) {
     auto* summoned = Engine::GameObject::Create("summon")->AddComponent<Summon>();
     summoned->skill = skill;
     summoned->time = 2.0f * BattleTime::defaultTime;
+    auto presenter = std::make_shared<RecordingPresenter>();
+    BattlePresenter::Use(presenter);
     EXPECT_EQ(FirstStrike(target, 10), 3) << "0 after two steps is not below 0";
+    EXPECT_TRUE(BaseAI::IsNothing(summoned)) << "its work ends with the strike";
+    EXPECT_FALSE(summoned->GetGameObject()->IsDestroying()) << "its figure stays";
+    EXPECT_EQ(presenter->calls.back(),
+              "EndTrackedVisual " + std::to_string(summoned->uniqueId) + " 5.000000");
 }
 
 TEST_F(DeliveryTest, AWaveHitsEachUnitOnceAsItCrossesTheBoard) {
