@@ -1,6 +1,7 @@
 #include "battle/view/BattleView.h"
 
 #include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/AvatarData.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/layout/Formation.h"
@@ -33,6 +34,8 @@
 #include "widgets/effects/Shake.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace Vek::Module::Battle {
 
@@ -188,6 +191,20 @@ void BattleView::LateUpdate() {
     FollowTracked();
     FollowPauses();
     FollowLinks();
+    SettlePlayedActions();
+}
+
+void BattleView::SettlePlayedActions() {
+    static constexpr std::string_view kSettled[] = {"skill1post",     "holySkill1post", "attackpost",
+                                                    "holyAttackpost", "hurt",           "attack"};
+    for (BaseAI* object : world->allUnits) {
+        const UnitAI* unit = object->AsUnit();
+        if (unit == nullptr || BaseAI::IsNothing(unit) || unit->state() != UnitState::COMBAT) continue;
+        AvatarSprite* figure = FigureOf(*unit);
+        if (figure == nullptr || !figure->isActionComplete) continue;
+        if (std::find(std::begin(kSettled), std::end(kSettled), figure->action()) != std::end(kSettled))
+            figure->SetAction(AvatarActionName::IDEL, false);
+    }
 }
 
 namespace {

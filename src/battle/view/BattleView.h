@@ -94,6 +94,8 @@ private:
     void FollowTracked();
     void FollowPauses();
     void FollowLinks();
+    // A fighting unit whose one-shot attack, cast recovery or hurt has played stands idle.
+    void SettlePlayedActions();
     struct UnitLink {
         Engine::Ref<Engine::GameObject> line;
         Engine::Ref<Engine::GameObject> from, to;
