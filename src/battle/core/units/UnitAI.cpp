@@ -13,6 +13,7 @@
 #include "battle/core/world/Countdown.h"
 #include "battle/core/world/DigestSink.h"
 #include "battle/core/world/HitVO.h"
+#include "core/Debugger.h"
 #include "devtools/battlelog/DebugBattle.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
@@ -387,13 +388,20 @@ void UnitAI::RotateTo(Engine::Vector3 euler) {
     const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
     const float from = object->LocalEulerAngles().y;
     float turn = std::remainder(euler.y - from, 360.0f);
+    if (turn == 0.0f) return;
     const float most = angleSpeed * step;
     turn = std::clamp(turn, -most, most);
     object->SetLocalEulerAngles({euler.x, from + turn, euler.z});
+    isMoving = true;
 }
 
 void UnitAI::Follow(Engine::GameObject* anchor) {
     followTransform = anchor;
+    // A casting unit holds its place: the cast would go on from somewhere else.
+    if (isCastingSkill) {
+        Core::Debugger::LogError("Follow while casting a skill: " + GetGameObject()->Name() + " stays");
+        return;
+    }
     behaviorMaster->ChangeBehavior<Battle::Follow>();
 }
 
@@ -405,17 +413,19 @@ void UnitAI::SetTransform(const Engine::GameObject* transform) {
 
 float UnitAI::GoTo(Engine::Vector3 point, float arrive, bool rotateToDirection) {
     isMoving = false;
-    const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
     Engine::GameObject* object = GetGameObject();
     const Engine::Vector3 from = object->Position();
-    const float dx = point.x - from.x;
-    const float dz = point.z - from.z;
-    const float distance = std::sqrt(dx * dx + dz * dz);
-    if (step == 0.0f || distance <= arrive) return 0.0f;
-    const float moved = std::min(speed * step, distance - arrive);
-    if (moved <= 0.0f) return 0.0f;
-    object->SetPosition({from.x + dx / distance * moved, from.y, from.z + dz / distance * moved});
-    if (rotateToDirection) object->SetLocalEulerAngles({0.0f, std::atan2(dx, dz) * 57.29578f, 0.0f});
+    const Engine::Vector3 d = point - from;
+    const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (distance < 0.00001f) return 0.0f;
+    const Engine::Vector3 way = d * (1.0f / distance);
+    // The unit faces the way even when it has arrived or the clock stands.
+    if (rotateToDirection && (way.x != 0.0f || way.z != 0.0f))
+        object->SetLocalEulerAngles({0.0f, std::atan2(way.x, way.z) * 57.29578f, 0.0f});
+    if (distance - arrive < 0.0f) return 0.0f;
+    const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
+    const float moved = std::min(distance - arrive, speed * step);
+    object->SetPosition(from + way * moved);
     isMoving = true;
     return moved;
 }

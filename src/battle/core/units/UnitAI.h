@@ -252,6 +252,7 @@ public:
     virtual void Chase();
     virtual void Combat();
     void MoveTo(Engine::Vector3 position);
+    // Follows the anchor; refused, with an error, while a main cast runs.
     void Follow(Engine::GameObject* anchor);
     void FollowPath(std::vector<Engine::Vector3> waypoints, int startIndex);
     void Push();

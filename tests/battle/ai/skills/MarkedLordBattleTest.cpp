@@ -32,8 +32,8 @@ struct MarkedBattleRecord {
 };
 
 const MarkedBattleRecord kMarkedBattles[] = {
-    {"Marked", 1.0, 0xFE1E2A38458C8EFFull, 0xFE290DF427454DEEull, 1020, true},
-    {"SturdyFor90Seconds", 20.0, 0x64432B2E38D9CC66ull, 0xC1FE41A70224F734ull, 5399, false},
+    {"Marked", 1.0, 0xFE1E2A38458C8EFFull, 0x85313D5D6F6A4506ull, 1020, true},
+    {"SturdyFor90Seconds", 20.0, 0x64432B2E38D9CC66ull, 0x8237315001943331ull, 5399, false},
 };
 
 class MarkedLordBattleTest : public ::testing::TestWithParam<MarkedBattleRecord> {};

@@ -11,6 +11,7 @@
 #include "battle/core/world/BattleUtility.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,48 @@ TEST_F(BehaviourTest, TheRevivePauseLastsInBattleTimeAndFollowsWhenNoEnemyLives)
     EXPECT_EQ(unit->searches, 1);
 }
 
+// A step towards a point: the unit faces the way first, even when it has arrived or the clock
+// stands; inside the arrive distance it moves nothing; at it, nothing either, as a move of 0.
+TEST_F(BehaviourTest, AStepTowardsAPointFacesTheWayFirstAndStopsAtTheArriveDistance) {
+    struct Case {
+        float arrive;
+        bool clockStands;
+        bool moves;
+        bool moving;
+    };
+    const Case cases[] = {
+        {1.0f, false, true, true},    // on its way
+        {11.0f, false, false, false}, // inside the distance
+        {10.0f, false, false, true},  // exactly at it
+        {1.0f, true, false, true},    // the clock stands
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.arrive) + (c.clockStands ? " paused" : ""));
+        UnitAI* unit = Soldier();
+        unit->speed = 3.0f;
+        if (c.clockStands) clock->Pause();
+        const float moved = unit->GoTo({10.0f, 0.0f, 0.0f}, c.arrive, true);
+        EXPECT_FLOAT_EQ(moved, c.moves ? 3.0f * BattleTime::defaultTime : 0.0f);
+        EXPECT_EQ(unit->isMoving, c.moving);
+        EXPECT_FLOAT_EQ(unit->GetGameObject()->LocalEulerAngles().y, 90.0f) << "it faces the point";
+        clock->Resume();
+    }
+}
+
+TEST_F(BehaviourTest, ACastingUnitRefusesToFollow) {
+    UnitAI* unit = Soldier();
+    Engine::GameObject* anchor = Engine::GameObject::Create("anchor");
+    unit->isCastingSkill = true;
+    Core::Testing::LogCapture log;
+    unit->Follow(anchor);
+    EXPECT_EQ(unit->followTransform, anchor) << "the anchor is kept";
+    EXPECT_EQ(unit->behaviorMaster->Current(BehaviorLayer::General), nullptr);
+    EXPECT_EQ(log.Count("Follow while casting a skill"), 1);
+    unit->isCastingSkill = false;
+    unit->Follow(anchor);
+    EXPECT_EQ(unit->state(), UnitState::FOLLOW);
+}
+
 TEST_F(BehaviourTest, ASteeringMoverTurnsByItsAngleSpeedTheShortWay) {
     UnitAI* unit = Soldier();
     unit->GetGameObject()->SetLocalEulerAngles({0.0f, 350.0f, 0.0f});
@@ -184,6 +227,7 @@ TEST_F(BehaviourTest, ASteeringMoverTurnsByItsAngleSpeedTheShortWay) {
     unit->angleSpeed = 600.0f; // about ten degrees a step
     unit->RotateTo({0.0f, 30.0f, 0.0f});
     EXPECT_FLOAT_EQ(unit->GetGameObject()->LocalEulerAngles().y, 350.0f + 600.0f * clock->deltaTime());
+    EXPECT_TRUE(unit->isMoving) << "a turn counts as moving";
     unit->moveType = MoveType::DIRECT;
     unit->RotateTo({0.0f, 30.0f, 0.0f});
     EXPECT_EQ(unit->GetGameObject()->LocalEulerAngles().y, 30.0f);
