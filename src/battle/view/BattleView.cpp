@@ -375,11 +375,18 @@ void BattleView::EndTrackedVisual(int objectId, float afterSeconds) {
     tracked_.erase(it);
 }
 
+void BattleView::ShowTrackedVisual(int objectId, bool shown) {
+    if (auto it = tracked_.find(objectId); it != tracked_.end()) it->second->SetActive(shown);
+}
+
 void BattleView::FollowTracked() {
     if (tracked_.empty() || world == nullptr) return;
     for (BaseAI* object : world->allUnits) {
         auto it = tracked_.find(object->uniqueId);
-        if (it != tracked_.end()) it->second->SetPosition(object->GetGameObject()->Position());
+        if (it == tracked_.end()) continue;
+        // Where the object is and the way it faces (a projectile turns along its path).
+        it->second->SetPosition(object->GetGameObject()->Position());
+        it->second->SetLocalEulerAngles(object->GetGameObject()->LocalEulerAngles());
     }
 }
 

@@ -66,6 +66,7 @@ public:
     Engine::GameObject* ShowLastingVisual(const FxData* fx, Engine::GameObject& on);
     void TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at);
     void EndTrackedVisual(int objectId, float afterSeconds);
+    void ShowTrackedVisual(int objectId, bool shown);
     void ShowAim(int castId, const UnitAI& target);
     void HideAim(int castId);
     // The drawn lightning of a chain skill over its units, one jump after the other.

@@ -118,6 +118,10 @@ void BattleViewPresenter::TrackedVisual(const FxData* fx, int objectId, Engine::
     if (BattleView* view = view_.Get()) view->TrackVisual(fx, objectId, at);
 }
 
+void BattleViewPresenter::ShowTrackedVisual(int objectId, bool shown) {
+    if (BattleView* view = view_.Get()) view->ShowTrackedVisual(objectId, shown);
+}
+
 void BattleViewPresenter::EndTrackedVisual(int objectId, float afterSeconds) {
     if (BattleView* view = view_.Get()) view->EndTrackedVisual(objectId, afterSeconds);
 }

@@ -122,6 +122,34 @@ TEST(BattleViewEffectsTest, AFightersPlayedAttackOrRecoveryGoesBackToIdle) {
     BattleUtility::battleTime = nullptr;
 }
 
+// A tracked visual follows its object's place and facing, and hides and shows as told.
+TEST(BattleViewEffectsTest, ATrackedVisualFollowsItsObjectsPlaceAndFacingAndHidesAsTold) {
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false); // the view alone runs here
+    BattleView::Install(*world, nullptr);
+    auto* shot = Engine::GameObject::Create("shot")->AddComponent<UnitAI>();
+    world->allUnits = {shot};
+    FxData arrow;
+    arrow.name = "arrow";
+    BattlePresenter::Current().TrackedVisual(&arrow, shot->uniqueId, {});
+    Engine::GameObject* shown = world->GetGameObject()->FindChild("fx_arrow");
+    ASSERT_NE(shown, nullptr);
+    BattlePresenter::Current().ShowTrackedVisual(shot->uniqueId, false);
+    EXPECT_FALSE(shown->ActiveSelf());
+    shot->GetGameObject()->SetPosition({3.0f, 1.0f, 2.0f});
+    shot->GetGameObject()->SetLocalEulerAngles({0.0f, 45.0f, 0.0f});
+    scene.RunFrame();
+    EXPECT_EQ(shown->Position(), (Engine::Vector3{3.0f, 1.0f, 2.0f}));
+    EXPECT_EQ(shown->LocalEulerAngles().y, 45.0f);
+    BattlePresenter::Current().ShowTrackedVisual(shot->uniqueId, true);
+    EXPECT_TRUE(shown->ActiveSelf());
+    world->allUnits.clear();
+    Engine::Object::DestroyImmediate(world->GetGameObject());
+    BattleUtility::battleTime = nullptr;
+}
+
 // A visual an effect keeps (a buff group's, a shield's) is a glow under the unit's figure
 // that plays on until the simulation destroys it.
 TEST(BattleViewEffectsTest, AKeptVisualGlowsUnderTheUnitUntilItsEffectEndsIt) {

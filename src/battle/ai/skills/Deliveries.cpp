@@ -47,6 +47,7 @@ void Projectile::StartRoutine() {
                                               visual->positionOffsetSpace)
                     : launchPosition;
     BattlePresenter::Current().TrackedVisual(visual, uniqueId, launchPosition);
+    BattlePresenter::Current().ShowTrackedVisual(uniqueId, false);
     Fly();
 }
 
@@ -84,6 +85,11 @@ void Projectile::Fly() {
     }
     const Engine::Vector3 at = Lerp(casterPos, end, changeTimer);
     GetGameObject()->SetPosition({at.x, at.y + changeH, at.z});
+    // Hidden at the caster for its first steps, then shown along its way.
+    if (!shown_ && frame > 2) {
+        shown_ = true;
+        BattlePresenter::Current().ShowTrackedVisual(uniqueId, true);
+    }
     ++frame;
 }
 

@@ -46,6 +46,7 @@ public:
 private:
     void Fly();
     void AttackComplete();
+    bool shown_ = false; // the visual shows from the fourth flight step on
 };
 
 // A wave: a moving copy of the caster pushed over the board; each board cell it enters

@@ -92,6 +92,8 @@ public:
     virtual void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) = 0;
     // The visual stays where it is for `afterSeconds` of display time, then goes.
     virtual void EndTrackedVisual(int objectId, float afterSeconds) = 0;
+    // Hides or shows the visual that follows the object.
+    virtual void ShowTrackedVisual(int objectId, bool shown) = 0;
     // A text over the unit, on the bonus channel or the malus one.
     virtual void PopUp(const UnitAI& unit, const std::string& text, bool isBonus) = 0;
     // The screen.
@@ -135,6 +137,7 @@ public:
     Engine::GameObject* Visual(const FxData*, const UnitAI&) override { return nullptr; }
     void TrackedVisual(const FxData*, int, Engine::Vector3) override {}
     void EndTrackedVisual(int, float) override {}
+    void ShowTrackedVisual(int, bool) override {}
     void PopUp(const UnitAI&, const std::string&, bool) override {}
     void Shake(float, float) override {}
     void Darken(float) override {}
@@ -164,6 +167,7 @@ public:
     void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) override;
     // Logs the seconds the visual stays, empty for none.
     void EndTrackedVisual(int objectId, float afterSeconds) override;
+    void ShowTrackedVisual(int objectId, bool shown) override;
     void PopUp(const UnitAI& unit, const std::string& text, bool isBonus) override;
     void Shake(float seconds, float delay) override;
     void Darken(float seconds) override;

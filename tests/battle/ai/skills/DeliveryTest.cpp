@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vek::Module::Battle {
@@ -73,6 +74,12 @@ TEST_F(DeliveryTest, AProjectileLandsOnTheSameStepWhateverThePresenter) {
         if (recorded) {
             EXPECT_EQ(presenter->Count("TrackedVisual"), 1);
             EXPECT_EQ(presenter->Count("EndTrackedVisual"), 1);
+            // Hidden as it starts, shown once along its way.
+            std::vector<std::string> shows;
+            for (const std::string& call : presenter->calls)
+                if (call.rfind("ShowTrackedVisual", 0) == 0)
+                    shows.push_back(call.substr(call.rfind(' ') + 1));
+            EXPECT_EQ(shows, (std::vector<std::string>{"off", "on"}));
         }
     }
     // HOLD at step 3 launches; the flight starts at step 4 (two flight steps), 30 in all.
@@ -89,6 +96,8 @@ TEST_F(DeliveryTest, AProjectileFliesFromItsVisualsPlaceToTheTargetsPlacingAndFa
     caster->height = 2.0f;
     target->height = 3.0f;
     caster->attackTarget(target);
+    auto presenter = std::make_shared<RecordingPresenter>();
+    BattlePresenter::Use(presenter);
     Cast();
     Projectile* flying = nullptr;
     for (int step = 0; step < 10 && flying == nullptr; ++step) {
@@ -98,7 +107,15 @@ TEST_F(DeliveryTest, AProjectileFliesFromItsVisualsPlaceToTheTargetsPlacingAndFa
                 flying = found;
     }
     ASSERT_NE(flying, nullptr);
-    field.stepper.Steps(10);
+    const std::string shown = "ShowTrackedVisual " + std::to_string(flying->uniqueId) + " on";
+    auto isShown = [&] {
+        return std::find(presenter->calls.begin(), presenter->calls.end(), shown) != presenter->calls.end();
+    };
+    while (flying->frame < 3) field.stepper.Step();
+    EXPECT_FALSE(isShown()) << "hidden over its first three flight steps";
+    field.stepper.Step();
+    EXPECT_TRUE(isShown()) << "shown from the fourth";
+    field.stepper.Steps(6);
     const Engine::Vector3 from = caster->GetGameObject()->Position();
     const Engine::Vector3 to = target->GetGameObject()->Position();
     const float t = flying->changeTimer;
