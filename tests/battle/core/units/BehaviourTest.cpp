@@ -206,6 +206,19 @@ TEST_F(BehaviourTest, AStepTowardsAPointFacesTheWayFirstAndStopsAtTheArriveDista
     }
 }
 
+// A unit's start raises its HP maximum to its HP, never lowers it.
+TEST_F(BehaviourTest, AStartedUnitsMaximumIsAtLeastItsHp) {
+    UnitAI* over = Soldier();
+    over->hpMax = 100.0;
+    over->hp = 150.0;
+    UnitAI* under = Soldier();
+    under->hpMax = 100.0;
+    under->hp = 40.0;
+    stepper.Step();
+    EXPECT_EQ(over->hpMax, 150.0);
+    EXPECT_EQ(under->hpMax, 100.0);
+}
+
 TEST_F(BehaviourTest, ACastingUnitRefusesToFollow) {
     UnitAI* unit = Soldier();
     Engine::GameObject* anchor = Engine::GameObject::Create("anchor");
