@@ -285,6 +285,13 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
                 }
                 return news;
             });
+        for (const Core::SocketId id : {Core::SocketId::Main, Core::SocketId::Chat})
+            options.peers->AddConnection([sockets, id] {
+                const Core::AsyncSocketServer* server = sockets->Server(id);
+                return PeerActivity::Connection{
+                    .connecting = sockets->Status(id) == Core::SocketStatus::Connecting,
+                    .traffic = server ? server->Traffic() : Engine::TcpTraffic{}};
+            });
         // The asset list and the bundles come through the bundle cache's own transfers.
         options.peers->AddProbe("the asset list and bundle downloads", [assets] {
             return assets->Status() == Core::AssetManager::ST_InitList ||
@@ -299,15 +306,17 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     Engine::AudioSource& music = parts_->audio->CreateSource("music");
     music.loop = true;
     parts_->uiSound = std::make_unique<Core::ToolkitUiSound>(*parts_->audio);
-    auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(Core::AudioClipManager::Setup{
-        .system = parts_->audio.get(),
-        .audioSource = &music,
-        .chatSource = &parts_->audio->CreateSource("chatSource"),
-        .ui = parts_->uiSound.get(),
-        .prefs = parts_->prefs.get(),
-        .load = [assets](const std::string& name, bool isResourceAsync,
-                         Core::LoadCallback done) { assets->Load(name, isResourceAsync, std::move(done)); },
-        .now = [] { return Engine::Time::GameTime(); }});
+    Core::AudioClipManager::Setup soundSetup;
+    soundSetup.system = parts_->audio.get();
+    soundSetup.audioSource = &music;
+    soundSetup.chatSource = &parts_->audio->CreateSource("chatSource");
+    soundSetup.ui = parts_->uiSound.get();
+    soundSetup.prefs = parts_->prefs.get();
+    soundSetup.load = [assets](const std::string& name, bool isResourceAsync, Core::LoadCallback done) {
+        assets->Load(name, isResourceAsync, std::move(done));
+    };
+    soundSetup.now = [] { return Engine::Time::GameTime(); };
+    auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(std::move(soundSetup));
 
     // From the start, so that every engine log line of the run reaches the log ring.
     auto* catcher = root->AddComponent<Module::DevTools::DebugLogManager>();

@@ -18,6 +18,7 @@
 #include "items/core/UIHuDTween.h"
 #include "startup/ModelCatalog.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/effects/EffectTemplates.h"
 #include "widgets/icons/AccessoryTipsContent.h"
 #include "widgets/icons/EquipmentTipsContent.h"
 #include "widgets/icons/ItemIconTemplates.h"
@@ -53,6 +54,8 @@ void RegisterItemInjectables(Engine::TypeRegistry& registry) {
     Service<ItemModel>(registry, "ItemModel");
     Class<PackChangeSignal>(registry, "PackChangeSignal");
     Class<PackChangeCommand>(registry, "PackChangeCommand");
+    Class<CurrencyChangeSignal>(registry, "CurrencyChangeSignal");
+    Class<CurrencyChangeCommand>(registry, "CurrencyChangeCommand");
     Class<UpdatePackViewSignal>(registry, "UpdatePackViewSignal");
     Class<GetItemSignal>(registry, "GetItemSignal");
     Class<GetItemCommand>(registry, "GetItemCommand");
@@ -101,6 +104,7 @@ void RegisterItemTemplateComponents() {
     UI::RegisterTemplateComponent<CommonUI::TipsEquipSlot>("Vek.Module.CommonUI.TipsEquipSlot");
     UI::RegisterTemplateComponent<CommonUI::TipsProp>("Vek.Module.CommonUI.TipsProp");
     CommonUI::RegisterItemIconTemplates();
+    Effects::RegisterEffectTemplateComponents();
 }
 
 } // namespace Vek::Module::Inventory

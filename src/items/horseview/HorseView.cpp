@@ -211,7 +211,8 @@ void HorseView::BuildHeads() {
         if (auto* label = copy->GetComponentAt<Engine::UILabel>("Label")) label->text(heroes_[i].name);
         // The head's soul red point follows the hero; another player's stays dark.
         if (auto* icon = copy->GetComponent<CommonUI::HeadIcon>())
-            icon->source(std::make_shared<CommonUI::WatchedHead>(heroes_[i].uid, heroes_[i].name, !other_));
+            icon->source(std::make_shared<CommonUI::WatchedHead>(heroes_[i].uid, heroes_[i].name, !other_,
+                                                                 heroes_[i].head));
         Engine::UIEventListener::Get(copy)->onClick = {[this, i](Engine::GameObject*) {
                                                            if (i < heroes_.size()) setCurrentHero(heroes_[i]);
                                                        },
@@ -246,6 +247,8 @@ std::shared_ptr<HeroHorse> HorseView::Relation() const {
 void HorseView::UpdateHorseView(bool withEffects) {
     if (!currentHero_) return;
     const std::shared_ptr<HeroHorse> relation = Relation();
+    // The horse takes its touches where it stands; without one the placeholder takes them.
+    ShowPart(tipShowGameobj, relation && relation->horse);
     if (relation && relation->horse) {
         ShowPart(horseNotExist, false);
         currentHorse_ = relation->horse;

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -279,6 +278,52 @@ TEST_F(RoadToPlayTest, TheSettingsUserTabShowsTheUserAgreementUntilItsCloseButto
 
 // The demo lord's lock is on: the settings' lock tab offers the unlock, whose window sends
 // the typed password's digest; the server takes the lock off and the tab offers the lock.
+// The settings' first push switch (the evening muster, activity 5) is turned off: the
+// schedule registers the push tags again without its tag, and the window opened again shows
+// the switch off.
+TEST_F(RoadToPlayTest, APushSwitchTurnedOffStaysOffAndItsTagIsNoLongerRegistered) {
+    const std::string shot = FreshShot(kBuild + "/tests/e2e/road/push-switch.png");
+    const std::string row = "SystemSet/Panels/Settings/Items/ItemTemplate/";
+    const std::string script = WriteScript("push-switch",
+                                           "wait-state 17\n"
+                                           "click MainUI/Container/UserBoard/Head\n"
+                                           "click LordInfo/Set\n"
+                                           "expect-text " +
+                                               row +
+                                               "Title Evening muster\n"
+                                               "expect-shown " +
+                                               row +
+                                               "On\n"
+                                               "click " +
+                                               row +
+                                               "On\n"
+                                               "expect-shown " +
+                                               row +
+                                               "Off\n"
+                                               "wait 1\n"
+                                               "click SystemSet/Close\n"
+                                               "expect-gone SystemSet\n"
+                                               "click LordInfo/Set\n"
+                                               "expect-shown " +
+                                               row +
+                                               "Off\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "push-switch");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto count = [&run](const std::string& line) {
+        std::size_t found = 0;
+        for (std::size_t at = run.output.find(line); at != std::string::npos;
+             at = run.output.find(line, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("add push tag = act_5\n"), 1u) << "only the login's registration has the muster's tag";
+    EXPECT_EQ(count("add push tag = act_6\n"), 2u) << "the switch registers the others again";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 TEST_F(RoadToPlayTest, TheSettingsLockTabUnlocksTheLockWithTheTypedPassword) {
     const std::string shot = kBuild + "/tests/e2e/road/unlock.png";
     std::filesystem::remove(shot);
@@ -345,7 +390,9 @@ TEST_F(RoadToPlayTest, ANewLordIsNamedByTapsInTheRoleWindow) {
 }
 
 // Each login key the account web API hands out stays good for its own lord: a lord whose
-// key was issued before another's still gets in.
+// key was issued before another's still gets in. The peers keep their clock with one client
+// at a time, so the second of the two keeps to the wall clock: which of them is second,
+// and so what meets what when, may change from run to run.
 TEST_F(RoadToPlayTest, TwoLordsLoggingInAtOnceBothPlay) {
     ClientRun first, second;
     std::thread demo([&] { first = RunClient(peers, "--user demo --until-state 17", "together-demo"); });
@@ -446,17 +493,16 @@ TEST_F(RoadToPlayTest, TheHudShowsTheCurrencyItemsAndAGainOpensTheItemGetWindow)
                         "click ItemGetView/Confirm\n"
                         "expect-gone ItemGetView/Confirm\n");
     // Pushed once the home city has opened, as a player's action in play would be answered.
-    std::thread server;
+    bool pushed = false;
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "items", [&](int state) {
-            if (state != 17 || server.joinable()) return;
-            server = std::thread([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            if (state != 17 || pushed) return;
+            pushed = true;
+            peers.clock.After(1.5, [&] {
                 peers.game.Push(opened);
                 peers.game.Push(change);
             });
         });
-    if (server.joinable()) server.join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
