@@ -82,7 +82,6 @@ public:
     static constexpr int kLevelMenu = static_cast<int>(UI::MenuType::DungeonLevel);
     static constexpr int kBuyMenu = static_cast<int>(UI::MenuType::DungeonBuy);
     static constexpr int kLevelUpMenu = static_cast<int>(UI::MenuType::LevelUpView);
-    static constexpr int kYellowExclamation = 3;
     // A sweep without its result this long after the request (the network gives up
     // after 5 s without traffic) has ended without one.
     static constexpr float kSweepWaitSeconds = 8.0f;
