@@ -645,7 +645,7 @@ TEST_F(DungeonWindowsTest, ATouchedLevelTakesTheMapsSelectionFromTheOthers) {
 
 TEST_F(DungeonWindowsTest, TheShownGradeLightsItsTabAndTakesItsBackground) {
     std::vector<std::string> loaded;
-    CommonUI::WidgetAssetLoaderHook() = [&loaded](const std::string& name, bool, Core::LoadCallback done) {
+    Vek::Engine::UIAssetLoad::Hook() = [&loaded](const std::string& name, bool, Core::LoadCallback done) {
         loaded.push_back(name);
         done(name, std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(4, 4)));
     };
@@ -684,7 +684,7 @@ TEST_F(DungeonWindowsTest, TheShownGradeLightsItsTabAndTakesItsBackground) {
     EXPECT_EQ(bg->mainTexture->name, "T_Bg_Elite");
     view->ChapterButtonClick(2);
     EXPECT_EQ(bg->mainTexture->name, "T_Bg_Normal") << "a grade past the list shows the first";
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
 }
 
 TEST_F(DungeonWindowsTest, ADraggedSweepResultGoesBackToTheTopForTheNextSweep) {
