@@ -6,6 +6,7 @@
 #include "core/CallMB.h"
 #include "devtools/crawler/AutoGuideImperial.h"
 #include "devtools/crawler/ContactSheet.h"
+#include "devtools/crawler/DrawChecks.h"
 #include "devtools/crawler/WindowChecks.h"
 #include "engine/log/EngineLog.h"
 #include "engine/render/UIRenderer.h"
@@ -1006,6 +1007,8 @@ Engine::Routine InterfaceWalk::Explore(Node node, bool atOnce) {
         Log("tap " + entry.path + " in " + node.key);
         ++taps;
         touched = true;
+        const double tappedAt = Engine::Time::GameTime();
+        std::vector<Engine::Ref<GameObject>> effectsBefore = ShownEffects(*Root());
         co_await TouchAndFollow(Engine::Ref<GameObject>(button));
 
         std::vector<OpenWindow> opened;
@@ -1029,6 +1032,7 @@ Engine::Routine InterfaceWalk::Explore(Node node, bool atOnce) {
         }
         if (closer && !base && opened.empty() && StillOpenAfter(node.key, Resolve(*Root(), entry.path)))
             Note(node.key, "stays open after its close button " + entry.path + " is tapped");
+        co_await WatchEffects(std::move(effectsBefore), tappedAt);
         for (auto it = opened.rbegin(); it != opened.rend(); ++it) co_await Close(*it);
         if (opened.empty()) {
             // What the tap showed inside the window (a page, a drop-down, a structure's
@@ -1078,8 +1082,9 @@ void InterfaceWalk::Record(const OpenWindow& window, TapPath taps, const std::st
 void InterfaceWalk::Check(const OpenWindow& window, const std::string& openedBy) {
     GameObject* object = window.object.Get();
     if (!object) return;
-    for (auto check : {OverlappingTexts, CutOffTexts, AssetNamesShown})
+    for (auto check : {OverlappingTexts, CutOffTexts, AssetNamesShown, MissingPictures})
         for (std::string& found : check(*object)) Note(window.key, std::move(found));
+    for (std::string& found : StuckLists(*object)) Note(window.key, std::move(found));
     auto* shown = object->GetComponent<UI::Window>();
     if (!shown || base_.count(window.key) || shown->MMenuShowType() == UI::MenuShowType::MainUI) return;
     for (const OpenWindow& other : OpenNow()) {
@@ -1089,6 +1094,24 @@ void InterfaceWalk::Check(const OpenWindow& window, const std::string& openedBy)
             Note(window.key, std::string("is drawn under ") +
                                  (hud ? "the HUD" : "the window that opened it") + " (" + other.key + ")");
     }
+}
+
+Engine::Routine InterfaceWalk::WatchEffects(std::vector<Engine::Ref<GameObject>> before, double since) {
+    std::vector<Engine::Ref<GameObject>> shown = ShownEffects(*Root());
+    std::erase_if(shown, [&before](const Engine::Ref<GameObject>& effect) {
+        return std::any_of(before.begin(), before.end(), [&effect](const Engine::Ref<GameObject>& old) {
+            return old.Get() == effect.Get();
+        });
+    });
+    if (shown.empty()) co_return;
+    // Game time: the effects play on it. A paused game (a battle's pause panel) is waited
+    // for no longer than the same time in real seconds.
+    const double realEnd = Now() + kEffectSeconds;
+    co_await Engine::WaitUntil(
+        [since, realEnd] { return Engine::Time::GameTime() >= since + kEffectSeconds || Now() >= realEnd; });
+    for (const OpenWindow& window : OpenNow())
+        if (GameObject* object = window.object.Get())
+            for (std::string& found : LingeringEffects(*object, shown)) Note(window.key, std::move(found));
 }
 
 bool InterfaceWalk::StillOpenAfter(const std::string& key, GameObject* closer) const {
