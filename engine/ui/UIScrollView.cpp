@@ -147,7 +147,9 @@ void UIScrollView::Drag(Vector2 delta) {
 void UIScrollView::Update() {
     if (momentum_.x == 0.f && momentum_.y == 0.f) return;
     const float kept = std::pow(kMomentumDecayPerSecond, Time::DeltaTime());
-    if (!pressed_) {
+    // The content glides once the drag has ended; until then the momentum only fades.
+    const bool held = pressed_ || dragging_;
+    if (!held) {
         MoveRelative(momentum_ * (1.f - kept));
         if (onMomentumMove) onMomentumMove();
         // A glide that runs into an end stops there, or springs back from past it (the
@@ -162,7 +164,7 @@ void UIScrollView::Update() {
     momentum_ = momentum_ * kept;
     if (std::hypot(momentum_.x, momentum_.y) >= kMomentumStop) return;
     momentum_ = {};
-    if (!pressed_ && onStoppedMoving) onStoppedMoving();
+    if (!held && onStoppedMoving) onStoppedMoving();
 }
 
 void UIScrollView::Scroll(float notches) {
