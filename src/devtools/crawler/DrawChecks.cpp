@@ -12,6 +12,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
 #include <array>
@@ -177,6 +178,26 @@ bool DrawsEffect(const GameObject& object) {
     return false;
 }
 
+bool PlaysOnce(const GameObject& object) {
+    for (const auto* particles : object.GetComponentsInChildren<Engine::ParticleSystem>(false))
+        if (particles->Enabled() && !particles->loop) return true;
+    for (const auto* clip : object.GetComponentsInChildren<Engine::Animation>(false))
+        if (clip->Enabled() && clip->wrapMode == Engine::AnimationWrap::Once) return true;
+    for (const auto* frames : object.GetComponentsInChildren<Engine::SpriteFrameAnimation>(false))
+        if (frames->Enabled() && !frames->loop) return true;
+    for (const auto* tween : object.GetComponentsInChildren<Engine::UITweener>(true))
+        if (tween->style == Engine::UITweener::Style::Once) return true;
+    for (const auto* states : object.GetComponentsInChildren<Engine::Animator>(false))
+        for (const auto& [hash, state] : states->states)
+            if (states->Enabled() && !state.loop) return true;
+    return false;
+}
+
+bool Among(const std::vector<Engine::Ref<GameObject>>& objects, const GameObject* object) {
+    return std::any_of(objects.begin(), objects.end(),
+                       [object](const Engine::Ref<GameObject>& known) { return known.Get() == object; });
+}
+
 bool PlaysOnInALoop(const GameObject& object) {
     for (const auto* particles : object.GetComponentsInChildren<Engine::ParticleSystem>(false))
         if (particles->Enabled() && particles->loop && particles->isEmitting()) return true;
@@ -225,8 +246,13 @@ std::vector<std::string> MissingPictures(const GameObject& window) {
         if (!DrawnToPlayer(*widget)) continue;
         const GameObject& object = *widget->GetGameObject();
         if (widget->kind() == Engine::UIWidget::Kind::Texture) {
-            if (!static_cast<const Engine::UITexture*>(widget)->mainTexture)
-                found.push_back(PlaceIn(window, object) + ": its texture widget draws no picture");
+            if (static_cast<const Engine::UITexture*>(widget)->mainTexture) continue;
+            // A picture loaded by name says what it asked for, which the content lacks.
+            const auto* image = dynamic_cast<const CommonUI::UIImage*>(widget);
+            const std::string asked = image && !image->LoadAssetName().empty()
+                                          ? " (it asked for \"" + image->LoadAssetName() + "\")"
+                                          : "";
+            found.push_back(PlaceIn(window, object) + ": its texture widget draws no picture" + asked);
         } else if (widget->kind() == Engine::UIWidget::Kind::Sprite) {
             const auto& sprite = static_cast<const Engine::UISprite&>(*widget);
             if (sprite.atlas && !sprite.GetAtlasSprite())
@@ -267,6 +293,28 @@ std::vector<Engine::Ref<GameObject>> ShownEffects(GameObject& under) {
         const std::vector<GameObject*> children = at->Children();
         pending.insert(pending.end(), children.rbegin(), children.rend()); // the first on top
     }
+    return shown;
+}
+
+EffectsBeforeTap NoteEffects(GameObject& root) {
+    EffectsBeforeTap before{{}, ShownEffects(root)};
+    std::vector<GameObject*> pending{&root};
+    while (!pending.empty()) {
+        GameObject* at = pending.back();
+        pending.pop_back();
+        if (LooksLikeEffectName(at->Name())) before.existing.emplace_back(at);
+        const std::vector<GameObject*> children = at->Children();
+        pending.insert(pending.end(), children.begin(), children.end());
+    }
+    return before;
+}
+
+std::vector<Engine::Ref<GameObject>> EffectsShownSince(const EffectsBeforeTap& before, GameObject& root) {
+    std::vector<Engine::Ref<GameObject>> shown = ShownEffects(root);
+    std::erase_if(shown, [&before](const Engine::Ref<GameObject>& effect) {
+        const GameObject* object = effect.Get();
+        return Among(before.shown, object) || !(Among(before.existing, object) || PlaysOnce(*object));
+    });
     return shown;
 }
 

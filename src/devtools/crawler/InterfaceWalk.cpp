@@ -6,7 +6,6 @@
 #include "core/CallMB.h"
 #include "devtools/crawler/AutoGuideImperial.h"
 #include "devtools/crawler/ContactSheet.h"
-#include "devtools/crawler/DrawChecks.h"
 #include "devtools/crawler/WindowChecks.h"
 #include "engine/log/EngineLog.h"
 #include "engine/render/UIRenderer.h"
@@ -1008,7 +1007,7 @@ Engine::Routine InterfaceWalk::Explore(Node node, bool atOnce) {
         ++taps;
         touched = true;
         const double tappedAt = Engine::Time::GameTime();
-        std::vector<Engine::Ref<GameObject>> effectsBefore = ShownEffects(*Root());
+        EffectsBeforeTap effectsBefore = NoteEffects(*Root());
         co_await TouchAndFollow(Engine::Ref<GameObject>(button));
 
         std::vector<OpenWindow> opened;
@@ -1096,13 +1095,8 @@ void InterfaceWalk::Check(const OpenWindow& window, const std::string& openedBy)
     }
 }
 
-Engine::Routine InterfaceWalk::WatchEffects(std::vector<Engine::Ref<GameObject>> before, double since) {
-    std::vector<Engine::Ref<GameObject>> shown = ShownEffects(*Root());
-    std::erase_if(shown, [&before](const Engine::Ref<GameObject>& effect) {
-        return std::any_of(before.begin(), before.end(), [&effect](const Engine::Ref<GameObject>& old) {
-            return old.Get() == effect.Get();
-        });
-    });
+Engine::Routine InterfaceWalk::WatchEffects(EffectsBeforeTap before, double since) {
+    const std::vector<Engine::Ref<GameObject>> shown = EffectsShownSince(before, *Root());
     if (shown.empty()) co_return;
     // Game time: the effects play on it. A paused game (a battle's pause panel) is waited
     // for no longer than the same time in real seconds.

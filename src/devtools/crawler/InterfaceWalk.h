@@ -16,6 +16,7 @@
 // it writes its report (of the last walk) and calls `onDone`.
 
 #include "core/FlowIds.h"
+#include "devtools/crawler/DrawChecks.h"
 #include "devtools/crawler/WindowButtons.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -177,9 +178,9 @@ private:
     // never met, as reached by `taps`.
     void RecordNew(const std::set<std::string>& before, const TapPath& taps, const std::string& openedBy);
     void Check(const OpenWindow& window, const std::string& openedBy);
-    // Notes the effects that a tap at game time `since` showed (those not among `before`)
-    // and that still draw, playing nothing on, kEffectSeconds after it.
-    Engine::Routine WatchEffects(std::vector<Engine::Ref<Engine::GameObject>> before, double since);
+    // Notes the effects that a tap at game time `since` showed (see EffectsShownSince) and
+    // that still draw, playing nothing on, kEffectSeconds after it.
+    Engine::Routine WatchEffects(EffectsBeforeTap before, double since);
     // Whether the window is open still after its close button `closer` was tapped.
     bool StillOpenAfter(const std::string& key, Engine::GameObject* closer) const;
     // A finding: what a player should never meet, once per window.

@@ -170,34 +170,45 @@ TEST(DrawChecksNameTest, EffectsAndHighlightsAreToldByTheirNames) {
     for (const auto& c : cases) EXPECT_EQ(LooksLikeEffectName(c.name), c.effect) << c.name;
 }
 
-TEST_F(DrawChecksTest, AnEffectStillDrawnAfterItsTimeLingersUnlessSomethingInItLoops) {
-    Sprite("effect", window, 80, 80);
-    Engine::UISprite* looping = Sprite("glow", window, 80, 80);
-    looping->GetGameObject()->AddComponent<Engine::TweenAlpha>()->style = Engine::UITweener::Style::PingPong;
-    GameObject* burst = GameObject::Create("burstFx", window);
-    auto* particles = burst->AddComponent<Engine::ParticleSystem>();
-    particles->loop = true;
-    particles->Play();
+// Before the tap: an effect and a looping glow stand switched off, a decoration shows.
+// The tap switches both on and brings an effect that plays once, a looping burst and a
+// plain new square; five seconds on, the effects that still show with nothing playing on
+// are the switched-on effect and the one whose clip has ended.
+TEST_F(DrawChecksTest, AnEffectATapShowedThatStillDrawsAfterItsTimeLingersUnlessItLoops) {
+    GameObject* effect = Sprite("effect", window, 80, 80)->GetGameObject();
+    effect->SetActive(false);
+    GameObject* glow = Sprite("glow", window, 80, 80)->GetGameObject();
+    glow->AddComponent<Engine::TweenAlpha>()->style = Engine::UITweener::Style::PingPong;
+    glow->SetActive(false);
+    Sprite("decorFx", window, 80, 80);
+    const EffectsBeforeTap before = NoteEffects(*window);
+
+    effect->SetActive(true);
+    glow->SetActive(true);
     GameObject* once = Sprite("upEffect", window, 80, 80)->GetGameObject();
     auto* clip = once->AddComponent<Engine::Animation>();
     clip->clipLength = 0.5f;
     clip->Play();
-    Sprite("effectName", window, 80, 80)->alpha(0.f); // draws nothing
-    GameObject* label = GameObject::Create("effectLabel", window);
-    label->AddComponent<Engine::UILabel>()->text("+5"); // a text, not an effect
-    const std::vector<Engine::Ref<GameObject>> shown = ShownEffects(*window);
+    GameObject* burst = GameObject::Create("burstFx", window);
+    auto* particles = burst->AddComponent<Engine::ParticleSystem>();
+    particles->loop = true;
+    particles->Play();
+    Sprite("newGlow", window, 80, 80);
+    Sprite("effectName", window, 80, 80)->alpha(0.f);                                       // draws nothing
+    GameObject::Create("effectLabel", window)->AddComponent<Engine::UILabel>()->text("+5"); // a text
+    const std::vector<Engine::Ref<GameObject>> shown = EffectsShownSince(before, *window);
     std::vector<std::string> names;
-    for (const auto& effect : shown) names.push_back(effect.Get()->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"effect", "glow", "burstFx", "upEffect"}));
+    for (const auto& one : shown) names.push_back(one.Get()->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"effect", "glow", "upEffect"}));
 
     Frames(60); // the clip played once has ended
+    const std::string lingers =
+        ": an effect still shown 5 s after the tap that showed it, playing nothing on";
     EXPECT_EQ(LingeringEffects(*window, shown),
-              (std::vector<std::string>{
-                  "effect: an effect still shown 5 s after the tap that showed it, playing nothing on",
-                  "upEffect: an effect still shown 5 s after the tap that showed it, playing nothing on"}))
-        << "the looping glow and burst play on";
+              (std::vector<std::string>{"effect" + lingers, "upEffect" + lingers}))
+        << "the looping glow plays on";
 
-    window->FindChild("effect")->SetActive(false);
+    effect->SetActive(false);
     once->SetActive(false);
     EXPECT_TRUE(LingeringEffects(*window, shown).empty()) << "effects switched off are gone";
 }
