@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cmath>
 #include <optional>
 
 namespace Vek::Module::DevTools {
@@ -40,9 +39,10 @@ constexpr std::pair<float, float> kProbeSpots[] = {{0.f, 0.f},    {0.f, 0.3f},  
                                                    {-0.3f, 0.f},  {0.3f, 0.f},  {-0.3f, 0.3f},
                                                    {0.3f, -0.3f}, {0.3f, 0.3f}, {-0.3f, -0.3f}};
 
-struct ScreenBox {
+// A rectangle in world units.
+struct WorldRect {
     float left, bottom, right, top;
-    bool Overlaps(const ScreenBox& other) const {
+    bool Overlaps(const WorldRect& other) const {
         return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
     }
 };
@@ -67,17 +67,17 @@ bool DrawnToPlayer(const Engine::UIWidget& widget) {
 }
 
 // The world box of an object's widgets, measured in its own space.
-std::optional<ScreenBox> WorldBox(const GameObject& object) {
+std::optional<WorldRect> WorldBox(const GameObject& object) {
     const Engine::Rect r = Engine::CalculateRelativeWidgetBounds(object);
     if (r.width <= 0.f && r.height <= 0.f) return std::nullopt;
     const Vector3 a = object.TransformPoint({r.x, r.y, 0.f});
     const Vector3 b = object.TransformPoint({r.xMax(), r.yMax(), 0.f});
-    return ScreenBox{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return WorldRect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 // The world box a list is seen through: the clip of the nearest clipping panel above it,
 // else the screen.
-ScreenBox ViewOf(const GameObject& list) {
+WorldRect ViewOf(const GameObject& list) {
     const Engine::UIPanel* panel = nullptr;
     for (const GameObject* at = &list; at && !panel; at = at->Parent())
         if (const auto* own = at->GetComponent<Engine::UIPanel>(); own && own->hasClipping()) panel = own;
@@ -153,11 +153,11 @@ void RowsPastTheView(const GameObject& window, const std::vector<Engine::UIDragO
     for (const Layout* layout : window.GetComponentsInChildren<Layout>(false)) {
         const GameObject& list = *layout->GetGameObject();
         if (!layout->Enabled() || MovedByADrag(list, draggers)) continue;
-        const ScreenBox view = ViewOf(list);
+        const WorldRect view = ViewOf(list);
         int rows = 0, past = 0;
         for (const GameObject* row : list.Children()) {
             if (!row->ActiveSelf()) continue;
-            const std::optional<ScreenBox> box = WorldBox(*row);
+            const std::optional<WorldRect> box = WorldBox(*row);
             if (!box) continue;
             ++rows;
             past += !box->Overlaps(view);
@@ -297,7 +297,9 @@ std::vector<Engine::Ref<GameObject>> ShownEffects(GameObject& under) {
 }
 
 EffectsBeforeTap NoteEffects(GameObject& root) {
-    EffectsBeforeTap before{{}, ShownEffects(root)};
+    EffectsBeforeTap before{{}, ShownEffects(root), {}};
+    for (GameObject* window : root.Children())
+        if (window->ActiveInHierarchy()) before.windows.emplace_back(window);
     std::vector<GameObject*> pending{&root};
     while (!pending.empty()) {
         GameObject* at = pending.back();
@@ -311,9 +313,12 @@ EffectsBeforeTap NoteEffects(GameObject& root) {
 
 std::vector<Engine::Ref<GameObject>> EffectsShownSince(const EffectsBeforeTap& before, GameObject& root) {
     std::vector<Engine::Ref<GameObject>> shown = ShownEffects(root);
-    std::erase_if(shown, [&before](const Engine::Ref<GameObject>& effect) {
+    std::erase_if(shown, [&](const Engine::Ref<GameObject>& effect) {
         const GameObject* object = effect.Get();
-        return Among(before.shown, object) || !(Among(before.existing, object) || PlaysOnce(*object));
+        const GameObject* window = object;
+        while (window->Parent() && window->Parent() != &root) window = window->Parent();
+        const bool switchedOn = Among(before.existing, object) && Among(before.windows, window);
+        return Among(before.shown, object) || !(switchedOn || PlaysOnce(*object));
     });
     return shown;
 }

@@ -33,16 +33,18 @@ bool LooksLikeEffectName(std::string_view name);
 // The effect and highlight objects under `under` that draw now (outermost ones only).
 std::vector<Engine::Ref<Engine::GameObject>> ShownEffects(Engine::GameObject& under);
 
-// The effects under the root before a tap: every one there, shown or not, and those shown.
+// The effects under the root before a tap: every one there, shown or not, those shown, and
+// the windows (the root's children) shown.
 struct EffectsBeforeTap {
     std::vector<Engine::Ref<Engine::GameObject>> existing;
     std::vector<Engine::Ref<Engine::GameObject>> shown;
+    std::vector<Engine::Ref<Engine::GameObject>> windows;
 };
 EffectsBeforeTap NoteEffects(Engine::GameObject& root);
-// The effects a tap showed: those it switched on where they stood, and of those it brought
-// (a window it opened) the ones that play once (a particle system, clip, frame animation,
-// tween or animator state that does not loop); what a window shows from its start with
-// nothing that plays is the window's own look.
+// The effects a tap showed: those it switched on in a window that was shown already, and of
+// those it brought (a window it opened or showed again) the ones that play once (a particle
+// system, clip, frame animation, tween or animator state that does not loop); what a window
+// shows from its start with nothing that plays is the window's own look.
 std::vector<Engine::Ref<Engine::GameObject>> EffectsShownSince(const EffectsBeforeTap& before,
                                                                Engine::GameObject& root);
 // Of `shown`, those under `window` that still draw and have nothing in them that loops.

@@ -170,10 +170,11 @@ TEST(DrawChecksNameTest, EffectsAndHighlightsAreToldByTheirNames) {
     for (const auto& c : cases) EXPECT_EQ(LooksLikeEffectName(c.name), c.effect) << c.name;
 }
 
-// Before the tap: an effect and a looping glow stand switched off, a decoration shows.
-// The tap switches both on and brings an effect that plays once, a looping burst and a
-// plain new square; five seconds on, the effects that still show with nothing playing on
-// are the switched-on effect and the one whose clip has ended.
+// Before the tap: in the shown window an effect and a looping glow stand switched off, a
+// decoration shows; another window stands hidden with its effect on. The tap switches the
+// effect and the glow on, shows the other window again and brings an effect that plays
+// once, a looping burst and a plain new square; five seconds on, the effects that still
+// show with nothing playing on are the switched-on effect and the one whose clip has ended.
 TEST_F(DrawChecksTest, AnEffectATapShowedThatStillDrawsAfterItsTimeLingersUnlessItLoops) {
     GameObject* effect = Sprite("effect", window, 80, 80)->GetGameObject();
     effect->SetActive(false);
@@ -181,10 +182,16 @@ TEST_F(DrawChecksTest, AnEffectATapShowedThatStillDrawsAfterItsTimeLingersUnless
     glow->AddComponent<Engine::TweenAlpha>()->style = Engine::UITweener::Style::PingPong;
     glow->SetActive(false);
     Sprite("decorFx", window, 80, 80);
-    const EffectsBeforeTap before = NoteEffects(*window);
+    GameObject& root = *window->Parent();
+    GameObject* other = GameObject::Create("Other", &root);
+    other->AddComponent<Engine::UIPanel>();
+    Sprite("Effect", other, 80, 80);
+    other->SetActive(false);
+    const EffectsBeforeTap before = NoteEffects(root);
 
     effect->SetActive(true);
     glow->SetActive(true);
+    other->SetActive(true);
     GameObject* once = Sprite("upEffect", window, 80, 80)->GetGameObject();
     auto* clip = once->AddComponent<Engine::Animation>();
     clip->clipLength = 0.5f;
@@ -196,7 +203,7 @@ TEST_F(DrawChecksTest, AnEffectATapShowedThatStillDrawsAfterItsTimeLingersUnless
     Sprite("newGlow", window, 80, 80);
     Sprite("effectName", window, 80, 80)->alpha(0.f);                                       // draws nothing
     GameObject::Create("effectLabel", window)->AddComponent<Engine::UILabel>()->text("+5"); // a text
-    const std::vector<Engine::Ref<GameObject>> shown = EffectsShownSince(before, *window);
+    const std::vector<Engine::Ref<GameObject>> shown = EffectsShownSince(before, root);
     std::vector<std::string> names;
     for (const auto& one : shown) names.push_back(one.Get()->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"effect", "glow", "upEffect"}));
