@@ -5,6 +5,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/UIScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -376,6 +377,28 @@ TEST_F(UIRendererTest, AFilledSpriteDrawsThePartItsFillReachesInItsDirection) {
     const std::shared_ptr<Texture2D> image = RenderToTexture(*root);
     EXPECT_TRUE(Near(image->GetPixel(200, 200), {0.f, 1.f, 0.f, 1.f}));
     EXPECT_TRUE(Near(image->GetPixel(200, 100), kBackground));
+}
+
+// A scroll view moves its content under its clip: the clip stays where it is drawn, a row
+// scrolled out of it is cut away and one scrolled into it shows.
+TEST_F(UIRendererTest, AScrolledListKeepsItsClipInPlaceWhileItsRowsMoveUnderIt) {
+    GameObject* clip = root->FindChild("Clip"); // its 80 x 80 clip covers screen x 20..100, y 110..190
+    clip->FindChild("bar")->SetActive(false);
+    root->FindChild("Popup")->SetActive(false); // the background shows around the clip
+    auto* view = clip->AddComponent<UIScrollView>();
+    const Color red{1.f, 0.f, 0.f, 1.f};
+    Testing::AddSprite(clip, "first", 30, 30, 1, kYellow);                // screen x 45..75
+    Testing::AddSprite(clip, "second", 30, 30, 1, red, {60.f, 0.f, 0.f}); // screen x 105..135
+    std::shared_ptr<Texture2D> image = RenderToTexture(*root);
+    EXPECT_TRUE(Near(image->GetPixel(60, 150), kYellow));
+    EXPECT_TRUE(Near(image->GetPixel(120, 150), kBackground)) << "the second row lies past the clip";
+
+    view->MoveRelative({-60.f, 0.f, 0.f});
+    image = RenderToTexture(*root);
+    EXPECT_TRUE(Near(image->GetPixel(60, 150), red)) << "the second row scrolled into the clip";
+    EXPECT_TRUE(Near(image->GetPixel(10, 150), kBackground))
+        << "the first, scrolled past its left edge, is cut";
+    EXPECT_TRUE(Near(image->GetPixel(120, 150), kBackground)) << "the clip has not moved with the rows";
 }
 
 TEST_F(UIRendererTest, ChineseTextIsDrawnWithTheCjkFace) {
