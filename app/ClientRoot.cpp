@@ -16,6 +16,7 @@
 #include "data/DataComponents.h"
 #include "data/DataInjectables.h"
 #include "data/Preferences.h"
+#include "data/ToolkitUiSound.h"
 #include "data/WWWex.h"
 #include "data/config/ConfigInjectables.h"
 #include "data/config/ConfigManager.h"
@@ -59,6 +60,7 @@
 #include "player/account/UserData.h"
 #include "startup/AppPorts.h"
 #include "startup/AppSignals.h"
+#include "ui/framework/ContextViews.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/IndicumService.h"
 #include "ui/sysmsg/SysmsgManager.h"
@@ -126,9 +128,13 @@ struct ClientRoot::Parts {
     Engine::GameObject* root = nullptr;
     // The text table's built-in copy; taken by the first text looked up.
     std::unique_ptr<Utils::TextAssetFolder> texts;
-    // Sound goes to a silent sink; the voice source plays chat voice messages.
+    // Without the machine's sound output, sound goes to a silent sink that records it.
     Engine::NullAudioSink audioSink;
     std::unique_ptr<Engine::AudioSystem> audio;
+    // The UI toolkit's sound volume and play-sound source.
+    std::unique_ptr<Core::ToolkitUiSound> uiSound;
+    // Windows and sub-views pair with their mediators through the application context.
+    std::unique_ptr<Module::UI::ContextViews> views;
 };
 
 void ClientRoot::RegisterInjectables(Engine::TypeRegistry& registry) {
@@ -144,6 +150,8 @@ void ClientRoot::RegisterInjectables(Engine::TypeRegistry& registry) {
 ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOptions& options)
     : parts_(std::make_unique<Parts>()) {
     LeaveHooksOpen();
+    parts_->views = std::make_unique<Module::UI::ContextViews>(registry);
+    Module::UI::IViewContext::rootContext = parts_->views.get();
     std::error_code folderError;
     std::filesystem::create_directories(options.persistentFolder, folderError);
     if (folderError) {
@@ -284,13 +292,22 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
         });
     }
 
+    // The sound player: the two musics on one looping source, voice messages on the chat
+    // source, interface sounds through the UI toolkit, every clip loaded by its list name.
     parts_->audio =
         std::make_unique<Engine::AudioSystem>(options.audioSink ? *options.audioSink : parts_->audioSink);
-    auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(
-        Core::AudioClipManager::Setup{.system = parts_->audio.get(),
-                                      .chatSource = &parts_->audio->CreateSource("chatSource"),
-                                      .prefs = parts_->prefs.get(),
-                                      .now = [] { return Engine::Time::GameTime(); }});
+    Engine::AudioSource& music = parts_->audio->CreateSource("music");
+    music.loop = true;
+    parts_->uiSound = std::make_unique<Core::ToolkitUiSound>(*parts_->audio);
+    auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(Core::AudioClipManager::Setup{
+        .system = parts_->audio.get(),
+        .audioSource = &music,
+        .chatSource = &parts_->audio->CreateSource("chatSource"),
+        .ui = parts_->uiSound.get(),
+        .prefs = parts_->prefs.get(),
+        .load = [assets](const std::string& name, bool isResourceAsync,
+                         Core::LoadCallback done) { assets->Load(name, isResourceAsync, std::move(done)); },
+        .now = [] { return Engine::Time::GameTime(); }});
 
     // From the start, so that every engine log line of the run reaches the log ring.
     auto* catcher = root->AddComponent<Module::DevTools::DebugLogManager>();
@@ -303,8 +320,8 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     };
 
     Core::RegisterFlowStates();
-    Core::PlugBuiltServices(Core::FlowServices::Current(), platform, assets, sockets, packets,
-                            parts_->prefs.get());
+    Core::PlugBuiltServices(Core::FlowServices::Current(), platform, assets, sound->manager.get(), sockets,
+                            packets, parts_->prefs.get());
     Core::FlowServices::Current().assets =
         WithAnnouncedContentServer(Core::FlowServices::Current().assets, *platform);
     auto recover = std::make_shared<Core::RecoverService>();
@@ -384,7 +401,10 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     root->SetActive(true);
 }
 
-ClientRoot::~ClientRoot() { Utils::Localized::SetAssetSource(nullptr); }
+ClientRoot::~ClientRoot() {
+    Utils::Localized::SetAssetSource(nullptr);
+    Module::UI::IViewContext::rootContext = nullptr;
+}
 
 void ClientRoot::AfterFrame() {
     if (parts_->wiring) parts_->wiring->AfterFrame();

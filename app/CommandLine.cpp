@@ -24,7 +24,7 @@ constexpr std::string_view kValueOptions[] = {
     "--frames",       "--seconds",      "--data",      "--save",   "--screenshot",
     "--inject-url",   "--log-level",    "--user",      "--server", "--role-name",
     "--script",       "--until-state",  "--account",   "--crawl",  "--crawl-part",
-    "--crawl-shares", "--crawl-rounds", "--crawl-for", "--screen"};
+    "--crawl-shares", "--crawl-rounds", "--crawl-for", "--screen", "--sound-log"};
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -112,13 +112,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
                 return std::nullopt;
             }
             line.dataFolder = std::string(value);
-        } else if (option == "--save" || option == "--screenshot" || option == "--crawl") {
+        } else if (option == "--save" || option == "--screenshot" || option == "--crawl" ||
+                   option == "--sound-log") {
             if (value.empty()) {
                 error = std::string(option) + " needs a path";
                 return std::nullopt;
             }
             (option == "--save"         ? line.saveFolder
              : option == "--screenshot" ? line.screenshotPath
+             : option == "--sound-log"  ? line.soundLogPath
                                         : line.crawlFolder) = std::string(value);
         } else if (option == "--user" || option == "--role-name" || option == "--script") {
             if (value.empty()) {
@@ -222,6 +224,8 @@ Options:
   --save DIR         preferences and downloaded content (default: $XDG_DATA_HOME/vek-client,
                      else ~/.local/share/vek-client)
   --screenshot FILE  write a PNG of the screen when the run ends
+  --sound-log FILE   write a line for each sound started or stopped: game time, flow state,
+                     Play, PlayOneShot or Stop, the source, the clip and the volume heard
   --inject-url URL   fetch the binding description from URL (https only) instead of the shipped one
   --log-level L      console output: info (default), warning, error or off
   --user ID          sign in as this account of the simulated SDK and press the login

@@ -19,6 +19,7 @@ struct CommandLine {
     std::string dataFolder;     // empty: the content folder beside the program's folder
     std::string saveFolder;     // empty: the user's data folder (see --help)
     std::string screenshotPath; // empty: no screenshot
+    std::string soundLogPath;   // empty: what plays is not written down
     std::string injectUrl;
     std::optional<Engine::LogType> consoleLevel; // empty: no console output
     // The scripted player: the account to sign in with, the server to pick, the lord's

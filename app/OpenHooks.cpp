@@ -29,11 +29,6 @@ const std::vector<OpenHook> kOpenHooks = {
     {"ItemGetAvatar.animationOf",
      "the red-hero card counts the potential only and plays no card clip; the avatar window shows the name"},
 
-    // Interface framework, widgets, HUD.
-    {"IViewContext.rootContext",
-     "views make their own mediators, or register by type with the context's mediation binder; "
-     "no context of this client pairs a view by its runtime class"},
-
     // Activities, guild, nation war, home city, campaigns, contests, social.
     {"NationWarUtility.world",
      "the nation-war window publishes its world while it is open and takes it back on closing"},

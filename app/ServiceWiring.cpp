@@ -168,6 +168,7 @@
 #include "startup/StartupInjectables.h"
 #include "startup/StartupPlug.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/ViewContext.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/sysmsg/SysmsgVO.h"
 #include "ui/template/AssetWindowTemplateSource.h"
@@ -358,6 +359,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
                                    .assets = inputs.assets,
                                    .config = inputs.config,
                                    .packets = inputs.packets,
+                                   .context = Module::UI::IViewContext::rootContext.get(),
                                    .progress = ui_->progress.get(),
                                    .playerLevel = [this] { return PlayerLevel(); },
                                    .flowState =

@@ -13,6 +13,7 @@
 #include "RunTimeline.h"
 #include "Script.h"
 #include "SimulatedMicrophone.h"
+#include "SoundLog.h"
 #include "WalkMemory.h"
 #include "WindowPlay.h"
 
@@ -171,6 +172,16 @@ int main(int argc, char** argv) {
     App::ClientRoot::RegisterInjectables(registry);
     std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
     App::FlowWatch flow;
+    std::unique_ptr<App::SoundLog> soundLog;
+    if (!line->soundLogPath.empty()) {
+        std::string soundError;
+        soundLog = App::SoundLog::Open(
+            line->soundLogPath, [&flow] { return flow.Current(); }, sound.speakers.get(), soundError);
+        if (!soundLog) {
+            std::fprintf(stderr, "vek-client: %s\n", soundError.c_str());
+            return 2;
+        }
+    }
     std::optional<App::RunTimeline> timeline;
     if (line->timeline) timeline.emplace(started);
     App::PeerActivity peers;
@@ -191,7 +202,8 @@ int main(int argc, char** argv) {
                                     .screenWidth = line->screenWidth,
                                     .screenHeight = line->screenHeight,
                                     .peers = &peers,
-                                    .audioSink = sound.speakers.get()});
+                                    .audioSink = soundLog ? static_cast<Engine::IAudioSink*>(soundLog.get())
+                                                          : sound.speakers.get()});
 
     App::HeadlessRun run(scene, *clock, peers, flow);
     run.SetTimeline(timeline ? &*timeline : nullptr);

@@ -1,10 +1,12 @@
 #pragma once
-// Audio clips: samples with a channel count and a rate. Clips come from bundles
-// (".clip" entries: JSON {"frequency": 22050, "channels": 1, "seconds": 2.5}, played
-// as silence of that length by the headless sink) or are made from samples at run time.
+// Audio clips: samples with a channel count and a rate. Clips come from bundles or are
+// made from samples at run time. A bundle carries them as ".wav" entries (RIFF WAVE,
+// 16-bit PCM, one or two channels) or as ".clip" entries (JSON {"frequency": 22050,
+// "channels": 1, "seconds": 2.5}: silence of that length).
 
 #include "engine/bundle/Asset.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Vek::Engine {
@@ -24,8 +26,10 @@ public:
     bool SetData(const std::vector<float>& data, int offsetSamples);
     const std::vector<float>& data() const { return data_; }
 
-    // Registers the ".clip" decoder with the asset decoders; call once at start-up.
+    // Registers the ".wav" and ".clip" decoders with the asset decoders; call once at start-up.
     static void RegisterDecoder();
+    // The clip a WAVE file holds; nothing for anything but 16-bit PCM of one or two channels.
+    static std::shared_ptr<AudioClip> FromWave(std::string name, std::string_view bytes);
 
 private:
     AudioClip(std::string name, int lengthSamples, int channels, int frequency);

@@ -7,7 +7,8 @@ namespace Vek::Engine {
 void AudioSource::Play() {
     if (!clip) return;
     playing_ = true;
-    if (sink_) sink_->OnEvent({PlayEvent::Kind::Play, name_, clip->Name(), volume, time_, clip, pitch, loop});
+    if (sink_)
+        sink_->OnEvent({PlayEvent::Kind::Play, name_, clip->Name(), Heard(volume), time_, clip, pitch, loop});
 }
 
 void AudioSource::Stop() {
@@ -19,7 +20,7 @@ void AudioSource::Stop() {
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale) {
     if (shot && sink_)
         sink_->OnEvent(
-            {PlayEvent::Kind::PlayOneShot, name_, shot->Name(), volume * volumeScale, 0, shot, pitch});
+            {PlayEvent::Kind::PlayOneShot, name_, shot->Name(), Heard(volume * volumeScale), 0, shot, pitch});
 }
 
 void AudioSource::Advance(float seconds) {

@@ -50,6 +50,8 @@ public:
     float pitch = 1.0f;
     int priority = 128;
     bool loop = false;
+    // Plays on unheard: what it starts reaches the sink at volume 0.
+    bool mute = false;
 
     // Position in seconds within the clip.
     float time() const { return time_; }
@@ -63,6 +65,8 @@ public:
     void Advance(float seconds);
 
 private:
+    float Heard(float level) const { return mute ? 0.0f : level; }
+
     std::string name_;
     IAudioSink* sink_;
     float time_ = 0;

@@ -115,8 +115,11 @@ void AudioClipManager::set_soundMute(bool mute) {
 void AudioClipManager::LoadAndPlayAudio(const std::string& key) {
     if (_isPause || key.empty() || !s_.load) return;
     auto alive = alive_;
-    s_.load(key, false, [this, alive](const std::string&, Engine::AssetPtr object) {
-        if (*alive) PlayOneShot(AsClip(object), kUiSoundVolume);
+    s_.load(key, false, [this, alive](const std::string& name, Engine::AssetPtr object) {
+        if (!*alive) return;
+        std::shared_ptr<Engine::AudioClip> clip = AsClip(object);
+        if (!clip) DataLog::Warning("AudioClipManager: no sound " + name);
+        PlayOneShot(std::move(clip), kUiSoundVolume);
     });
 }
 
@@ -125,15 +128,18 @@ void AudioClipManager::PlayOneShot(std::shared_ptr<Engine::AudioClip> clip, floa
     if (!source) return;
     source->volume = volume;
     source->clip = std::move(clip);
-    source->Play();
+    // Interface sounds play over each other, as the toolkit plays them: a result's star and
+    // its fanfare in the same frame are both heard.
+    source->PlayOneShot(source->clip);
 }
 
 void AudioClipManager::PlayConflictAudio(const std::string& key) {
     if (_isPause || key.empty() || soundMute() || !s_.load) return;
     if (!_conflictAudioSource && s_.system) _conflictAudioSource = &s_.system->CreateSource("conflict");
     auto alive = alive_;
-    s_.load(key, false, [this, alive](const std::string&, Engine::AssetPtr object) {
+    s_.load(key, false, [this, alive](const std::string& name, Engine::AssetPtr object) {
         if (!*alive || !_conflictAudioSource) return;
+        if (!AsClip(object)) DataLog::Warning("AudioClipManager: no sound " + name);
         _conflictAudioSource->Stop();
         _conflictAudioSource->priority = 50;
         _conflictAudioSource->pitch = 1;

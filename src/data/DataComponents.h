@@ -5,7 +5,9 @@
 #include "data/AssetManager.h"
 #include "data/AudioClipManager.h"
 #include "data/WWWex.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Time.h"
 
 #include <memory>
 
@@ -29,7 +31,13 @@ public:
 
 protected:
     void Start() override { manager->Start(); }
-    void Update() override { manager->Update(); }
+    // The voice messages' delayed ends; then what plays moves on by the frame's real time
+    // (sound keeps its pace whatever the game's time scale).
+    void Update() override {
+        manager->Update();
+        if (Engine::AudioSystem* system = manager->system())
+            system->Update(Engine::Time::UnscaledDeltaTime());
+    }
 };
 
 } // namespace Vek::Core

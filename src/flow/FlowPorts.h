@@ -144,6 +144,9 @@ public:
     virtual void AlertOff() {}
     virtual void StartupWindow(const std::string& text, bool progressBar) { (void)text, (void)progressBar; }
     virtual void StartupWindowOff() {}
+    // Runs the start-up window's on-show step (it shows afresh: the edition's background,
+    // an empty bar).
+    virtual void StartupWindowOnShow() {}
     // Opens the login window, or refreshes it when it is already open.
     virtual void ShowLoginWindow() {}
     virtual bool LoginWindowOpen() const { return false; }

@@ -2,12 +2,18 @@
 
 #include "core/ModuleContext.h"
 #include "engine/inject/Context.h"
+#include "engine/inject/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "flow/FlowCommands.h"
 
 #include <chrono>
 
 namespace Vek::Core {
+namespace {
+
+constexpr const char* kLoginServiceClass = "Vek.Core.LoginService";
+
+} // namespace
 
 FlowServices::FlowServices()
     : platform(std::make_shared<IFlowPlatform>()),
@@ -30,6 +36,12 @@ FlowServices::FlowServices()
         }
     };
     startPreload = [] {};
+    fetchLogin = [] {
+        auto* context = dynamic_cast<ModuleContext*>(Engine::Context::First());
+        const Engine::RegisteredClass* login =
+            context ? context->Registry().Find(kLoginServiceClass) : nullptr;
+        if (login) context->injectionBinder().GetInstance(login->cls.id);
+    };
 }
 
 FlowServices::~FlowServices() = default;

@@ -36,6 +36,9 @@ struct FlowServices {
     Core::Hook<void()> gameLogout{"FlowServices.gameLogout"};
     // Starts the pre-load of the first scenes after an accepted game login.
     Core::Hook<void()> startPreload{"FlowServices.startPreload"};
+    // Asks the application context for the login service, which makes it on its first
+    // request; through the context's class registry unless the program sets another route.
+    Core::Hook<void()> fetchLogin{"FlowServices.fetchLogin"};
 
     // The process-wide set the states use; the states read it when they are made.
     static FlowServices& Current();

@@ -1,6 +1,7 @@
 #include "flow/ServicePorts.h"
 
 #include "data/AssetManager.h"
+#include "data/AudioClipManager.h"
 #include "data/Preferences.h"
 #include "flow/FlowServices.h"
 #include "net/PacketManager.h"
@@ -65,16 +66,20 @@ private:
 
 class AssetPort final : public IFlowAssets {
 public:
-    explicit AssetPort(AssetManager& assets) : a(assets) {}
+    AssetPort(AssetManager& assets, AudioClipManager* sound) : a(assets), sound_(sound) {}
     int Status() const override { return a.Status(); }
     void PrepareAssets() override { a.PrepareAssets(); }
     bool ValidateAssets() override { return a.ValidateAssets(); }
     void SkipUpdateDownload() override { a.SkipUpdateDownload(); }
     void DownloadUpdates() override { a.DownloadUpdates(); }
     void CleanUp() override { a.CleanUp(); }
+    void PlayGameMusic() override {
+        if (sound_) sound_->PlayGameMusic();
+    }
 
 private:
     AssetManager& a;
+    AudioClipManager* sound_;
 };
 
 class NetPort final : public IFlowNet {
@@ -115,9 +120,10 @@ private:
 } // namespace
 
 void PlugBuiltServices(FlowServices& services, PlatformManager* platform, AssetManager* assets,
-                       SocketManager* sockets, PacketManager* packets, IPreferences* prefs) {
+                       AudioClipManager* sound, SocketManager* sockets, PacketManager* packets,
+                       IPreferences* prefs) {
     if (platform) services.platform = std::make_shared<PlatformPort>(*platform);
-    if (assets) services.assets = std::make_shared<AssetPort>(*assets);
+    if (assets) services.assets = std::make_shared<AssetPort>(*assets, sound);
     if (sockets && packets) services.net = std::make_shared<NetPort>(*sockets, *packets);
     if (prefs) services.prefs = std::make_shared<PrefsPort>(*prefs);
 }

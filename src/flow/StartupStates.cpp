@@ -35,6 +35,7 @@ public:
     void Run(IGameStatus*) override {
         // An optional download asked for in the last run is not repeated.
         if (s.prefs->GetInt("option_state", 0) == 1) s.prefs->SetInt("option_state", 0);
+        s.fetchLogin();
     }
     int Check() override { return S::PlatformInit; }
 };
@@ -245,6 +246,7 @@ public:
     CheckVerState() : ServiceState(S::CheckVer) {}
     void Run(IGameStatus*) override {
         s.view->StartupWindow(Text(kTextVersionCheck), false);
+        s.view->StartupWindowOnShow();
         const std::string kept = s.login->Revision();
         s.platform->veRC(!kept.empty() ? kept : s.platform->ServerFullRevision().value_or(std::string()));
     }

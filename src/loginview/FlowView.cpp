@@ -59,6 +59,10 @@ void FlowView::StartupWindowOff() {
     if (auto* window = Get(parts_.startupWindow)) window->GetGameObject()->SetActive(false);
 }
 
+void FlowView::StartupWindowOnShow() {
+    if (auto* window = Get(parts_.startupWindow)) window->OnShow();
+}
+
 void FlowView::ShowLoginWindow() {
     auto* menus = Get(parts_.menus);
     if (!menus) return;

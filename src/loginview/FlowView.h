@@ -46,6 +46,7 @@ public:
     void AlertOff() override;
     void StartupWindow(const std::string& text, bool progressBar) override;
     void StartupWindowOff() override;
+    void StartupWindowOnShow() override;
     void ShowLoginWindow() override;
     bool LoginWindowOpen() const override;
     void CloseLoginWindow() override;

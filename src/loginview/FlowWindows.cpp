@@ -5,6 +5,7 @@
 #include "loginview/RevisionUpdatePanel.h"
 #include "ui/framework/MenuServices.h"
 #include "ui/sysmsg/AlertWithButtonView.h"
+#include "ui/sysmsg/IndicumService.h"
 #include "ui/sysmsg/SysmsgNoticePanel.h"
 
 namespace Vek::Core {
@@ -53,6 +54,11 @@ FlowWindows::FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::G
         if (!alive) return;
         if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
             alive->notice = copy->GetComponent<Module::SysmsgNotice::SysmsgNoticePanel>();
+    });
+    templates.Load(kIndicator, [root](const std::string& name, Engine::GameObject* windowTemplate) {
+        Engine::GameObject* copy = Place(name, windowTemplate, root.Get());
+        if (Module::Indicum::IndicumService* indicum = FlowView::SharedIndicum(); copy && indicum)
+            indicum->indicum = copy;
     });
 }
 

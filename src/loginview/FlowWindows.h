@@ -1,7 +1,8 @@
 #pragma once
-// The windows of the flow that are no menus, the start-up window, the shared alert
-// and the announcement panel: loaded once through the window templates and placed under the UI root
-// (hidden until the flow shows them), and answered to the flow's view.
+// The windows of the flow that are no menus, the start-up window, the shared alert,
+// the announcement panel and the network-wait indicator: loaded once through the window
+// templates and placed under the UI root (hidden until the flow shows them), and
+// answered to the flow's view; the indicator becomes the indicator service's object.
 //
 //   auto windows = std::make_shared<Vek::Core::FlowWindows>(templates, *uiRoot);
 //   windows->FillParts(links.flowView);   // before PlugLoginViews
@@ -29,6 +30,7 @@ public:
     static constexpr const char* kStartupWindow = "StartupWindow";
     static constexpr const char* kAlert = "AlertWithButtonView";
     static constexpr const char* kNotice = "SysmsgNoticePanel";
+    static constexpr const char* kIndicator = "Indicum";
 
     FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::GameObject& uiRoot);
 

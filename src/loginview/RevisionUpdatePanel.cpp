@@ -54,7 +54,9 @@ void RevisionUpdatePanel::Bind() {
     fullWidth_ = fill_ ? fill_->width() : 0;
 }
 
-void RevisionUpdatePanel::Awake() {
+void RevisionUpdatePanel::Awake() { OnShow(); }
+
+void RevisionUpdatePanel::OnShow() {
     Bind();
     SetBar(0.f);
     reportedStart_ = reportedEnd_ = false;

@@ -27,6 +27,10 @@ public:
         "Nostalgic/Res/common/texture/Login/Nostalgic_T_Login_BG";
     static constexpr const char* kAnalyticsEvent = "RevisionUpdate";
 
+    // The panel shown afresh: its bar empty, the update's analytics to report again and
+    // the background of the edition the client runs now. Runs when the panel wakes and
+    // when the version check shows it.
+    void OnShow();
     void SetLabelWithoutProgressBar(const std::string& text);
     void SetLabelWithProgressBar(const std::string& text);
     void SetBar(float fraction);

@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "core/TimeManager.h"
 #include "data/Preferences.h"
+#include "engine/device/NetworkReachability.h"
 #include "engine/inject/Injector.h"
 #include "engine/ui/TextMarkup.h"
 #include "net/PacketManager.h"
@@ -441,8 +442,7 @@ bool ChatService::AutoPlay(std::uint32_t channelid) const {
 }
 
 std::int32_t ChatService::GetNetWorkState() const {
-    // The client runs on the machine's own network, which counts as a local-area one.
-    return 2;
+    return static_cast<std::int32_t>(Engine::Device::internetReachability());
 }
 
 // ---- voice ----
@@ -479,9 +479,12 @@ void ChatService::onAudioMsg(const PB::T_User_AudioInfo_0x8007& m) {
     const auto it = _audioVOs.find(m.result);
     if (it == _audioVOs.end()) return;
     const auto& vo = it->second;
+    // A message the player stopped while it was loading keeps its bytes for a later play
+    // but does not start now.
+    const bool stopped = vo->state() == ChatAudioVOState::Cancel;
     vo->data = m.audio().value_or(PB::Bytes{});
     vo->state(ChatAudioVOState::Loaded);
-    _audioPlayer->PlayChatAudio(vo);
+    if (!stopped) _audioPlayer->PlayChatAudio(vo);
 }
 
 void ChatService::StopChatAuio(const std::shared_ptr<ChatAudioVO>& vo) {

@@ -138,6 +138,7 @@ public:
     bool InBlacklist(std::uint32_t playerId) const;
     bool ChangeBlacklist(std::uint32_t playerId);
     bool AutoPlay(std::uint32_t channelid) const;
+    // The device's connection: 2 local area (Wi-Fi), 1 carrier data, 0 none.
     std::int32_t GetNetWorkState() const;
 
     void RequestPlayAudio(const std::shared_ptr<ChatAudioVO>& vo);

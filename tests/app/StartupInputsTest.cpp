@@ -103,6 +103,7 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
     EXPECT_FALSE(line->notchedScreen) << "a plain screen unless asked";
     EXPECT_TRUE(ParseCommandLine({"--screen", "notched"}, error)->notchedScreen);
     EXPECT_FALSE(ParseCommandLine({"--screen=plain"}, error)->notchedScreen);
+    EXPECT_EQ(ParseCommandLine({"--sound-log", "heard.txt"}, error)->soundLogPath, "heard.txt");
 
     const struct {
         std::vector<std::string_view> arguments;
@@ -115,6 +116,7 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
         {{"--account", "a:1,"}, "--account needs HOST:PORT"},
         {{"--user", ""}, "--user needs a value"},
         {{"--script"}, "--script needs a value"},
+        {{"--sound-log", ""}, "--sound-log needs a path"},
         {{"--crawl-part", "0/2"}, "--crawl-part needs K/N"},
         {{"--crawl-part", "3/2"}, "--crawl-part needs K/N"},
         {{"--crawl-part", "2"}, "--crawl-part needs K/N"},

@@ -1,6 +1,8 @@
 #include "data/AudioClipManager.h"
 #include "data/Preferences.h"
+#include "data/ToolkitUiSound.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/UIAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,16 @@ TEST_F(AudioClipManagerTest, SoundMuteSilencesInterruptingSoundsOnly) {
     EXPECT_FLOAT_EQ(manager_->conflictSource()->volume, 1.0f);
 }
 
+TEST_F(AudioClipManagerTest, InterfaceSoundsOfOneMomentAreAllHeard) {
+    manager_->LoadAndPlayAudio("click");
+    manager_->PlayOneShot(clips_["back_music"], 0.5f);
+    std::vector<std::string> shots;
+    for (const Engine::PlayEvent& e : sink_.events)
+        if (e.source == "ui" && e.kind == Engine::PlayEvent::Kind::PlayOneShot) shots.push_back(e.clip);
+    EXPECT_EQ(shots, (std::vector<std::string>{"click", "back_music"}))
+        << "the second does not cut the first off";
+}
+
 TEST_F(AudioClipManagerTest, PauseStopsNewSoundsUntilResume) {
     manager_->Start();
     manager_->Pause();
@@ -190,3 +202,26 @@ TEST_F(AudioClipManagerTest, ResumeDuringAVoiceMessageKeepsItsEnd) {
 }
 
 } // namespace
+
+TEST(ToolkitUiSoundTest, TheToolkitsSoundOffLeavesInterfaceSoundsUnheardUntilItIsOnAgain) {
+    Engine::NullAudioSink sink;
+    Engine::AudioSystem system(sink);
+    Core::ToolkitUiSound ui(system);
+    AudioClipManager manager(
+        {.system = &system,
+         .ui = &ui,
+         .load = [](const std::string& name, bool,
+                    Core::LoadCallback done) { done(name, AudioClip::Create(name, 100, 1, 22050)); },
+         .now = [] { return 0.0; }});
+    manager.set_soundMute(true);
+    EXPECT_TRUE(manager.soundMute());
+    EXPECT_FLOAT_EQ(Engine::UIAudio::soundVolume(), 0.001f) << "the toolkit's own volume";
+    manager.LoadAndPlayAudio("click");
+    manager.set_soundMute(false);
+    manager.LoadAndPlayAudio("click");
+    ASSERT_EQ(sink.events.size(), 2u);
+    EXPECT_EQ(sink.events[0].source, "uiPlaySound");
+    EXPECT_EQ(sink.events[0].volume, 0.0f) << "handed its clip as usual, heard at nothing";
+    EXPECT_FLOAT_EQ(sink.events[1].volume, AudioClipManager::kUiSoundVolume);
+    EXPECT_FLOAT_EQ(Engine::UIAudio::soundVolume(), 1.0f);
+}

@@ -114,6 +114,7 @@ struct FakeAssets : IFlowAssets {
         calls.push_back("DownloadUpdates");
         status = failDownload-- > 0 ? 6 : 5;
     }
+    void PlayGameMusic() override { calls.push_back("PlayGameMusic"); }
 };
 
 struct FakeNet : IFlowNet {
@@ -191,6 +192,8 @@ struct FakeView : IFlowView {
         onOk = std::move(ok);
     }
     std::vector<std::pair<int, int>> indicatorChanges;
+    int startupShows = 0;
+    void StartupWindowOnShow() override { ++startupShows; }
     void IndicumReconn(int attempt, int attempts) override { reconnTexts.emplace_back(attempt, attempts); }
     void IndicumChange(int value, int mask) override { indicatorChanges.emplace_back(value, mask); }
 };
@@ -223,6 +226,7 @@ public:
         s.now = [this] { return clock; };
         s.unixNow = [this] { return unixClock; };
         s.gameLogout = [this] { calls.push_back("GameLogoutSignal"); };
+        s.fetchLogin = [this] { calls.push_back("FetchLogin"); };
         Engine::EngineLog::SetConsoleEnabled(false);
         listener_ = Engine::EngineLog::AddListener(
             [this](Engine::LogType, std::string_view message, std::string_view, bool) {

@@ -36,6 +36,10 @@ TEST_P(FreshStart, WalksFromTheFirstFrameToTheLoginView) {
     EXPECT_EQ(steps, c.assetSteps);
     EXPECT_EQ(h.CallsStartingWith("ChatURL"), Calls{"ChatURL chat.test:7100"});
     EXPECT_EQ(h.prefs->ints["option_state"], 0);
+    // The first state makes the login service; the asset list starts the game music.
+    ASSERT_FALSE(h.calls.empty());
+    EXPECT_EQ(h.calls.front(), "FetchLogin");
+    EXPECT_EQ(h.CallsStartingWith("PlayGameMusic").size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,6 +156,7 @@ TEST_P(VersionCheck, DecidesBetweenTheUpdatePanelAFreshAssetListAndTheLoginView)
     EXPECT_EQ(!h.CallsStartingWith("Data.Cleanup").empty(), c.cleansUp);
     EXPECT_EQ(!h.CallsStartingWith("Assets.CleanUp").empty(), c.cleansUp);
     EXPECT_EQ(h.CallsStartingWith("ShowUpdatePanel").size(), c.vstate == 1 ? 1u : 0u);
+    EXPECT_EQ(h.view->startupShows, 1) << "the start-up window shows afresh once";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -123,6 +123,24 @@ TEST_F(FlowViewTest, StartupWindowShowsItsLineWithOrWithoutTheBar) {
     EXPECT_FALSE(panel->ActiveSelf());
 }
 
+TEST_F(FlowViewTest, TheStartupWindowsOnShowDrawsItAfreshInTheEditionTheClientRunsNow) {
+    GameObject* panel = startup->GetGameObject();
+    GameObject* logo = panel->FindChild("BG/Logo");
+    ASSERT_TRUE(logo->ActiveSelf()) << "woken in the classic edition";
+    auto* fill = panel->FindChild("Bar/Fill")->GetComponent<Engine::UIWidget>();
+    const int empty = fill->width();
+    startup->SetBar(0.5f);
+    ASSERT_GT(fill->width(), empty);
+
+    // The version check after an edition switch.
+    host.login.isNostalgic = true;
+    host.textures.clear();
+    view->StartupWindowOnShow();
+    EXPECT_EQ(host.textures, std::vector<std::string>{RevisionUpdatePanel::kNostalgicBackground});
+    EXPECT_FALSE(logo->ActiveSelf()) << "the classic logo is the classic edition's only";
+    EXPECT_EQ(fill->width(), empty) << "the bar starts empty again";
+}
+
 TEST_F(FlowViewTest, IndicatorAndNoticeReachTheirServices) {
     view->IndicumChange(16, 240);
     view->IndicumChange(3840, 3840);
@@ -231,6 +249,32 @@ TEST_F(FlowViewTest, TheNoticeTemplatesCheckBoxGreysTheConfirmButtonAndOnlyTheFa
     Frame(40);
     EXPECT_FALSE(self->ActiveSelf());
     EXPECT_EQ(closed, 2);
+}
+
+TEST_F(FlowViewTest, TheIndicatorTemplateIsTheIndicatorsObjectShownOnALongWaitWithTheReconnectText) {
+    Utils::Localized::Instance().ReadToDic("test", 0, "614;attempt {0} of {1}\n");
+    templates.templates["Indicum"] = Build("Indicum.json", templatesRoot);
+    FlowWindows windows(templates, *root);
+    GameObject* shown = indicum->indicum.Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Parent(), root);
+    double now = 0;
+    indicum->now = [&now] { return now; };
+    view->IndicumChange(16, 240);
+    indicum->Update();
+    EXPECT_FALSE(shown->ActiveSelf()) << "not before a second of waiting";
+    now = 1.5;
+    indicum->Update();
+    EXPECT_TRUE(shown->ActiveSelf());
+    view->IndicumReconn(1, 3);
+    GameObject* label = shown->FindChild("Label");
+    EXPECT_TRUE(label->ActiveSelf());
+    EXPECT_EQ(label->GetComponent<Engine::UILabel>()->text(), "attempt 1 of 3");
+    view->IndicumReconn(0, 0);
+    EXPECT_FALSE(label->ActiveSelf());
+    view->IndicumChange(0, 240);
+    indicum->Update();
+    EXPECT_FALSE(shown->ActiveSelf());
 }
 
 TEST_F(FlowViewTest, MissingFlowWindowTemplateIsLoggedAndSkipped) {

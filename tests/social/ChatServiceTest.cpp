@@ -1,5 +1,8 @@
 #include "tests/social/ChatFixture.h"
 
+#include "data/AudioClipManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/device/NetworkReachability.h"
 #include "proto/R_User_AudioInfo_0x8007.h"
 #include "proto/R_User_ChannelMsg_0x8002.h"
 #include "proto/R_User_JoinGroup_0x8001.h"
@@ -16,6 +19,9 @@
 #include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Vek::Module::Chat;
 using namespace Vek::Module::Chat::Testing;
@@ -380,6 +386,48 @@ TEST_F(ChatServiceTest, AVoiceReplyWithoutItsIdOrForAnUnaskedIdChangesNothing) {
     Deliver(std::move(other), Vek::Core::SocketId::Chat);
     EXPECT_EQ(vo->state(), ChatAudioVOState::Loading);
     EXPECT_FALSE(vo->data);
+}
+
+TEST_F(ChatServiceTest, AVoiceStoppedWhileLoadingKeepsItsBytesButStaysSilentUntilPlayedAgain) {
+    Vek::Engine::NullAudioSink sink;
+    Vek::Engine::AudioSystem audio(sink);
+    double now = 0;
+    Vek::Core::AudioClipManager sound(
+        {.system = &audio, .chatSource = &audio.CreateSource("chat"), .now = [&now] { return now; }});
+    chat.Player().SetSoundManager(&sound);
+    const auto voicePlays = [&sink] {
+        return std::count_if(sink.events.begin(), sink.events.end(), [](const Vek::Engine::PlayEvent& e) {
+            return e.kind == Vek::Engine::PlayEvent::Kind::Play && e.source == "chat";
+        });
+    };
+    auto vo = std::make_shared<ChatAudioVO>(5, 1);
+    chat.RequestPlayAudio(vo);
+    chat.StopChatAuio(vo);
+    ASSERT_EQ(vo->state(), ChatAudioVOState::Cancel);
+
+    PB::T_User_AudioInfo_0x8007 reply;
+    reply.result = 5;
+    reply.audio(PB::Bytes{0x3C});
+    Deliver(std::move(reply), Vek::Core::SocketId::Chat);
+    EXPECT_TRUE(vo->data) << "the bytes are kept";
+    EXPECT_EQ(vo->state(), ChatAudioVOState::Loaded);
+    EXPECT_EQ(voicePlays(), 0) << "a stopped message does not start when its data arrives";
+
+    chat.RequestPlayAudio(vo);
+    EXPECT_EQ(voicePlays(), 1);
+    EXPECT_EQ(SentNow<PB::R_User_AudioInfo_0x8007>().size(), 1u) << "played from its bytes";
+    chat.Player().SetSoundManager(nullptr);
+}
+
+TEST_F(ChatServiceTest, TheNetworkStateIsTheDevicesConnection) {
+    using Vek::Engine::NetworkReachability;
+    for (const auto& [reach, state] : {std::pair{NetworkReachability::NotReachable, 0},
+                                       std::pair{NetworkReachability::ReachableViaCarrierDataNetwork, 1},
+                                       std::pair{NetworkReachability::ReachableViaLocalAreaNetwork, 2}}) {
+        Vek::Engine::Device::SetInternetReachability(reach);
+        EXPECT_EQ(chat.GetNetWorkState(), state);
+    }
+    Vek::Engine::Device::SetInternetReachability(std::nullopt);
 }
 
 TEST_F(ChatServiceTest, AutoPlayIsOnUnlessTheChannelsSettingSaysOff) {

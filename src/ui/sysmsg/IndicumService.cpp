@@ -1,5 +1,6 @@
 #include "ui/sysmsg/IndicumService.h"
 
+#include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
@@ -15,13 +16,31 @@ IndicumService::IndicumService() : now([] { return Engine::Time::RealtimeSinceSt
 }
 
 IndicumService::~IndicumService() {
-    if (changesig) changesig->RemoveListener(changeId_);
-    if (opensig) opensig->RemoveListener(openId_);
-    if (reconn) reconn->RemoveListener(reconnId_);
+    Unsubscribe();
     if (instance == this) instance = nullptr;
 }
 
+void IndicumService::Unsubscribe() {
+    if (changesig && changeId_) changesig->RemoveListener(changeId_);
+    if (opensig && openId_) opensig->RemoveListener(openId_);
+    if (reconn && reconnId_) reconn->RemoveListener(reconnId_);
+    changeId_ = openId_ = reconnId_ = 0;
+}
+
+void IndicumService::Inject(Engine::Injector& in) {
+    Unsubscribe();
+    Engine::InjectionBinder& binder = in.Binder();
+    auto change = binder.GetOrBindSingle<IndicumChangeSignal>();
+    auto opened = binder.GetOrBindSingle<IndicumOpenedSignal>();
+    auto reconnect = binder.GetOrBindSingle<IndicumReconnSignal>();
+    changesig = change.get();
+    opensig = opened.get();
+    reconn = reconnect.get();
+    heldSignals_ = {std::move(change), std::move(opened), std::move(reconnect)};
+}
+
 void IndicumService::Ctor() {
+    Unsubscribe();
     if (changesig)
         changeId_ = changesig->AddListener([this](int val, int mask) { OnIndicumChange(val, mask); });
     if (opensig) openId_ = opensig->AddListener([this](bool isOpen) { OnIndicumOpen(isOpen); });

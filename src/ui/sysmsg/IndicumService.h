@@ -8,9 +8,12 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace Vek::Engine {
 class GameObject;
+class Injector;
 class UILabel;
 } // namespace Vek::Engine
 
@@ -34,8 +37,10 @@ public:
     ~IndicumService() override;
 
     float dtime = 1.f;
-    Engine::GameObject* indicum = nullptr;
-    Engine::UILabel* label = nullptr;
+    // The indicator's object (the window template "Indicum" once it is loaded) and its
+    // reconnect label, found in it on first use.
+    Engine::Ref<Engine::GameObject> indicum;
+    Engine::Ref<Engine::UILabel> label;
     int indi = 0;
     bool open = true;
     bool oindi = false;
@@ -50,6 +55,10 @@ public:
     // Engine time in seconds since start.
     Core::Hook<double()> now{"IndicumService.now"};
 
+    // The context's three signals (bound on first use), held for as long as this
+    // service follows them; the post-construction step then subscribes to them.
+    void Inject(Engine::Injector& in);
+    void PostConstruct() { Ctor(); }
     // Subscribes to the three signals once they are injected.
     void Ctor();
 
@@ -65,8 +74,10 @@ public:
 
 private:
     void UpdateIndi(double time);
+    void Unsubscribe();
 
     Engine::ListenerId changeId_ = 0, openId_ = 0, reconnId_ = 0;
+    std::vector<std::shared_ptr<void>> heldSignals_;
 };
 
 } // namespace Vek::Module::Indicum

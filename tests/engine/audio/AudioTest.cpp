@@ -3,7 +3,46 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 using namespace Vek::Engine;
+
+namespace {
+
+void PutLittleEndian(std::string& out, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) out.push_back(char(value >> (8 * i) & 0xFF));
+}
+
+struct WaveSpec {
+    std::uint32_t format = 1, channels = 1, frequency = 8000, bits = 16;
+    std::vector<std::int16_t> samples;
+    bool dataFirst = false;
+    int cutData = 0; // bytes of the data chunk left out of the file
+};
+
+// A RIFF WAVE file as a sound editor writes it.
+std::string Wave(const WaveSpec& spec) {
+    std::string format = "fmt ";
+    PutLittleEndian(format, 16, 4);
+    PutLittleEndian(format, spec.format, 2);
+    PutLittleEndian(format, spec.channels, 2);
+    PutLittleEndian(format, spec.frequency, 4);
+    PutLittleEndian(format, spec.frequency * spec.channels * spec.bits / 8, 4);
+    PutLittleEndian(format, spec.channels * spec.bits / 8, 2);
+    PutLittleEndian(format, spec.bits, 2);
+    std::string data = "data";
+    PutLittleEndian(data, std::uint32_t(spec.samples.size() * 2), 4);
+    for (std::int16_t sample : spec.samples) PutLittleEndian(data, std::uint16_t(sample), 2);
+    data.resize(data.size() - std::size_t(spec.cutData));
+    const std::string body = spec.dataFirst ? data + format : format + data;
+    std::string out = "RIFF";
+    PutLittleEndian(out, std::uint32_t(4 + body.size()), 4);
+    return out + "WAVE" + body;
+}
+
+} // namespace
 
 TEST(AudioClip, MadeFromSamplesAndDecodedFromBundles) {
     auto clip = AudioClip::Create("chatSound", 16000, 1, 8000);
@@ -51,6 +90,68 @@ TEST(AudioSource, AdvancesWhilePlayingAndRecordsIntoTheNullSink) {
     music.Play();
     system.Update(40.0f);
     EXPECT_FALSE(music.isPlaying()) << "a clip that is not looped ends";
+}
+
+TEST(AudioClip, AWaveFileGivesItsSamples) {
+    auto mono = AudioClip::FromWave("click", Wave({.samples = {0, 16384, -32768, 32767}}));
+    ASSERT_TRUE(mono);
+    EXPECT_EQ(mono->frequency(), 8000);
+    EXPECT_EQ(mono->samples(), 4);
+    EXPECT_EQ(mono->data(), (std::vector<float>{0.0f, 0.5f, -1.0f, 32767.0f / 32768.0f}));
+    auto stereo =
+        AudioClip::FromWave("song", Wave({.channels = 2, .frequency = 22050, .samples = {1, 2, 3, 4}}));
+    ASSERT_TRUE(stereo);
+    EXPECT_EQ(stereo->channels(), 2);
+    EXPECT_EQ(stereo->samples(), 2);
+
+    AudioClip::RegisterDecoder();
+    auto bundle = Bundle::FromBytes(WriteBundle({{"ui/tick.wav", Wave({.samples = {7, 7}})}}, "ui/tick.wav"));
+    auto decoded = std::dynamic_pointer_cast<AudioClip>(bundle->MainAsset());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->Name(), "tick");
+    EXPECT_EQ(decoded->samples(), 2);
+}
+
+TEST(AudioClip, AWaveFileOfAnotherKindOrCutShortGivesNothing) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::string notWave = Wave({.samples = {1}});
+    notWave.replace(8, 4, "AVI ");
+    const Case cases[] = {
+        {"Empty", ""},
+        {"NotRiff", "RIFX" + Wave({.samples = {1}}).substr(4)},
+        {"NotWave", notWave},
+        {"FloatSamples", Wave({.format = 3, .samples = {1}})},
+        {"EightBits", Wave({.bits = 8, .samples = {1}})},
+        {"SixChannels", Wave({.channels = 6, .samples = {1, 2, 3, 4, 5, 6}})},
+        {"DataBeforeFormat", Wave({.samples = {1, 2}, .dataFirst = true})},
+        {"DataCutShort", Wave({.samples = {1, 2, 3}, .cutData = 3})},
+        {"HeaderOnly", Wave({.samples = {1}}).substr(0, 12)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(AudioClip::FromWave("x", c.bytes));
+    }
+}
+
+TEST(AudioSource, AMutedSourcePlaysOnUnheard) {
+    NullAudioSink sink;
+    AudioSystem system(sink);
+    AudioSource& ui = system.CreateSource("ui");
+    ui.clip = AudioClip::Create("click", 100, 1, 100);
+    ui.volume = 0.8f;
+    ui.mute = true;
+    ui.Play();
+    ui.PlayOneShot(AudioClip::Create("tick", 10, 1, 100));
+    EXPECT_TRUE(ui.isPlaying());
+    ui.mute = false;
+    ui.Play();
+    ASSERT_EQ(sink.events.size(), 3u);
+    EXPECT_EQ(sink.events[0].volume, 0.0f);
+    EXPECT_EQ(sink.events[1].volume, 0.0f);
+    EXPECT_FLOAT_EQ(sink.events[2].volume, 0.8f);
 }
 
 TEST(AudioClip, DamagedDescriptionsGiveNothing) {

@@ -1,5 +1,6 @@
 #include "SysmsgTestSupport.h"
 
+#include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "ui/sysmsg/IndicumService.h"
@@ -107,6 +108,28 @@ TEST_F(IndicumServiceTest, ReconnectCounter) {
     EXPECT_TRUE(label->GetGameObject()->ActiveSelf());
     reconn.Dispatch(0, 0);
     EXPECT_FALSE(label->GetGameObject()->ActiveSelf());
+}
+
+TEST(IndicumServiceInjection, FollowsTheContextsSignalsOnceInjected) {
+    Sysmsg::Testing::SceneFixture scene;
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, "614;attempt {0} of {1}\n");
+    Engine::GameObject* indicator = Engine::GameObject::Create("Indicum");
+    auto* label = Engine::GameObject::Create("label", indicator)->AddComponent<Engine::UILabel>();
+    label->GetGameObject()->SetActive(false);
+    IndicumService service;
+    service.indicum = indicator;
+    Engine::InjectionBinder binder;
+    binder.InjectInto(service);
+    binder.InjectInto(service); // a second injection follows the signals once
+
+    binder.GetOrBindSingle<IndicumChangeSignal>()->Dispatch(1, IndicumService::IndicumPacket);
+    EXPECT_EQ(service.indi, 1);
+    binder.GetOrBindSingle<IndicumOpenedSignal>()->Dispatch(false);
+    EXPECT_FALSE(service.open);
+    binder.GetOrBindSingle<IndicumReconnSignal>()->Dispatch(1, 3);
+    EXPECT_EQ(label->text(), "attempt 1 of 3");
+    EXPECT_TRUE(label->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(binder.GetOrBindSingle<IndicumChangeSignal>()->ListenerCount(), 1u);
 }
 
 } // namespace

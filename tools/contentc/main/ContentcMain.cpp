@@ -21,8 +21,13 @@
 //       the item icons' sheet ItemIconAtlas, a picture for each item icon that assets.json
 //       does not list and the horse souls' sheets SoulItemIcon<colour>, with
 //       <folder>/iconart.json naming them as iconart/<file>
+//   vek_contentc soundart --out <folder> <assets.json> <sounds.json> <hero table.json>
+//       a WAVE file of a short tone for each sound of the sound table and two voices of
+//       each hero that assets.json does not list, with <folder>/soundart.json naming them
+//       as soundart/<file>
 
 #include "IconArt.h"
+#include "SoundArt.h"
 
 #include "activities/daily/AdviceTables.h"
 #include "activities/daily/DailyTables.h"
@@ -122,7 +127,7 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 
 int Usage() {
     std::cerr << "usage: vek_contentc bundle|text|units|battleworld|windows|guide|manifest|scripts|texts|"
-                 "iconart "
+                 "iconart|soundart "
                  "--out <file or "
                  "folder> <source>...\n";
     return 2;
@@ -333,6 +338,8 @@ int main(int argc, char** argv) {
             CheckTexts(out, sources[0], {sources.begin() + 1, sources.end()});
         } else if (mode == "iconart" && sources.size() >= 3) {
             Tools::Content::DrawIconArt(out, sources[0], sources[1], {sources.begin() + 2, sources.end()});
+        } else if (mode == "soundart" && sources.size() == 3) {
+            Tools::Content::DrawSoundArt(out, sources[0], sources[1], sources[2]);
         } else if (mode == "text" && sources.size() == 1) {
             WriteFile(out, Tools::Content::ContentCompiler::CompileText(ReadFile(sources[0])));
         } else if (mode == "battleworld" && sources.size() == 1) {

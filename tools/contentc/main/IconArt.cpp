@@ -1,5 +1,7 @@
 #include "IconArt.h"
 
+#include "ArtFiles.h"
+
 #include "engine/ui/Color.h"
 #include "tools/contentc/JsonToWire.h"
 #include "ui/util/ColorUtil.h"
@@ -8,13 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <numbers>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace Vek::Tools::Content {
@@ -34,21 +34,6 @@ struct ArtSprite {
     Painter paint;
     int x = 0, y = 0;
 };
-
-std::string ReadArtSource(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteArtFile(const fs::path& path, std::string_view bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw ContentError(path.string() + ": cannot be written");
-}
 
 std::string EncodeBase64(std::string_view bytes) {
     static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -366,13 +351,6 @@ std::string DrawItemPicture(const std::string& name) {
     return PngBytes(surface.get());
 }
 
-nlohmann::json RowsOf(const fs::path& table) {
-    auto source = nlohmann::json::parse(ReadArtSource(table), nullptr, false);
-    if (!source.is_object() || !source.contains("rows") || !source["rows"].is_array())
-        throw ContentError(table.string() + ": no rows");
-    return source["rows"];
-}
-
 std::string FileOf(const std::string& asset) {
     std::string file;
     for (char ch : asset) file += std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' ? ch : '_';
@@ -383,12 +361,7 @@ std::string FileOf(const std::string& asset) {
 
 void DrawIconArt(const fs::path& folder, const fs::path& manifest, const fs::path& types,
                  const std::vector<fs::path>& tables) {
-    std::set<std::string> listed;
-    const auto made = nlohmann::json::parse(ReadArtSource(manifest), nullptr, false);
-    if (!made.is_object()) throw ContentError(manifest.string() + ": not a manifest object");
-    for (const char* list : {"resources", "bundles"})
-        for (const auto& entry : made.value(list, nlohmann::json::array()))
-            listed.insert(entry.value("name", std::string()));
+    std::set<std::string> listed = ListedAssets(manifest);
 
     nlohmann::json resources = nlohmann::json::array();
     const auto list = [&resources, &listed](const std::string& asset, const std::string& file) {
