@@ -11,11 +11,7 @@ namespace Vek::App {
 
 class ChatLoginRelay final : public Core::IChatLogin {
 public:
-    // A new or no login service has sent nothing yet.
-    void Attach(std::shared_ptr<Core::IChatLogin> login) {
-        login_ = std::move(login);
-        infoSent_ = false;
-    }
+    void Attach(std::shared_ptr<Core::IChatLogin> login) { login_ = std::move(login); }
     void Detach() { Attach(nullptr); }
 
     bool salted() const override { return login_ && login_->salted(); }
@@ -23,17 +19,11 @@ public:
         if (login_) login_->LoginChat();
     }
     void SendInfo() override {
-        if (!login_) return;
-        login_->SendInfo();
-        infoSent_ = true;
+        if (login_) login_->SendInfo();
     }
-    // Whether the chat login information went out: lines sent before it reach the chat
-    // server from a speaker it does not know yet.
-    bool InfoSent() const { return infoSent_; }
 
 private:
     std::shared_ptr<Core::IChatLogin> login_;
-    bool infoSent_ = false;
 };
 
 } // namespace Vek::App

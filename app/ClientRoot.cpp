@@ -285,6 +285,13 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
                 }
                 return news;
             });
+        for (const Core::SocketId id : {Core::SocketId::Main, Core::SocketId::Chat})
+            options.peers->AddConnection([sockets, id] {
+                const Core::AsyncSocketServer* server = sockets->Server(id);
+                return PeerActivity::Connection{
+                    .connecting = sockets->Status(id) == Core::SocketStatus::Connecting,
+                    .traffic = server ? server->Traffic() : Engine::TcpTraffic{}};
+            });
         // The asset list and the bundles come through the bundle cache's own transfers.
         options.peers->AddProbe("the asset list and bundle downloads", [assets] {
             return assets->Status() == Core::AssetManager::ST_InitList ||

@@ -21,10 +21,10 @@ constexpr LevelName kLevels[] = {
 };
 
 constexpr std::string_view kValueOptions[] = {
-    "--frames",       "--seconds",      "--data",      "--save",   "--screenshot",
-    "--inject-url",   "--log-level",    "--user",      "--server", "--role-name",
-    "--script",       "--until-state",  "--account",   "--crawl",  "--crawl-part",
-    "--crawl-shares", "--crawl-rounds", "--crawl-for", "--screen", "--sound-log"};
+    "--frames",    "--seconds",   "--data",       "--save",         "--screenshot",   "--inject-url",
+    "--log-level", "--user",      "--server",     "--role-name",    "--script",       "--until-state",
+    "--account",   "--crawl",     "--crawl-part", "--crawl-shares", "--crawl-rounds", "--crawl-for",
+    "--screen",    "--sound-log", "--peer-clock"};
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -146,6 +146,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
                 error = "--account needs HOST:PORT[,HOST:PORT], not \"" + std::string(value) + "\"";
                 return std::nullopt;
             }
+        } else if (option == "--peer-clock") {
+            if (!IsHostPort(value)) {
+                error = "--peer-clock needs HOST:PORT, not \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
+            line.peerClock = std::string(value);
         } else if (option == "--crawl-part") {
             const auto slash = value.find('/');
             int part = -1, parts = 0;
@@ -198,6 +204,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
             error = "unknown option \"" + std::string(arguments[i]) + "\"";
             return std::nullopt;
         }
+    }
+    if (line.window && !line.peerClock.empty()) {
+        error = "--peer-clock is for headless runs: a window keeps to the wall clock";
+        return std::nullopt;
     }
     if (frames && secondsFrames)
         line.frames = std::min(*frames, *secondsFrames);
@@ -273,6 +283,10 @@ Options:
   --crawl-rounds N   walk again from the home city, N walks in all (default 1); after each walk
                      print the memory, scene objects, routines and signal listeners
   --crawl-for S      walk no more once S seconds of real time have passed when a walk ends
+  --peer-clock A     keep one virtual clock with the local peers whose clock listens at
+                     HOST:PORT (vek-devserver's, as the end-to-end tests run them): before each
+                     frame wait until they have answered what the client sent and it has read
+                     their answers, instead of pacing frames to real time (not with --window)
   --timeline         when the run ends, print in wall time from the start each state entered,
                      each request sent and answered and each stretch of frames paced to real
                      time, with what it waited on
@@ -284,8 +298,9 @@ Without --frames and --seconds the client runs until it quits, at most )";
             std::to_string(kRoadFrameCap / kFramesPerSecond) + " seconds with --until-state or --script, " +
             std::to_string(kCrawlFrameCap / kFramesPerSecond / 3600) +
             " hours with --crawl). While a request to a peer is in flight or a game\n"
-            "connection is open, frames are paced to real time; a frame then starts early, covering only\n"
-            "the time that passed, when a transfer ends or something comes in on a connection.\nExit status: "
+            "connection is open, frames are paced to real time (unless --peer-clock); a frame then starts\n"
+            "early, covering only the time that passed, when a transfer ends or something comes in on a\n"
+            "connection.\nExit status: "
             "0 when the run ends (or "
             "reaches --until-state), 1 when it stops before\n"
             "reaching --until-state or a script step fails, 2 for invalid options or script lines.\n"

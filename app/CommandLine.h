@@ -32,6 +32,9 @@ struct CommandLine {
     std::optional<int> untilState;
     // The account web API's normal and fallback roots ("host:port"); empty: the built-in ones.
     std::string accountRoot, accountFallbackRoot;
+    // The local peers' clock ("host:port"), which the frames keep in step with instead of
+    // pacing to the wall clock while waiting on the peers; empty: none.
+    std::string peerClock;
     // Print, when the run ends, what it did when: states, requests and the pacer's waits.
     bool timeline = false;
     // Walk every window the taps reach from play, writing what it finds here; empty: no walk.

@@ -82,7 +82,7 @@ void PlugEquipWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
         if (!Module::Hero::UserHeroData::instance) return heroes;
         for (const auto& hero : Module::Hero::UserHeroData::instance->GetAll(true))
             if (hero && hero->state() != Module::Hero::HeroState::Exit_Team)
-                heroes.push_back({hero->uid(), hero->htmlName(), hero->color()});
+                heroes.push_back({hero->uid(), hero->htmlName(), hero->color(), hero->AssetHead()});
         return heroes;
     };
     if (auto user = binder.GetInstance<Core::UserData>())

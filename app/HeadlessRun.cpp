@@ -2,6 +2,7 @@
 
 #include "FlowWatch.h"
 #include "PeerActivity.h"
+#include "PeerClockLink.h"
 #include "RunTimeline.h"
 #include "Script.h"
 
@@ -44,6 +45,19 @@ void HeadlessRun::NoteStates(std::size_t statesBefore) {
         timeline_->Note("state " + flow_.Describe(entered[i]));
 }
 
+double HeadlessRun::WaitedSeconds() const {
+    return pacer.SleptSeconds() + (link_ ? link_->WaitedSeconds() : 0.0);
+}
+
+double HeadlessRun::Step(const RunGoal& goal, bool busy) {
+    const double before = clock_.MonotonicSeconds();
+    if (link_ && !goal.realTime) {
+        const PeerClockLink::Settled settled = link_->Settle(before + goal.frameSeconds, flow_.Entered());
+        if (settled == PeerClockLink::Settled::Yes) return goal.frameSeconds;
+    }
+    return pacer.Pace(busy || goal.realTime, before, goal.frameSeconds);
+}
+
 RunReport HeadlessRun::Run(const RunGoal& goal) {
     RunReport report;
     std::optional<int> reachedAt;
@@ -53,16 +67,14 @@ RunReport HeadlessRun::Run(const RunGoal& goal) {
             return report;
         }
         const bool busy = peers_.Busy();
-        const bool paced = busy || goal.realTime;
-        const double before = clock_.MonotonicSeconds();
-        const double sleptBefore = pacer.SleptSeconds();
+        const double waitedBefore = WaitedSeconds();
         const std::size_t statesBefore = flow_.Entered().size();
         // The sources are asked again only for the timeline, to name what a wait is for.
         const std::string waitingOn = timeline_ && busy ? peers_.BusyWith() : std::string();
-        clock_.Advance(pacer.Pace(paced, before, goal.frameSeconds));
+        clock_.Advance(Step(goal, busy));
         // A window's frames keep to the wall clock waiting on nothing; the timeline names waits.
-        if (timeline_ && busy && pacer.SleptSeconds() > sleptBefore)
-            timeline_->Waited(pacer.SleptSeconds() - sleptBefore, waitingOn);
+        if (timeline_ && busy && WaitedSeconds() > waitedBefore)
+            timeline_->Waited(WaitedSeconds() - waitedBefore, waitingOn);
         scene_.RunFrame();
         ++report.frames;
         for (const auto& hook : hooks_) hook();
@@ -76,7 +88,7 @@ RunReport HeadlessRun::Run(const RunGoal& goal) {
         if (!reachedAt && goal.untilState && scriptDone && Reached(*goal.untilState)) {
             reachedAt = report.frames;
             report.reachedAt = std::chrono::steady_clock::now();
-            report.sleptBeforeReached = pacer.SleptSeconds();
+            report.sleptBeforeReached = WaitedSeconds();
         }
         if (reachedAt && report.frames - *reachedAt >= goal.settleFrames) break;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The frame loop, headless or in a window: advances the virtual clock by one frame, paces
-// it to real time while a peer is being waited on (or always, for a person watching),
-// runs the frame, plays the script and stops once the goal state is reached, the frames
-// are used up or the client quits.
+// it to real time while a peer is being waited on (or always, for a person watching) unless
+// it keeps one clock with the peers (PeerClockLink), runs the frame, plays the script and
+// stops once the goal state is reached, the frames are used up or the client quits.
 
 #include "FramePacer.h"
 
@@ -21,6 +21,7 @@ namespace Vek::App {
 
 class FlowWatch;
 class PeerActivity;
+class PeerClockLink;
 class RunTimeline;
 class ScriptPlayer;
 
@@ -44,8 +45,8 @@ struct RunReport {
     End end = End::FramesUsed;
     int frames = 0;
     std::string error; // the script's failure
-    // When the goal state was reached (before the settling frames), and the real seconds the
-    // pacer had slept by then.
+    // When the goal state was reached (before the settling frames), and the real seconds spent
+    // waiting on the peers by then.
     std::optional<std::chrono::steady_clock::time_point> reachedAt;
     double sleptBeforeReached = 0.0;
     // 0 when the run did what was asked, 1 when it stopped short or a step failed.
@@ -61,6 +62,9 @@ public:
     void SetScript(ScriptPlayer* script) { script_ = script; }
     // Not owned; null keeps no timeline. Gets the states entered and the pacer's waits.
     void SetTimeline(RunTimeline* timeline) { timeline_ = timeline; }
+    // Not owned; null paces to the wall clock while a peer is waited on. A window's frames
+    // keep to the wall clock whatever the link.
+    void SetPeerClock(PeerClockLink* link) { link_ = link; }
     // Runs after every frame (the scripted player's own watchers).
     void AddFrameHook(std::function<void()> hook) { hooks_.push_back(std::move(hook)); }
 
@@ -70,6 +74,10 @@ public:
 
 private:
     bool Reached(int state) const;
+    // The real seconds spent waiting on the peers so far, paced or settling.
+    double WaitedSeconds() const;
+    // The virtual seconds the next frame covers.
+    double Step(const RunGoal& goal, bool busy);
 
     Engine::Scene& scene_;
     Engine::VirtualClockSource& clock_;
@@ -79,6 +87,7 @@ private:
 
     ScriptPlayer* script_ = nullptr;
     RunTimeline* timeline_ = nullptr;
+    PeerClockLink* link_ = nullptr;
     std::vector<std::function<void()>> hooks_;
 };
 

@@ -55,7 +55,7 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
         if (!Module::Hero::UserHeroData::instance) return heroes;
         for (const auto& hero : Module::Hero::UserHeroData::instance->GetAll(true))
             if (hero && hero->state() != Module::Hero::HeroState::Exit_Team)
-                heroes.push_back({hero->uid(), hero->htmlName()});
+                heroes.push_back({hero->uid(), hero->htmlName(), hero->AssetHead()});
         return heroes;
     };
     if (auto user = binder.GetInstance<Core::UserData>()) {
@@ -101,7 +101,7 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
         if (!record || !*record) return std::nullopt;
         Horse::OtherHorses other;
         for (const auto& hero : (*record)->heros)
-            if (hero) other.heroes.push_back({hero->uid(), hero->htmlName()});
+            if (hero) other.heroes.push_back({hero->uid(), hero->htmlName(), hero->AssetHead()});
         other.relation =
             [horses = (*record)->otherHorse](std::uint32_t heroUid) -> std::shared_ptr<Horse::HeroHorse> {
             const Module::OtherPlayer::OtherHeroHorse* ridden =

@@ -15,6 +15,10 @@
 
 namespace Vek::App {
 
+namespace {
+std::string TextTableText(int textId) { return Utils::Localized::Instance().Replace(textId); }
+} // namespace
+
 void PlugLogoutSteps(Engine::InjectionBinder& binder) {
     Core::GameLogoutSteps& steps = Core::GameLogoutSteps::Current();
     steps.clearUserData = [user = std::weak_ptr(binder.GetOrBindSingle<Core::UserData>())] {
@@ -31,7 +35,7 @@ void PlugLogoutSteps(Engine::InjectionBinder& binder) {
 
 void PlugErrorTexts(Engine::InjectionBinder& binder, Core::PlatformManager* platform) {
     auto errors = binder.GetOrBindSingle<Core::ErrorCode>();
-    errors->textOf = [](int textId) { return Utils::Localized::Instance().Replace(textId); };
+    errors->textOf = &TextTableText;
     if (platform) {
         platform->ecodePlatform = [weak = std::weak_ptr(errors)](const std::string& channel) {
             if (const auto known = weak.lock()) known->platform = channel;
@@ -41,6 +45,13 @@ void PlugErrorTexts(Engine::InjectionBinder& binder, Core::PlatformManager* plat
             errors->platform = platform->mLoginData->channelId_SDK;
     }
     Core::FlowServices::Current().errors = errors;
+}
+
+void PlugStartupErrorTexts() {
+    Core::FlowServices& flow = Core::FlowServices::Current();
+    if (flow.errors) return;
+    flow.errors = std::make_shared<Core::ErrorCode>();
+    flow.errors->textOf = &TextTableText;
 }
 
 } // namespace Vek::App

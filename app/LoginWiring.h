@@ -16,5 +16,8 @@ void PlugLogoutSteps(Engine::InjectionBinder& binder);
 // The flow's error texts come from the text table, through the context's single ErrorCode,
 // whose channel id the platform manager keeps.
 void PlugErrorTexts(Engine::InjectionBinder& binder, Core::PlatformManager* platform);
+// Until then, from the flow's first state on, they come from the text table (which ships
+// with the client) through an ErrorCode of the flow's own.
+void PlugStartupErrorTexts();
 
 } // namespace Vek::App

@@ -4,7 +4,10 @@
 // time to real time while this holds, so a time-out measured in game time is never
 // reached before the peer had a real chance to answer.
 
+#include "engine/tcp/TcpStream.h"
+
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +36,8 @@ public:
     void SetTimeline(RunTimeline* timeline);
 
     int TransfersInFlight() const;
+    // Those of them to a server on 127.0.0.1 or localhost at one of `ports`.
+    int TransfersInFlightTo(const std::vector<std::uint16_t>& ports) const;
     // Another source of news for a frame loop waiting on the wall clock: true once for
     // each thing that came in (a frame from a game connection, a connection made).
     void AddNews(std::function<bool()> news);
@@ -41,6 +46,15 @@ public:
     // only, between frames.
     bool PollNews() const;
     bool Busy() const;
+
+    // A game or chat connection, as a frame loop that keeps one clock with the peers sees
+    // it: whether it is being made, and what its open socket has carried.
+    struct Connection {
+        bool connecting = false;
+        Engine::TcpTraffic traffic;
+    };
+    void AddConnection(std::function<Connection()> connection);
+    std::vector<Connection> Connections() const;
     // The names of the sources busy now ("web requests" for the wrapped ones), comma
     // separated; empty when none is.
     std::string BusyWith() const;
@@ -53,6 +67,7 @@ private:
     std::shared_ptr<PeerTransfers> transfers_;
     std::vector<Probe> probes_;
     std::vector<std::function<bool()>> news_;
+    std::vector<std::function<Connection()>> connections_;
 };
 
 } // namespace Vek::App

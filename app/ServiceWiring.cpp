@@ -121,6 +121,7 @@
 #include "loginview/FlowWindows.h"
 #include "loginview/LoginViewsPlug.h"
 #include "lua/LuaInjectables.h"
+#include "net/PacketManager.h"
 #include "platform/AppQuitter.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformSdkEvents.h"
@@ -371,12 +372,26 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
                                            if (ui->chat) ui->chat->InsertChannelMsg(&line);
                                        }});
     PlugInterface(inputs.platform, inputs.prefs, *ui_->wiring, inputs.sound);
+    // The flow's windows ship with the client, so they are there before the flow's first
+    // state: an error before the asset list is in (no server list, no asset list) shows
+    // its alert, and the start-up window its first line.
+    if (inputs.uiRoot) {
+        ui_->flowWindows = std::make_shared<Core::FlowWindows>(ui_->wiring->Templates(), *inputs.uiRoot);
+        // System messages of the alert kinds (OK, OK and cancel) show in the flow's alert window.
+        ui_->wiring->SetAlertView(ui_->flowWindows->Alert());
+        // The flow's first states run before the login views are plugged in with the
+        // context: they show through the windows alone until then.
+        Core::FlowView::Parts early;
+        ui_->flowWindows->FillParts(early);
+        Core::FlowServices::Current().view = std::make_shared<Core::FlowView>(std::move(early));
+        PlugStartupErrorTexts();
+    }
 }
 
 ServiceWiring::~ServiceWiring() {
     UnplugInterface();
-    if (inputs_.platform && ui_->flowWindows) UnplugNoticePanel(*inputs_.platform);
-    if (plugged_) Core::UnplugLoginViews(Core::FlowServices::Current());
+    if (inputs_.platform && noticePlugged_) UnplugNoticePanel(*inputs_.platform);
+    if (plugged_ || ui_->flowWindows) Core::UnplugLoginViews(Core::FlowServices::Current());
     // The sound manager goes with the root; the chat service may outlive this wiring.
     if (ui_->chat) ui_->chat->Player().SetSoundManager(nullptr);
     Module::Chat::VEKMicrophone::soundManager = nullptr;
@@ -388,27 +403,32 @@ void ServiceWiring::AfterFrame() {
         PlugContextServices();
         plugged_ = true;
     }
-    // Window templates come through the asset manager, which knows its resources
-    // once the asset list is in.
+    if (!ui_->flowWindows) return;
+    // The announcement panel's and the indicator's sprites come from the atlases the asset
+    // list names.
     const int assets = inputs_.assets ? inputs_.assets->Status() : Core::AssetManager::ST_None;
     const bool listReady =
         assets == Core::AssetManager::ST_InitListOK || assets >= Core::AssetManager::ST_DownloadUpdate;
-    if (!ui_->flowWindows && listReady && inputs_.uiRoot) {
-        ui_->flowWindows = std::make_shared<Core::FlowWindows>(ui_->wiring->Templates(), *inputs_.uiRoot);
-        // System messages of the alert kinds (OK, OK and cancel) show in the flow's alert
-        // window; until it exists they are dropped.
-        ui_->wiring->SetAlertView(ui_->flowWindows->Alert());
-        if (Core::ScreenManager* screen = Core::ScreenManager::instance; screen && ui_->flowWindows->Alert())
-            WireQuitAlert(*screen, *ui_->flowWindows->Alert());
+    if (listReady && !noticePlugged_) {
+        ui_->flowWindows->LoadListedWindows(ui_->wiring->Templates());
         if (inputs_.platform)
             PlugNoticePanel(*inputs_.platform, ui_->flowWindows,
                             inputs_.moduleRoot ? inputs_.moduleRoot->httpClient : nullptr);
+        noticePlugged_ = true;
     }
+    // The back key's quit prompt, once the screen manager has started.
+    if (!quitAlertWired_ && ui_->flowWindows->Alert())
+        if (Core::ScreenManager* screen = Core::ScreenManager::instance) {
+            WireQuitAlert(*screen, *ui_->flowWindows->Alert());
+            quitAlertWired_ = true;
+        }
 }
 
 bool ServiceWiring::SayInChat(int channel, const std::string& text) {
     if (!ui_->chat || ui_->chat->Status() != Core::InitState::Inited) return false;
-    if (inputs_.chatLogin && !inputs_.chatLogin->InfoSent()) return false;
+    // Lines sent before the chat session opens reach the chat server from a speaker it
+    // does not know yet.
+    if (inputs_.packets && inputs_.packets->ChatSession() == 0) return false;
     ui_->chat->SendChannelMsg(static_cast<std::uint32_t>(channel), text);
     return true;
 }
@@ -641,12 +661,7 @@ void ServiceWiring::PlugContextServices() {
     // preferences are written.
     if (Core::PlatformManager* platform = inputs_.platform)
         links.forcedQuit = [platform] { platform->StartRoutine(Core::AppQuitter::ForceQuit()); };
-    // The start-up window and the shared alert exist once their templates could load.
-    Ui* parts = ui_.get();
-    links.flowView.alert = [parts] { return parts->flowWindows ? parts->flowWindows->Alert() : nullptr; };
-    links.flowView.startupWindow = [parts] {
-        return parts->flowWindows ? parts->flowWindows->StartupWindow() : nullptr;
-    };
+    if (ui_->flowWindows) ui_->flowWindows->FillParts(links.flowView);
     links.flowView.menus = [ui] { return ui->Menus(); };
     Core::PlugLoginViews(flow, std::move(links));
 }

@@ -85,6 +85,8 @@ private:
     struct Ui;
     std::unique_ptr<Ui> ui_;
     bool plugged_ = false;
+    bool noticePlugged_ = false;
+    bool quitAlertWired_ = false;
 };
 
 } // namespace Vek::App

@@ -10,6 +10,7 @@
 #include "HeadlessRun.h"
 #include "OpenHooks.h"
 #include "PeerActivity.h"
+#include "PeerClockLink.h"
 #include "RunTimeline.h"
 #include "Script.h"
 #include "SimulatedMicrophone.h"
@@ -186,6 +187,26 @@ int main(int argc, char** argv) {
     if (line->timeline) timeline.emplace(started);
     App::PeerActivity peers;
     peers.SetTimeline(timeline ? &*timeline : nullptr);
+    App::PeerClockLink peerClock(peers);
+    if (!line->peerClock.empty()) {
+        std::string linkError;
+        switch (peerClock.Connect(line->peerClock, linkError)) {
+            case App::PeerClockLink::Linked::Yes:
+                std::printf("vek-client: keeping one clock with the peers at %s\n", line->peerClock.c_str());
+                break;
+            case App::PeerClockLink::Linked::Busy:
+                std::printf(
+                    "vek-client: the peers at %s keep their clock with another client; frames keep "
+                    "to the wall clock\n",
+                    line->peerClock.c_str());
+                break;
+            case App::PeerClockLink::Linked::Failed:
+                std::fprintf(stderr, "vek-client: --peer-clock %s: %s\n", line->peerClock.c_str(),
+                             linkError.c_str());
+                return 1;
+        }
+        std::fflush(stdout);
+    }
     Engine::Scene scene;
     const fs::path save = line->saveFolder.empty() ? DefaultSaveFolder() : fs::path(line->saveFolder);
     // The developer tools' screenshot runs (the interface crawler's) go with the player's files.
@@ -207,6 +228,7 @@ int main(int argc, char** argv) {
 
     App::HeadlessRun run(scene, *clock, peers, flow);
     run.SetTimeline(timeline ? &*timeline : nullptr);
+    if (peerClock.Open()) run.SetPeerClock(&peerClock);
     std::optional<App::ScriptPlayer> script;
     if (steps) {
         script.emplace(std::move(*steps), flow);

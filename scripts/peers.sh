@@ -13,13 +13,15 @@ build_client() {
 # after it, and returns once they say every port is bound; they stop at stop_peers or when
 # the calling script exits. The peers print one line per port, the account fallback last;
 # what they print after that goes to $peers_out (default: nowhere), so that they never
-# block on a full pipe.
+# block on a full pipe. The port of their clock (vek-client --peer-clock) is left in
+# $peers_clock.
 start_peers() {
   exec 3< <(exec "build/$1/tools/devserver/vek-devserver" --print-ports "${@:2}")
   peers=$!
   trap 'kill "$peers" 2>/dev/null || true' EXIT
-  local ready=0 name
-  while read -r name _ <&3; do
+  local ready=0 name port
+  while read -r name port <&3; do
+    [ "$name" = clock ] && peers_clock=$port
     if [ "$name" = account-fallback ]; then
       ready=1
       break

@@ -7,6 +7,7 @@
 #include "engine/tcp/IoThread.h"
 #include "engine/tcp/TcpStream.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -20,6 +21,9 @@ struct IoThread::Impl {
     std::thread thread;
     std::thread::id threadId;
 };
+
+// Counts a completion once its handler has returned (TcpStream::Completions).
+void NoteCompletion();
 
 struct TcpStream::Impl : std::enable_shared_from_this<TcpStream::Impl> {
     explicit Impl(asio::io_context& context)
@@ -48,6 +52,9 @@ struct TcpStream::Impl : std::enable_shared_from_this<TcpStream::Impl> {
     std::vector<asio::const_buffer> gathered;
     std::vector<std::pair<PendingWrite, std::size_t>> finished;
     bool closed = false;
+    // What Traffic reports.
+    std::atomic<std::uint16_t> localPort{0}, remotePort{0};
+    std::atomic<std::uint64_t> written{0}, read{0};
 
     void ConnectTo(const asio::ip::tcp::endpoint& endpoint, ConnectHandler handler);
     void ReadMore(DataHandler onData, ReadErrorHandler onError);

@@ -19,6 +19,7 @@ struct TcpListener::Impl : std::enable_shared_from_this<TcpListener::Impl> {
                 stream->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
                 stream->MarkConnected();
                 handler(std::make_unique<TcpStream>(stream));
+                NoteCompletion();
             }
             self->AcceptNext(std::move(handler));
         });

@@ -2,6 +2,8 @@
 
 #include <sys/socket.h>
 
+#include <condition_variable>
+
 namespace Vek::Engine {
 
 std::string TcpEndpoint::ToString() const {
@@ -15,9 +17,42 @@ TcpEndpoint ToEndpoint(const asio::ip::tcp::endpoint& endpoint) {
     return {endpoint.address().to_string(), endpoint.port()};
 }
 
+struct Completions {
+    std::mutex mutex;
+    std::condition_variable moved;
+    std::atomic<std::uint64_t> count{0};
+};
+
+Completions& TheCompletions() {
+    static Completions completions;
+    return completions;
+}
+
 } // namespace
 
+void NoteCompletion() {
+    Completions& completions = TheCompletions();
+    {
+        std::lock_guard lock(completions.mutex);
+        completions.count.fetch_add(1, std::memory_order_relaxed);
+    }
+    completions.moved.notify_all();
+}
+
+std::uint64_t TcpStream::Completions() { return TheCompletions().count.load(std::memory_order_relaxed); }
+
+std::uint64_t TcpStream::AwaitCompletion(std::uint64_t seen, std::chrono::microseconds patience) {
+    auto& completions = TheCompletions();
+    std::unique_lock lock(completions.mutex);
+    completions.moved.wait_for(lock, patience,
+                               [&] { return completions.count.load(std::memory_order_relaxed) != seen; });
+    return completions.count.load(std::memory_order_relaxed);
+}
+
 void TcpStream::Impl::MarkConnected() {
+    std::error_code ignored;
+    localPort = socket.local_endpoint(ignored).port();
+    remotePort = socket.remote_endpoint(ignored).port();
     std::lock_guard lock(sendLock);
     connectedHandle = socket.native_handle();
 }
@@ -33,6 +68,7 @@ void TcpStream::Impl::ConnectTo(const asio::ip::tcp::endpoint& endpoint, Connect
     if (!ec) socket.set_option(asio::socket_base::linger(false, 0), ec);
     if (ec) {
         handler(ec.message(), ToEndpoint(endpoint));
+        NoteCompletion();
         return;
     }
     socket.async_connect(
@@ -45,6 +81,7 @@ void TcpStream::Impl::ConnectTo(const asio::ip::tcp::endpoint& endpoint, Connect
                 self->MarkConnected();
             }
             handler(error ? error.message() : std::string(), ToEndpoint(endpoint));
+            NoteCompletion();
         });
 }
 
@@ -54,11 +91,15 @@ void TcpStream::Impl::ReadMore(DataHandler onData, ReadErrorHandler onError) {
                                                          std::error_code error, std::size_t size) mutable {
         if (error) {
             onError(error == asio::error::eof ? std::string("connection closed") : error.message());
+            NoteCompletion();
             return;
         }
         if (size > 0) onData(self->readBuffer.data(), size);
+        self->read.fetch_add(size, std::memory_order_relaxed);
+        NoteCompletion();
         if (self->closed) {
             onError("socket not connected");
+            NoteCompletion();
             return;
         }
         self->ReadMore(std::move(onData), std::move(onError));
@@ -152,6 +193,7 @@ void TcpStream::Connect(const std::string& host, std::uint16_t port, ConnectHand
     asio::post(impl_->strand, [self = impl_, host, port, handler = std::move(handler)]() mutable {
         if (self->closed) {
             handler("socket closed", {host, port});
+            NoteCompletion();
             return;
         }
         self->resolver.async_resolve(
@@ -162,6 +204,7 @@ void TcpStream::Connect(const std::string& host, std::uint16_t port, ConnectHand
                 if (!error && results.empty()) error = asio::error::host_not_found;
                 if (error) {
                     handler(error.message(), {host, port});
+                    NoteCompletion();
                     return;
                 }
                 self->ConnectTo(*results.begin(), std::move(handler));
@@ -176,6 +219,7 @@ void TcpStream::Connect(const TcpEndpoint& endpoint, ConnectHandler handler) {
         if (!error && self->closed) error = asio::error::operation_aborted;
         if (error) {
             handler(error.message(), endpoint);
+            NoteCompletion();
             return;
         }
         self->ConnectTo({address, endpoint.port}, std::move(handler));
@@ -187,6 +231,7 @@ void TcpStream::StartReading(DataHandler onData, ReadErrorHandler onError) {
                [self = impl_, onData = std::move(onData), onError = std::move(onError)]() mutable {
                    if (self->closed || !self->socket.is_open()) {
                        onError("socket not connected");
+                       NoteCompletion();
                        return;
                    }
                    self->ReadMore(std::move(onData), std::move(onError));
@@ -198,6 +243,7 @@ void TcpStream::Write(const std::uint8_t* data, std::size_t size, WriteHandler h
 }
 
 void TcpStream::Write(std::vector<std::uint8_t> bytes, WriteHandler handler) {
+    impl_->written.fetch_add(bytes.size(), std::memory_order_relaxed);
     {
         std::lock_guard lock(impl_->sendLock);
         ++impl_->unfinishedWrites;
@@ -206,6 +252,7 @@ void TcpStream::Write(std::vector<std::uint8_t> bytes, WriteHandler handler) {
 }
 
 bool TcpStream::WriteNow(std::vector<std::uint8_t> bytes, WriteHandler handler) {
+    impl_->written.fetch_add(bytes.size(), std::memory_order_relaxed);
     std::size_t sent = 0;
     {
         std::lock_guard lock(impl_->sendLock);
@@ -229,6 +276,13 @@ bool TcpStream::WriteNow(std::vector<std::uint8_t> bytes, WriteHandler handler) 
              if (handler) handler(error, sent + n);
          }});
     return false;
+}
+
+TcpTraffic TcpStream::Traffic() const {
+    return {.localPort = impl_->localPort.load(),
+            .remotePort = impl_->remotePort.load(),
+            .written = impl_->written.load(std::memory_order_relaxed),
+            .read = impl_->read.load(std::memory_order_relaxed)};
 }
 
 void TcpStream::Close() {

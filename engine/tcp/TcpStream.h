@@ -3,6 +3,7 @@
 // stream (a strand), so the handlers of one stream never run at the same time.
 // Calls may come from any thread.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,16 @@ struct TcpEndpoint {
     std::string address; // numeric address
     std::uint16_t port = 0;
     std::string ToString() const;
+};
+
+// What one stream has carried: the bytes given to it to write, the bytes read and handed to
+// its reader (counted once the reader has returned, so what they caused is done), and its
+// two ports, 0 until it is connected.
+struct TcpTraffic {
+    std::uint16_t localPort = 0;
+    std::uint16_t remotePort = 0;
+    std::uint64_t written = 0;
+    std::uint64_t read = 0;
 };
 
 class TcpStream {
@@ -56,6 +67,16 @@ public:
 
     // Closes the socket; pending operations complete with an error. Never blocks.
     void Close();
+
+    // Safe from any thread.
+    TcpTraffic Traffic() const;
+
+    // The completions of every stream and listener of the process (a connect, a chunk read
+    // and handled, a read error, an accept), counted once their handlers have returned, so
+    // that a thread waiting on what several streams carry sleeps until one of them moves.
+    static std::uint64_t Completions();
+    // Waits until Completions() is no longer `seen`, at most `patience`; returns the count.
+    static std::uint64_t AwaitCompletion(std::uint64_t seen, std::chrono::microseconds patience);
 
     struct Impl;
     explicit TcpStream(std::shared_ptr<Impl> impl);

@@ -100,6 +100,11 @@ void Animator::AddHeldState(std::string_view fullPath, float length) {
     states[StringToHash(fullPath)].holdAtEnd = true;
 }
 
+void Animator::AddStateThen(std::string_view fullPath, float length, std::string_view next) {
+    AddState(fullPath, length);
+    states[StringToHash(fullPath)].next = StringToHash(next);
+}
+
 void Animator::AddEvent(std::string_view fullPath, float time, std::string function) {
     const auto found = states.find(StringToHash(fullPath));
     if (found == states.end()) return;
@@ -143,7 +148,8 @@ void Animator::Update() {
         return;
     }
     if (state.loop) return;
-    current_ = defaultState;
+    // An unknown next state is no state to run: the default one follows.
+    current_ = state.next && states.contains(*state.next) ? *state.next : defaultState;
     time_ = 0.f;
 }
 

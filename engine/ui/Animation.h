@@ -2,16 +2,17 @@
 // Two animation players that effect code drives without caring what they animate:
 // Animation plays one clip of a given length once or looping, sending its clip's named
 // events to its object as it passes them and calling back when a clip played once
-// reaches its end; Animator runs named
-// states (by hash), each with a length, returning to its default state when a state
-// that does not loop has played through. A state's events send a message to the
-// animator's object when its time passes them; the speed scales the clock (0 holds).
+// reaches its end; Animator runs named states (by hash), each with a length, handing
+// over to its next state (the default one unless another is named) when a state that
+// does not loop has played through. A state's events send a message to the animator's
+// object when its time passes them; the speed scales the clock (0 holds).
 
 #include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,8 @@ public:
         // A state that neither loops nor returns to the default one: it stays at its end
         // and its time runs on, so its normalized time passes 1 (an intro played once).
         bool holdAtEnd = false;
+        // The state that follows once this one has played through; none: the default one.
+        std::optional<int> next;
         std::vector<Event> events;
     };
 
@@ -89,12 +92,21 @@ public:
     void AddState(std::string_view fullPath, float length, bool loop = false);
     // A state that stays at its end once played (see State::holdAtEnd).
     void AddHeldState(std::string_view fullPath, float length);
+    // A state that hands over to the state `next` (which need not be known yet) once
+    // played through, rather than to the default one (an unfolding that rests unfolded).
+    void AddStateThen(std::string_view fullPath, float length, std::string_view next);
     // An event of a known state at `time` seconds into it; unknown states are ignored.
     void AddEvent(std::string_view fullPath, float time, std::string function);
     // Starts a known state from its beginning; unknown hashes are ignored.
     void Play(int stateHash);
     // The hash of the state of layer 0 that runs now.
     int currentStateHash() const { return current_; }
+    // A named flag of the animator's graph ("c0"); false until set.
+    void SetBool(std::string_view name, bool value) { flags_[std::string(name)] = value; }
+    bool GetBool(std::string_view name) const {
+        const auto found = flags_.find(name);
+        return found != flags_.end() && found->second;
+    }
     // The time into the current state over its length: past 1 once a held state has
     // played through.
     float normalizedTime() const;
@@ -108,6 +120,7 @@ private:
 
     int current_ = 0;
     float time_ = 0.f;
+    std::map<std::string, bool, std::less<>> flags_;
 };
 
 } // namespace Vek::Engine

@@ -19,6 +19,21 @@ void AnimationMoves::Place(const std::vector<Move>& clip, float t) const {
     }
 }
 
+void AnimationMoves::Update() { FollowAnimator(); }
+
+void AnimationMoves::FollowAnimator() {
+    const auto* animator = GetGameObject()->GetComponent<Animator>();
+    if (!animator) return;
+    const int state = animator->currentStateHash();
+    const float t = std::clamp(animator->normalizedTime(), 0.f, 1.f);
+    if (placed_ && state == placedState_ && t == placedAt_) return;
+    placed_ = true;
+    placedState_ = state;
+    placedAt_ = t;
+    for (const auto& [name, clip] : moves)
+        if (Animator::StringToHash(name) == state) Place(clip, t);
+}
+
 void AnimationMoves::LateUpdate() {
     const auto* player = GetGameObject()->GetComponent<Animation>();
     const bool playing = player && player->isPlaying();

@@ -329,7 +329,7 @@ public:
     }
     int Check() override {
         if (next == -1 && !KeyedSent()) {
-            if (SendWhenKeyed([this] { s.login->Login(); }) == KeyedSend::Overdue) {
+            if (SendWhenKeyed([this] { s.login->Login(); }) == KeyedSend::Lost) {
                 s.net->Close({SocketId::Main});
                 return next = S::ConnectError;
             }

@@ -110,11 +110,10 @@ public:
     int Check() override {
         // A successor chosen by an event stands.
         if (next != -1) return next;
-        // The relogin carries the check number of the accepted login: it waits for the
-        // reconnected connection's new cipher key like the first login did.
-        const bool keyLost =
-            !KeyedSent() && SendWhenKeyed([this] { s.login->ReLogin(); }) == KeyedSend::Overdue;
-        if (keyLost || s.net->Status(SocketId::Main) != SocketStatus::Ok) {
+        // The relogin carries the check number of the accepted login: it waits a moment
+        // for the reconnected connection's new cipher key like the first login did.
+        if (!KeyedSent()) SendWhenKeyed([this] { s.login->ReLogin(); });
+        if (s.net->Status(SocketId::Main) != SocketStatus::Ok) {
             s.net->Close({SocketId::Main});
             s.net->Clear(kClearSystem, {SocketId::Main});
             s.net->Stop({SocketId::Main});

@@ -27,16 +27,19 @@ const ErrorCode& ServiceState::Errors() const {
 
 ServiceState::KeyedSend ServiceState::SendWhenKeyed(const std::function<void()>& send) {
     if (keyedSent_) return KeyedSend::Sent;
-    if (s.net->CipherReady(SocketId::Main)) {
-        keyedSent_ = true;
-        send();
-        return KeyedSend::Sent;
+    const bool keyed = s.net->CipherReady(SocketId::Main);
+    if (!keyed && s.net->Status(SocketId::Main) != SocketStatus::Ok) {
+        Debugger::LogError("the game connection closed before its cipher key came; the login is not sent");
+        return KeyedSend::Lost;
     }
-    if (s.net->Status(SocketId::Main) != SocketStatus::Ok || Now() - keyWaitSince_ > kKeyTimeout) {
-        Debugger::LogError("the game server sent no cipher key; the account's key is not sent");
-        return KeyedSend::Overdue;
-    }
-    return KeyedSend::Waiting;
+    if (!keyed && Now() - keyWaitSince_ <= kKeyPatience) return KeyedSend::Waiting;
+    if (!keyed)
+        Debugger::LogWarning(
+            "the game server sent no cipher key in " + std::to_string(int(kKeyPatience)) +
+            " s; the login goes out plain, and what follows is enciphered once the key comes");
+    keyedSent_ = true;
+    send();
+    return KeyedSend::Sent;
 }
 
 void ServiceState::CountLoginFailure() {

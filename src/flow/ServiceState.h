@@ -72,12 +72,14 @@ protected:
         return WhileCurrent([this, successor] { next = successor; });
     }
 
-    // Requests that carry the account's key (login, relogin) never go out before the
-    // main connection enciphers. ArmKeyedSend when the state starts, then call
-    // SendWhenKeyed from every check until it answers Sent; Overdue means the server
-    // sent no key in time (or the connection is gone) and the state gives up.
-    enum class KeyedSend { Sent, Waiting, Overdue };
-    static constexpr double kKeyTimeout = 5.0;
+    // Requests that carry the account's key (login, relogin) wait a moment for the main
+    // connection's cipher key, which a server sends as soon as it accepts. One that keys
+    // later (after the client's first frame) gets them plain after kKeyPatience, as a
+    // connection sends plain bodies until its key comes. ArmKeyedSend when the state
+    // starts, then call SendWhenKeyed from every check until it answers Sent; Lost means
+    // the connection went while waiting and the state gives up.
+    enum class KeyedSend { Sent, Waiting, Lost };
+    static constexpr double kKeyPatience = 2.0;
     void ArmKeyedSend() { keyWaitSince_ = Now(); }
     KeyedSend SendWhenKeyed(const std::function<void()>& send);
     bool KeyedSent() const { return keyedSent_; }

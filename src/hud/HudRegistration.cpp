@@ -28,7 +28,7 @@
 #include "ui/util/RunCirclePanelView.h"
 #include "ui/util/Tooltip.h"
 #include "ui/util/WarnTip.h"
-#include "widgets/controls/OnPressDownHandler.h"
+#include "widgets/controls/CountField.h"
 #include "widgets/controls/PropGrid.h"
 #include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HeroIconList.h"
@@ -71,7 +71,8 @@ void RegisterHudTemplateComponents() {
     UI::RegisterTemplateComponent<Utils::CameraRotateAround>("Vek.Utils.CameraRotateAround");
     UI::RegisterTemplateComponent<Utils::handBander>("Vek.Utils.handBander");
     UI::RegisterTemplateComponent<Utils::progressTargetCtrl>("Vek.Utils.progressTargetCtrl");
-    SharedComponent<Widgets::OnPressDownHandler>("Vek.Module.Widgets.OnPressDownHandler");
+    UI::RegisterTemplateComponent<Utils::chainCtrl>("Vek.Utils.chainCtrl");
+    Widgets::RegisterCountFieldTemplates();
     SharedComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     SharedComponent<Widgets::PropGrid>("Vek.Module.Widgets.PropGrid");
     SharedComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");

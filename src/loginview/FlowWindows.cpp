@@ -11,6 +11,7 @@
 namespace Vek::Core {
 
 struct FlowWindows::State {
+    Engine::Ref<Engine::GameObject> root;
     Engine::Ref<RevisionUpdatePanel> startup;
     Engine::Ref<Module::Sysmsg::AlertWithButtonView> alert;
     Engine::Ref<Module::SysmsgNotice::SysmsgNoticePanel> notice;
@@ -34,7 +35,8 @@ Engine::GameObject* Place(const std::string& name, Engine::GameObject* windowTem
 
 FlowWindows::FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::GameObject& uiRoot)
     : state_(std::make_shared<State>()) {
-    Engine::Ref<Engine::GameObject> root(&uiRoot);
+    state_->root = &uiRoot;
+    Engine::Ref<Engine::GameObject> root = state_->root;
     std::weak_ptr<State> state = state_;
     templates.Load(kStartupWindow,
                    [root, state](const std::string& name, Engine::GameObject* windowTemplate) {
@@ -49,6 +51,11 @@ FlowWindows::FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::G
         if (Engine::GameObject* copy = Place(name, windowTemplate, root.Get()))
             alive->alert = copy->GetComponent<Module::Sysmsg::AlertWithButtonView>();
     });
+}
+
+void FlowWindows::LoadListedWindows(Module::UI::IWindowTemplateSource& templates) {
+    Engine::Ref<Engine::GameObject> root = state_->root;
+    std::weak_ptr<State> state = state_;
     templates.Load(kNotice, [root, state](const std::string& name, Engine::GameObject* windowTemplate) {
         auto alive = state.lock();
         if (!alive) return;

@@ -3,9 +3,12 @@
 // the announcement panel and the network-wait indicator: loaded once through the window
 // templates and placed under the UI root (hidden until the flow shows them), and
 // answered to the flow's view; the indicator becomes the indicator service's object.
+// The start-up window and the alert are built with the flow; the announcement panel and
+// the indicator, whose sprites come from the listed atlases, once the asset list is in.
 //
 //   auto windows = std::make_shared<Vek::Core::FlowWindows>(templates, *uiRoot);
 //   windows->FillParts(links.flowView);   // before PlugLoginViews
+//   windows->LoadListedWindows(templates);  // once the asset list is in
 //
 // The parts keep what they need alive; the windows themselves go with the UI root.
 
@@ -33,6 +36,8 @@ public:
     static constexpr const char* kIndicator = "Indicum";
 
     FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::GameObject& uiRoot);
+    // The announcement panel and the network-wait indicator.
+    void LoadListedWindows(Module::UI::IWindowTemplateSource& templates);
 
     // Null until loaded, or when the template is missing or the window is gone.
     RevisionUpdatePanel* StartupWindow() const;

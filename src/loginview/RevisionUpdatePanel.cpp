@@ -31,13 +31,13 @@ std::string LocalDateTimeText(std::int64_t unixNow) {
 
 } // namespace
 
-void ShowLoginBackground(Engine::UITexture* background, bool nostalgic) {
+void ShowLoginBackground(Engine::UITexture* background, bool nostalgic, bool reportMissing) {
     if (!background) return;
     const std::string name =
         nostalgic ? RevisionUpdatePanel::kNostalgicBackground : RevisionUpdatePanel::kClassicBackground;
     if (auto texture = ILoginViewHost::Current().Texture(name))
         background->mainTexture = std::move(texture);
-    else
+    else if (reportMissing)
         Debugger::LogError("Texture is NULL : " + name);
     Engine::GameObject* object = background->GetGameObject();
     if (object && object->ChildCount() > 0) object->Child(0)->SetActive(!nostalgic);
@@ -60,19 +60,29 @@ void RevisionUpdatePanel::OnShow() {
     Bind();
     SetBar(0.f);
     reportedStart_ = reportedEnd_ = false;
+    ShowBackground();
+}
+
+void RevisionUpdatePanel::ShowBackground() {
+    if (!background_ || background_->mainTexture) return;
+    // The window shows from the flow's first state on, before the asset list names the
+    // pictures: until then it keeps its plain colour and takes the picture at a later
+    // line. The login panel reports a picture that is missing.
     LoginData* login = ILoginViewHost::Current().Login();
-    ShowLoginBackground(background_, login && login->isNostalgic);
+    ShowLoginBackground(background_, login && login->isNostalgic, false);
     LayoutBackground();
 }
 
 void RevisionUpdatePanel::SetLabelWithoutProgressBar(const std::string& text) {
     Bind();
+    ShowBackground();
     SetText(label_, text);
     SetActive(bar_, false);
 }
 
 void RevisionUpdatePanel::SetLabelWithProgressBar(const std::string& text) {
     Bind();
+    ShowBackground();
     SetText(label_, text);
     SetActive(bar_, true);
 }

@@ -47,6 +47,8 @@ protected:
 
 private:
     void Bind();
+    // The edition's background picture, once it can be had.
+    void ShowBackground();
     Engine::UILabel* label_ = nullptr;
     Engine::GameObject* bar_ = nullptr;
     Engine::UIWidget* fill_ = nullptr;
@@ -58,7 +60,8 @@ private:
 };
 
 // Shows a background texture of the edition the client runs, with its first child
-// (the classic logo) only in the classic edition.
-void ShowLoginBackground(Engine::UITexture* background, bool nostalgic);
+// (the classic logo) only in the classic edition; a texture that cannot be had is an
+// error when `reportMissing`.
+void ShowLoginBackground(Engine::UITexture* background, bool nostalgic, bool reportMissing = true);
 
 } // namespace Vek::Core

@@ -113,6 +113,11 @@ void AsyncSocketServer::SocketChanged() {
     liveNumber_ = socket_ ? socketNumber : 0;
 }
 
+Engine::TcpTraffic AsyncSocketServer::Traffic() const {
+    std::lock_guard lock(lock_);
+    return socket_ && Status() == SocketStatus::Ok ? socket_->Traffic() : Engine::TcpTraffic{};
+}
+
 std::uint64_t AsyncSocketServer::LiveNumber() {
     std::lock_guard lock(handover_);
     return liveNumber_;
@@ -123,10 +128,16 @@ void AsyncSocketServer::OnData(std::uint64_t number, const std::uint8_t* data, s
         std::lock_guard lock(handover_);
         if (number != liveNumber_) return;
     }
+    // The frame being decoded, for the reason a failure closes the connection with.
+    int frameOpcode = -1;
+    std::size_t frameLength = 0;
     try {
         rdata.Feed(data, size, [&](int opcode, std::span<const std::uint8_t> body) {
+            frameOpcode = opcode;
+            frameLength = body.size();
             std::vector<NetObject> objects =
                 decode ? decode->DecodeFrame(sid, opcode, body) : std::vector<NetObject>{};
+            frameOpcode = -1;
             std::lock_guard lock(handover_);
             if (number != liveNumber_) return;
             for (NetObject& object : objects) {
@@ -137,7 +148,9 @@ void AsyncSocketServer::OnData(std::uint64_t number, const std::uint8_t* data, s
         });
     } catch (const std::exception& e) {
         rdata.Reset();
-        Error(number, e.what());
+        Error(number, frameOpcode < 0 ? std::string(e.what())
+                                      : "frame 0x" + Hex(frameOpcode) + " of " + std::to_string(frameLength) +
+                                            " bytes did not decode: " + e.what());
     }
 }
 
@@ -159,7 +172,8 @@ void AsyncSocketServer::ErrorLocked(std::uint64_t number, const std::string& err
     socket_->Close();
     socket_.reset();
     SocketChanged();
-    Debugger::Log("Close");
+    Debugger::LogWarning("Close " + std::string(SocketName(sid)) + ": " +
+                         (error.empty() ? "no reason given" : error));
     if (!error.empty()) errqueue.push_back(error);
 }
 
@@ -170,7 +184,7 @@ void AsyncSocketServer::Close() {
         socket_->Close();
         socket_.reset();
         SocketChanged();
-        Debugger::Log("Close");
+        Debugger::Log("Close " + std::string(SocketName(sid)) + " (the client closes it)");
     }
     // Bodies go out plain until the server sends a new key.
     if (crypto) crypto->free_channel(SocketIndex(sid));

@@ -19,6 +19,8 @@
 #include "net/ReadData.h"
 #include "net/SocketId.h"
 
+#include "engine/tcp/TcpStream.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -29,8 +31,6 @@
 
 namespace Vek::Engine {
 class IoThread;
-class TcpStream;
-struct TcpEndpoint;
 } // namespace Vek::Engine
 
 namespace Vek::Core {
@@ -62,6 +62,9 @@ public:
     // Frames decoded so far, over every socket of this connection; a count that moved
     // tells a waiting frame loop that something came in.
     std::uint64_t FramesReceived() const { return framesReceived.load(std::memory_order_relaxed); }
+    // The open socket's ports and bytes, its bytes read counted once they are decoded and
+    // waiting for OnFrame; all zero while none is open.
+    Engine::TcpTraffic Traffic() const;
 
     void InitCrypto(GameCrypto* front) { crypto = front; }
     // Installs the connection's cipher key. A key the library refuses closes the

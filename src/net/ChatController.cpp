@@ -1,9 +1,11 @@
 #include "net/ChatController.h"
 
+#include "core/Debugger.h"
 #include "engine/time/Time.h"
 #include "net/MainProcessor.h"
 #include "net/NetHooks.h"
 #include "net/PacketManager.h"
+#include "net/Session.h"
 #include "net/SocketManager.h"
 
 namespace Vek::Core {
@@ -14,6 +16,7 @@ ChatController::ChatController(INetFlow* gameFlow, IChatLogin* login, IPacketPro
 
 void ChatController::Drop(bool wait, double now) {
     sm->Close({SocketId::Chat});
+    ForgetConnection();
     status = ST_NONE;
     // offline = 0 means "nothing to wait for": game time 0 is replaced by a tiny
     // positive value so that a loss in the very first frame still waits.
@@ -35,7 +38,6 @@ void ChatController::Update() {
                 }
             } else {
                 Drop(true, now);
-                processor->Stop();
             }
             break;
         case ST_CONN:
@@ -66,7 +68,22 @@ void ChatController::Update() {
 void ChatController::Stop() {
     status = ST_NONE;
     offline = 0;
+    session_ = 0;
     processor->Stop();
+}
+
+void ChatController::LoggedIn() {
+    if (session_ == 0) session_ = ++sessions_;
+}
+
+void ChatController::ForgetConnection() {
+    session_ = 0;
+    processor->Stop();
+    if (const std::size_t queued = processor->Pending()) {
+        Debugger::Log("Chat: the connection is gone with " + std::to_string(queued) +
+                      " queued requests; the next connection logs in anew");
+        processor->Clear(Session::Sys | Session::Norm);
+    }
 }
 
 } // namespace Vek::Core

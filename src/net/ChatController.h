@@ -1,9 +1,11 @@
 #pragma once
 // Looks after the chat connection while the player is in the game: connects once
 // the chat salt is known, logs in, sends a keep-alive every 10 seconds, and after a
-// loss waits 5 seconds before connecting again. Stepped once per frame by the
+// loss waits 5 seconds before connecting again. Each connection is a session of its
+// own: what was queued for a lost one goes with it. Stepped once per frame by the
 // packet manager under the chat processor's lock.
 
+#include <cstdint>
 #include <string>
 
 namespace Vek::Core {
@@ -29,6 +31,12 @@ public:
 
     void Update();
     void Stop();
+    // The chat login information is going out on the current connection: from now on
+    // until the connection goes, the player's chat session is open.
+    void LoggedIn();
+    // The number of the open chat session (one per connection that sent its login
+    // information); 0 while there is none.
+    std::uint64_t SessionNumber() const { return session_; }
     void SetAddress(std::string url, int port) {
         chat_url = std::move(url);
         chat_port = port;
@@ -40,12 +48,17 @@ public:
 
 private:
     void Drop(bool wait, double now);
+    // What was queued for a connection that went (its login, the login information,
+    // the joins, the keep-alives) is dropped with it: the next connection sends its own.
+    void ForgetConnection();
 
     int status = ST_NONE;
     std::string chat_url;
     int chat_port = 0;
     double offline = 0;
     double lastlinger = 0;
+    std::uint64_t session_ = 0;
+    std::uint64_t sessions_ = 0;
     INetFlow* flow;
     IChatLogin* ls;
     IPacketProcessor* processor;

@@ -2,6 +2,7 @@
 
 #include "net/PacketManager.h"
 
+#include "net/ChatController.h"
 #include "net/GameCrypto.h"
 #include "net/NetHooks.h"
 #include "net/SocketManager.h"
@@ -23,8 +24,11 @@ void PacketManager::OnUserEncrypt(const PB::S_User_Encrypt_0x08& message) {
 }
 
 void PacketManager::OnChatCrypt(const PB::T_User_Encrypt_0x8010& message) {
-    // The chat login information goes out enciphered, so only after the key.
-    if (InstallCipherKeyOf(*socketManager, SocketId::Chat, message) && ls) ls->SendInfo();
+    // The chat login information goes out enciphered, so only after the key; with it
+    // the chat session opens, in which the groups are joined.
+    if (!InstallCipherKeyOf(*socketManager, SocketId::Chat, message)) return;
+    if (chatctrl) chatctrl->LoggedIn();
+    if (ls) ls->SendInfo();
 }
 
 void PacketManager::RegisterCipherHandlers() {

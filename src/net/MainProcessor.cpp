@@ -26,9 +26,30 @@ void MainProcessor::Push(Session* s) {
     Next();
 }
 
+bool MainProcessor::DropOrphans() {
+    const std::uint64_t live = socketManager ? socketManager->SocketNumber(socketId) : 0;
+    // Without a socket the replies of the last one may still be handed over.
+    if (live == 0) return false;
+    bool dropped = false;
+    for (PacketChannel* queue : {&syssess, &session}) {
+        std::erase_if(*queue, [&](Session* s) {
+            if (!s->sent || s->waits.empty() || s->writtenOn == 0 || s->writtenOn == live) return false;
+            Debugger::LogWarning(std::string(SocketName(socketId)) + ": request 0x" +
+                                 Hex(s->packet->protoId) +
+                                 " went out on a connection that is gone; its reply cannot come, so it is "
+                                 "dropped");
+            s->Release();
+            dropped = true;
+            return true;
+        });
+    }
+    return dropped;
+}
+
 void MainProcessor::Next() {
     std::lock_guard lock(lock_);
     if (sending) return;
+    DropOrphans();
     Session* candidate = nullptr;
     if (!syssess.empty()) {
         // Normal requests wait as long as any system request is queued.
@@ -52,6 +73,7 @@ void MainProcessor::Next() {
     candidate->generation = ++nextGeneration;
     inFlight = candidate->generation;
     lastRequest = cacheTime;
+    candidate->writtenAt = cacheTime;
     armed = true;
     Debugger::Log("lastRequest = " + std::to_string(lastRequest));
     sending = true;
@@ -120,11 +142,30 @@ void MainProcessor::RecvOK(int opcode, std::uint64_t socketNumber) {
 void MainProcessor::Update() {
     std::lock_guard lock(lock_);
     cacheTime = Engine::Time::GameTime();
+    if (DropOrphans()) Next();
     if (CheckIndicum() && armed && cacheTime - lastRequest > timeout) {
+        Debugger::LogWarning(std::string(SocketName(socketId)) + " timed out: " + Overdue() +
+                             " (nothing written for " + Seconds(cacheTime - lastRequest) + " s)");
         lastRequest = 0;
         armed = false;
         if (flow) flow->HandleEvent(EventID::Game_Timeout, SocketIndex(socketId));
     }
+}
+
+std::string MainProcessor::Overdue() const {
+    const Session* oldest = nullptr;
+    std::size_t queued = 0;
+    for (const PacketChannel* queue : {&syssess, &session})
+        for (const Session* s : *queue) {
+            ++queued;
+            if (s->generation != 0 && !s->waits.empty() && (!oldest || s->writtenAt < oldest->writtenAt))
+                oldest = s;
+        }
+    if (!oldest || !oldest->packet) return std::to_string(queued) + " requests waited to be written";
+    std::string waits;
+    for (int w : oldest->waits) waits += (waits.empty() ? "0x" : ", 0x") + Hex(w);
+    return "request 0x" + Hex(oldest->packet->protoId) + " waited " + Seconds(cacheTime - oldest->writtenAt) +
+           " s for " + waits;
 }
 
 void MainProcessor::Clear(int mask) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <string>
 
 namespace Vek::Core {
 
@@ -36,6 +37,8 @@ public:
     // (NetObject::socketNumber, 0 when unknown).
     virtual void RecvOK(int opcode, std::uint64_t socketNumber = 0) = 0;
     virtual bool CheckIndicum() const = 0;
+    // Requests queued, written or not.
+    virtual std::size_t Pending() const = 0;
 };
 
 class MainProcessor : public IPacketProcessor {
@@ -64,7 +67,7 @@ public:
         std::lock_guard lock(lock_);
         return sending;
     }
-    std::size_t Pending() const {
+    std::size_t Pending() const override {
         std::lock_guard lock(lock_);
         return session.size() + syssess.size();
     }
@@ -73,6 +76,12 @@ public:
 private:
     void Next();
     bool Completes(const Session& s, int opcode, std::uint64_t socketNumber) const;
+    // Fails the requests written on a socket that a newer one has replaced: their
+    // replies can no longer come. True when any went.
+    bool DropOrphans();
+    // What the time-out waited for: the oldest request written and not answered, with
+    // its waits and how long ago it went.
+    std::string Overdue() const;
 
     PacketChannel session;
     PacketChannel syssess;

@@ -13,4 +13,11 @@ inline std::string Hex(long long value) {
     return text;
 }
 
+// Seconds with one decimal ("5.2").
+inline std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return text;
+}
+
 } // namespace Vek::Core

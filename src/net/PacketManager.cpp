@@ -55,6 +55,10 @@ void PacketManager::Initialize(SocketManager* sockets, INetFlow* flow, IChatLogi
     RegisterCipherHandlers();
 }
 
+std::uint64_t PacketManager::ChatSession() const {
+    return chatctrl && hasChat ? chatctrl->SessionNumber() : 0;
+}
+
 MainProcessor& PacketManager::Processor(SocketId connection) {
     return connection == SocketId::Chat ? *chatprocess : *mainprocess;
 }

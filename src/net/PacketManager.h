@@ -119,6 +119,8 @@ public:
 
     MainProcessor& Processor(SocketId connection);
     ChatController& Chat() { return *chatctrl; }
+    // The open chat session's number (see ChatController::SessionNumber); 0 while there is none.
+    std::uint64_t ChatSession() const;
 
     template <class M>
     static std::string_view FullNameOf() {

@@ -15,6 +15,7 @@ void Session::Release() {
     sent = false;
     generation = 0;
     writtenOn = 0;
+    writtenAt = 0;
     socketId = SocketId::Main;
     if (Pool) Pool->Put(this);
 }

@@ -39,6 +39,8 @@ public:
     // The socket its frame was last handed to (IFrameSender::SocketNumber); 0 when none.
     // A stop keeps it: a reply from that socket answers the frame that went out on it.
     std::uint64_t writtenOn = 0;
+    // Game time at which its frame was last handed to the socket.
+    double writtenAt = 0;
     int type = Norm;
     PacketManager* packetManager = nullptr;
 

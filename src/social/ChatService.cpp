@@ -154,6 +154,8 @@ void ChatService::Cleanup() {
 void ChatService::Logout() {
     model = std::make_unique<ChatModel>();
     linesBeforeJoin_.clear();
+    joinedSession_ = 0;
+    joinedGroups_.clear();
     _audioPlayer->Clean();
     for (auto& [id, vo] : _audioVOs) vo->Clean();
     _audioVOs.clear();
@@ -178,10 +180,27 @@ void ChatService::RemoveListeners() {
 // ---- groups ----
 
 void ChatService::JoinAllGroup() {
-    SendJoinGroup(ChatModel::WORLD, 1);
+    const std::uint64_t session = packetManager ? packetManager->ChatSession() : 0;
+    if (session == 0) {
+        Core::Debugger::Log("chat: the groups are joined once the chat login is done");
+        return;
+    }
+    if (session != joinedSession_) {
+        joinedSession_ = session;
+        joinedGroups_.clear();
+    }
     const std::uint32_t faction = userData ? userData->Account.faction : 0;
-    SendJoinGroup(ChatModel::COUNTRY, userData && faction <= 19 ? faction + 1 : 0);
-    SendJoinGroup(ChatModel::Guild, guildModel ? guildModel->OwnGuildId() : 0);
+    const std::pair<std::uint32_t, std::uint32_t> groups[] = {
+        {ChatModel::WORLD, 1},
+        {ChatModel::COUNTRY, userData && faction <= 19 ? faction + 1 : 0},
+        {ChatModel::Guild, guildModel ? guildModel->OwnGuildId() : 0},
+    };
+    for (const auto& [groupType, groupId] : groups) {
+        const auto joined = joinedGroups_.find(groupType);
+        if (joined != joinedGroups_.end() && joined->second == groupId) continue;
+        joinedGroups_[groupType] = groupId;
+        SendJoinGroup(groupType, groupId);
+    }
 }
 
 void ChatService::SendJoinGroup(std::uint32_t groupType, std::uint32_t groupId) {

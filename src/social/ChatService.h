@@ -101,6 +101,9 @@ public:
     Core::InitState Status() const override { return status; }
     ChatModel& Model() { return *model; }
 
+    // Joins the world, country and guild groups in the open chat session, those not yet
+    // joined there with their current ids; without a session (the chat login not done
+    // yet) nothing, since the session's login joins them all.
     void JoinAllGroup();
     void SendJoinGroup(std::uint32_t groupType, std::uint32_t groupId);
     void JoinGlobalGroup() { SendJoinGroup(kGlobalGroup, 1); }
@@ -187,6 +190,10 @@ private:
         std::uint32_t audiolen = 0;
     };
     std::vector<WaitingLine> linesBeforeJoin_;
+    // The groups joined in the open chat session, by group type: a session joins each
+    // group once, and again only when its id changes (another country, guild).
+    std::uint64_t joinedSession_ = 0;
+    std::map<std::uint32_t, std::uint32_t> joinedGroups_;
     int countryListener_ = 0, guildEnterListener_ = 0, guildLeaveListener_ = 0;
 };
 

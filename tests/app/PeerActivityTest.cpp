@@ -114,6 +114,31 @@ TEST(PeerActivityTest, PollingDrivesTheTransfersAndTellsEachPieceOfNewsOnce) {
     EXPECT_FALSE(peers.PollNews());
 }
 
+TEST(PeerActivityTest, TheRequestsInFlightToLoopbackPortsAreCountedApart) {
+    const struct {
+        const char* url;
+        bool toThePorts;
+    } cases[] = {
+        {"http://127.0.0.1:18080/platform/list", true},
+        {"http://localhost:18090", true},
+        {"https://127.0.0.1:18090/Bundle/a?v=1", true},
+        {"127.0.0.1:18080/", true},
+        {"http://127.0.0.1:18081/platform/list", false},
+        {"http://127.0.0.1/platform/list", false},
+        {"http://10.0.0.1:18080/platform/list", false},
+        {"https://example.com:18080/", false},
+        {"http://127.0.0.1:99999/", false},
+        {"http://127.0.0.1:18080x/", false},
+    };
+    PeerActivity peers;
+    const auto http = peers.Wrap(std::make_shared<ScriptedClient>());
+    for (const auto& c : cases) {
+        auto request = http->Get(c.url, {});
+        EXPECT_EQ(peers.TransfersInFlightTo({18080, 18090}), c.toThePorts ? 1 : 0) << c.url;
+        EXPECT_EQ(peers.TransfersInFlight(), 1) << c.url;
+    }
+}
+
 TEST(PeerActivityTest, ARequestNotesItsStartAndItsEndOnTheTimeline) {
     RunTimeline timeline(RunTimeline::Clock::now());
     PeerActivity peers;

@@ -88,6 +88,8 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
     EXPECT_EQ(line->accountRoot, "127.0.0.1:5000");
     EXPECT_EQ(line->accountFallbackRoot, "127.0.0.1:5001");
     EXPECT_EQ(line->frames, kRoadFrameCap);
+    EXPECT_EQ(line->peerClock, "") << "paced to the wall clock unless asked";
+    EXPECT_EQ(ParseCommandLine({"--peer-clock", "127.0.0.1:18090"}, error)->peerClock, "127.0.0.1:18090");
     EXPECT_EQ(ParseCommandLine({"--account", "127.0.0.1:5000"}, error)->accountFallbackRoot,
               "127.0.0.1:5000");
     const auto share = ParseCommandLine({"--crawl", "walk", "--crawl-part", "2/3"}, error);
@@ -123,6 +125,9 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
         {{"--crawl-rounds", "0"}, "--crawl-rounds needs a whole number"},
         {{"--crawl-for", "-5"}, "--crawl-for needs a positive number"},
         {{"--screen", "round"}, "--screen is plain, notched or WIDTHxHEIGHT"},
+        {{"--peer-clock", "18090"}, "--peer-clock needs HOST:PORT"},
+        {{"--peer-clock", "127.0.0.1:0"}, "--peer-clock needs HOST:PORT"},
+        {{"--window", "--peer-clock", "127.0.0.1:18090"}, "--peer-clock is for headless runs"},
     };
     for (const auto& c : bad) {
         EXPECT_FALSE(ParseCommandLine(c.arguments, error)) << c.message;

@@ -1,4 +1,5 @@
 #include "FlowHarness.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -173,24 +174,34 @@ TEST(LoginFlow, TheGameLoginWaitsForTheCipherKeyAndIsSentOnce) {
     EXPECT_EQ(h.Status(), S::GameLogin);
 }
 
-TEST(LoginFlow, AGameServerThatSendsNoCipherKeyEndsInTheConnectionError) {
-    struct Case {
-        const char* name;
-        double wait;
-        SocketStatus status;
-    };
-    for (const Case& c : {Case{"key never sent in 5 seconds", 5.5, SocketStatus::Ok},
-                          Case{"connection lost first", 0.5, SocketStatus::Errored}}) {
-        FlowHarness h;
-        h.LoggedInOnServer();
-        h.net->main = SocketStatus::Ok;
-        h.net->keyed = false;
-        h.Start(S::GameLogin);
-        h.net->main = c.status;
-        h.Frame(c.wait);
-        EXPECT_EQ(h.Status(), S::ConnectError) << c.name;
-        EXPECT_TRUE(h.CallsStartingWith("Login").empty()) << c.name;
-    }
+// A server may key only after the client's first frame: the login then goes out plain.
+TEST(LoginFlow, AGameServerThatSendsNoKeyInAMomentGetsThePlainLoginWithAWarning) {
+    LogCapture log;
+    FlowHarness h;
+    h.LoggedInOnServer();
+    h.net->main = SocketStatus::Ok;
+    h.net->keyed = false;
+    h.Start(S::GameLogin);
+    h.Frame(1.5);
+    EXPECT_TRUE(h.CallsStartingWith("Login").empty()) << "a key that comes promptly is waited for";
+    h.Frame(1);
+    EXPECT_EQ(h.CallsStartingWith("Login"), Calls{"Login"});
+    EXPECT_TRUE(log.Contains("the game server sent no cipher key in 2 s; the login goes out plain"));
+    h.Frame(1);
+    EXPECT_EQ(h.CallsStartingWith("Login"), Calls{"Login"}) << "sent once";
+    EXPECT_EQ(h.Status(), S::GameLogin) << "the login's answer decides";
+}
+
+TEST(LoginFlow, AConnectionLostBeforeTheCipherKeyEndsInTheConnectionError) {
+    FlowHarness h;
+    h.LoggedInOnServer();
+    h.net->main = SocketStatus::Ok;
+    h.net->keyed = false;
+    h.Start(S::GameLogin);
+    h.net->main = SocketStatus::Errored;
+    h.Frame(0.5);
+    EXPECT_EQ(h.Status(), S::ConnectError);
+    EXPECT_TRUE(h.CallsStartingWith("Login").empty());
 }
 
 struct KeyCase {

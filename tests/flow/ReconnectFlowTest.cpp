@@ -237,14 +237,28 @@ TEST(ReconnectFlow, TheReloginWaitsForTheReconnectedConnectionsCipherKey) {
     EXPECT_EQ(h.CallsStartingWith("ReLogin"), Calls{"ReLogin"}) << "sent once";
 }
 
-TEST(ReconnectFlow, AReconnectedServerThatSendsNoCipherKeyCountsAsALostConnection) {
+TEST(ReconnectFlow, AReconnectedServerThatSendsNoCipherKeyInAMomentGetsThePlainRelogin) {
+    FlowHarness h;
+    h.LoggedInOnServer();
+    h.net->main = SocketStatus::Ok;
+    h.login->status = IFlowLogin::LS_Logedin; // the login before the loss
+    h.login->onLogin = IFlowLogin::LS_Ing;
+    h.net->keyed = false;
+    h.Start(S::PlayRelogin);
+    h.Frame(2.5);
+    EXPECT_EQ(h.CallsStartingWith("ReLogin"), Calls{"ReLogin"});
+    EXPECT_EQ(h.Status(), S::PlayRelogin);
+}
+
+TEST(ReconnectFlow, AConnectionLostBeforeTheReloginCountsAsALostConnection) {
     FlowHarness h;
     h.LoggedInOnServer();
     h.net->main = SocketStatus::Ok;
     FlowSession::Set("auto-reconn", 2);
     h.net->keyed = false;
     h.Start(S::PlayRelogin);
-    h.Frame(5.5);
+    h.net->main = SocketStatus::Errored;
+    h.Frame(0.5);
     EXPECT_EQ(h.path, (std::vector<int>{S::PlayRelogin, S::NetError, S::PlayReconnect}));
     EXPECT_TRUE(h.CallsStartingWith("ReLogin").empty());
 }

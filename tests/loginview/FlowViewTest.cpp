@@ -194,6 +194,7 @@ TEST_F(FlowViewTest, FlowWindowsArePlacedHiddenOnceTheirTemplatesArrive) {
 TEST_F(FlowViewTest, TheNoticeTemplatesCheckBoxGreysTheConfirmButtonAndOnlyTheFadeOfAnOrdinaryNoticeCloses) {
     templates.templates["SysmsgNoticePanel"] = Build("SysmsgNoticePanel.json", templatesRoot);
     FlowWindows windows(templates, *root);
+    windows.LoadListedWindows(templates);
     Module::SysmsgNotice::SysmsgNoticePanel* panel = windows.NoticePanel();
     ASSERT_NE(panel, nullptr);
     GameObject* self = panel->GetGameObject();
@@ -255,6 +256,7 @@ TEST_F(FlowViewTest, TheIndicatorTemplateIsTheIndicatorsObjectShownOnALongWaitWi
     Utils::Localized::Instance().ReadToDic("test", 0, "614;attempt {0} of {1}\n");
     templates.templates["Indicum"] = Build("Indicum.json", templatesRoot);
     FlowWindows windows(templates, *root);
+    windows.LoadListedWindows(templates);
     GameObject* shown = indicum->indicum.Get();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Parent(), root);

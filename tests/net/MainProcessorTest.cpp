@@ -255,3 +255,36 @@ TEST_F(MainProcessorTest, RepliesOfADroppedSocketHandledAfterTheStopCompleteWhat
     processor.RecvOK(0x3B, 2);
     EXPECT_EQ(processor.Pending(), 0u);
 }
+
+// The chat controller closes a connection and opens the next without a stop: the login
+// written on the closed one can never be answered and must not hold the queue.
+TEST_F(MainProcessorTest, ARequestWrittenOnASocketThatWasReplacedIsDroppedAndHoldsNothingBack) {
+    sender.socket = 1;
+    processor.Start();
+    Push(0x8000, Session::Sys, {0x8000});
+    Written(0);
+    Push(0x800A, Session::Norm);
+    EXPECT_EQ(sender.Opcodes(), std::vector<int>{0x8000}) << "the login information waits for the login";
+
+    sender.socket = 2;
+    Push(0x8000, Session::Sys, {0x8000});
+    EXPECT_TRUE(
+        log.Contains("request 0x8000 went out on a connection that is gone", Vek::Engine::LogType::Warning));
+    Written(1);
+    processor.RecvOK(0x8000, 2);
+    EXPECT_EQ(sender.Opcodes(), (std::vector<int>{0x8000, 0x8000, 0x800A}))
+        << "the new connection's login answered, the queue moves on";
+    Written(2);
+    EXPECT_EQ(processor.Pending(), 0u);
+}
+
+TEST_F(MainProcessorTest, ATimeOutNamesTheRequestItWaitedForAndHowLong) {
+    processor.Start();
+    Frame(1.0);
+    Push(0x3A, Session::Norm, {0x3A, 0x43});
+    Written(0);
+    Frame(5.5);
+    ASSERT_EQ(flow.events, (std::vector<std::pair<int, int>>{{5, 0}}));
+    EXPECT_TRUE(log.Contains("Main timed out: request 0x3a waited 5.5 s for 0x3a, 0x43",
+                             Vek::Engine::LogType::Warning));
+}

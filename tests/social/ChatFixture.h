@@ -2,6 +2,7 @@
 // The chat service on the real packet manager (frames recorded), with the own
 // account record, the word filter and a text table holding the texts chat shows.
 
+#include "net/ChatController.h"
 #include "player/account/UserData.h"
 #include "proto/T_User_JoinGroup_0x8001.h"
 #include "social/ChatService.h"
@@ -49,6 +50,13 @@ public:
         chat.chatInsertNewMsgSignal->AddListener(
             [this](std::shared_ptr<ChatMsgVO> line) { raised.push_back(line); });
         chat.Initialize();
+    }
+
+    // The chat login information goes out on a new chat connection: its session opens.
+    void OpenChatSession() {
+        pm.Stop({Core::SocketId::Chat});
+        pm.Chat().LoggedIn();
+        pm.Run(Core::SocketId::Chat);
     }
 
     // Every chat frame written so far counts as sent.

@@ -80,6 +80,7 @@ TEST_F(ChatServiceTest, JoinsWorldCountryByFactionAndTheOwnGuild) {
         user->Account.faction = c.faction;
         chat.userData = c.account ? user : nullptr;
         chat.guildModel = std::make_shared<GuildOf>(c.guild);
+        OpenChatSession();
         chat.JoinAllGroup();
         const auto joins = SentNow<PB::R_User_JoinGroup_0x8001>();
         ASSERT_EQ(joins.size(), 3u);
@@ -87,6 +88,41 @@ TEST_F(ChatServiceTest, JoinsWorldCountryByFactionAndTheOwnGuild) {
         EXPECT_EQ(std::make_pair(joins[1]->groupType, joins[1]->groupId), std::make_pair(1u, c.countryGroup));
         EXPECT_EQ(std::make_pair(joins[2]->groupType, joins[2]->groupId), std::make_pair(2u, c.guild));
     }
+}
+
+// Joins queued before the chat login would leave ahead of it (and unenciphered); the
+// session's own login joins every group, later changes only the group that changed.
+TEST_F(ChatServiceTest, GroupsAreJoinedOnceInEachChatSessionAndAgainOnlyWhenTheirIdChanges) {
+    auto guild = std::make_shared<std::uint32_t>(0);
+    struct SettableGuild final : IGuildPort {
+        explicit SettableGuild(std::shared_ptr<std::uint32_t> id) : id(std::move(id)) {}
+        std::uint32_t OwnGuildId() override { return *id; }
+        std::shared_ptr<std::uint32_t> id;
+    };
+    chat.guildModel = std::make_shared<SettableGuild>(guild);
+    const auto joinsNow = [&] {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> out;
+        for (const auto& join : SentNow<PB::R_User_JoinGroup_0x8001>())
+            out.emplace_back(join->groupType, join->groupId);
+        sender.frames.clear();
+        acked = 0;
+        return out;
+    };
+    using Joins = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+    chat.JoinAllGroup();
+    EXPECT_EQ(joinsNow(), Joins{}) << "no chat session yet";
+    OpenChatSession();
+    chat.JoinAllGroup();
+    EXPECT_EQ(joinsNow(), (Joins{{0, 1}, {1, 1}, {2, 0}}));
+    chat.JoinAllGroup();
+    EXPECT_EQ(joinsNow(), Joins{}) << "every group is joined in this session";
+    *guild = 77;
+    chat.JoinAllGroup();
+    EXPECT_EQ(joinsNow(), (Joins{{2, 77}})) << "entering a guild joins its group only";
+    OpenChatSession();
+    chat.JoinAllGroup();
+    EXPECT_EQ(joinsNow(), (Joins{{0, 1}, {1, 1}, {2, 77}})) << "a new connection joins them all again";
 }
 
 TEST_F(ChatServiceTest, JoinRepliesOpenGroupsWithAnIdAndIgnoreTheGlobalGroup) {

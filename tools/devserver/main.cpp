@@ -2,7 +2,8 @@
 // the game and chat servers, the content server and the account web API (normal
 // and fallback root), with a server list that points at this game server. The game
 // server takes only login keys the account web API issued, from clients of the
-// content's revision (see DevPeers.h).
+// content's revision (see DevPeers.h). Beside them listens their clock, which a client
+// started with --peer-clock keeps in step with its own (see PeerClock.h).
 //
 // Port 0 picks a free port. Listens on 127.0.0.1 only and runs until it is killed
 // (SIGINT or SIGTERM).
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -33,16 +35,25 @@ struct Options {
     std::string revision; // empty: the content's revision.txt
     bool printPorts = false;
     int dropSeconds = 0; // 0: connections stay open
+    std::vector<Vek::DevServer::StartupFault> faults;
+    bool keyLate = false;
+    int closeAfter = 0; // 0: connections stay open
 };
 
 constexpr const char* kUsage =
     "usage: vek-devserver [--game-port N] [--chat-port N] [--content-port N] [--content-root DIR]\n"
     "                     [--account-port N] [--account-fallback-port N] [--revision X.Y.Z] [--print-ports]\n"
-    "                     [--drop-every S]\n"
+    "                     [--drop-every S] [--fail FAULT]... [--key-late] [--close-after N]\n"
     "The content root defaults to content-server/ of the build this program belongs to; the\n"
     "revision to the one in its revision.txt (the client content's revision).\n"
     "--drop-every S closes every game and chat connection each S seconds, printing a line each time,\n"
     "so that a long run of the client meets a lost connection again and again.\n"
+    "--fail FAULT makes every try of one step of the road to play fail, so that its error shows:\n"
+    "  server-list (the account web API answers 404), asset-list and download (the content server\n"
+    "  answers 500), login-key (the web API refuses the key), connect (the game server closes each\n"
+    "  connection at once), game-login (the game server refuses the login with 100).\n"
+    "--key-late sends the game and chat servers' cipher keys only after the client's first frame.\n"
+    "--close-after N closes each game connection after it has answered N frames.\n"
     "Demo accounts: \"demo\" has a lord, \"newbie\" has none and goes through role creation.\n";
 
 // A whole number from 0 to 65535: a port, or a period in seconds.
@@ -99,6 +110,14 @@ int main(int argc, char** argv) {
             options.revision = argv[++i];
         else if (arg == "--drop-every" && hasValue) {
             if (!ParseSmallNumber(argv[++i], options.dropSeconds) || options.dropSeconds == 0) return Usage();
+        } else if (arg == "--fail" && hasValue) {
+            const auto fault = Vek::DevServer::StartupFaultNamed(argv[++i]);
+            if (!fault) return Usage();
+            options.faults.push_back(*fault);
+        } else if (arg == "--key-late")
+            options.keyLate = true;
+        else if (arg == "--close-after" && hasValue) {
+            if (!ParseSmallNumber(argv[++i], options.closeAfter) || options.closeAfter == 0) return Usage();
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -127,10 +146,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vek-devserver: %s\n", error.c_str());
         return 1;
     }
+    for (const Vek::DevServer::StartupFault fault : options.faults) peers.Cause(fault, true);
+    peers.game.SetKeyAfterFirstFrame(options.keyLate);
+    peers.chat.SetKeyAfterFirstFrame(options.keyLate);
+    peers.game.SetCloseAfter(options.closeAfter);
     if (options.printPorts) {
-        std::printf("game %u\nchat %u\ncontent %u\naccount %u\naccount-fallback %u\n", peers.game.Port(),
-                    peers.chat.Port(), peers.content.Port(), peers.account.Port(AccountRoot::Normal),
-                    peers.account.Port(AccountRoot::Fallback));
+        std::printf("game %u\nchat %u\ncontent %u\nclock %u\naccount %u\naccount-fallback %u\n",
+                    peers.game.Port(), peers.chat.Port(), peers.content.Port(), peers.clock.Port(),
+                    peers.account.Port(AccountRoot::Normal), peers.account.Port(AccountRoot::Fallback));
         std::fflush(stdout);
     }
     if (options.dropSeconds == 0) {

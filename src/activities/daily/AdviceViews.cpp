@@ -5,6 +5,8 @@
 #include "activities/quests/QuestPorts.h"
 #include "activities/quests/RowViewKit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITweener.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
@@ -264,7 +266,9 @@ void AdviceRightView::addCell() {
     if (!scroll || !templ || !manager) return;
     for (Engine::GameObject* child : scroll->Children()) Engine::Object::DestroyImmediate(child);
     list.clear();
+    if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->ResetPosition();
     scroll->SetLocalPosition({80.f, -9.f, 0.f});
+    if (auto* panel = scroll->GetComponent<Engine::UIPanel>()) panel->clipOffset({0.f, -5.f});
     for (const AdviceConfig* row : manager->adviceDic()) {
         if (CategoryOf(row->id()) != id_) continue;
         const int n = static_cast<int>(list.size());

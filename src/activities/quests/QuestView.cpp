@@ -9,8 +9,10 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/controls/ListSupport.h"
 #include "widgets/controls/TabButton.h"
 #include "widgets/controls/TabButtonList.h"
 
@@ -159,6 +161,7 @@ void QuestView::RefreshContainer(int k, bool activityCheck, int filter) {
         row->Clean();
     }
     if (!questManager || !grid || !rowTemplate) return;
+    auto* scroll = container->GetComponent<Engine::UIScrollView>();
     QuestPorts& ports = QuestPorts::Current();
     const int level = questManager->LordLevel();
     int n = 0;
@@ -183,6 +186,7 @@ void QuestView::RefreshContainer(int k, bool activityCheck, int filter) {
         QuestPanelItem* row = rows[static_cast<std::size_t>(n)];
         row->GetGameObject()->SetActive(true);
         row->SetData(vo, level);
+        Widgets::DragScrollOnto(row->GetGameObject(), scroll);
         row->GetGameObject()->SetLocalPosition({kRowX, kRowTop - kRowHeight * static_cast<float>(n), 0.f});
         ++n;
     }

@@ -20,10 +20,11 @@ std::shared_ptr<UIAvatarClipData> UIAvatarClipFile::Read(const std::string& name
         else
             Core::Debugger::LogWarning("window figure " + name + " skips a frame that is not a sprite name");
     }
-    const auto hero = json.find("hero");
-    return std::make_shared<UIAvatarClipData>(
-        name, hero != json.end() && hero->is_string() ? hero->get<std::string>() : std::string(),
-        std::move(clips));
+    const auto text = [&json](const char* key) {
+        const auto found = json.find(key);
+        return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    return std::make_shared<UIAvatarClipData>(name, text("hero"), std::move(clips), text("atlas"));
 }
 
 void UIAvatarClipFile::RegisterDecoder() {

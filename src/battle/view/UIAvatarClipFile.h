@@ -1,6 +1,7 @@
 #pragma once
-// The stored form of a window figure (files ending ".uiavatar"): JSON naming the hero
-// and the sprites of its looping clip in order, {"hero": "Liang", "frames": ["a", "b"]}.
+// The stored form of a window figure (files ending ".uiavatar"): JSON naming the hero,
+// the sprites of its looping clip in order and the sheet they are cut from,
+// {"hero": "Liang", "frames": ["a", "b"], "atlas": "UIAvatarAtlas"}.
 // Registered as an asset decoder, so window figures receive UIAvatarClipData. Bad files
 // give no asset and a log line.
 

@@ -1,5 +1,8 @@
 #include "guild/view/GuildMemberView.h"
 
+#include "engine/log/EngineLog.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/AnimationMoves.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
@@ -35,6 +38,11 @@ constexpr int kOnlineText = 511;
 constexpr int kLeaderLeaveMessage = 405, kLeaveConfirmMessage = 416, kNoRightMessage = 412;
 constexpr long long kOnlineColour = 2, kOfflineColour = 5;
 constexpr int kManageMenu = static_cast<int>(UI::MenuType::GuildManage);
+// The row animator's states: the part below the body slides out and back in.
+constexpr const char* kExpandingState = "expanding";
+constexpr const char* kFoldingState = "folding";
+constexpr const char* kExpandState = "expand";
+constexpr const char* kFoldState = "fold";
 
 using Utils::Text;
 
@@ -138,38 +146,79 @@ void GuildMemberItem::OnClickFold() {
         Expand();
 }
 
-// The row's template carries no animator: the unfolding settles in the frame it starts,
-// and the list lays itself out again through OnFoldExpand.
-void GuildMemberItem::Settle(Status final) {
-    status = final;
-    Engine::GameObject* root = GetGameObject();
-    Engine::GameObject* extend = ChildAt(root, "extend");
-    if (extend) {
-        const float h = HeightOf(ChildAt(root, "body")), e = HeightOf(extend);
-        extend->SetActive(final == Status::Expand);
-        extend->SetLocalPosition({0, final == Status::Expand ? -(h + e) / 2 - 4 : 0, 0});
+Engine::Animator* GuildMemberItem::animator() const {
+    auto* found = GetGameObject()->GetComponent<Engine::Animator>();
+    if (!found && !warnedNoAnimator_) {
+        warnedNoAnimator_ = true;
+        Engine::EngineLog::Write(Engine::LogType::Warning,
+                                 GetGameObject()->Path() +
+                                     " (GuildMemberItem): the row has no animator; it "
+                                     "unfolds and folds without moving");
     }
-    if (Engine::GameObject* button = ChildAt(root, "body/foldBtn"))
-        if (auto* sprite = button->GetComponent<Engine::UISprite>())
-            sprite->spriteName = final == Status::Expand ? "T_GuildList_CollapseBtn" : "T_GuildList_FoldBtn";
-    if (OnFoldExpand) OnFoldExpand();
+    return found;
+}
+
+void GuildMemberItem::PlayState(const char* state) {
+    Engine::Animator* player = animator();
+    if (!player) return;
+    player->Play(Engine::Animator::StringToHash(state));
+    if (auto* moves = GetGameObject()->GetComponent<Engine::AnimationMoves>()) moves->FollowAnimator();
+}
+
+void GuildMemberItem::SetFoldSprite(const char* sprite) {
+    if (Engine::GameObject* button = ChildAt(GetGameObject(), "body/foldBtn"))
+        if (auto* image = button->GetComponent<Engine::UISprite>()) image->spriteName = sprite;
 }
 
 void GuildMemberItem::Expand() {
     if (status != Status::Fold) return;
+    SetFoldSprite("T_GuildList_CollapseBtn");
     status = Status::Expanding;
-    Settle(Status::Expand);
+    SetShown(GetGameObject(), "extend", true);
+    PlayState(kExpandingState);
+    if (OnFoldExpand) OnFoldExpand();
+    Animate(Status::Expand);
 }
 
 void GuildMemberItem::Fold() {
     if (status != Status::Expand) return;
+    SetFoldSprite("T_GuildList_FoldBtn");
     status = Status::Folding;
-    Settle(Status::Fold);
+    PlayState(kFoldingState);
+    if (OnFoldExpand) OnFoldExpand();
+    Animate(Status::Fold);
+}
+
+// A row out of sight has nothing to show: it comes back at rest (PanelShow).
+void GuildMemberItem::Animate(Status final) {
+    if (GetGameObject()->ActiveInHierarchy())
+        StartRoutine(Settle(final));
+    else
+        PanelShow();
+}
+
+// The unfolding or folding ends when the animator has moved on from the state it plays.
+Engine::Routine GuildMemberItem::Settle(Status final) {
+    co_await Engine::NextFrame{};
+    const Engine::Animator* player = animator();
+    const int playing = player ? player->currentStateHash() : 0;
+    while (player && player->currentStateHash() == playing) co_await Engine::NextFrame{};
+    Rest(final);
+}
+
+void GuildMemberItem::Rest(Status final) {
+    status = final;
+    SetShown(GetGameObject(), "extend", final == Status::Expand);
 }
 
 void GuildMemberItem::PanelShow() {
-    if (status == Status::Expanding) status = Status::Expand;
-    if (status == Status::Folding) status = Status::Fold;
+    if (status == Status::Expanding || status == Status::Expand) {
+        PlayState(kExpandState);
+        Rest(Status::Expand);
+    } else {
+        PlayState(kFoldState);
+        Rest(Status::Fold);
+    }
 }
 
 float GuildMemberItem::Height() const {
@@ -259,6 +308,16 @@ Engine::Routine GuildMemberPanel::Layout() {
         co_await Engine::NextFrame{};
     }
     running_ = false;
+}
+
+void GuildMemberPanel::OnEnable() {
+    MView::OnEnable();
+    for (std::size_t i : shown_)
+        if (GuildMemberItem* row = i < memberList.size() ? memberList[i] : nullptr) {
+            row->PanelShow();
+            unmeasured_.push_back(i);
+        }
+    Validate();
 }
 
 void GuildMemberPanel::OnDisable() {

@@ -23,8 +23,9 @@ class CommonPlayerInfo;
 class S_Guild_Happenings_0x489;
 } // namespace Vek::Core::PB
 namespace Vek::Engine {
+class Animator;
 class UIDragScrollView;
-}
+} // namespace Vek::Engine
 namespace Vek::Module::CommonUI {
 class CommonPlayer;
 }
@@ -69,7 +70,13 @@ protected:
     void Awake() override;
 
 private:
-    void Settle(Status final);
+    Engine::Animator* animator() const;
+    void PlayState(const char* state);
+    void SetFoldSprite(const char* sprite);
+    void Animate(Status final);
+    Engine::Routine Settle(Status final);
+    void Rest(Status final);
+    mutable bool warnedNoAnimator_ = false;
     std::shared_ptr<CommonUI::CommonPlayer> self;
     std::shared_ptr<CommonUI::CommonPlayer> player;
 };
@@ -95,6 +102,9 @@ public:
 
 protected:
     void Awake() override;
+    // The page shown again: its rows rest as their last unfolding or folding would leave
+    // them, and the list is laid out again.
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

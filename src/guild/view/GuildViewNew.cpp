@@ -23,6 +23,7 @@
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 #include "ui/text/TextBuilder.h"
+#include "widgets/controls/CheckBox.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
 
@@ -114,8 +115,11 @@ void GuildViewNew::Awake() {
         self, "btnAnnounce", [this] { OnAnnounce(); }, this, "OnAnnounce");
     BindClick(
         self, "renameObj", [this] { OnClickRename(); }, this, "OnClickRename");
-    BindClick(
-        self, "checkBox", [this] { OnToggleCheck(); }, this, "OnToggleCheck");
+    if (Engine::GameObject* box = ChildAt(self, "checkBox")) {
+        checkBox_ = box->GetComponent<Widgets::CheckBox>();
+        if (!checkBox_) checkBox_ = box->AddComponent<Widgets::CheckBox>();
+        if (!checkBox_->checkItem) checkBox_->checkItem = ChildAt(box, "mark");
+    }
     if (Engine::GameObject* actions = ChildAt(self, kActionsPath))
         for (Engine::GameObject* child : actions->Children())
             if (auto* entry = child ? child->GetComponent<GuildActionItem>() : nullptr)
@@ -197,10 +201,10 @@ void GuildViewNew::sendGuildStatus() {
     const Core::UserData* user = services ? services->userData.get() : nullptr;
     if (!user || !services->pm()) return;
     const bool cleared = ((user->Account.guildStatus >> kCheckBit) & 1) != 0;
-    if (checked_ == !cleared) return;
+    if (checked() == !cleared) return;
     Core::PB::C_Player_ConfigChange_0x21 request;
     request.index = 0;
-    request.on = !checked_;
+    request.on = !checked();
     services->pm()->Session().Proto(request).Exec();
 }
 
@@ -248,16 +252,10 @@ void GuildViewNew::UpdateView() {
             portrait->source(CommonUI::CommonPlayer::ParsePlayerInfo(*model->selfplayer, nullptr, false));
     }
     const Core::UserData* user = services->userData;
-    checked_ = !user || ((user->Account.guildStatus >> kCheckBit) & 1) == 0;
-    ShowCheck();
+    if (checkBox_) checkBox_->Checked(!user || ((user->Account.guildStatus >> kCheckBit) & 1) == 0);
 }
 
-void GuildViewNew::ShowCheck() { SetShown(GetGameObject(), "checkBox/mark", checked_); }
-
-void GuildViewNew::OnToggleCheck() {
-    checked_ = !checked_;
-    ShowCheck();
-}
+bool GuildViewNew::checked() const { return checkBox_ && checkBox_->Checked(); }
 
 void GuildViewNew::ResetTreasureCells() {
     GuildModel* model = services ? services->model.get() : nullptr;

@@ -18,6 +18,10 @@ namespace Vek::Core {
 class UserInfoChangeSignal;
 }
 
+namespace Vek::Module::Widgets {
+class CheckBox;
+}
+
 namespace Vek::Module::Guild {
 
 struct GuildViewServices;
@@ -79,9 +83,8 @@ public:
     void OnClickMail();
     void OnAnnounce();
     void OnClickRename();
-    void OnToggleCheck();
     void sendGuildStatus();
-    bool checked() const { return checked_; }
+    bool checked() const;
     const std::vector<TreasureCell*>& Cells() const { return cells; }
 
 protected:
@@ -94,9 +97,9 @@ private:
     void Closing();
     void Subscribe();
     void Unsubscribe();
-    void ShowCheck();
     int _selectPage = 0;
-    bool checked_ = false;
+    // The check box "checkBox" (the template's, or one added when it carries none).
+    Widgets::CheckBox* checkBox_ = nullptr;
     std::vector<TreasureCell*> cells;
     // The model's signals the window follows while it shows; held, so a model that goes
     // first leaves no dangling listener.

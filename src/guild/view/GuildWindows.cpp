@@ -25,6 +25,7 @@
 #include "guild/view/RetrialView.h"
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/CheckBox.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/UIImage.h"
@@ -73,6 +74,7 @@ void RegisterGuildTemplateComponents() {
     UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     RegisterPlayerWidgets();
     UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
+    Widgets::RegisterCheckBoxTemplate();
     UI::RegisterSharedTemplateComponent<Widgets::CellContainer>("Vek.Module.Widgets.CellContainer");
     UI::RegisterSharedTemplateComponent<Widgets::CellProxy>("Vek.Module.Widgets.CellProxy");
     UI::RegisterTemplateComponent<GuildRecentList>("Vek.Module.Guild.GuildRecentList");

@@ -2,6 +2,7 @@
 
 #include "battle/core/data/UnitRecords.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
@@ -15,6 +16,7 @@
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "ui/framework/GuideHooks.h"
+#include "widgets/controls/ListSupport.h"
 #include "widgets/controls/PagePoints.h"
 
 #include <algorithm>
@@ -261,6 +263,7 @@ void FormationView::UpdateHeroList() {
                 *templ, scroll, [this](FormationHeadIcon* tapped) { OnClickHero(tapped); });
             if (!icon) continue;
             icon->GetGameObject()->SetLocalPosition({62.f + 120.f * static_cast<float>(i), -58.f, 0.f});
+            Widgets::DragScrollOnto(icon->GetGameObject(), scroll->GetComponent<Engine::UIScrollView>());
             icons_.push_back(icon);
         }
     records_.resize(icons_.size());

@@ -1,9 +1,11 @@
 #include "heroes/redheroview/RedHeroGrowUpPanel.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroVO.h"
 #include "heroes/redhero/RedHeroManager.h"
@@ -140,20 +142,25 @@ void RedHeroGrowUpPanel::PlayAnimation() {
     if (Engine::GameObject* running = _animation.Get()) Engine::Object::Destroy(running);
     Engine::GameObject* made = Engine::Object::Instantiate(*card, root);
     _animation = made;
-    if (auto* panel = made->GetComponent<RedHeroAnimationPanel>()) panel->SetHero(_hero, _oldPotential);
+    auto* panel = made->GetComponent<RedHeroAnimationPanel>();
+    if (!panel || !made->GetComponent<Engine::Animation>()) {
+        Engine::EngineLog::Write(Engine::LogType::Warning,
+                                 "RedHeroGrowUpPanel: the card template has no card animation; the new "
+                                 "module shows at once");
+        return PlayAnimationEnd();
+    }
+    // The card ends when its closing clip has run out; a click on the mask goes to it.
+    panel->mask = root->GetComponentAt<Engine::UISprite>(kMask);
+    panel->animationEnd = [this] { PlayAnimationEnd(); };
+    panel->SetHero(_hero, _oldPotential);
     if (trainView_) trainView_->PlayAnimaitonStart();
     if (growUpView_) growUpView_->HideControls();
-    auto* clip = made->GetComponent<Engine::Animation>();
-    if (!clip) return PlayAnimationEnd();
-    clip->onClipEnd = [this] { PlayAnimationEnd(); };
     made->SetActive(true);
 }
 
 void RedHeroGrowUpPanel::OnClickAnimationMask() {
-    // The card turns on a click: its clip runs to the end at once.
     if (Engine::GameObject* card = _animation.Get())
-        if (auto* clip = card->GetComponent<Engine::Animation>()) clip->Stop();
-    if (_animation) PlayAnimationEnd();
+        if (auto* panel = card->GetComponent<RedHeroAnimationPanel>()) panel->OnClick();
 }
 
 void RedHeroGrowUpPanel::PlayAnimationEnd() {

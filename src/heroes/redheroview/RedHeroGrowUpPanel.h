@@ -1,7 +1,8 @@
 #pragma once
 // The red-hero window (menu 346) for one hero: its training half while the hero trains,
 // its growth half once the hero is red. When the hero's module advances, the hero card
-// plays over the window and, 0.3 s after it ends, the window shows the new module.
+// plays over the window (a tap on its mask turns it) and, 0.3 s after its closing clip
+// has ended, the window shows the new module.
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"

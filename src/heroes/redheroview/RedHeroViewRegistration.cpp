@@ -1,5 +1,6 @@
 #include "heroes/redheroview/RedHeroViewRegistration.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Skybox.h"
@@ -43,7 +44,24 @@ void RegisterRedHeroTemplateComponents() {
     UI::RegisterTemplateComponent<RedHeroDragMask>("Vek.Module.Hero.RedHeroDragMask");
     UI::RegisterTemplateComponent<ConstellationContainer>("Vek.Module.Hero.ConstellationContainer");
     UI::RegisterTemplateComponent<ConstellationItem>("Vek.Module.Hero.ConstellationItem");
-    UI::RegisterTemplateComponent<MeasueContainer>("Vek.Module.Hero.MeasueContainer");
+    // A scale fitter names its measure: the star map's scale against the UI root's.
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.Hero.MeasueContainer",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* fitter = node.AddComponent<MeasueContainer>();
+            if (const auto measure = texts.find("measure"); measure != texts.end()) {
+                char* end = nullptr;
+                const float value = std::strtof(measure->second.c_str(), &end);
+                if (end != measure->second.c_str() + measure->second.size() || !(value > 0.f))
+                    Engine::EngineLog::Write(Engine::LogType::Warning,
+                                             node.Path() + " (MeasueContainer): measure \"" +
+                                                 measure->second + "\" is no positive number; " +
+                                                 std::to_string(fitter->measure) + " kept");
+                else
+                    fitter->measure = value;
+            }
+            return fitter;
+        });
     // A badge names its type as "iconType" (the key "type" names the component); 0 keeps
     // text 739 before the potential on a change.
     UI::RegisterTemplateComponentWithTexts(

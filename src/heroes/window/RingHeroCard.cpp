@@ -44,7 +44,8 @@ void RingHeroCard::Awake() {
     slot->rotation = self->LocalEulerAngles();
     slot->scale = self->LocalScale();
     slot->index = dragIndex;
-    if (auto* mask = self->GetComponentAt<Engine::UISprite>("mask")) slot->alpha = mask->alpha();
+    if (!mask) mask = self->GetComponentAt<Engine::UISprite>("mask");
+    if (mask) slot->alpha = mask->alpha();
     data_ = std::move(slot);
     Hero::OnClick(
         this, self, "", [this] { OnClick(); }, "OnClick");
@@ -189,7 +190,7 @@ void RingHeroCard::OnClick() {
 
 void RingHeroCard::PlaySmallEnd() {
     CancelAutoTurn();
-    ShowChild(GetGameObject(), "mask", false);
+    if (mask) mask->GetGameObject()->SetActive(false);
     GetGameObject()->SetActive(false);
     if (animationEnd) animationEnd();
 }
@@ -213,8 +214,7 @@ void RingHeroCard::OnUpdate(float multiple) {
     if (auto* panel = self->GetComponent<Engine::UIPanel>())
         panel->depth(static_cast<int>(
             Lerp(static_cast<float>(panel->depth()), static_cast<float>(data_->depth), t * 20.f)));
-    if (auto* mask = self->GetComponentAt<Engine::UISprite>("mask"))
-        mask->alpha(Lerp(mask->alpha(), data_->alpha, t));
+    if (mask) mask->alpha(Lerp(mask->alpha(), data_->alpha, t));
 }
 
 } // namespace Vek::Module::Hero

@@ -9,12 +9,17 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "widgets/controls/CircleScrollData.h"
 #include "widgets/controls/UICircleScrollView.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace Vek::Engine {
+class UISprite;
+}
 
 namespace Vek::Module::Hero {
 
@@ -37,6 +42,9 @@ public:
 
     // The card's own place on the ring.
     int dragIndex = 0;
+    // The fading mask, hidden with the card when its closing clip ends: its "mask" part
+    // unless the card's owner gives another (a window's mask over the card).
+    Engine::Ref<Engine::UISprite> mask;
     std::function<void()> clickAction;
     std::function<void()> animationEnd;
 

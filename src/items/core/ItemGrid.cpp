@@ -6,6 +6,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
+#include "widgets/controls/ListSupport.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <algorithm>
@@ -14,11 +15,16 @@
 namespace Vek::Module::Inventory {
 
 ItemGrid* ItemGrid::Build(Engine::GameObject* clip, CommonUI::ItemIcon* iconTemplate) {
+    return Build(clip, iconTemplate, [](Engine::GameObject& node) { return node.AddComponent<ItemGrid>(); });
+}
+
+ItemGrid* ItemGrid::Build(Engine::GameObject* clip, CommonUI::ItemIcon* iconTemplate, AddGrid add) {
     if (!clip || !iconTemplate) return nullptr;
     iconTemplate->GetGameObject()->SetActive(false);
     Engine::GameObject* node = Engine::GameObject::Create("Items", clip);
     node->SetActive(false);
-    auto* grid = node->AddComponent<ItemGrid>();
+    node->SetLayer(clip->Layer());
+    ItemGrid* grid = add(*node);
     grid->icontemp = iconTemplate;
     grid->panel = clip->GetComponent<Engine::UIPanel>();
     grid->scrollview = clip->GetComponent<Engine::UIScrollView>();
@@ -48,8 +54,11 @@ Engine::GameObject* ItemGrid::IconContain() {
 }
 
 Engine::Vector3 ItemGrid::GetItemPosition(int index) const {
-    const int x = marginX + size / 2 + (size + paddingX) * (index % columns);
-    const int y = -marginY - (paddingY + size) * (index / columns) - size / 2;
+    // No columns lays every cell in one row.
+    const int column = columns == 0 ? index : index % columns;
+    const int row = columns == 0 ? 0 : index / columns;
+    const int x = marginX + size / 2 + (size + paddingX) * column;
+    const int y = -marginY - (paddingY + size) * row - size / 2;
     return {static_cast<float>(x), static_cast<float>(y), 0.f};
 }
 
@@ -63,7 +72,10 @@ void ItemGrid::MakePool() {
         if (!icon) continue;
         icon->Resize(size, size);
         icon->SetSelectStyle(selectStyle);
+        icon->SetLayer(GetGameObject()->Layer());
         icon->AutoRefresh(true);
+        icon->SetMouseEnable(true);
+        Widgets::DragScrollOnto(node, scrollview);
         icon->ToolTipsEnable(tooltipsEnable);
         icon->AddClickHandler([this](CommonUI::ItemIcon* clicked) {
             if (OnClickItem) OnClickItem(clicked);
@@ -72,6 +84,16 @@ void ItemGrid::MakePool() {
         icons.push_back(icon);
     }
     iconDisp = columns * minRows;
+}
+
+void ItemGrid::RebuildPool() {
+    icons.clear();
+    // The icons go with their container.
+    if (iconContain) Engine::Object::DestroyImmediate(iconContain);
+    iconContain = nullptr;
+    cachedFrom = -1;
+    MakePool();
+    NameIcons();
 }
 
 void ItemGrid::UpdateGrid(const std::vector<ItemPtr>& list, const Item* chosen) {

@@ -2,13 +2,15 @@
 // The scrolling grid of item icons that the bag, forge, horse and seal windows place
 // in their layouts: it shows any list of items with one selection flag per item and
 // recycles a pool of columns x (minRows + 1) icons as the player scrolls, moving them
-// only when the first visible row changes.
+// only when the first visible row changes. A finger on any icon drags the grid's scroll
+// view.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
 #include "items/core/IItemSubSys.h"
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace Vek::Engine {
@@ -31,7 +33,8 @@ public:
     // A grid under the scrolling clip object `clip` (its panel and scroll view), pooling
     // copies of `iconTemplate`; null without either.
     static ItemGrid* Build(Engine::GameObject* clip, CommonUI::ItemIcon* iconTemplate);
-    // Names the pooled icons "Icon<n>" by their place in the pool, so that a touch can name one.
+    // Names the pooled icons "Icon<n>" by their place in the pool, so that a touch can name
+    // one; a pool made again keeps the names.
     void NameIcons();
 
     int marginX = 9, marginY = 11, paddingX = 9, paddingY = 11, columns = 4, minRows = 4, size = 82;
@@ -42,7 +45,7 @@ public:
     std::function<void(CommonUI::ItemIcon*)> OnClickItem;
 
     void UpdateGrid(const std::vector<ItemPtr>& list, const Item* selected);
-    void UpdateGridPred(const std::vector<ItemPtr>& list, const Predicate& predicate);
+    virtual void UpdateGridPred(const std::vector<ItemPtr>& list, const Predicate& predicate);
     void SelectItem(const Item* item);
     void SelectItemPred(const Predicate& predicate);
     void ClearSelect();
@@ -50,7 +53,7 @@ public:
     bool CheckSelect(const Item& item) const;
     CommonUI::ItemIcon* GetIcon(const Item& item) const;
     CommonUI::ItemIcon* GetIcon(int index) const;
-    void TooltipsEnable(bool value);
+    virtual void TooltipsEnable(bool value);
     void ResetSelctStyle();
     void ResetPosition();
     Engine::GameObject* IconContain();
@@ -63,7 +66,14 @@ public:
     const std::vector<CommonUI::ItemIcon*>& Icons() const { return icons; }
 
 protected:
+    using AddGrid = ItemGrid* (*)(Engine::GameObject& node);
+    // Builds a grid of the kind `add` puts on the node.
+    static ItemGrid* Build(Engine::GameObject* clip, CommonUI::ItemIcon* iconTemplate, AddGrid add);
     void Awake() override;
+    // Drops the pool and its container and makes them again (after a change of columns).
+    void RebuildPool();
+
+    bool tooltipsEnable = false;
 
 private:
     void MakePool();
@@ -71,7 +81,6 @@ private:
     std::vector<CommonUI::ItemIcon*> icons;
     std::vector<ItemPtr> items;
     std::vector<bool> selected;
-    bool tooltipsEnable = false;
     Engine::GameObject* iconContain = nullptr;
     int iconDisp = 0;
     int cachedFrom = -1;

@@ -18,6 +18,7 @@
 #include "items/core/UIHuDTween.h"
 #include "startup/ModelCatalog.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/effects/EffectTemplates.h"
 #include "widgets/icons/AccessoryTipsContent.h"
 #include "widgets/icons/EquipmentTipsContent.h"
 #include "widgets/icons/ItemIconTemplates.h"
@@ -101,6 +102,7 @@ void RegisterItemTemplateComponents() {
     UI::RegisterTemplateComponent<CommonUI::TipsEquipSlot>("Vek.Module.CommonUI.TipsEquipSlot");
     UI::RegisterTemplateComponent<CommonUI::TipsProp>("Vek.Module.CommonUI.TipsProp");
     CommonUI::RegisterItemIconTemplates();
+    Effects::RegisterEffectTemplateComponents();
 }
 
 } // namespace Vek::Module::Inventory

@@ -42,6 +42,8 @@ struct EquipHero {
     std::uint32_t uid = 0;
     std::string name;
     int color = 0;
+    // The hero's portrait asset.
+    std::string head;
 };
 
 struct EquipServices {

@@ -34,6 +34,7 @@
 #include "player/props/Prop.h"
 #include "player/props/PropList.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/icons/UIImage.h"
 
 #include <any>
 
@@ -153,6 +154,8 @@ void EquipmentView::BuildHeads() {
         at.y -= static_cast<float>(i / 2) * kHeadStep;
         copy->SetLocalPosition(at);
         if (auto* label = copy->GetComponentAt<Engine::UILabel>("Label")) label->text(heroes_[i].name);
+        if (auto* portrait = copy->GetComponentAt<CommonUI::UIImage>("heroImage"))
+            portrait->AssetName(heroes_[i].head);
         Engine::UIEventListener::Get(copy)->onClick = {
             [this, i](Engine::GameObject*) { onHeadIconSelect(i); }, this, "onHeadIconSelect"};
     }

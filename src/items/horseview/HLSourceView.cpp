@@ -3,9 +3,9 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
-#include "items/core/ItemGrid.h"
 #include "items/horses/HorseItem.h"
 #include "items/horses/SubSysHorse.h"
+#include "items/horseview/HorseItemGrid.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "ui/framework/MenuManager.h"
 #include "widgets/icons/ItemIcon.h"
@@ -22,8 +22,8 @@ bool HLSourceView::IsLineageSource(const HorseItem& horse) {
 
 void HLSourceView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
-                                       self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
+    grid_ = HorseItemGrid::Build(self->FindChild("Grid"),
+                                 self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
     Engine::UIEventListener::BindClicks(self, this,
                                         {
                                             {"BtnClose",

@@ -211,7 +211,8 @@ void HorseView::BuildHeads() {
         if (auto* label = copy->GetComponentAt<Engine::UILabel>("Label")) label->text(heroes_[i].name);
         // The head's soul red point follows the hero; another player's stays dark.
         if (auto* icon = copy->GetComponent<CommonUI::HeadIcon>())
-            icon->source(std::make_shared<CommonUI::WatchedHead>(heroes_[i].uid, heroes_[i].name, !other_));
+            icon->source(std::make_shared<CommonUI::WatchedHead>(heroes_[i].uid, heroes_[i].name, !other_,
+                                                                 heroes_[i].head));
         Engine::UIEventListener::Get(copy)->onClick = {[this, i](Engine::GameObject*) {
                                                            if (i < heroes_.size()) setCurrentHero(heroes_[i]);
                                                        },

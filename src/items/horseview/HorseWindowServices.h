@@ -43,6 +43,8 @@ class HeroHorse;
 struct HorseHero {
     std::uint32_t uid = 0;
     std::string name;
+    // The hero's portrait asset.
+    std::string head;
 };
 
 // Another player's heroes and the relation of each hero with his horse.

@@ -139,8 +139,8 @@ void SealView::BuildHeads() {
         SealViews::SetLabel(copy, "Label", heroes_[i]->config.name());
         // The head's seal red point follows the hero; another player's stays dark.
         if (auto* icon = copy->GetComponent<CommonUI::HeadIcon>())
-            icon->source(std::make_shared<CommonUI::WatchedHead>(heroes_[i]->uid(), heroes_[i]->config.name(),
-                                                                 !other_.has_value()));
+            icon->source(std::make_shared<CommonUI::WatchedHead>(
+                heroes_[i]->uid(), heroes_[i]->config.name(), !other_.has_value(), heroes_[i]->AssetHead()));
         Engine::UIEventListener::Get(copy)->onClick = {
             [this, i](Engine::GameObject*) { OnHeadIconSelect(i); }, this, "OnHeadIconSelect"};
     }

@@ -3,12 +3,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "items/bag/BagServices.h"
 #include "items/bag/ItemInfoBase.h"
 #include "items/core/Item.h"
 #include "items/core/ItemModel.h"
 #include "items/sources/ItemSourceItem.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/controls/ListSupport.h"
 #include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::Inventory {
@@ -46,6 +48,7 @@ void ItemSourcePanel::Source(ItemPtr item) {
     while (items_.size() < sources.size() && template_ && panelItems_) {
         Engine::GameObject* row = Engine::Object::Instantiate(*template_, panelItems_);
         row->SetName("Row" + std::to_string(items_.size()));
+        Widgets::DragScrollOnto(row, panelItems_->GetComponent<Engine::UIScrollView>());
         row->SetActive(true);
         if (auto* cell = row->GetComponent<ItemSourceItem>())
             items_.push_back(cell);

@@ -79,6 +79,8 @@ void RegisterBfieldTemplateComponents() {
     UI::RegisterTemplateComponentWithTexts("Vek.Module.Battle.Avatar", &MakeStageFigure);
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.PlayerInfoService", &MakePlayerInfoService);
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.BfieldCity", &MakeBfieldCity);
+    UI::RegisterTemplateComponent<BfieldPointTool>("Vek.Module.NationWar.BfieldPointTool");
+    UI::RegisterTemplateComponent<BfieldTool>("Vek.Module.NationWar.BfieldTool");
     UI::RegisterTemplateComponent<Battle::BattlefieldNewsRoller>("Vek.Module.Battle.BattlefieldNewsRoller");
 }
 

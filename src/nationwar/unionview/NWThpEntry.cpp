@@ -220,11 +220,8 @@ void NWThpEntry::OnThpApply() {
     UpdateBtnAndTime();
 }
 
-void NWThpEntry::OnThpCheer() {
-    SetShown(GetGameObject(), "CheerEffect", true);
-    // The cheer's effect has no animation here to wait for: its reward follows at once.
-    GetItems();
-}
+// The cheer's rewards follow when its effect's animation ends (ThpAnmPlayEnd).
+void NWThpEntry::OnThpCheer() { SetShown(GetGameObject(), "CheerEffect", true); }
 
 void NWThpEntry::OnThpMorale() {
     if (isStart_) {

@@ -5,6 +5,7 @@
 #include "nationwar/unionview/NWThpGeneral.h"
 #include "nationwar/unionview/ThpAnmPlayEnd.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/effects/EffectTemplates.h"
 
 namespace Vek::Module::NationWar {
 
@@ -13,6 +14,7 @@ void RegisterUnionViewTemplateComponents() {
     UI::RegisterTemplateComponent<ThpAnmPlayEnd>("Vek.Module.NationWar.ThpAnmPlayEnd");
     UI::RegisterTemplateComponent<NWThpGeneral>("Vek.Module.NationWar.NWThpGeneral");
     UI::RegisterTemplateComponent<NWThpGeneralCell>("Vek.Module.NationWar.NWThpGeneralCell");
+    Effects::RegisterEffectTemplateComponents();
 }
 
 } // namespace Vek::Module::NationWar

@@ -12,6 +12,8 @@
 #include "player/farmview/FarmlandBlock.h"
 #include "player/farmview/FarmlandView.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/PopupMenus.h"
+#include "widgets/effects/EffectTemplates.h"
 
 #include <cstdlib>
 
@@ -19,6 +21,8 @@ namespace Vek::Module::Farmland {
 
 void RegisterFarmTemplateComponents() {
     UI::RegisterTemplateComponent<FarmlandView>("Vek.Module.Farmland.FarmlandView");
+    Effects::RegisterEffectTemplateComponents();
+    Widgets::RegisterPopupMenuTemplates();
     UI::RegisterTemplateComponent<FarmlandBlock>("Vek.Module.Farmland.FarmlandBlock");
     UI::RegisterTemplateComponent<FarmHarvestBubble>("Vek.Module.Farmland.FarmHarvestBubble");
     UI::RegisterTemplateComponent<FarmHarvestResult>("Vek.Module.Farmland.FarmHarvestResult");

@@ -16,6 +16,7 @@
 #include "player/farmview/FarmlandBlock.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/controls/PopupMenus.h"
 #include "widgets/effects/ParticleEffects.h"
 #include "widgets/icons/ItemModel.h"
 
@@ -42,6 +43,9 @@ void FarmlandView::Awake() {
         if (Engine::GameObject* field = self->FindChild("Blocks/" + std::to_string(i)))
             blocks_[static_cast<std::size_t>(i)] = field->GetComponent<FarmlandBlock>();
     circleMenu_ = self->FindChild("CircleMenu");
+    // The side menu's hide deselects every field.
+    if (auto* menu = circleMenu_ ? circleMenu_->GetComponent<Widgets::AlongsideMenu>() : nullptr)
+        menu->OnMenuHide = [this] { DeselectFields(); };
     if (Engine::GameObject* label = self->FindChild("Supply"))
         supplyLabel_ = label->GetComponent<Engine::UILabel>();
     if (Engine::GameObject* label = self->FindChild("Armory"))
@@ -208,6 +212,10 @@ bool FarmlandView::SideMenuShown() const { return circleMenu_ && circleMenu_->Ac
 
 void FarmlandView::HideSideMenu() {
     if (circleMenu_) circleMenu_->SetActive(false);
+    DeselectFields();
+}
+
+void FarmlandView::DeselectFields() {
     for (FarmlandBlock* block : blocks_)
         if (block) block->Selected(false);
 }
@@ -236,7 +244,11 @@ void FarmlandView::OnBlockPress(FarmlandBlock& block) {
                     marker->SetActive(info->CanLevelUp());
                 const Engine::Vector3 at = block.GetGameObject()->LocalPosition();
                 circleMenu_->SetLocalPosition({at.x + 90.0f, at.y, 0});
-                circleMenu_->SetActive(true);
+                // Its entries come in one after another.
+                if (auto* menu = circleMenu_->GetComponent<Widgets::AlongsideMenu>())
+                    menu->Show(block.GetGameObject());
+                else
+                    circleMenu_->SetActive(true);
             }
             break;
         case FarmBlockStatus::Locked:

@@ -81,6 +81,7 @@ private:
     UI::MenuManager* Menus() const;
     void OpenPlanting(std::int32_t crop);
     void HideSideMenu();
+    void DeselectFields();
     void Bind(const char* path, void (FarmlandView::*handler)(), const char* name);
 
     std::array<FarmlandBlock*, kFields> blocks_{};

@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
@@ -16,6 +17,7 @@
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/controls/ListSupport.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/ItemIncomeList.h"
@@ -228,6 +230,8 @@ void HSDRewardListView::UpdataList() {
             row->SetName("row" + std::to_string(i));
             row->SetActive(true);
             row->SetLocalPosition({0.f, kRowTop - kRowStep * static_cast<float>(i), 0.f});
+            // The row and its big icon drag the list.
+            Widgets::DragScrollOnto(row, list->GetComponent<Engine::UIScrollView>());
             if (auto* cell = row->GetComponent<HSDRewardCell>()) cell->UpdataCell(rows[i], side);
         }
     }

@@ -8,6 +8,7 @@
 #include "pve/tower/TowerService.h"
 #include "pve/towerview/TowerViewKit.h"
 #include "ui/text/Localized.h"
+#include "widgets/controls/ListSupport.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
 
@@ -91,7 +92,7 @@ void TowerRankView::Refresh() {
     TowerService* service = TowerServiceOf();
     if (!service) return;
     const TowerModel& model = service->model();
-    const float panelHeight = HeightOf(panel), cellHeight = HeightOf(prefab);
+    const float panelHeight = Widgets::ListViewSize(panel).y, cellHeight = HeightOf(prefab);
     for (std::size_t i = 0; i < model.players.size(); ++i) {
         Engine::GameObject* cell = Engine::Object::Instantiate(*prefab, panel);
         cell->SetName("cell" + std::to_string(i));

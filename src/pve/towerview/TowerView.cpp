@@ -367,6 +367,7 @@ void TowerView::OnAvatarLoaded(const std::string& name, const Engine::AssetPtr& 
     if (!clip || clip->frameClips.empty()) return;
     for (Engine::SpriteFrameAnimation* frames : targets) {
         if (!frames) continue;
+        clip->SheetOnto(frames->sprite);
         // One cycle of the clip a second.
         frames->frames = clip->frameClips;
         frames->framesPerSecond = static_cast<float>(clip->frameClips.size());

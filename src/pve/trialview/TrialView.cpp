@@ -18,6 +18,7 @@
 #include "pve/trialview/TrialViewKit.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/ColorPalette.h"
+#include "ui/util/QuxoUtil.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <algorithm>
@@ -185,6 +186,11 @@ void TrialView::Awake() {
     if (TrialModel* model = Model()) model->trialStep = 0;
     for (std::size_t i = 0; i < kHeroSlots; ++i)
         heroSlots_[i] = Find(self, "content/heroes/" + std::to_string(i));
+    if (Engine::GameObject* troop = Find(self, kTroop)) {
+        const std::vector<Engine::GameObject*> children = troop->Children();
+        const std::vector<Engine::Ref<Engine::GameObject>> soldiers(children.begin(), children.end());
+        RestackSlots(soldiers);
+    }
     reinforce_.Bind(Find(self, "reinforce"), this);
     reinforce_.OnReinforceSelect = [this](int id) { OnReinforceSelect(id); };
     OnClick(
@@ -332,10 +338,9 @@ void TrialView::HeroesIdle() {
     for (const auto& ref : heroSlots_) {
         Engine::GameObject* slot = ref.Get();
         if (!slot || !slot->ActiveSelf()) continue;
-        if (auto* tween = slot->GetComponent<Engine::TweenPosition>()) {
-            tween->onFinished.clear();
-            tween->SetEnabled(false);
-        }
+        // Called from a march's end: the tweens stop (their finish handlers cleared) rather
+        // than go while one of them is finishing.
+        Utils::QuxoUtil::StopAllTweens(slot, true);
         if (CommonUI::AvatarAnimation* figure = AvatarOf(slot))
             figure->ChangeAction(kIdle, static_cast<int>(kHeroFacing), true);
     }
@@ -411,6 +416,17 @@ void TrialView::UpdateHeroes(int st) {
         if (auto* avatar = AvatarOf(slot))
             avatar->UpdateViewByName(heroes[cell], kIdle, kHeroFacing, true, true);
     }
+    RestackSlots(heroSlots_);
+}
+
+// The figures lower on the map stand in front: their depths are stacked by height, one
+// step apart.
+void TrialView::RestackSlots(std::span<const Engine::Ref<Engine::GameObject>> slots) {
+    std::vector<Engine::Component*> shown;
+    for (const auto& ref : slots)
+        if (Engine::GameObject* slot = ref.Get(); slot && slot->ActiveSelf())
+            if (auto* widget = slot->GetComponent<Engine::UIWidget>()) shown.push_back(widget);
+    Utils::QuxoUtil::SortDepth(shown, 1);
 }
 
 float TrialView::TeamMoveTo(const CellPoints& from, const CellPoints& to, std::function<void()> callback,

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -160,6 +161,7 @@ private:
     void RefreshTroop();
     // Every hero shown stops where it is and stands idle.
     void HeroesIdle();
+    static void RestackSlots(std::span<const Engine::Ref<Engine::GameObject>> slots);
     void SetGates(float opening);
     void Block(bool on);
     void FadeScene(float from, float to, float seconds);

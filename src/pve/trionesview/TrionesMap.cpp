@@ -1,5 +1,6 @@
 #include "pve/trionesview/TrionesMap.h"
 
+#include "battle/view/UIAvatar.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
@@ -24,6 +25,11 @@ constexpr std::size_t kUnits = TrionesTier::kBosses;
 // ---- a boss ----
 
 void TrionesUnit::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    if (!hero) hero = self->GetComponentAt<CommonUI::UIAvatar>("hero");
+    if (soldiers.empty())
+        if (Engine::GameObject* troop = self->FindChild("soldiers"))
+            soldiers = troop->GetComponentsInChildren<CommonUI::UIAvatar>(true);
     Dungeon::OnClick(
         GetGameObject(), "",
         [this] {
@@ -33,9 +39,14 @@ void TrionesUnit::Awake() {
     MView::Awake();
 }
 
-void TrionesUnit::InitUnit(const Core::PB::HeroConfig* hero, int state, int step, const std::string& prefix) {
-    const std::string name = hero ? hero->name() : std::string();
-    Dungeon::SetLabel(GetGameObject(), "hero", name);
+void TrionesUnit::InitUnit(const Core::PB::HeroConfig* config, int state, int step,
+                           const std::string& prefix) {
+    const std::string name = config ? config->name() : std::string();
+    if (config) {
+        if (hero) hero->UpdateView(config->id(), true, false);
+        for (CommonUI::UIAvatar* soldier : soldiers)
+            if (soldier) soldier->UpdateView(config->id(), false, false);
+    }
     Dungeon::SetLabel(GetGameObject(), "nameLabel",
                       prefix.empty() ? name : prefix + Dungeon::Text(kPrefixJoinText) + name);
     step_ = step;

@@ -15,13 +15,17 @@
 namespace Vek::Core::PB {
 class HeroConfig;
 }
+namespace Vek::Module::CommonUI {
+class UIAvatar;
+}
 
 namespace Vek::Module::Triones {
 
 struct TrionesTier;
 class TrionesMap;
 
-// One boss: "hero" (its name shows on the title), "titleBack", "stateLabel", "nameLabel"
+// One boss: the figure "hero", the boss as a hero, with its troop around it (the figures
+// under "soldiers", the same hero as soldiers); "titleBack", "stateLabel", "nameLabel"
 // and "select"; a click tells the map.
 class TrionesUnit : public Engine::CloneableComponent<TrionesUnit, UI::MView> {
 public:
@@ -32,8 +36,11 @@ public:
     std::string_view TypeName() const override { return "TrionesUnit"; }
 
     TrionesMap* map = nullptr;
+    // Taken from the template when the unit wakes.
+    CommonUI::UIAvatar* hero = nullptr;
+    std::vector<CommonUI::UIAvatar*> soldiers;
 
-    void InitUnit(const Core::PB::HeroConfig* hero, int state, int step, const std::string& prefix);
+    void InitUnit(const Core::PB::HeroConfig* config, int state, int step, const std::string& prefix);
     // `level` - step: 1 or more beaten, 0 the next boss, below 0 ahead.
     void UpdateState(int state);
     int Index() const { return step_; }

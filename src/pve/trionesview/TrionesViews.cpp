@@ -1,5 +1,6 @@
 #include "pve/trionesview/TrionesViews.h"
 
+#include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
 #include "pve/campaignview/PairedMediator.h"
 #include "pve/trionesview/TrionesMap.h"
@@ -28,9 +29,11 @@ void RegisterTrionesTemplateComponents() {
     UI::RegisterTemplateComponent<TrionesUnit>("Vek.Module.Triones.TrionesUnit");
     UI::RegisterTemplateComponent<TrionesStepView>("Vek.Module.Triones.TrionesStepView");
     UI::RegisterTemplateComponent<TrionesRewardView>("Vek.Module.Triones.TrionesRewardView");
-    // Shared widgets the boss and reward windows hold; other windows may have named them first.
+    // Shared widgets the maps, the boss and reward windows hold; other windows may have named
+    // them first.
     UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
     UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
+    UI::RegisterSharedTemplateComponent<CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");
 }
 
 void RegisterTrionesMediation(Engine::TypeRegistry& registry) {

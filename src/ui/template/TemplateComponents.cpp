@@ -5,6 +5,7 @@
 #include "engine/ui/UIAtlas.h"
 #include "ui/template/TemplateSchema.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -43,6 +44,17 @@ const TemplateComponentFactory* FindTemplateComponent(std::string_view fullClass
     auto& components = TheRegistry().components;
     auto it = components.find(fullClassName);
     return it == components.end() || !it->second ? nullptr : &it->second;
+}
+
+std::vector<std::string> TemplateComponentNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, make] : TheRegistry().components)
+        if (make) names.push_back(name);
+    for (const auto& [name, make] : TheRegistry().textComponents)
+        if (make) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 bool IsTemplateClass(std::string_view className) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Vek::Engine {
 class Component;
@@ -33,6 +34,8 @@ void RegisterTemplateComponentWithTexts(std::string fullClassName, TemplateTextC
 const TemplateTextComponentFactory* FindTemplateTextComponent(std::string_view fullClassName);
 // The factory of a name, or null.
 const TemplateComponentFactory* FindTemplateComponent(std::string_view fullClassName);
+// The full class names of every game component registered so far, of both kinds, sorted.
+std::vector<std::string> TemplateComponentNames();
 // The game component T under its full class name. The node's type is left to the caller's
 // translation unit (which knows GameObject), so this header stays light.
 template <class T>

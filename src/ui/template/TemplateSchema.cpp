@@ -41,7 +41,22 @@ using nlohmann::json;
 
 namespace {
 
-enum class Kind { Int, Number, Bool, Text, Colour, Enum, Vec2, Vec3, Vec4, Path, Clips, Moves };
+enum class Kind {
+    Int,
+    Number,
+    Bool,
+    Text,
+    Colour,
+    Enum,
+    Vec2,
+    Vec3,
+    Vec4,
+    Path,
+    Clips,
+    Moves,
+    States,
+    Events
+};
 
 // A checked property value in the form its setter takes.
 struct Value {
@@ -342,6 +357,85 @@ bool AddAnimationMoves(Component& c, const Value& v, bool scale) {
 bool SetAnimationMoves(Component& c, const Value& v) { return AddAnimationMoves(c, v, false); }
 bool SetAnimationSizes(Component& c, const Value& v) { return AddAnimationMoves(c, v, true); }
 
+// "name,name:seconds>next,name:seconds": an animator's states, the first one its default.
+// A state without a length rests (it stays until another is played); one with a length
+// plays that long and hands over to `next`, or to the default state.
+struct AnimatorStateText {
+    std::string name;
+    std::optional<float> length;
+    std::string next;
+};
+std::optional<std::vector<AnimatorStateText>> ParseStateList(std::string_view text) {
+    std::vector<AnimatorStateText> states;
+    while (!text.empty()) {
+        std::string_view item = text.substr(0, text.find(','));
+        text.remove_prefix(std::min(text.size(), item.size() + 1));
+        AnimatorStateText state;
+        if (const std::size_t arrow = item.find('>'); arrow != std::string_view::npos) {
+            state.next = std::string(item.substr(arrow + 1));
+            item = item.substr(0, arrow);
+            if (state.next.empty()) return std::nullopt;
+        }
+        if (const std::size_t colon = item.find(':'); colon != std::string_view::npos) {
+            const std::string seconds(item.substr(colon + 1));
+            char* end = nullptr;
+            const float length = std::strtof(seconds.c_str(), &end);
+            if (seconds.empty() || end != seconds.c_str() + seconds.size() || !(length > 0.f))
+                return std::nullopt;
+            state.length = length;
+            item = item.substr(0, colon);
+        } else if (!state.next.empty()) {
+            return std::nullopt; // a state at rest hands over to nothing
+        }
+        if (item.empty()) return std::nullopt;
+        state.name = std::string(item);
+        states.push_back(std::move(state));
+    }
+    return states;
+}
+
+bool SetAnimatorStates(Component& c, const Value& v) {
+    auto& animator = static_cast<Animator&>(c);
+    for (const AnimatorStateText& state : ParseStateList(v.text).value_or(std::vector<AnimatorStateText>{})) {
+        if (!state.length)
+            animator.AddHeldState(state.name, 0.f);
+        else if (!state.next.empty())
+            animator.AddStateThen(state.name, *state.length, state.next);
+        else
+            animator.AddState(state.name, *state.length);
+    }
+    return true;
+}
+
+// "clip@seconds:Function;clip@seconds:Function": the messages a clip sends to its object as
+// it passes those times (an effect that switches itself off at its end).
+std::optional<std::vector<std::pair<std::string, Animation::Event>>> ParseEventList(std::string_view text) {
+    std::vector<std::pair<std::string, Animation::Event>> events;
+    while (!text.empty()) {
+        const std::string_view item = text.substr(0, text.find(';'));
+        text.remove_prefix(std::min(text.size(), item.size() + 1));
+        const std::size_t at = item.find('@'), colon = item.find(':');
+        if (at == 0 || at == std::string_view::npos || colon == std::string_view::npos || colon < at + 2 ||
+            colon + 1 == item.size())
+            return std::nullopt;
+        const std::string seconds(item.substr(at + 1, colon - at - 1));
+        char* end = nullptr;
+        const float time = std::strtof(seconds.c_str(), &end);
+        if (end != seconds.c_str() + seconds.size() || !(time >= 0.f)) return std::nullopt;
+        events.emplace_back(std::string(item.substr(0, at)),
+                            Animation::Event{time, std::string(item.substr(colon + 1))});
+    }
+    return events;
+}
+
+bool SetAnimationEvents(Component& c, const Value& v) {
+    auto& animation = static_cast<Animation&>(c);
+    for (auto& [clip, event] :
+         ParseEventList(v.text).value_or(std::vector<std::pair<std::string, Animation::Event>>{}))
+        animation.AddEvent(clip, event.time, std::move(event.function));
+    return true;
+}
+
 bool SetAnimationClips(Component& c, const Value& v) {
     auto& animation = static_cast<Animation&>(c);
     for (auto& [name, length] : ParseClipList(v.text).value_or(std::vector<std::pair<std::string, float>>{}))
@@ -371,6 +465,11 @@ const Property kAnimation[] = {
      VEK_SET(Animation, w.wrapMode = v.flag ? AnimationWrap::Loop : AnimationWrap::Once)},
     {"playAutomatically", Kind::Bool, {}, {}, VEK_SET(Animation, w.playAutomatically = v.flag)},
     {"clips", Kind::Clips, {}, {}, &SetAnimationClips},
+    {"events", Kind::Events, {}, {}, &SetAnimationEvents},
+};
+const Property kAnimator[] = {
+    {"states", Kind::States, {}, {}, &SetAnimatorStates},
+    {"speed", Kind::Number, {}, {}, VEK_SET(Animator, w.speed = v.number)},
 };
 const Property kAnimationMoves[] = {
     {"moves", Kind::Moves, {}, {}, &SetAnimationMoves},
@@ -444,6 +543,7 @@ const BuiltinType kBuiltins[] = {
     {"UIProgressBar", &Add<UIProgressBar>, {}, kProgressBar},
     {"ParticleSystem", &Add<ParticleSystem>, {}, kParticleSystem},
     {"Animation", &Add<Animation>, {}, kAnimation},
+    {"Animator", &Add<Animator>, {}, kAnimator},
     {"AnimationMoves", &Add<AnimationMoves>, {}, kAnimationMoves},
     {"SpriteFrameAnimation", &Add<SpriteFrameAnimation>, {}, {}},
 };
@@ -557,6 +657,10 @@ std::string KindText(const Property& p) {
             return "clips \"Name:seconds,Name:seconds\"";
         case Kind::Moves:
             return "moves \"Clip@child:x,y>x,y;Clip@child:x,y>x,y\"";
+        case Kind::States:
+            return "states \"rest,name:seconds>next,name:seconds\"";
+        case Kind::Events:
+            return "events \"Clip@seconds:Function;Clip@seconds:Function\"";
         case Kind::Enum: {
             std::string text = "one of";
             for (std::string_view n : p.names) text += " " + std::string(n);
@@ -590,6 +694,10 @@ bool FitsKind(const Property& p, const json& v) {
             return v.is_string() && ParseClipList(v.get_ref<const std::string&>()).has_value();
         case Kind::Moves:
             return v.is_string() && ParseMoveList(v.get_ref<const std::string&>()).has_value();
+        case Kind::States:
+            return v.is_string() && ParseStateList(v.get_ref<const std::string&>()).has_value();
+        case Kind::Events:
+            return v.is_string() && ParseEventList(v.get_ref<const std::string&>()).has_value();
         case Kind::Colour:
             return v.is_string() && Engine::Color::ParseHex(v.get_ref<const std::string&>()).has_value();
         case Kind::Enum:
@@ -772,6 +880,8 @@ Value ToValue(const Property& p, const json& v, GameObject& node) {
         case Kind::Text:
         case Kind::Clips:
         case Kind::Moves:
+        case Kind::States:
+        case Kind::Events:
             out.text = v.get<std::string>();
             break;
         case Kind::Colour:
@@ -876,6 +986,8 @@ TemplateTexts ApplyBuiltinTexts(const BuiltinType& type, Component& added, GameO
             case Kind::Enum:
             case Kind::Clips:
             case Kind::Moves:
+            case Kind::States:
+            case Kind::Events:
                 value = text;
                 break;
             default:

@@ -2,6 +2,7 @@
 
 #include "data/AssetManager.h"
 #include "data/config/ConfigManager.h"
+#include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "ui/framework/FrameworkInjectables.h"
 #include "ui/framework/MenuConfig.h"
@@ -18,6 +19,10 @@
 #include "ui/template/TemplateComponents.h"
 #include "ui/template/UiConfigRows.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 namespace Vek::Module::UI {
 
 // Refused opens show their message through the system messages.
@@ -33,8 +38,24 @@ void UiWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
 void UiWiring::RegisterTemplateComponents() {
     RegisterTemplateComponent("Vek.Module.UI.Window",
                               [](Engine::GameObject& node) { return node.AddComponent<Window>(); });
-    RegisterTemplateComponent("Vek.Module.UI.MenuTween",
-                              [](Engine::GameObject& node) { return node.AddComponent<MenuTween>(); });
+    // A window's open and close animation names its kind ("tweenType": "TweenScale1").
+    RegisterTemplateComponentWithTexts(
+        "Vek.Module.UI.MenuTween",
+        [](Engine::GameObject& node, const TemplateTexts& texts) -> Engine::Component* {
+            auto* tween = node.AddComponent<MenuTween>();
+            const auto type = texts.find("tweenType");
+            if (type == texts.end()) return tween;
+            constexpr std::string_view kTypes[] = {"TweenAlpha1", "TweenScale1", "TweenPosition1",
+                                                   "TweenPosition2", "TweenPosition3"};
+            const auto* named = std::find(std::begin(kTypes), std::end(kTypes), type->second);
+            if (named == std::end(kTypes))
+                Engine::EngineLog::Write(Engine::LogType::Warning,
+                                         node.Path() + " (MenuTween): tweenType \"" + type->second +
+                                             "\" is no kind; the fade kept");
+            else
+                tween->tweenType = static_cast<MenuTweenType>(named - std::begin(kTypes));
+            return tween;
+        });
 }
 
 UiWiring::UiWiring(const UiWiringInputs& inputs) : inputs_(inputs) {
@@ -43,10 +64,19 @@ UiWiring::UiWiring(const UiWiringInputs& inputs) : inputs_(inputs) {
 
     Core::AssetManager* assets = inputs.assets;
     templates_ = std::make_unique<AssetWindowTemplateSource>([assets](const std::string& name, auto done) {
-        if (assets)
-            assets->Load(name, false, std::move(done));
-        else
+        if (!assets) {
             done(name, nullptr);
+            return;
+        }
+        // Before the asset list is in, the windows that ship with the client (the flow's
+        // start-up window and alert among them) come straight from the built-in resources.
+        if (!assets->InAssetsList(name)) {
+            if (Engine::AssetPtr builtIn = assets->LoadBuiltIn(kBuiltInWindowFolder + name)) {
+                done(name, std::move(builtIn));
+                return;
+            }
+        }
+        assets->Load(name, false, std::move(done));
     });
     if (inputs.config) {
         menuTable_ = std::make_unique<MenuConfigSource>(*inputs.config);

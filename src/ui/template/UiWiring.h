@@ -62,6 +62,10 @@ struct UiWiringInputs {
 
 class UiWiring {
 public:
+    // The window templates ship as built-in resources in this folder, named by their
+    // asset names (content/ui).
+    static constexpr const char* kBuiltInWindowFolder = "windows/";
+
     explicit UiWiring(const UiWiringInputs& inputs);
     ~UiWiring();
     UiWiring(const UiWiring&) = delete;

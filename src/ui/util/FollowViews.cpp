@@ -1,6 +1,7 @@
 #include "ui/util/FollowViews.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIProgressBar.h"
 
 namespace Vek::Utils {
@@ -36,6 +37,13 @@ void progressTargetCtrl::Follow() {
     // The marker scales are known once the component has started.
     if (Engine::GameObject* marker = sps.Get(); marker && started_)
         marker->SetLocalScale(own->value() == 1.f ? full : def);
+}
+
+void chainCtrl::OnEnable() {
+    const std::pair<Engine::GameObject*, bool> links[] = {{sp0.Get(), false}, {sp1.Get(), true}};
+    for (const auto& [link, on] : links)
+        if (auto* animator = link ? link->GetComponent<Engine::Animator>() : nullptr)
+            animator->SetBool(kFlag, on);
 }
 
 } // namespace Vek::Utils

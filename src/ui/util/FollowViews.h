@@ -1,7 +1,8 @@
 #pragma once
 // Small components that keep one object in step with another: a fixed world offset
-// from a target, and one progress bar mirroring another with a marker that stretches
-// when the bar is full.
+// from a target, one progress bar mirroring another with a marker that stretches when
+// the bar is full, and a switch that hands an animator chain on from one link to the
+// next.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
@@ -42,6 +43,19 @@ protected:
 private:
     void Follow();
     bool started_ = false;
+};
+
+// When enabled: the animator flag "c0" of `sp0` goes off and that of `sp1` on.
+class chainCtrl : public Engine::CloneableComponent<chainCtrl> {
+public:
+    static constexpr const char* kFlag = "c0";
+
+    Engine::Ref<Engine::GameObject> sp0;
+    Engine::Ref<Engine::GameObject> sp1;
+    std::string_view TypeName() const override { return "chainCtrl"; }
+
+protected:
+    void OnEnable() override;
 };
 
 } // namespace Vek::Utils

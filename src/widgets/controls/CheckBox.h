@@ -38,4 +38,8 @@ private:
     void ShowMark();
 };
 
+// "Vek.Module.Widgets.CheckBox" on window templates, with its texts "checkItem" (the child
+// path of the check mark), "isChecked" ("true") and "prefKey".
+void RegisterCheckBoxTemplate();
+
 } // namespace Vek::Module::Widgets

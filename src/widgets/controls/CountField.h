@@ -29,7 +29,8 @@ public:
     OnPressDownHandler* onPlusPress = nullptr;
 
     // The count field of the object `field` (added when the template holds none), with its
-    // "countLabel" and its "minus" and "plus" buttons bound; null without the object.
+    // "countLabel" and its "minus", "plus" and "max" buttons bound, and the press-repeat
+    // components the template puts on minus and plus followed; null without the object.
     static CountField* BindOn(Engine::GameObject* field, std::function<void(int)> onChange);
 
     void InitData(int maximum, int minimum, int current);
@@ -62,5 +63,10 @@ private:
     int countMax_ = 0;
     int countMin_ = 0;
 };
+
+// "Vek.Module.Widgets.CountField" on window templates, with its text "isSupportLongPress"
+// ("true": holding minus or plus repeats the step), and the press-repeat component
+// "Vek.Module.Widgets.OnPressDownHandler" of its buttons, with its text "frameGap".
+void RegisterCountFieldTemplates();
 
 } // namespace Vek::Module::Widgets

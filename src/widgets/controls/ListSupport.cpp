@@ -1,6 +1,10 @@
 #include "widgets/controls/ListSupport.h"
 
 #include "engine/log/EngineLog.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIWidget.h"
 
 #include <cxxabi.h>
 #include <cstdlib>
@@ -35,6 +39,24 @@ GameObject* AddChildCopy(const GameObject& prefab, GameObject* parent) {
     copy->SetLocalScale(Engine::Vector3::One());
     if (parent) copy->SetLayer(parent->Layer());
     return copy;
+}
+
+Engine::Vector2 ListViewSize(const GameObject* view) {
+    if (!view) return {};
+    if (const auto* panel = view->GetComponent<Engine::UIPanel>())
+        return {panel->baseClipRegion.z, panel->baseClipRegion.w};
+    const auto* widget = view->GetComponent<Engine::UIWidget>();
+    return widget ? Engine::Vector2{static_cast<float>(widget->width()), static_cast<float>(widget->height())}
+                  : Engine::Vector2{};
+}
+
+void DragScrollOnto(GameObject* cell, Engine::UIScrollView* view) {
+    if (!cell || !view) return;
+    std::vector<Engine::UIDragScrollView*> handles =
+        cell->GetComponentsInChildren<Engine::UIDragScrollView>(true);
+    if (handles.empty() && cell->GetComponent<Engine::UICollider>())
+        handles.push_back(cell->AddComponent<Engine::UIDragScrollView>());
+    for (Engine::UIDragScrollView* handle : handles) handle->scrollView = view;
 }
 
 void DestroyChildren(GameObject* parent, const GameObject* keep) {

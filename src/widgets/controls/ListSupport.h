@@ -12,6 +12,7 @@ namespace Vek::Engine {
 class UIGrid;
 class UITable;
 class UIPanel;
+class UIScrollView;
 } // namespace Vek::Engine
 
 namespace Vek::Module::Widgets {
@@ -28,6 +29,15 @@ Engine::GameObject* InstantiateUnder(const Engine::GameObject& prefab, Engine::G
 // A copy of `prefab` as a fresh child: local position zero, no rotation, unit scale and
 // the parent's layer.
 Engine::GameObject* AddChildCopy(const Engine::GameObject& prefab, Engine::GameObject* parent);
+
+// The size a list's view shows: its panel's region, else its own widget's size (zero
+// without either).
+Engine::Vector2 ListViewSize(const Engine::GameObject* view);
+
+// Lets a finger on `cell` scroll `view`: every drag handle in the cell (inactive parts
+// too) drives that view, and a cell whose own object takes touches but has no handle
+// gets one. Nothing without a cell or a view.
+void DragScrollOnto(Engine::GameObject* cell, Engine::UIScrollView* view);
 
 // Destroys every child of `parent` at the end of the frame; they are deactivated now
 // so that layouts made before then leave them out. A template kept among the children

@@ -6,10 +6,13 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/template/TemplateComponents.h"
 #include "ui/util/TransformUtils.h"
 #include "widgets/controls/ListSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace Vek::Module::Widgets {
@@ -79,6 +82,13 @@ void CircleMenu::Update() {
 }
 
 void CircleMenu::OnClick() { GetGameObject()->SetActive(false); }
+
+void CircleMenu::RemapReferences(const Engine::CloneMap& map) {
+    for (GameObject*& icon : icons) icon = map.Map(icon);
+    prefab = map.Map(prefab);
+    spriteBG = map.Map(spriteBG);
+    body = map.Map(body);
+}
 
 void AlongsideMenu::InitButton() {
     for (Engine::UIWidget* button : btnList)
@@ -165,11 +175,92 @@ void AlongsideMenu::OnDisable() {
     if (OnMenuHide) OnMenuHide();
 }
 
+void AlongsideMenu::Awake() {
+    if (!btnList.empty()) return;
+    for (const std::string& path : buttonPaths) {
+        auto* button = GetGameObject()->GetComponentAt<Engine::UIWidget>(path);
+        if (!button) continue;
+        btnList.push_back(button);
+        const Vector3 rest = button->GetGameObject()->LocalPosition();
+        destpos.push_back(rest);
+        srcpos.push_back(rest - movement);
+    }
+}
+
+void AlongsideMenu::RemapReferences(const Engine::CloneMap& map) {
+    container = map.Map(container);
+    for (Engine::UIWidget*& button : btnList) button = map.Map(button);
+    btnPrefab = map.Map(btnPrefab);
+    locker = map.Map(locker);
+}
+
 void AlongsideMenu::SetMole(int index, bool show) {
     if (index < 0 || index >= static_cast<int>(btnList.size()) || !btnList[static_cast<std::size_t>(index)])
         return;
     if (GameObject* mole = btnList[static_cast<std::size_t>(index)]->GetGameObject()->FindChild("mole"))
         mole->SetActive(show);
+}
+
+namespace {
+
+std::optional<float> TextNumber(const UI::TemplateTexts& texts, const char* key) {
+    const auto found = texts.find(key);
+    if (found == texts.end()) return std::nullopt;
+    char* end = nullptr;
+    const float value = std::strtof(found->second.c_str(), &end);
+    if (found->second.empty() || end != found->second.c_str() + found->second.size()) return std::nullopt;
+    return value;
+}
+
+Engine::Component* MakeAlongsideMenu(GameObject& node, const UI::TemplateTexts& texts) {
+    auto* menu = node.AddComponent<AlongsideMenu>();
+    const auto warn = [&node](const std::string& what) {
+        Engine::EngineLog::Write(Engine::LogType::Warning, node.Path() + " (AlongsideMenu): " + what);
+    };
+    if (const auto buttons = texts.find("buttons"); buttons != texts.end()) {
+        std::string_view rest = buttons->second;
+        while (!rest.empty()) {
+            const std::string_view path = rest.substr(0, rest.find(','));
+            rest.remove_prefix(std::min(rest.size(), path.size() + 1));
+            if (!node.FindChild(path)) warn("no button \"" + std::string(path) + "\" under it");
+            menu->buttonPaths.emplace_back(path);
+        }
+    }
+    if (const auto movement = texts.find("movement"); movement != texts.end()) {
+        const std::string& text = movement->second;
+        const std::size_t comma = text.find(',');
+        char* end = nullptr;
+        const float x = std::strtof(text.c_str(), &end);
+        const float y = comma == std::string::npos ? 0.f : std::strtof(text.c_str() + comma + 1, nullptr);
+        if (comma == std::string::npos || end != text.c_str() + comma)
+            warn("movement \"" + text + "\" is no \"x,y\"");
+        else {
+            menu->animPosition = true;
+            menu->movement = {x, y, 0.f};
+        }
+    }
+    if (const auto from = TextNumber(texts, "fromAlpha")) {
+        menu->animAlpha = true;
+        menu->fromAlpha = *from;
+    }
+    menu->toAlpha = TextNumber(texts, "toAlpha").value_or(1.f);
+    if (const auto from = TextNumber(texts, "fromScale")) {
+        menu->animScale = true;
+        menu->fromScale = *from;
+    }
+    menu->toScale = TextNumber(texts, "toScale").value_or(1.f);
+    menu->timespace = TextNumber(texts, "timespace").value_or(0.f);
+    menu->animlength = TextNumber(texts, "animlength").value_or(0.f);
+    if (const auto locker = texts.find("locker"); locker != texts.end())
+        menu->locker = node.FindChild(locker->second);
+    return menu;
+}
+
+} // namespace
+
+void RegisterPopupMenuTemplates() {
+    UI::RegisterTemplateComponent<CircleMenu>("Vek.Module.Widgets.CircleMenu");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.Widgets.AlongsideMenu", &MakeAlongsideMenu);
 }
 
 } // namespace Vek::Module::Widgets

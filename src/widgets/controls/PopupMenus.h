@@ -39,6 +39,8 @@ public:
     void Show(const Engine::GameObject* at);
     void OnClick();
 
+    void RemapReferences(const Engine::CloneMap& map) override;
+
 protected:
     void Awake() override;
     void Update() override;
@@ -75,6 +77,9 @@ public:
     std::function<void()> OnMenuHide;
     std::vector<Engine::Vector3> srcpos;
     std::vector<Engine::Vector3> destpos;
+    // Buttons the menu already holds, by child path: found when it wakes, each resting
+    // where it stands.
+    std::vector<std::string> buttonPaths;
 
     void InitButton();
     void Show(const Engine::GameObject* at);
@@ -82,7 +87,10 @@ public:
     void SetMole(int index, bool show);
     bool IsAnimating() const { return animating_; }
 
+    void RemapReferences(const Engine::CloneMap& map) override;
+
 protected:
+    void Awake() override;
     void Update() override;
     void OnDisable() override;
 
@@ -93,5 +101,13 @@ private:
     bool animating_ = false;
     double startedAt_ = 0.0;
 };
+
+// "Vek.Module.Widgets.CircleMenu" and "Vek.Module.Widgets.AlongsideMenu" on window
+// templates. A row menu names the buttons it already holds ("buttons": "A,B,C", child
+// paths, standing where they rest) and its appearance: "movement" ("x,y", the way each
+// button travels to its rest), "fromAlpha", "fromScale" (what each fades or grows from, to
+// "toAlpha" and "toScale", 1 unless given), "timespace" and "animlength" (seconds), and
+// "locker" (the child that blocks touches meanwhile).
+void RegisterPopupMenuTemplates();
 
 } // namespace Vek::Module::Widgets

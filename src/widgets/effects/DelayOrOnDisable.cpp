@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
+#include <any>
+
 namespace Vek::Module::Effects {
 
 void Delay::Start() {
@@ -45,6 +47,10 @@ void DelayOrOnDisable::OnDisable() {
     actions.clear();
     for (auto& [due, action] : pending)
         if (action) action();
+}
+
+void AutoInactive::Awake() {
+    RegisterMessage("Inactive", [this](const std::any&) { Inactive(); });
 }
 
 void AutoInactive::Inactive() { GetGameObject()->SetActive(false); }

@@ -36,10 +36,15 @@ protected:
     void OnDisable() override;
 };
 
-// Deactivates its object; called from templates, for instance at the end of an animation.
-class AutoInactive : public Engine::Component {
+// Deactivates its object; called from templates, for instance at the end of an animation
+// (a clip's event "Inactive").
+class AutoInactive : public Engine::CloneableComponent<AutoInactive> {
 public:
+    std::string_view TypeName() const override { return "AutoInactive"; }
     void Inactive();
+
+protected:
+    void Awake() override;
 };
 
 } // namespace Vek::Module::Effects

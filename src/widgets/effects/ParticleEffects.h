@@ -65,8 +65,9 @@ protected:
     void Awake() override;
 };
 
-class ParticleAndAnimation : public Engine::Component {
+class ParticleAndAnimation : public Engine::CloneableComponent<ParticleAndAnimation> {
 public:
+    std::string_view TypeName() const override { return "ParticleAndAnimation"; }
     void PlayLoop() { Restart(true); }
     void PlayOnce() { Restart(false); }
 

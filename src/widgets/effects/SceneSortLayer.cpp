@@ -11,6 +11,10 @@ constexpr float kTopUnitDepth = 1.f;
 constexpr float kDepthStep = 0.5f;
 } // namespace
 
+void SceneSortLayer::RemapReferences(const Engine::CloneMap& map) {
+    for (Engine::GameObject*& unit : allUnits) unit = map.Map(unit);
+}
+
 int SceneSortLayer::SortDepth(const Engine::GameObject* a, const Engine::GameObject* b) {
     const float ya = a->Position().y;
     const float yb = b->Position().y;

@@ -9,9 +9,13 @@
 
 namespace Vek::Module::Effects {
 
-class SceneSortLayer : public Engine::Component {
+class SceneSortLayer : public Engine::CloneableComponent<SceneSortLayer> {
 public:
+    std::string_view TypeName() const override { return "SceneSortLayer"; }
     std::vector<Engine::GameObject*> allUnits;
+
+    // A copy of a template sorts the copies of the template's units.
+    void RemapReferences(const Engine::CloneMap& map) override;
 
     void AddObject(Engine::GameObject* unit);
     void RemoveObject(Engine::GameObject* unit);

@@ -62,6 +62,16 @@ void HeadIcon::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void HeadIcon::Awake() {
+    TakeParts();
+    if (!mDragScrollView) mDragScrollView = GetComponent<Engine::UIDragScrollView>();
+    RegisterMessage("OnPress",
+                    [this](const std::any& argument) { OnPress(Engine::MessageArgument(argument, false)); });
+    RegisterMessage("OnClick", [this](const std::any&) { OnClick(); });
+}
+
+void HeadIcon::TakeParts() {
+    if (partsTaken_) return;
+    partsTaken_ = true;
     if (!borderSp && !heroImage && !heroName) {
         Engine::GameObject* root = GetGameObject();
         borderSp = root->GetComponentAt<Engine::UISprite>("border");
@@ -86,10 +96,6 @@ void HeadIcon::Awake() {
     }
     for (HeadWatcher* watcher : {starWatcher, redPointWatcher, arrowWatcher})
         if (watcher) watcher->binder(this);
-    if (!mDragScrollView) mDragScrollView = GetComponent<Engine::UIDragScrollView>();
-    RegisterMessage("OnPress",
-                    [this](const std::any& argument) { OnPress(Engine::MessageArgument(argument, false)); });
-    RegisterMessage("OnClick", [this](const std::any&) { OnClick(); });
 }
 
 void HeadIcon::OnPress(bool pressed) {
@@ -119,6 +125,7 @@ void HeadIcon::addWatcher(HeadWatcher* watcher) {
 }
 
 void HeadIcon::source(const std::shared_ptr<IHeadHero>& hero) {
+    TakeParts();
     _heroInfo = hero;
     if (!_heroInfo) {
         if (heroName) heroName->text("");

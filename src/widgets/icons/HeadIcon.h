@@ -80,8 +80,10 @@ public:
 protected:
     // An icon from a window template finds its parts by name: "border", "heroImage",
     // "heroName", "select", the stars "star0" to "star4" and the red point "pointRed", and
-    // binds a watcher on its own object as the red-point watcher.
+    // binds a watcher on its own object as the red-point watcher. A list fills a copy
+    // before it shows it: the parts are found then.
     void Awake() override;
+    void TakeParts();
     void Start() override;
     void OnDestroy() override;
 
@@ -91,6 +93,7 @@ private:
 
     std::shared_ptr<IHeadHero> _heroInfo;
     Engine::UISprite* _violetGoldFixSprite = nullptr;
+    bool partsTaken_ = false;
     bool _isSelect = false;
     std::vector<Engine::Ref<HeadWatcher>> _watchers;
 };

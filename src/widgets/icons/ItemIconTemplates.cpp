@@ -10,12 +10,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/icons/CommonMoneyCell.h"
 #include "widgets/icons/CountedContents.h"
 #include "widgets/icons/HeroContentO.h"
+#include "widgets/icons/ItemCost.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/ItemIncomeList.h"
 #include "widgets/icons/ItemSelect.h"
 #include "widgets/icons/MarkedContents.h"
+#include "widgets/icons/MaskComponents.h"
 #include "widgets/icons/SoulContents.h"
 #include "widgets/icons/StarList.h"
 #include "widgets/icons/UIColorLabel.h"
@@ -101,8 +104,21 @@ void RegisterItemIconTemplates() {
                                                ReadIncomeListTexts(*list, texts);
                                                return list;
                                            });
+    // A cost row names the template of its cells.
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.CommonUI.ItemCostList",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* list = node.AddComponent<ItemCostList>();
+            if (const auto cell = texts.find("cellTemplate"); cell != texts.end())
+                list->cellTemplate = node.FindChild(cell->second);
+            return list;
+        });
+    IconTemplatePart<CommonMoneyCell>("CommonMoneyCell");
     RegisterColorLabelTemplate();
     UI::RegisterTemplateComponentExtending<UIImage>("Vek.Module.CommonUI.UIImage", "UITexture");
+    // The hero card pictures' masks.
+    IconTemplatePart<HollowTextureMask>("HollowTextureMask");
+    IconTemplatePart<TextureMask>("TextureMask");
 }
 
 } // namespace Vek::Module::CommonUI

@@ -49,7 +49,10 @@ void HollowTexture::Weight(float value) {
     if (texture && texture->material) texture->material->SetFloat("_Factor", value);
 }
 
+void HollowTextureMask::RemapReferences(const Engine::CloneMap& map) { texture = map.Map(texture); }
+
 void HollowTextureMask::Awake() {
+    if (!texture) texture = GetComponent<UIImage>();
     if (!texture) return;
     Engine::MaterialPtr material = HollowMaterial(*texture, kShader);
     if (!material) return;
@@ -123,7 +126,12 @@ void TextureMask::ResetMask(UIImage* image) {
     if (hollowTextureMask && image) hollowTextureMask->SetMaskEnable(GetTextureMask(image->AssetName()));
 }
 
+void TextureMask::RemapReferences(const Engine::CloneMap& map) {
+    hollowTextureMask = map.Map(hollowTextureMask);
+}
+
 void TextureMask::Start() {
+    if (!hollowTextureMask) hollowTextureMask = GetComponent<HollowTextureMask>();
     UIImage* image = hollowTextureMask ? hollowTextureMask->texture : nullptr;
     mask_ = hollowTextureMask;
     image_ = image;

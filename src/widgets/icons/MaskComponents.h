@@ -48,10 +48,12 @@ protected:
 };
 
 // A picture drawn with a hollowed, masked look; each edge may fade. The edge flags go
-// to the shader as a colour: red left, green top, blue right, alpha bottom.
+// to the shader as a colour: red left, green top, blue right, alpha bottom. A template
+// puts it beside the picture it masks: without one named, it takes the picture on its node.
 class HollowTextureMask : public Engine::CloneableComponent<HollowTextureMask> {
 public:
     std::string_view TypeName() const override { return "HollowTextureMask"; }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
     static constexpr const char* kShader = "Unlit/Transparent Hollowed Masked";
 
@@ -96,10 +98,12 @@ protected:
     void Update() override;
 };
 
-// Picks the edge flags of a hollow mask from the card table whenever its picture changes.
+// Picks the edge flags of a hollow mask from the card table whenever its picture changes;
+// without a mask named, it follows the one on its node.
 class TextureMask : public Engine::CloneableComponent<TextureMask> {
 public:
     std::string_view TypeName() const override { return "TextureMask"; }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
     // Picture asset name -> top, bottom, left, right; filled by the hero configuration.
     static std::map<std::string, std::vector<int>> MaskDic;

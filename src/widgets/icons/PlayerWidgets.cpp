@@ -20,11 +20,17 @@ void PlayerIcon::RemapReferences(const Engine::CloneMap& map) {
 
 PlayerIcon* PlayerIcon::On(Engine::GameObject* object) {
     if (!object) return nullptr;
-    if (auto* icon = object->GetComponent<PlayerIcon>()) return icon;
-    auto* icon = object->AddComponent<PlayerIcon>();
-    icon->headSprite = object->GetComponent<Engine::UISprite>();
-    icon->levelLabel = object->GetComponentAt<Engine::UILabel>("levelLabel");
+    auto* icon = object->GetComponent<PlayerIcon>();
+    if (!icon) icon = object->AddComponent<PlayerIcon>();
+    icon->TakeParts();
     return icon;
+}
+
+void PlayerIcon::Awake() { TakeParts(); }
+
+void PlayerIcon::TakeParts() {
+    if (!headSprite) headSprite = GetComponent<Engine::UISprite>();
+    if (!levelLabel) levelLabel = GetGameObject()->GetComponentAt<Engine::UILabel>("levelLabel");
 }
 
 void PlayerIcon::source(CommonPlayerPtr value) {

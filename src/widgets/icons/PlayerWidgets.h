@@ -43,6 +43,11 @@ public:
     static PlayerIcon* On(Engine::GameObject* object);
 
 protected:
+    // A template's icon draws, unless told otherwise, on the sprite of its own node and
+    // the node's "levelLabel" child.
+    void Awake() override;
+    void TakeParts();
+
     CommonPlayerPtr _player;
 };
 

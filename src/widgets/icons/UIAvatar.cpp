@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/template/TemplateComponents.h"
 #include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/BattleAvatarData.h"
 #include "widgets/icons/UIColorLabel.h"
@@ -28,6 +29,11 @@ std::string Trimmed(float value) {
     return std::to_string(value);
 }
 } // namespace
+
+void UIAvatarClipData::SheetOnto(Engine::UISprite* sprite) const {
+    if (sprite == nullptr || atlas.empty()) return;
+    if (auto sheet = UI::TemplateAtlas(atlas)) sprite->atlas = std::move(sheet);
+}
 
 // Shared figure load -----------------------------------------------------------------
 
@@ -56,6 +62,7 @@ void UIAvatarBase::OnLoaded(const std::string& name, const Engine::AssetPtr& obj
             Core::Debugger::LogWarning("UIAvatar OnLoadComplete : UIAvatarClipData is Null or Empty : " +
                                        cachedAssetId);
         } else if (!clip->frameClips.empty()) {
+            clip->SheetOnto(avatarSprite);
             avatarSprite->spriteName = clip->frameClips.front();
             spriteAniamtion->frames = clip->frameClips;
             if (isMakePixelPerfect) avatarSprite->MakePixelPerfect();

@@ -29,11 +29,20 @@ class UIColorLabel;
 
 class UIAvatarClipData final : public Engine::Asset {
 public:
-    UIAvatarClipData(std::string name, std::string hero, std::vector<std::string> frames)
-        : Asset(std::move(name)), heroName(std::move(hero)), frameClips(std::move(frames)) {}
+    UIAvatarClipData(std::string name, std::string hero, std::vector<std::string> frames,
+                     std::string sheet = {})
+        : Asset(std::move(name)),
+          heroName(std::move(hero)),
+          frameClips(std::move(frames)),
+          atlas(std::move(sheet)) {}
     std::string_view TypeName() const override { return "UIAvatarClipData"; }
     std::string heroName;
     std::vector<std::string> frameClips; // sprite names, in order
+    // The sheet the frames are cut from; empty when the sprite showing them has its own.
+    std::string atlas;
+
+    // Lets `sprite` draw the frames: it takes the clip's sheet, when the clip names one.
+    void SheetOnto(Engine::UISprite* sprite) const;
 };
 
 enum class MAState : int { stand = 0, run = 1 };

@@ -1,8 +1,10 @@
 // The quest window's rows and its single claim: the reward window, the 0.2 s wait,
-// the claimed row sliding out with the rows below rising, then the quest's removal.
+// the claimed row sliding out with the rows below rising, then the quest's removal; and
+// the shipped window's list, which a finger on a row scrolls.
 
 #include "QuestTestKit.h"
 
+#include "activities/quests/QuestInjectables.h"
 #include "activities/quests/QuestPanelItem.h"
 #include "activities/quests/QuestView.h"
 #include "activities/quests/RowViewKit.h"
@@ -11,7 +13,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "proto/S_Quest_Complete_0x1C2.h"
+#include "tests/ui/FingerDrag.h"
+#include "tests/ui/ShippedWindows.h"
 #include "widgets/controls/TabButtonList.h"
+#include "widgets/icons/ItemIconTemplates.h"
 
 #include <any>
 
@@ -182,6 +187,50 @@ TEST_F(QuestViewTest, AClaimWithoutARowShowsNothing) {
     List({Word(1, 1)});
     view->QuestComplete(77);
     EXPECT_TRUE(shownRewards.empty());
+}
+
+class ShippedQuestWindowTest : public QuestFixture {
+protected:
+    ShippedQuestWindowTest() {
+        scene.MakeActive();
+        RegisterQuestTemplateComponents();
+        CommonUI::RegisterItemIconTemplates();
+    }
+    Engine::Scene scene;
+    Vek::Testing::FingerScreen screen;
+};
+
+TEST_F(ShippedQuestWindowTest, AFingerOnARowScrollsAListLongerThanTheWindow) {
+    constexpr int kQuests = 8;
+    std::vector<std::uint64_t> words;
+    for (int id = 1; id <= kQuests; ++id) {
+        Row({.id = id, .type = 0, .sortId = id, .args = {"15"}});
+        words.push_back(Word(static_cast<std::uint32_t>(id), 0));
+    }
+    List(words);
+    GameObject* window = screen.Hold(Vek::Testing::InstantiateShippedWindow("QuestPanel", false));
+    ASSERT_NE(window, nullptr);
+    auto* view = window->GetComponent<QuestView>();
+    view->questManager = &quests;
+    view->configManager = &configs;
+    window->SetActive(true);
+    view->OnDeferShow();
+    const std::vector<QuestPanelItem*>& rows = view->Rows(0);
+    ASSERT_EQ(rows.size(), std::size_t{kQuests});
+    auto* panel = window->FindChild("Containers/0")->GetComponent<Engine::UIPanel>();
+    ASSERT_NE(panel, nullptr) << "the list is clipped to the window";
+    GameObject* last = rows.back()->GetGameObject()->FindChild("Bg");
+    EXPECT_FALSE(panel->IsVisible(last->Position())) << "the last row lies below the window's edge";
+
+    // A finger pressed on a row's face pulls the list up: the row follows the finger and
+    // the last row comes into the window; a finger on a row's button scrolls as well.
+    GameObject* face = rows[1]->GetGameObject()->FindChild("Bg");
+    const Engine::Vector2 moved = Vek::Testing::FingerScreen::Drag(face, {0.f, -600.f}).lifted;
+    EXPECT_LT(moved.y, -400.f) << "the list stops where its last row meets the window's edge";
+    EXPECT_TRUE(panel->IsVisible(last->Position()));
+    const Engine::Vector2 dragged =
+        Vek::Testing::FingerScreen::Drag(rows[5]->GetGameObject()->FindChild("Goto"), {0.f, 200.f}).lifted;
+    EXPECT_GT(dragged.y, 100.f);
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "proto/C_Battle_ReplayShare_0x215.h"
+#include "tests/ui/ShippedWindows.h"
+#include "ui/template/TemplateComponents.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/HeroContentO.h"
 #include "widgets/icons/UIImage.h"
@@ -244,6 +246,45 @@ TEST_F(ExpBarTest, TheLastLevelEndsTheBarFullAndTheResultGoesOn) {
     Run();
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(battle.preLevel, 5);
+}
+
+// The shipped result window: after a defeat, the lord's experience bar grows over the
+// panel's experience strip, and the panel's prizes and shortcuts follow once it is full.
+TEST(ShippedResultWindowTest, ADefeatsShortcutsFollowTheLordsExperienceBar) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    auto clock = Engine::Time::UseVirtualClock();
+    UI::RegisterTemplateComponent<BattleResultView1>("Vek.Module.Battle.BattleResultView1");
+    UI::RegisterTemplateComponent<BattleResultPanel>("Vek.Module.Battle.BattleResultPanel");
+    UI::RegisterTemplateComponent<BattleResultPrizes>("Vek.Module.Battle.BattleResultPrizes");
+    UI::RegisterTemplateComponent<ExpBarControl>("Vek.Module.Battle.ExpBarControl");
+    GameObject* window = Vek::Testing::InstantiateShippedWindow("BattleResult");
+    ASSERT_NE(window, nullptr);
+    GameObject* fail = window->FindChild("Fail0");
+    fail->SetActive(true);
+    auto* panel = fail->GetComponent<BattleResultPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->expBar, nullptr) << "the experience strip is a bar that grows";
+    BattleTypeConfig row;
+    row._s(1); // a result that shows its stars and the lord's experience
+    BattleVO battle;
+    battle.config = &row;
+    battle.preLevel = 1;
+    battle.preExp = 20;
+    battle.getExp = 60;
+    panel->levelExp = [](int level) -> std::optional<double> {
+        return level == 2 ? std::optional(100.0) : std::nullopt;
+    };
+    panel->NewCreatUIText(battle, &row);
+    panel->PlayStarAnimation();
+    EXPECT_FALSE(fail->FindChild("Prizes")->ActiveSelf()) << "the bar grows first";
+    for (int frame = 0; frame < 600 && panel->expBar->isClick; ++frame) {
+        clock->Advance(1.0 / 60.0);
+        scene.RunFrame();
+    }
+    EXPECT_FALSE(panel->expBar->isClick);
+    EXPECT_TRUE(fail->FindChild("Prizes")->ActiveSelf());
+    Engine::Object::DestroyImmediate(window);
 }
 
 TEST(ResultPrizesTest, ADefeatShowsTheShortcutsAndAWinItsLootWithoutSingleCounts) {

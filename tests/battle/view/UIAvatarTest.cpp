@@ -2,14 +2,17 @@
 // the cache key, a soldier of the same id loads anew, Clean forgets the figure; the
 // optional package brings the legend look. A template's figure (on a node with its own
 // sprite) copies into a window without the original's figure and draws on the copy's
-// sprite; the stored figure file reads as a clip or is refused.
+// sprite; a figure draws from the sheet its clip names; the stored figure file reads as a
+// clip or is refused.
 
 #include "battle/view/UIAvatar.h"
 #include "battle/view/UIAvatarClipFile.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UISprite.h"
+#include "ui/template/TemplateComponents.h"
 #include "widgets/icons/AssetLoad.h"
 
 #include <gtest/gtest.h>
@@ -110,11 +113,30 @@ TEST_F(UIAvatarTest, ATemplateFigureCopiesWithoutItsShownFigureAndDrawsOnTheCopy
     EXPECT_EQ(node->GetComponent<Engine::UISprite>()->spriteName, "f0") << "the original stays untouched";
 }
 
+TEST_F(UIAvatarTest, AFigureDrawsItsFramesFromTheSheetItsClipNames) {
+    auto sheet = std::make_shared<Engine::UIAtlas>();
+    sheet->name = "UIAvatarAtlas";
+    sheet->AddSprite({"f0", 0, 0, 40, 56});
+    sheet->AddSprite({"f1", 40, 0, 40, 56});
+    UI::SetTemplateAtlasSource(
+        [sheet](const std::string& name) { return name == sheet->name ? sheet : nullptr; });
+    avatar->UpdateView(101, true, false);
+    ASSERT_EQ(requests.size(), 1u);
+    requests[0].second(requests[0].first,
+                       std::make_shared<UIAvatarClipData>(
+                           requests[0].first, "hero", std::vector<std::string>{"f0", "f1"}, "UIAvatarAtlas"));
+    UI::SetTemplateAtlasSource(nullptr);
+    EXPECT_EQ(avatar->avatarSprite->atlas, sheet);
+    ASSERT_NE(avatar->avatarSprite->GetAtlasSprite(), nullptr) << "the frame is a picture, not a flat colour";
+    EXPECT_EQ(avatar->avatarSprite->width(), 40) << "sized to its frame";
+}
+
 TEST(UIAvatarClipFileTest, ReadsTheFrameListAndRefusesBadFiles) {
-    const auto clip =
-        UIAvatarClipFile::Read("UIAvatar_hero_101", R"({"hero": "Liang", "frames": ["a", 3, "b"]})");
+    const auto clip = UIAvatarClipFile::Read("UIAvatar_hero_101",
+                                             R"({"hero": "Liang", "frames": ["a", 3, "b"], "atlas": "S"})");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->heroName, "Liang");
+    EXPECT_EQ(clip->atlas, "S");
     EXPECT_EQ(clip->frameClips, (std::vector<std::string>{"a", "b"})) << "a frame that is no name is skipped";
     for (const char* bad : {"not json", "[1, 2]", R"({"hero": "Liang"})", R"({"frames": "a"})"})
         EXPECT_EQ(UIAvatarClipFile::Read("UIAvatar_x", bad), nullptr) << bad;

@@ -5,6 +5,7 @@
 // the server answers, the player closes the result and the client is back in the home city.
 
 #include "../road/ClientRunKit.h"
+#include "../road/ShotColours.h"
 #include "DemoBattle.h"
 #include "engine/render/UIRenderer.h"
 #include "proto/S_Battle_Request_0x210.h"
@@ -13,11 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace Vek::DevServer {
 namespace {
@@ -30,17 +28,6 @@ constexpr std::uint32_t kSideBRed = 0xC83228;
 constexpr std::uint32_t kBarGreen = 0x21CC21;
 constexpr std::uint32_t kBarRed = 0xD91F1F;
 constexpr std::uint32_t kHitFlash = 0xFFFFFF;
-
-int CountColour(const Engine::Texture2D& picture, std::uint32_t rgb) {
-    int count = 0;
-    const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(v * 255.0f)); };
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const Engine::Color c = picture.GetPixel(x, y);
-            if ((byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b)) == rgb) ++count;
-        }
-    return count;
-}
 
 TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -77,17 +64,14 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
                                                home + "\n");
     const Core::PB::S_Battle_Request_0x210 request =
         peers.game.Battles().Request("demo", kShownType, {kEnemyLegion}, 0);
-    std::thread server;
+    bool pushed = false;
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "battle",
                   [&](int state) {
-                      if (state != 17 || server.joinable()) return;
-                      server = std::thread([&] {
-                          std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                          peers.game.Push(request);
-                      });
+                      if (state != 17 || pushed) return;
+                      pushed = true;
+                      peers.clock.After(1.5, [&] { peers.game.Push(request); });
                   });
-    if (server.joinable()) server.join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const auto end = peers.game.Battles().LastEnd("demo");

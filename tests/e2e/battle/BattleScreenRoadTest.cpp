@@ -13,11 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace Vek::DevServer {
 namespace {
@@ -89,28 +87,24 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     const Core::PB::S_Battle_Request_0x210 settled =
         peers.game.Battles().Request("demo", kSettledType, {kEnemyLegion}, 7);
     std::optional<BattleEnd> shownEnd;
-    std::thread server;
+    bool pushed = false;
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
                   "battle_screen", [&](int state) {
-                      if (state != 17 || server.joinable()) return;
-                      server = std::thread([&] {
-                          std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                      if (state != 17 || pushed) return;
+                      pushed = true;
+                      peers.clock.After(1.5, [&] {
                           peers.game.Push(shown);
-                          // The settled battle follows once the shown one has ended.
-                          for (int i = 0; i < 600; ++i) {
-                              const auto end = peers.game.Battles().LastEnd("demo");
-                              if (end && end->battleNum == shown.battleNum) {
-                                  shownEnd = end;
-                                  break;
-                              }
-                              std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                          }
-                          std::this_thread::sleep_for(std::chrono::milliseconds(10000));
-                          peers.game.Push(settled);
+                          // The settled battle follows ten seconds after the shown one has ended.
+                          peers.clock.When(
+                              [&] {
+                                  const auto end = peers.game.Battles().LastEnd("demo");
+                                  if (end && end->battleNum == shown.battleNum) shownEnd = end;
+                                  return shownEnd.has_value();
+                              },
+                              [&] { peers.clock.After(10, [&] { peers.game.Push(settled); }); });
                       });
                   });
-    if (server.joinable()) server.join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     // With auto-play off the lord casts only on the press of its button, once its panel opened.

@@ -13,10 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace Vek::DevServer {
 namespace {
@@ -67,17 +65,14 @@ TEST(LordBattleRoadTest, TheLordsStoryCastsItsSkillsPlaysItsScenesAndBringsTheRe
                                                "expect-shown ImperialCity\n");
     const Core::PB::S_Battle_Request_0x210 story =
         peers.game.Battles().Request("demo", kStoryType, {kLordsScenes, kLordsLegion}, 5);
-    std::thread server;
+    bool pushed = false;
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --frames 6000 --log-level info",
         "lord_battle", [&](int state) {
-            if (state != 17 || server.joinable()) return;
-            server = std::thread([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                peers.game.Push(story);
-            });
+            if (state != 17 || pushed) return;
+            pushed = true;
+            peers.clock.After(1.5, [&] { peers.game.Push(story); });
         });
-    if (server.joinable()) server.join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const auto end = peers.game.Battles().LastEnd("demo");

@@ -3,6 +3,7 @@
 // tapped out and Ash in; the confirm sends the team change, whose reply closes the
 // window; opened again, the window shows Ash in the team and Mei out of it. The demo
 // layout of formation 1 is a 3 x 3 grid, so three of the five places reach the field.
+// The head row shows seven heads: the eighth is reached by sliding the row along.
 
 #include "proto/C_Formation_IntoBattle_0x223.h"
 #include "proto/Codec.h"
@@ -71,6 +72,48 @@ TEST(FormationWindowRoadTest, TheHudOpensTheFormationWindowWhoseConfirmChangesTh
     EXPECT_NE(run.output.find("Formation: team change 1 answered 1; formation 1, 5 heroes in the team"),
               std::string::npos)
         << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// Ash's head (hero 104) stands eighth, past the row's view: a tap where it stands takes
+// nothing, a finger sliding the row left brings it in, and a tap on it then puts Ash into
+// the place Mei left.
+TEST(FormationWindowRoadTest, AFingerSlidesTheHeadRowToTheHeroPastItsEdge) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/heroes/formation-heads-scrolled.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("formation_scroll",
+                                           "wait-state 17\n"
+                                           "click Menu55\n"
+                                           "wait 0.4\n"
+                                           "click " +
+                                               kHeads +
+                                               "Head102\n"
+                                               "tap " +
+                                               kHeads +
+                                               "Head104\n"
+                                               "wait 0.3\n"
+                                               "expect-gone " +
+                                               kHeads +
+                                               "Head104/select/check\n"
+                                               "drag " +
+                                               kHeads +
+                                               "Head101 -300 0\n"
+                                               "wait 0.5\n"
+                                               "tap " +
+                                               kHeads +
+                                               "Head104\n"
+                                               "expect-shown " +
+                                               kHeads +
+                                               "Head104/select/check\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "formation_scroll");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

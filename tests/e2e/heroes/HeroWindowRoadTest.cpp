@@ -43,6 +43,8 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
                     "click HeroView/card\n"
                     "wait 0.5\n"
                     "expect-shown HeroView/card/cardFront\n"
+                    // Tor's card picture, its bottom edge faded as his card row says.
+                    "expect-sprite HeroView/card/cardFront/heroPicture Hero_FullBody_hero_103\n"
                     "click HeroView/tabs/tab1\n"
                     "expect-shown HeroView/heroInfo/skillScroll/scrollView/Skill0\n"
                     // The hero's main skill leads the list (text 216).

@@ -22,8 +22,9 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
     std::filesystem::create_directories(kHere);
     const std::string entry = kHere + "/red-hero-entry.png", training = kHere + "/red-hero-training.png",
                       grown = kHere + "/red-hero-growth.png", gift = kHere + "/red-hero-gift.png",
-                      treasure = kHere + "/red-hero-treasure.png", card = kHere + "/red-hero-card.png";
-    for (const std::string& shot : {entry, training, card, grown, gift, treasure})
+                      treasure = kHere + "/red-hero-treasure.png", card = kHere + "/red-hero-card.png",
+                      turning = kHere + "/red-hero-card-turning.png";
+    for (const std::string& shot : {entry, training, card, turning, grown, gift, treasure})
         std::filesystem::remove(shot);
     const std::string script = WriteScript(
         "red_hero_window",
@@ -46,12 +47,22 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
             training +
             "\n"
             "click RedHeroGrowUpPanel/animationObj/train/ui/button\n"
-            // Past its red middle the card of the now red hero shows its red effect.
+            // Past its red middle the card of the now red hero shows its red effect; of
+            // full potential, it waits for a tap on its mask to turn.
             "wait 1\n"
             "screenshot " +
             card +
             "\n"
-            "wait 2\n"
+            "wait 1\n"
+            "expect-shown RedHeroGrowUpPanel/animationMask\n"
+            "expect-gone RedHeroGrowUpPanel/animationObj\n"
+            "tap RedHeroGrowUpPanel/animationMask\n"
+            "wait 0.25\n"
+            "screenshot " +
+            turning +
+            "\n"
+            "wait 0.8\n"
+            "expect-gone RedHeroGrowUpPanel/animationMask\n"
             "expect-shown RedHeroGrowUpPanel/animationObj/growUp\n"
             "expect-gone RedHeroGrowUpPanel/animationObj/train\n"
             "expect-text RedHeroGrowUpPanel/animationObj/growUp/ui/name Growth 1-1\n"
@@ -86,7 +97,7 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
     EXPECT_EQ(peers.game.Count(0x242), 1u) << "the gift level";
     EXPECT_NE(run.output.find("RedHero: hero 7011 trains at state 4, stars 0, red yes"), std::string::npos)
         << run.output;
-    for (const std::string& shot : {entry, training, card, grown, gift, treasure})
+    for (const std::string& shot : {entry, training, card, turning, grown, gift, treasure})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
@@ -112,6 +123,25 @@ TEST(RedHeroWindowRoadTest, TheHomeCityLeadsToTheFrontFightersGiftsAndSpells) {
              "spell\n"
              "expect-shown RedHeroSpellPanel/grid\n",
          349},
+        // Activating every star of the module moves Yun on to the next one: the hero card
+        // plays over the window, a tap on its mask turns it, and the next module opens.
+        {"turn",
+         "click " + growth +
+             "buttons/activeAll\n"
+             "wait 1\n"
+             "expect-shown RedHeroGrowUpPanel/animationMask\n"
+             "expect-gone RedHeroGrowUpPanel/animationObj\n"
+             "screenshot " +
+             kHere +
+             "/red-hero-turn-card.png\n"
+             "tap RedHeroGrowUpPanel/animationMask\n"
+             "wait 0.25\n"
+             "expect-shown RedHeroGrowUpPanel/animationMask\n"
+             "wait 0.8\n"
+             "expect-gone RedHeroGrowUpPanel/animationMask\n"
+             "expect-text " +
+             growth + "name Growth 2-1\n",
+         346},
     };
     for (const Branch& branch : branches) {
         SCOPED_TRACE(branch.name);

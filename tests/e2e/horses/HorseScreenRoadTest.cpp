@@ -412,5 +412,54 @@ TEST(HorseScreenRoadTest, TheRidersHeadLightsWhileThePackHoldsABetterSoul) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// A pack with more horses than the window shows: a finger on a horse pulls the grid up,
+// its icons move on to the horses further down the list, and a tap on the icon of the
+// second row then rides a horse that lay below the window, not the one it showed before.
+TEST(HorseScreenRoadTest, AFingerScrollsAFullHorsePackAndItsLowerHorsesRide) {
+    const auto rideSecondRow = [](const std::string& drag, const std::string& shot) {
+        DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+        std::string error;
+        EXPECT_TRUE(peers.Start(error)) << error;
+        peers.game.Items().PrepareBook("demo", [](Book& book) {
+            for (std::uint32_t k = 0; k < 24; ++k)
+                book.separate[95001 + k] = {.id = ItemBook::kDunMare, .attr = {0x04030403}};
+        });
+        const std::string icons = "HorsePacket/Grid/Items/IconContain/Icon";
+        const std::string script = WriteScript("horsepack-scroll",
+                                               "wait-state 17\n"
+                                               "wait 0.5\n"
+                                               "click Menu71\n"
+                                               "wait 0.5\n"
+                                               "click HorseView/Heads/Head" +
+                                                   std::to_string(ItemBook::kDemoRider) +
+                                                   "\n"
+                                                   "click HorseView/BtnPacket\n"
+                                                   "expect-shown HorsePacket/BtnRide\n"
+                                                   "wait 0.5\n" +
+                                                   drag +
+                                                   "wait 0.5\n"
+                                                   "screenshot " +
+                                                   shot +
+                                                   "\n"
+                                                   "tap " +
+                                                   icons +
+                                                   "4\n"
+                                                   "click HorsePacket/BtnRide\n"
+                                                   "expect-gone HorsePacket\n");
+        const ClientRun run =
+            RunClient(peers, "--user demo --script " + script + " --until-state 17", "horsepack-scroll");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::vector<EquipRequest> equips = EquipRequests(peers);
+        EXPECT_EQ(equips.size(), 1u) << run.output;
+        EXPECT_GT(std::filesystem::file_size(shot), 0u);
+        return equips.empty() ? 0u : equips[0].target;
+    };
+    const std::uint32_t resting = rideSecondRow("", kBuild + "/tests/e2e/horses/horsepack-full.png");
+    const std::uint32_t scrolled = rideSecondRow("drag HorsePacket/Grid/Items/IconContain/Icon5 0 -240\n",
+                                                 kBuild + "/tests/e2e/horses/horsepack-scrolled.png");
+    EXPECT_NE(resting, 0u);
+    EXPECT_NE(scrolled, resting) << "after the drag the icon shows a horse of a lower row";
+}
+
 } // namespace
 } // namespace Vek::DevServer

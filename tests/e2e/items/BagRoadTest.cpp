@@ -22,7 +22,8 @@ TEST(BagRoadTest, TheBagOpensAChestAndSellsBreadAndShowsTheNewCounts) {
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/items/bag.png";
-    std::filesystem::remove(shot);
+    const std::string sellAll = kBuild + "/tests/e2e/items/bag-sell-all.png";
+    for (const std::string& file : {shot, sellAll}) std::filesystem::remove(file);
     // The goods tab lists the experience book, the wine, the bread, the supply choice box
     // and the wooden chest.
     const std::string cell = "ItemPack/Grid/Items/IconContain/Icon";
@@ -39,6 +40,9 @@ TEST(BagRoadTest, TheBagOpensAChestAndSellsBreadAndShowsTheNewCounts) {
                                                "click ItemPack/Info/Chest/BtnUse\n"
                                                "wait 1\n"
                                                "expect-shown ItemGetView\n"
+                                               "wait 1.5\n"
+                                               "click ItemGetView/Confirm\n"
+                                               "expect-gone ItemGetView\n"
                                                "click " +
                                                cell +
                                                "2\n"
@@ -47,11 +51,21 @@ TEST(BagRoadTest, TheBagOpensAChestAndSellsBreadAndShowsTheNewCounts) {
                                                "click ItemPack/SellPanel/CountField/plus\n"
                                                "click ItemPack/SellPanel/CountField/plus\n"
                                                "expect-text ItemPack/SellPanel/Price 30\n"
+                                               // The maximum button offers all seven loaves.
+                                               "click ItemPack/SellPanel/CountField/max\n"
+                                               "expect-text ItemPack/SellPanel/CountField/countLabel 7/7\n"
+                                               "expect-text ItemPack/SellPanel/Price 70\n"
+                                               "screenshot " +
+                                               sellAll +
+                                               "\n"
+                                               "click ItemPack/SellPanel/CountField/minus\n"
+                                               "click ItemPack/SellPanel/CountField/minus\n"
+                                               "click ItemPack/SellPanel/CountField/minus\n"
+                                               "click ItemPack/SellPanel/CountField/minus\n"
+                                               "expect-text ItemPack/SellPanel/Price 30\n"
                                                "click ItemPack/SellPanel/BtnUse\n"
                                                "wait 1\n"
                                                "expect-gone ItemPack/SellPanel\n"
-                                               "wait 1.5\n"
-                                               "click ItemGetView/Confirm\n"
                                                "wait 0.5\n"
                                                "screenshot " +
                                                shot + "\n");
@@ -76,6 +90,7 @@ TEST(BagRoadTest, TheBagOpensAChestAndSellsBreadAndShowsTheNewCounts) {
     // Two wooden chests and no use recipe: one opening of one chest, the count half empty.
     EXPECT_EQ(exchanged, std::vector<std::uint64_t>{kWoodenChest});
     EXPECT_EQ(sold, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{kBread, 3}}));
+    EXPECT_GT(std::filesystem::file_size(sellAll), 0u);
     // The chest gave two loaves to the five held; three of the seven went for ten silver each.
     const Book book = peers.game.Items().Of("demo");
     EXPECT_EQ(book.stacks.at(kWoodenChest), 1);

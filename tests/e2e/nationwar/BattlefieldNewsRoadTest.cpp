@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace Vek::DevServer {
 namespace {
 
@@ -59,18 +57,17 @@ TEST_F(BattlefieldNewsRoadTest, APushedNewsShowsAsItsSystemMessageAndTheStageAsk
                         "wait 0.5\n"
                         "click NationWarMatchBattle/CloseButton\n"
                         "expect-gone NationWarMatchBattle/CloseButton\n");
-    std::thread server;
+    bool pushed = false;
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
                   "battlefield-news", [&](int state) {
-                      if (state != 17 || server.joinable()) return;
-                      server = std::thread([&] {
-                          std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                      if (state != 17 || pushed) return;
+                      pushed = true;
+                      peers.clock.After(1.5, [&] {
                           peers.game.Push(PlayerBookDesk::News(14, {2}, {"Cao Cao"}));
                           peers.game.Push(PlayerBookDesk::News(0, {}, {"Liu Bei"}));
                       });
                   });
-    if (server.joinable()) server.join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(stage) && std::filesystem::file_size(stage) > 0) << run.output;

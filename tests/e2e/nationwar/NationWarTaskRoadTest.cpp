@@ -12,9 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace Vek::DevServer {
 namespace {
 
@@ -132,17 +129,16 @@ TEST_F(NationWarTaskRoadTest, ABriefOpensTheDecreeOnTheMapWhichUnrollsAndFliesAw
                                                "expect-gone NationWarID/darkSp\n"
                                                "wait 3\n"
                                                "expect-gone NationWarID\n");
-    std::thread server;
+    bool pushed = false;
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17",
                                     "nation-war-decree", [&](int state) {
-                                        if (state != 17 || server.joinable()) return;
-                                        server = std::thread([&] {
-                                            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                                        if (state != 17 || pushed) return;
+                                        pushed = true;
+                                        peers.clock.After(0.3, [&] {
                                             const Reply brief = NationWarTaskDesk::Brief(2);
                                             peers.game.PushRaw(brief.opcode, brief.body);
                                         });
                                     });
-    if (server.joinable()) server.join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GE(peers.game.Count(0x805), 1u) << "the map asks for the war's tasks" << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;

@@ -222,6 +222,9 @@ TEST_F(ClientSessionTest, GarbledReplyErrorsTheConnectionAndIsReported) {
     Frame();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].rfind("Main127.0.0.1", 0), 0u) << reports[0];
+    EXPECT_TRUE(
+        log.Contains("Close Main: frame 0x3a of 3 bytes did not decode", Vek::Engine::LogType::Warning))
+        << "the log names the frame that closed the connection";
     EXPECT_EQ(Pending(SocketId::Main), 1u) << "the request waits for the flow's reconnect";
 }
 

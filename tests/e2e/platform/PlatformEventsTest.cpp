@@ -62,6 +62,8 @@ protected:
         endpoint_.Stop();
     }
 
+    // The endpoint answers over real sockets on its own thread, so frames of virtual time run
+    // a millisecond of real time apart until the answer is in, within a real bound.
     bool RunUntil(const std::function<bool()>& done,
                   std::chrono::milliseconds limit = std::chrono::seconds(30)) {
         auto deadline = std::chrono::steady_clock::now() + limit;

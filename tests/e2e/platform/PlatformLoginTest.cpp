@@ -74,6 +74,8 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
+    // The account server answers over real sockets on its own threads, so frames of virtual
+    // time run a millisecond of real time apart until the answer is in, within a real bound.
     bool RunUntil(const std::function<bool()>& done) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done() && std::chrono::steady_clock::now() < deadline) {

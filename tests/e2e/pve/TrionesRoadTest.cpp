@@ -1,6 +1,8 @@
 // The triones ladder as a player meets it: the home city's triones option opens the tier
 // list, which asks for the ladder's state; the open tiers show their progress, the
-// closed one opens tomorrow, and the tries left stand below.
+// closed one opens tomorrow, and the tries left stand below. On a tier's map each boss
+// stands as its hero (the first one Yun) among its troop of soldiers (Yun's archers), and
+// the boss window shows the boss's card picture with the edges its card row fades.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TrionesDesk.h"
@@ -48,7 +50,9 @@ TEST_F(TrionesRoadTest, TheTierListShowsTheLaddersState) {
 TEST_F(TrionesRoadTest, TheFirstBossOfATierIsFoughtAndTheNextOneSelected) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/triones-map.png";
+    const std::string bossShot = kHere + "/triones-boss.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(bossShot);
     const std::string units = "TrionesView/container/TrionesMap0/mapwidget/";
     const std::string script = WriteScript("triones-map",
                                            "wait-state 17\n"
@@ -63,6 +67,12 @@ TEST_F(TrionesRoadTest, TheFirstBossOfATierIsFoughtAndTheNextOneSelected) {
                                                "expect-gone " +
                                                units +
                                                "unit1/titleBack\n"
+                                               "expect-sprite " +
+                                               units +
+                                               "unit0/hero hero_201_stand_0\n"
+                                               "expect-sprite " +
+                                               units +
+                                               "unit0/soldiers/2 archer_stand_0\n"
                                                "expect-text TrionesView/timesLabel 剩余次数：5\n"
                                                "wait 0.3\n"
                                                "screenshot " +
@@ -73,6 +83,11 @@ TEST_F(TrionesRoadTest, TheFirstBossOfATierIsFoughtAndTheNextOneSelected) {
                                                "unit0\n"
                                                "expect-text TrionesStep/descLabel The star's first guard.\n"
                                                "expect-shown TrionesStep/dark\n"
+                                               "expect-sprite TrionesStep/texture Hero_FullBody_hero_201\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               bossShot +
+                                               "\n"
                                                "click TrionesStep/btnNormal\n"
                                                "expect-shown BattleUI/Wave\n"
                                                "expect-shown BattleResult/Close\n"
@@ -86,6 +101,7 @@ TEST_F(TrionesRoadTest, TheFirstBossOfATierIsFoughtAndTheNextOneSelected) {
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(end->requested);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(bossShot), 0u);
 }
 
 } // namespace

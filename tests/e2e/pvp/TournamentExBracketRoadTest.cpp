@@ -5,15 +5,15 @@
 // information (363) attacks him in a type-30 fight after which the sub-group shows again,
 // its support ranking (367) and reports (365) open, and closing it tells the server.
 // Before the battle phase the same player information takes a bet and, once confirmed,
-// a flower, and each leaves its mark. A new lord, whose login hears the betting phase,
-// enters from the arena of the home city and registers from his own sub-group.
+// a flower, and each leaves its mark. Reached from the arena of the home city, a player's
+// information shows the player's portrait and heroes' heads, and the support ranking,
+// longer than its window, follows a finger. A new lord, whose login hears the betting
+// phase, enters from the arena and registers from his own sub-group.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TournamentExDesk.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace Vek::DevServer {
 namespace {
@@ -26,18 +26,15 @@ protected:
     }
     // Runs the script with the status of stage 1 round 1 pushed once the client is in.
     ClientRun Run(const std::string& script, const std::string& name, bool battling) {
-        std::thread server;
-        ClientRun run =
-            RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", name,
-                      [&](int state) {
-                          if (state != 17 || server.joinable()) return;
-                          server = std::thread([&] {
-                              std::this_thread::sleep_for(std::chrono::milliseconds(800));
-                              peers.game.Push(TournamentExDesk::Status(0x0101, 12, battling));
-                          });
-                      });
-        if (server.joinable()) server.join();
-        return run;
+        bool pushed = false;
+        return RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", name,
+                         [&](int state) {
+                             if (state != 17 || pushed) return;
+                             pushed = true;
+                             peers.clock.After(0.8, [this, battling] {
+                                 peers.game.Push(TournamentExDesk::Status(0x0101, 12, battling));
+                             });
+                         });
     }
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
 };
@@ -169,6 +166,48 @@ TEST_F(TournamentExBracketRoadTest, BeforeTheBattlePhaseAPlayerTakesABetAndAFlow
     EXPECT_EQ(peers.game.Count(0x752), 2u) << "one bet, one flower";
     EXPECT_EQ(peers.game.Count(0x748), 0u) << "no attack before the battle phase";
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(TournamentExBracketRoadTest, APlayersPortraitAndHeadsShowAndTheSupportRankingScrolls) {
+    std::filesystem::create_directories(kHere);
+    const std::string infoShot = kHere + "/tournament-ex-player-info.png";
+    const std::string rankShot = kHere + "/tournament-ex-support-rank.png";
+    for (const std::string& shot : {infoShot, rankShot}) std::filesystem::remove(shot);
+    // The sub-group's second player, Taishi Ci, is a lady.
+    const std::string script = WriteScript("tournament-ex-portraits",
+                                           "wait-state 17\n"
+                                           "wait 3\n"
+                                           "click ImperialCity/Map/StructureContainer/9/Image\n"
+                                           "expect-shown ImperialCity/OptionView/Cells/360\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/OptionView/Cells/360\n"
+                                           "expect-shown GlobalPVPExEntry/map/flagEast\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPExEntry/map/flagEast\n"
+                                           "expect-shown GlobalPVPExGroup/groupCellContainer/cell1\n"
+                                           "wait 1.2\n"
+                                           "click GlobalPVPExGroup/groupCellContainer/cell1\n"
+                                           "expect-shown GlobalPVPExSubGroup/stageLabel\n"
+                                           "wait 1\n"
+                                           "click GlobalPVPExSubGroup/round1Players/slot1/avatar1\n"
+                                           "expect-sprite GlobalPVPExPlayerInfo/playerIcon T_PlayerIcon_1\n"
+                                           "expect-text GlobalPVPExPlayerInfo/playerIcon/levelLabel 30\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               infoShot +
+                                               "\n"
+                                               "click GlobalPVPExPlayerInfo/CloseButton\n"
+                                               "click GlobalPVPExSubGroup/supportBtn\n"
+                                               "expect-shown GlobalPVPExSupportRank/infoLabel\n"
+                                               "wait 0.5\n"
+                                               "drag GlobalPVPExSupportRank/scrollView/scrollPanel 0 -300\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               rankShot + "\n");
+    const ClientRun run = Run(script, "tournament-ex-portraits", false);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const std::string& shot : {infoShot, rankShot})
+        EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << shot;
 }
 
 TEST_F(TournamentExBracketRoadTest, ANewLordEntersFromTheArenaAndRegistersFromHisSubGroup) {

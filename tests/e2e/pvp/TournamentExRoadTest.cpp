@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace Vek::DevServer {
 namespace {
 
@@ -36,17 +34,14 @@ TEST_F(TournamentExRoadTest, TheEntryWindowComesInAndGoesOutAndKeepsTheFinalForS
                         "click GlobalPVPExEntry/CloseButton\n"
                         "expect-gone GlobalPVPExEntry/map/flagEast\n"
                         "wait 0.5\n");
-    std::thread server;
+    bool pushed = false;
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
                   "tournament-ex-entry", [&](int state) {
-                      if (state != 17 || server.joinable()) return;
-                      server = std::thread([&] {
-                          std::this_thread::sleep_for(std::chrono::milliseconds(800));
-                          peers.game.Push(TournamentExDesk::Status(0x0101, 12));
-                      });
+                      if (state != 17 || pushed) return;
+                      pushed = true;
+                      peers.clock.After(0.8, [&] { peers.game.Push(TournamentExDesk::Status(0x0101, 12)); });
                   });
-    if (server.joinable()) server.join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x744), 1u) << "the window told the server the player came in";

@@ -1,6 +1,7 @@
 // The quests and the sign-in as a player reaches them: the HUD's quest button opens
 // the quest window, its tabs switch the list shown, the completed palace quest is
-// claimed and its rewards show; the advice button opens the guide, whose section
+// claimed and its rewards show, and a finger pulls the main list up to its last quest,
+// whose button then leads to the item's sources; the advice button opens the guide, whose section
 // shows its entries with their pictures; the sign-in button opens the calendar, today's cell
 // signs in and the day's reward shows;
 // the activity button opens the timed activities, a reached cell is claimed and a gift
@@ -43,6 +44,36 @@ TEST_F(ActivitiesTest, TheQuestWindowClaimsACompletedQuest) {
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "quests");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x1C2), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ActivitiesTest, AFingerScrollsTheQuestListToItsLastQuest) {
+    const std::string shot = kBuild + "/tests/e2e/road/quest-scrolled.png";
+    std::filesystem::remove(shot);
+    // Six main quests: the last one lies below the window until the list is pulled up.
+    const std::string list = "QuestPanel/Containers/0/Grid/";
+    const std::string script = WriteScript("quest-scroll",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu66\n"
+                                           "expect-shown QuestPanel/Tabs/0/Light\n"
+                                           "drag " +
+                                               list +
+                                               "2/Bg 0 -400\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "expect-text " +
+                                               list +
+                                               "5/Name Well-fed troops  (5/20)\n"
+                                               "tap " +
+                                               list +
+                                               "5/Goto\n"
+                                               "expect-shown ItemSource\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "quest-scroll");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

@@ -32,19 +32,35 @@ struct ClientRun {
 };
 
 // Runs the client against `peers` on a fresh save folder `save`; `onState` sees each flow
-// state as the client enters it.
+// state as the client enters it. The client keeps one virtual clock with the peers
+// (tools/devserver/clock/PeerClock.h): it never waits on the wall clock, and `onState` runs
+// before the frame after the one that entered the state, so that what it sends, or what it
+// has the peers' clock run later (peers.clock.After, peers.clock.When), reaches the same
+// frame in every run.
+// One client at a time keeps that clock: a client started against the same peers while
+// another runs keeps to the wall clock, and neither run then has an `onState`.
 inline ClientRun RunClientSaving(DevPeers& peers, const std::string& arguments, const std::string& save,
                                  const std::function<void(int state)>& onState = {}) {
     std::filesystem::remove_all(save);
-    const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
-                                " --account " + peers.account.Root(AccountRoot::Normal) + "," +
-                                peers.account.Root(AccountRoot::Fallback) + " " + arguments + " 2>&1";
+    const bool clocked = peers.clock.Port() != 0;
+    const std::string command =
+        kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save + " --account " +
+        peers.account.Root(AccountRoot::Normal) + "," + peers.account.Root(AccountRoot::Fallback) +
+        (clocked ? " --peer-clock " + peers.clock.Address() : std::string()) + " " + arguments + " 2>&1";
     ClientRun run;
+    if (clocked && onState) peers.clock.OnState(onState);
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
+    if (!pipe) {
+        if (clocked && onState) peers.clock.OnState(nullptr);
+        return run;
+    }
     char line[4096];
     static constexpr std::string_view kMark = "vek-client: flow state ";
     static constexpr std::string_view kUnplugged = "vek-client: hook unplugged: ";
+    static constexpr std::string_view kLinked = "vek-client: keeping one clock with the peers";
+    // The peers' clock tells `onState` of the states of a client that keeps it; else the
+    // lines as they come.
+    bool linked = false;
     while (std::fgets(line, sizeof line, pipe)) {
         run.output += line;
         const std::string_view text(line);
@@ -53,12 +69,15 @@ inline ClientRun RunClientSaving(DevPeers& peers, const std::string& arguments, 
             while (!hook.empty() && (hook.back() == '\n' || hook.back() == '\r')) hook.remove_suffix(1);
             run.unpluggedHooks.emplace_back(hook);
         }
+        if (text.starts_with(kLinked)) linked = true;
         if (!text.starts_with(kMark)) continue;
         const int state = std::atoi(line + kMark.size());
         run.states.push_back(state);
-        if (onState) onState(state);
+        if (onState && !linked) onState(state);
     }
     const int status = pclose(pipe);
+    // Returns once the clock's last call of `onState` has: what it set is the test's to read.
+    if (clocked && onState) peers.clock.OnState(nullptr);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     // Whatever a road walked, the client's own wiring plugged in every hook it met.
     if (!run.unpluggedHooks.empty()) {

@@ -16,7 +16,8 @@ class FarmlandTest : public DemoRoadTest {};
 
 TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndABatchPlantsTwoMore) {
     const std::string shot = kBuild + "/tests/e2e/road/farmland.png";
-    std::filesystem::remove(shot);
+    const std::string menu = kBuild + "/tests/e2e/road/farmland-side-menu.png";
+    for (const std::string& file : {shot, menu}) std::filesystem::remove(file);
     const std::string field = "Farmland/Blocks/";
     const std::string script = WriteScript("farmland",
                                            "wait-state 17\n"
@@ -33,6 +34,11 @@ TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndAB
                                                "click " +
                                                field +
                                                "0/Land\n"
+                                               // The side menu's entries come in one after another.
+                                               "wait 0.12\n"
+                                               "screenshot " +
+                                               menu +
+                                               "\n"
                                                "click Farmland/CircleMenu/PlantSupply\n"
                                                "expect-text FarmPoor/Left 今日剩余次数：1\n"
                                                "click FarmPoor/Plant\n"
@@ -84,7 +90,9 @@ TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndAB
     const Book book = peers.game.Items().Of("demo");
     EXPECT_EQ(book.currencies.at(ItemBook::kSilver), 64000 - 6000);
     EXPECT_EQ(book.stacks.at(21001), 60);
-    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    for (const std::string& file : {shot, menu})
+        EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0)
+            << file << run.output;
 }
 
 } // namespace

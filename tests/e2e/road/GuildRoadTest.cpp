@@ -98,7 +98,9 @@ TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
 
 TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-happenings.png";
-    std::filesystem::remove(shot);
+    const std::string unfolding = kBuild + "/tests/e2e/road/guild-member-unfolding.png",
+                      unfolded = kBuild + "/tests/e2e/road/guild-member-unfolded.png";
+    for (const std::string& file : {shot, unfolding, unfolded}) std::filesystem::remove(file);
     const std::string page = "GuildMember/pages/";
     // The newest happening first: the guild reached level 4.
     const std::string script =
@@ -136,13 +138,31 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
                         "Page2/container/Apply1\n"
                         "click GuildMember/tabList/Tab0\n"
                         "expect-shown " +
-                        page + "Page0/panel/itemContainer/Member0\n");
+                        page +
+                        "Page0/panel/itemContainer/Member0\n"
+                        // A member's row unfolds its actions over its animation, pushing the
+                        // rows below down as it goes.
+                        "click " +
+                        page +
+                        "Page0/panel/itemContainer/Member1/body/foldBtn\n"
+                        "wait 0.08\n"
+                        "screenshot " +
+                        unfolding +
+                        "\n"
+                        "wait 0.4\n"
+                        "expect-shown " +
+                        page +
+                        "Page0/panel/itemContainer/Member1/extend/Button0\n"
+                        "screenshot " +
+                        unfolded + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-demo");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x491), 1u) << run.output;
     EXPECT_EQ(peers.game.Guilds().GuildOf(30101), GuildBook::kDemoGuild) << "the first applicant joined";
-    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    for (const std::string& file : {shot, unfolding, unfolded})
+        EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0)
+            << file << run.output;
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
@@ -156,10 +176,17 @@ TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
         WriteScript("guild-main",
                     "wait-state 17\n"
                     "wait 1\n"
-                    "open-menu 100\n"
+                    "click Menu100\n"
+                    "click GuildWarMain/map/GWMapContainer/GWCities/City1/btn\n"
                     "expect-text GuildMain/labelName Iron Banner  Lv 4\n"
                     "expect-text GuildMain/labelCount 6/28\n"
                     "expect-shown GuildMain/pages/Page0/table/TreasureCell3\n"
+                    // The check box's tap clears its mark.
+                    "expect-shown GuildMain/checkBox/mark\n"
+                    "click GuildMain/checkBox\n"
+                    "expect-gone GuildMain/checkBox/mark\n"
+                    "click GuildMain/checkBox\n"
+                    "expect-shown GuildMain/checkBox/mark\n"
                     // Before another window closed over it: a closing one brings the HUD on top.
                     "wait 0.3\n"
                     "screenshot " +

@@ -7,11 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace Vek::DevServer {
 namespace {
@@ -19,30 +16,17 @@ namespace {
 constexpr int kRankListOpcode = 0x600;
 constexpr int kReloginOpcode = 0x03;
 // Well inside the five seconds after which a waiting request counts as timed out.
-constexpr auto kHeldFor = std::chrono::seconds(3);
+constexpr double kHeldFor = 3.0;
 
 class NetworkWaitRoadTest : public DemoRoadTest {
 protected:
-    // Keeps the server's next answer to `opcode` until it has been held kHeldFor, from a
-    // thread of its own; Join waits for it.
+    // Keeps the server's next answer to `opcode` until kHeldFor of the game's time has passed
+    // since the request came.
     void HoldNextAnswer(int opcode) {
         peers.game.SetAction(opcode, Action::Hold, 1);
-        releaser_ = std::thread([this, opcode] {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-            while (peers.game.Count(opcode) == 0 && std::chrono::steady_clock::now() < deadline && !stop_)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            std::this_thread::sleep_for(kHeldFor);
-            peers.game.ReleaseHeld();
-        });
+        peers.clock.When([this, opcode] { return peers.game.Count(opcode) > 0; },
+                         [this] { peers.clock.After(kHeldFor, [this] { peers.game.ReleaseHeld(); }); });
     }
-    void Join() {
-        stop_ = true;
-        if (releaser_.joinable()) releaser_.join();
-    }
-    void TearDown() override { Join(); }
-
-    std::thread releaser_;
-    std::atomic<bool> stop_ = false;
 };
 
 TEST_F(NetworkWaitRoadTest, AReplyKeptThreeSecondsShowsTheIndicatorUntilItComes) {
@@ -59,7 +43,6 @@ TEST_F(NetworkWaitRoadTest, AReplyKeptThreeSecondsShowsTheIndicatorUntilItComes)
                                          "\n"
                                          "expect-gone Indicum\n"
                                          "expect-shown RnakList/rightList/myContainer/MyRow\n");
-    Join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(kRankListOpcode), 1u) << "one request, answered late, never timed out";
     EXPECT_FALSE(Contains(run.states, {18})) << run.output;
@@ -85,7 +68,6 @@ TEST_F(NetworkWaitRoadTest, AReconnectShowsTheIndicatorWithItsAttemptCounter) {
                                          "\n"
                                          "wait-state 17\n"
                                          "expect-gone Indicum\n");
-    Join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.states, {17, 18, 19, 21, 24, 17})) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0);

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -345,7 +344,9 @@ TEST_F(RoadToPlayTest, ANewLordIsNamedByTapsInTheRoleWindow) {
 }
 
 // Each login key the account web API hands out stays good for its own lord: a lord whose
-// key was issued before another's still gets in.
+// key was issued before another's still gets in. The peers keep their clock with one client
+// at a time, so the second of the two keeps to the wall clock: which of them is second,
+// and so what meets what when, may change from run to run.
 TEST_F(RoadToPlayTest, TwoLordsLoggingInAtOnceBothPlay) {
     ClientRun first, second;
     std::thread demo([&] { first = RunClient(peers, "--user demo --until-state 17", "together-demo"); });
@@ -446,17 +447,16 @@ TEST_F(RoadToPlayTest, TheHudShowsTheCurrencyItemsAndAGainOpensTheItemGetWindow)
                         "click ItemGetView/Confirm\n"
                         "expect-gone ItemGetView/Confirm\n");
     // Pushed once the home city has opened, as a player's action in play would be answered.
-    std::thread server;
+    bool pushed = false;
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "items", [&](int state) {
-            if (state != 17 || server.joinable()) return;
-            server = std::thread([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            if (state != 17 || pushed) return;
+            pushed = true;
+            peers.clock.After(1.5, [&] {
                 peers.game.Push(opened);
                 peers.game.Push(change);
             });
         });
-    if (server.joinable()) server.join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }

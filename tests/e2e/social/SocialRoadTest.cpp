@@ -61,10 +61,9 @@ TEST_F(SocialRoadTest, AChatLineComesBackIntoTheStripAndTakingTheMailClearsItsRe
         EXPECT_EQ(sent->msg.value_or(""), "hello *** world");
         EXPECT_EQ(sent->groupType, 0u);
     }
-    // World, country and guild are joined after the chat login, and again when the demo
-    // lord's guild record arrives; the guild group is the demo guild's.
-    EXPECT_GE(peers.chat.Count(0x8001), 3u);
-    EXPECT_EQ(peers.chat.Count(0x8001) % 3, 0u);
+    // World, country and guild are joined once after the chat login; the guild group is
+    // the demo guild's.
+    EXPECT_EQ(peers.chat.Count(0x8001), 3u);
     std::uint32_t guildGroup = 0;
     for (const ClientFrame& frame : peers.chat.Received())
         if (frame.opcode == 0x8001)

@@ -52,7 +52,8 @@ std::optional<fs::path> FindProgram(const std::string& name) {
     return std::nullopt;
 }
 
-// True once `done` holds, asked every 50 ms for at most `seconds`.
+// True once `done` holds, asked every 50 ms for at most `seconds`: a client in a window keeps
+// to the wall clock, as the person watching it does, and the X server works in real time.
 bool WaitFor(double seconds, const std::function<bool()>& done) {
     const auto until = Clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {

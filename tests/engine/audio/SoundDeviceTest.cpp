@@ -25,6 +25,7 @@ namespace {
 
 const std::string kHere = VEK_TEST_BINARY_DIR;
 
+// The device mixes and records on SDL's own thread at the pace of its sound: real time.
 bool WaitFor(double seconds, const std::function<bool()>& done) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {

@@ -228,3 +228,51 @@ TEST(TcpStream, WritesAtOnceOnlyWhenNothingEarlierIsUnfinishedAndKeepsTheOrder) 
     client.Close();
     io.Stop();
 }
+
+TEST(TcpStream, TrafficCountsAReadOnceItsReaderHasReturnedAndWakesWhoAwaitsIt) {
+    // Apart, so that the reader held up below holds up none of the client's completions.
+    IoThread serverIo, clientIo;
+    Mailbox box;
+    TcpListener listener(serverIo);
+    const std::uint16_t port = listener.Listen(0);
+    std::unique_ptr<TcpStream> peer;
+    listener.Accept([&](std::unique_ptr<TcpStream> stream) { box.Put([&] { peer = std::move(stream); }); });
+    TcpStream client(clientIo);
+    EXPECT_EQ(client.Traffic().localPort, 0) << "no ports before the connection";
+    ASSERT_EQ(Connect(clientIo, client, "127.0.0.1", port, box), "");
+    ASSERT_TRUE(box.WaitFor([&] { return peer != nullptr; }));
+    EXPECT_EQ(client.Traffic().remotePort, port);
+    EXPECT_EQ(peer->Traffic().remotePort, client.Traffic().localPort);
+    EXPECT_EQ(peer->Traffic().localPort, port);
+
+    std::atomic<bool> release{false};
+    // An early return lets the reader go before the threads are joined.
+    struct Release {
+        std::atomic<bool>& release;
+        ~Release() { release = true; }
+    } releaseAtEnd{release};
+    std::atomic<std::size_t> handed{0};
+    peer->StartReading(
+        [&](const std::uint8_t*, std::size_t size) {
+            handed += size;
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        },
+        [](const std::string&) {});
+    client.Write(std::vector<std::uint8_t>(5, 'x'), nullptr);
+    EXPECT_EQ(client.Traffic().written, 5u) << "counted as it is given to the stream";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (handed < 5 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(handed, 5u);
+    EXPECT_EQ(peer->Traffic().read, 0u) << "the reader is still at work on the bytes";
+
+    const std::uint64_t before = TcpStream::Completions();
+    release = true;
+    for (std::uint64_t seen = before; peer->Traffic().read < 5 && std::chrono::steady_clock::now() < giveUp;)
+        seen = TcpStream::AwaitCompletion(seen, std::chrono::seconds(1));
+    EXPECT_EQ(peer->Traffic().read, 5u);
+    EXPECT_GT(TcpStream::Completions(), before);
+    client.Close();
+    clientIo.Stop();
+    serverIo.Stop();
+}

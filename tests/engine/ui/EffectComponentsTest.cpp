@@ -259,6 +259,36 @@ TEST_F(EffectComponents, AnimationsPlayOnceOrLoopAndAnimatorStatesReturnToTheDef
     EXPECT_EQ(animator->currentStateHash(), Animator::StringToHash("Base Layer.Idle"));
 }
 
+TEST_F(EffectComponents, AnAnimatorStateHandsOverToItsNextStateAndItsMovesCarryTheChildrenMeanwhile) {
+    GameObject* row = GameObject::Create("row");
+    GameObject* extend = GameObject::Create("extend", row);
+    auto* animator = row->AddComponent<Animator>();
+    animator->AddHeldState("fold", 0.f);
+    animator->AddStateThen("expanding", 0.5f, "expand");
+    animator->AddHeldState("expand", 0.f);
+    animator->AddStateThen("lost", 0.25f, "nowhere");
+    auto* moves = row->AddComponent<AnimationMoves>();
+    moves->moves["fold"] = {{"extend", {0.f, -15.f, 0.f}, {0.f, -15.f, 0.f}}};
+    moves->moves["expanding"] = {{"extend", {0.f, -15.f, 0.f}, {0.f, -95.f, 0.f}}};
+    moves->moves["expand"] = {{"extend", {0.f, -95.f, 0.f}, {0.f, -95.f, 0.f}}};
+    Frames(1);
+    EXPECT_EQ(extend->LocalPosition().y, -15.f) << "at rest in the default state";
+    animator->Play(Animator::StringToHash("expanding"));
+    moves->FollowAnimator();
+    EXPECT_EQ(extend->LocalPosition().y, -15.f) << "placed at the state's start at once";
+    Frames(2);
+    EXPECT_EQ(animator->currentStateHash(), Animator::StringToHash("expanding"));
+    EXPECT_EQ(extend->LocalPosition().y, -55.f) << "half of the state, placed in the update";
+    Frames(2);
+    EXPECT_EQ(animator->currentStateHash(), Animator::StringToHash("expand")) << "not back to the default";
+    EXPECT_EQ(extend->LocalPosition().y, -95.f);
+    Frames(4);
+    EXPECT_EQ(animator->currentStateHash(), Animator::StringToHash("expand")) << "it rests there";
+    animator->Play(Animator::StringToHash("lost"));
+    Frames(3);
+    EXPECT_EQ(animator->currentStateHash(), Animator::StringToHash("fold")) << "an unknown next: the default";
+}
+
 // Counts the animator's event messages sent to its object.
 class EventCounter : public CloneableComponent<EventCounter> {
 public:

@@ -33,6 +33,7 @@
 #include "proto/S_Guild_TreasureTake_0x49D.h"
 #include "tests/net/NetTestKit.h"
 #include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/controls/CheckBox.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/effects/TweenerEx.h"
 
@@ -174,13 +175,16 @@ TEST_F(GuildMainWindowTest, TheCheckBoxIsSentOnlyWhenChangedAndAKeptWindowFollow
     view->Show();
     Chests(1, {});
     EXPECT_TRUE(view->checked()) << "bit 11 clear";
+    auto* box = view->GetGameObject()->GetComponentAt<Widgets::CheckBox>("checkBox");
+    ASSERT_NE(box, nullptr) << "the window's check box is the shared check box";
+    EXPECT_TRUE(box->checkItem && box->checkItem->ActiveSelf()) << "its mark shows the state";
     EXPECT_EQ(Text(view->GetGameObject(), "labelName"), "Oak  Lv 2");
     EXPECT_TRUE(Shown(view->GetGameObject(), "btnMail")) << "the leader mails";
     auto* portrait = view->GetGameObject()->GetComponentAt<Engine::UISprite>("playerIcon");
     ASSERT_NE(portrait, nullptr) << "the own portrait";
     EXPECT_EQ(portrait->spriteName.rfind("T_PlayerIcon_", 0), 0u);
-    view->OnToggleCheck();
-    view->OnToggleCheck();
+    view->GetGameObject()->FindChild("checkBox")->SendMessage("OnClick");
+    view->GetGameObject()->FindChild("checkBox")->SendMessage("OnClick");
     view->OnDeferHide();
     EXPECT_EQ(Sent(0x21), 0u) << "toggled twice: unchanged";
 
@@ -197,7 +201,7 @@ TEST_F(GuildMainWindowTest, TheCheckBoxIsSentOnlyWhenChangedAndAKeptWindowFollow
     EXPECT_EQ(Text(view->GetGameObject(), "labelName"), "Ash  Lv 2");
 
     Chests(2, {});
-    view->OnToggleCheck();
+    view->GetGameObject()->FindChild("checkBox")->SendMessage("OnClick");
     view->OnDeferHide();
     ASSERT_EQ(Sent(0x21), 1u);
     PB::C_Player_ConfigChange_0x21 sent;
@@ -212,7 +216,7 @@ TEST_F(GuildMainWindowTest, ClosingAfterTheOwnLeaveSavesAndSendsNothing) {
     auto* view = Build<GuildViewNew>("GuildMain");
     ASSERT_NE(view, nullptr);
     view->Show();
-    view->OnToggleCheck();
+    view->GetGameObject()->FindChild("checkBox")->SendMessage("OnClick");
     model.selfGuild.reset();
     view->OnDeferHide();
     EXPECT_EQ(Sent(0x21), 0u);

@@ -7,6 +7,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
@@ -26,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -224,6 +228,10 @@ TEST_F(GuildWindowsTest, FortyMembersMakeOnlyTheFiveRowWindow) {
     EXPECT_EQ(panel->Rows().size(), 40u);
 }
 
+bool IsMovingRow(const GuildMemberItem& row) {
+    return row.status == GuildMemberItem::Status::Expanding || row.status == GuildMemberItem::Status::Folding;
+}
+
 // What one walk down every slot of the member list makes of it, from the rows made before
 // the pass: a made row counts its height, a slot without one deltaHeight; the five rows
 // from the first reaching into view are made, shown with their members and stacked; a
@@ -255,8 +263,7 @@ void ExpectAsAWalkDownEverySlot(GameObject* window, const std::vector<PB::Common
             if (d < scroll + 456) first = static_cast<int>(i);
         }
         const bool inWindow = first >= 0 && static_cast<int>(i) >= first && static_cast<int>(i) < first + 5;
-        const bool moving = made(i) && (row->status == GuildMemberItem::Status::Expanding ||
-                                        row->status == GuildMemberItem::Status::Folding);
+        const bool moving = made(i) && IsMovingRow(*row);
         if (inWindow || moving) {
             ASSERT_NE(row, nullptr);
             EXPECT_TRUE(row->GetGameObject()->ActiveSelf());
@@ -301,8 +308,17 @@ TEST_F(GuildWindowsTest, TheMemberListStandsAsAWalkDownEverySlotAfterEachChange)
             if (panel->Rows()[i] && panel->Rows()[i]->GetGameObject()->ActiveSelf()) return i;
         return std::size_t{0};
     };
+    // A row unfolds or folds over its animation, frame by frame, and the list follows it:
+    // its layout notices the rest in the frame after, and ends in the frame after that.
+    auto clock = Engine::Time::UseVirtualClock();
     auto click = [&](std::size_t slot) {
-        panel->Rows()[slot]->OnClickFold();
+        GuildMemberItem* row = panel->Rows()[slot];
+        row->OnClickFold();
+        for (int frame = 0; frame < 20 && IsMovingRow(*row); ++frame) {
+            clock->Advance(0.05);
+            scene.RunFrame();
+        }
+        scene.RunFrame();
         scene.RunFrame();
     };
     // Members the list has not shown yet: every row kept shows its new member.
@@ -383,6 +399,69 @@ TEST_F(GuildWindowsTest, TheMemberListStandsAsAWalkDownEverySlotAfterEachChange)
         c.act();
         ExpectAsAWalkDownEverySlot(window, members, made, scrolled());
     }
+}
+
+TEST_F(GuildWindowsTest, AMemberRowUnfoldsOverItsAnimationAndTheRowsBelowFollowFrameByFrame) {
+    auto clock = Engine::Time::UseVirtualClock();
+    Guild(3, 8);
+    GameObject* window = Build("GuildMember");
+    ASSERT_NE(window, nullptr);
+    auto* panel = window->GetComponentAt<GuildMemberPanel>("pages/Page0");
+    ASSERT_NE(panel, nullptr);
+    GuildMemberItem* row = panel->Rows()[1];
+    ASSERT_NE(row, nullptr);
+    GameObject* extend = row->GetGameObject()->FindChild("extend");
+    const auto frame = [&] {
+        clock->Advance(0.05);
+        scene.RunFrame();
+    };
+    const auto below = [&] { return panel->Rows()[2]->GetGameObject()->LocalPosition().y; };
+    const float folded = row->Height(), restBelow = below();
+    EXPECT_EQ(folded, 108.f);
+    row->OnClickFold();
+    EXPECT_EQ(row->status, GuildMemberItem::Status::Expanding);
+    EXPECT_TRUE(extend->ActiveSelf());
+    row->OnClickFold();
+    EXPECT_EQ(row->status, GuildMemberItem::Status::Expanding) << "a click while it unfolds is ignored";
+    std::vector<float> heights;
+    for (int i = 0; i < 10 && row->status != GuildMemberItem::Status::Expand; ++i) {
+        frame();
+        heights.push_back(row->Height());
+        // The list is laid out after the row moved, in the same frame.
+        EXPECT_EQ(below(), restBelow - (row->Height() - folded)) << "frame " << i;
+    }
+    ASSERT_EQ(row->status, GuildMemberItem::Status::Expand);
+    ASSERT_GE(heights.size(), 3u) << "the unfolding takes the animation's time, not one frame";
+    EXPECT_TRUE(std::is_sorted(heights.begin(), heights.end()));
+    EXPECT_GT(heights.front(), folded);
+    EXPECT_EQ(row->Height(), 182.f);
+    EXPECT_EQ(extend->LocalScale().y, 1.f);
+
+    row->OnClickFold();
+    EXPECT_EQ(row->status, GuildMemberItem::Status::Folding);
+    for (int i = 0; i < 10 && row->status != GuildMemberItem::Status::Fold; ++i) frame();
+    EXPECT_EQ(row->status, GuildMemberItem::Status::Fold);
+    EXPECT_EQ(row->Height(), folded);
+    EXPECT_FALSE(extend->ActiveSelf());
+    EXPECT_EQ(below(), restBelow);
+}
+
+TEST_F(GuildWindowsTest, AMemberRowCaughtUnfoldingWhenThePageHidesRestsUnfoldedWhenItShowsAgain) {
+    auto clock = Engine::Time::UseVirtualClock();
+    Guild(3, 8);
+    GameObject* window = Build("GuildMember");
+    ASSERT_NE(window, nullptr);
+    auto* panel = window->GetComponentAt<GuildMemberPanel>("pages/Page0");
+    GuildMemberItem* row = panel->Rows()[0];
+    row->OnClickFold();
+    clock->Advance(0.05);
+    scene.RunFrame();
+    GameObject* page = window->FindChild("pages/Page0");
+    page->SetActive(false);
+    page->SetActive(true);
+    EXPECT_EQ(row->status, GuildMemberItem::Status::Expand);
+    EXPECT_EQ(row->Height(), 182.f);
+    EXPECT_EQ(panel->Rows()[1]->GetGameObject()->LocalPosition().y, -58.f - 182.f);
 }
 
 TEST_F(GuildWindowsTest, DragsOnTheBackgroundScrollTheListOfThePageShown) {

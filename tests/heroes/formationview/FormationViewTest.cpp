@@ -1,6 +1,7 @@
 // The formation window over the small hero table: one head icon per hero id, tapping
-// heroes out of and into the working team with its limits, the avatars on the field, and
-// a current formation that is not open at the account level.
+// heroes out of and into the working team with its limits, the avatars on the field, a
+// current formation that is not open at the account level, and the shipped window's head
+// row under a finger.
 
 #include "battle/core/data/UnitRecords.h"
 #include "engine/audio/AudioClip.h"
@@ -15,12 +16,15 @@
 #include "heroes/formation/FormationModel.h"
 #include "heroes/formationview/AdjustFormationView.h"
 #include "heroes/formationview/FormationView.h"
+#include "heroes/formationview/FormationViewRegistration.h"
 #include "heroes/formationview/FormationWindowServices.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "proto/S_Formation_Info_0x220.h"
 #include "tests/heroes/core/HeroTestKit.h"
 #include "tests/heroes/formationview/FormationViewTestKit.h"
 #include "tests/heroes/window/GuideViewKit.h"
+#include "tests/ui/FingerDrag.h"
+#include "tests/ui/ShippedWindows.h"
 #include "widgets/icons/AssetLoad.h"
 
 #include <gtest/gtest.h>
@@ -342,6 +346,28 @@ TEST_F(FormationViewTest, TheSquadOrderSwitchEmptiesTheFieldThenTheSquadAppears)
     Frames(25); // the dropped appearance does not draw the field again
     EXPECT_TRUE(hero->ActiveSelf());
     EXPECT_EQ(view->squad().current()->id(), 1);
+}
+
+TEST_F(FormationViewTest, AFingerOnAHeadDragsTheShippedHeadRow) {
+    for (int id = 1; id <= 4; ++id) Owned(id, 10u + static_cast<std::uint32_t>(id), HeroState::Fight);
+    RegisterFormationViewTemplateComponents();
+    const Vek::Testing::FingerScreen screen;
+    Engine::GameObject* window = screen.Hold(Vek::Testing::InstantiateShippedWindow("FormationView"));
+    ASSERT_NE(window, nullptr);
+    PB::S_Formation_Info_0x220 info;
+    info.formationId = 1;
+    model.OnFormationInfo(info);
+    auto* view = window->GetComponent<FormationView>();
+    view->Init();
+    view->InitView();
+    ASSERT_NE(Icon(*view, 3), nullptr);
+
+    // The row follows a finger sliding left over a head; four heads fit the row's view, so
+    // it springs back once the finger lifts.
+    const auto stroke = Vek::Testing::FingerScreen::Drag(Icon(*view, 3)->GetGameObject(), {-200.f, 0.f});
+    EXPECT_LT(stroke.held.x, -150.f);
+    EXPECT_NEAR(stroke.lifted.x, 0.f, 0.5f);
+    EXPECT_TRUE(messages.empty()) << "the drag taps no hero out of the team";
 }
 
 } // namespace

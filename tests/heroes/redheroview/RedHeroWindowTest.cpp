@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Skybox.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "heroes/redheroview/RedHeroGrowUpPanel.h"
 #include "heroes/redheroview/RedHeroGrowUpView.h"
@@ -34,12 +35,15 @@ protected:
         root = GameObject::Create("RedHeroGrowUpPanel");
         root->SetActive(false);
         GameObject::Create("camera", root)->AddComponent<Engine::Skybox>();
-        GameObject::Create("animationMask", root);
+        GameObject::Create("animationMask", root)->AddComponent<Engine::UISprite>();
         GameObject* card = GameObject::Create("preAnimation", root);
         card->AddComponent<RedHeroAnimationPanel>();
         auto* clip = card->AddComponent<Engine::Animation>();
         clip->clipName = RedHeroAnimationPanel::kStyle.openClip;
         clip->clipLength = 1.f;
+        clip->clips = {{RedHeroAnimationPanel::kStyle.turnClip, 0.5f}};
+        for (const char* effect : {"upEffect1", "upEffect2", "upEffect3", "upEffect4"})
+            GameObject::Create(effect, card);
         GameObject* content = GameObject::Create("animationObj", root);
         GameObject* train = MakeViewNode(
             "train", content, {"ui/trainItemName", "ui/trainDescribe", "ui/trainInfo", "ui/cost/Label"},
@@ -107,7 +111,7 @@ TEST_F(RedHeroWindowTest, TheSkyFollowsTheModulesColourUpToTheLastSky) {
     }
 }
 
-TEST_F(RedHeroWindowTest, ReachingTrainingState4PlaysTheCardThenOpensGrowthModule1) {
+TEST_F(RedHeroWindowTest, ReachingTrainingState4PlaysTheCardATapTurnsItAndGrowthModule1OpensAfterItsTurn) {
     Model().trainState = 3;
     window->SetHero(hero);
     ASSERT_TRUE(Shown("animationObj/train"));
@@ -117,15 +121,38 @@ TEST_F(RedHeroWindowTest, ReachingTrainingState4PlaysTheCardThenOpensGrowthModul
     EXPECT_TRUE(Shown("animationMask"));
     EXPECT_FALSE(Shown("animationObj"));
     Wait(1.1);
-    EXPECT_FALSE(window->animating()) << "the card's clip has ended";
-    Wait(0.2);
+    EXPECT_TRUE(window->animating()) << "the opening clip is out; the card waits to be turned";
+    const auto* card = root->GetComponentInChildren<RedHeroAnimationPanel>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->turns(), 0);
+    window->OnClickAnimationMask();
+    EXPECT_EQ(card->turns(), 1) << "the tap turns the card rather than ending it";
+    EXPECT_TRUE(window->animating());
+    Wait(0.6);
+    EXPECT_FALSE(window->animating()) << "the turn's clip has ended";
+    EXPECT_FALSE(Shown("animationMask"));
+    Wait(0.1);
     EXPECT_FALSE(Shown("animationObj/growUp")) << "the growth half waits 0.3 s";
     Wait(0.2);
     ASSERT_TRUE(Shown("animationObj/growUp"));
     EXPECT_FALSE(Shown("animationObj/train"));
     ASSERT_NE(window->growUpView()->selectedStar(), nullptr);
     EXPECT_EQ(window->growUpView()->selectedStar()->uuid(), 10010) << "growth module 1, its first star";
-    EXPECT_FALSE(Shown("animationMask"));
+}
+
+TEST_F(RedHeroWindowTest, UntouchedTheCardOfAHeroBelowFullPotentialTurnsByItself) {
+    ASSERT_LT(hero->potential(), HeroInfo::REDHERO_FIX);
+    Model().trainState = 3;
+    window->SetHero(hero);
+    Model().trainState = 4;
+    manager.StateChange.Dispatch(static_cast<int>(kHeroUid));
+    // The red middle at 0.5 s, the turn 2.5 s later, its clip 0.5 s long.
+    Wait(2.9);
+    EXPECT_TRUE(window->animating());
+    Wait(0.7);
+    EXPECT_FALSE(window->animating());
+    Wait(0.4);
+    EXPECT_TRUE(Shown("animationObj/growUp"));
 }
 
 TEST_F(RedHeroWindowTest, ACompletedModuleFloatsItsGainsHalfASecondApartAndTheCostCellShowsTheFirstCost) {

@@ -1,12 +1,16 @@
 // The recycling grid of item icons: how many cells it shows, which item each pooled
-// icon shows as the clip region scrolls, and the selection flags.
+// icon shows as the clip region scrolls, the selection flags, and a finger on an icon.
 
 #include "tests/items/core/ItemTestKit.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "items/core/ItemGrid.h"
+#include "tests/ui/FingerDrag.h"
 #include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::Inventory::Testing {
@@ -88,6 +92,26 @@ TEST_F(ItemGridTest, AShorterListEmptiesTheIconsPastItsEnd) {
     EXPECT_FALSE(grid->Icons()[1]->IsSelected());
     grid->ClearSelect();
     EXPECT_FALSE(grid->CheckSelect(ItemFake{})) << "an item not in the grid";
+}
+
+TEST_F(ItemGridTest, AFingerOnAnIconDragsTheScrollViewAndTheGridFollows) {
+    const Vek::Testing::FingerScreen screen;
+    Engine::GameObject* clip = Engine::GameObject::Create("Scroll", screen.root);
+    auto* clipPanel = clip->AddComponent<Engine::UIPanel>();
+    clipPanel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    // Four rows of icons in view.
+    clipPanel->baseClipRegion = {186.f, -185.f, 380.f, 370.f};
+    clip->AddComponent<Engine::UIScrollView>()->movement = Engine::UIScrollView::Movement::Vertical;
+    Engine::GameObject* face = Engine::GameObject::Create("Face", screen.root);
+    face->AddComponent<Engine::UISprite>()->SetDimensions(82, 82);
+    face->AddComponent<Engine::UICollider>();
+    ItemGrid* scrolled = ItemGrid::Build(clip, face->AddComponent<CommonUI::ItemIcon>());
+    ASSERT_NE(scrolled, nullptr);
+    scrolled->UpdateGrid(Items(30), nullptr);
+
+    Vek::Testing::FingerScreen::Drag(scrolled->Icons()[5]->GetGameObject(), {0.f, -150.f});
+    EXPECT_LT(clipPanel->clipOffset().y, -100.f) << "the grid moved up under the finger";
+    EXPECT_EQ(scrolled->CachedFrom(), 1) << "and its icons moved on by a row";
 }
 
 } // namespace

@@ -13,10 +13,12 @@
 #include "engine/ui/UIWidget.h"
 #include "nationwar/rank/NationWarRankView.h"
 #include "nationwar/union/NWUnionService.h"
+#include "nationwar/union/NationWarSignals.h"
 #include "nationwar/unionview/NWThpEntry.h"
 #include "nationwar/unionview/NWThpGeneral.h"
 #include "nationwar/unionview/NWThpViewPorts.h"
 #include "nationwar/unionview/ThpAnmPlayEnd.h"
+#include "nationwar/unionview/UnionViews.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
 #include "proto/C_NationWar_GeneralRank_0x836.h"
@@ -26,6 +28,7 @@
 #include "proto/S_NationWar_MoraleInfoRes_0x837.h"
 #include "proto/S_NationWar_Status_0x800.h"
 #include "tests/net/NetTestKit.h"
+#include "tests/ui/ShippedWindows.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/CommonPlayer.h"
 
@@ -322,6 +325,37 @@ TEST_F(NWThpWindowsTest, TheOpeningAnimationsEndHidesItAndListsTheEntrysItemsAga
     }
     EXPECT_FALSE(opening->ActiveSelf());
     EXPECT_GE(listed, 1);
+}
+
+TEST_F(NWThpWindowsTest, TheShippedEffectsPlayTheirClipsAndTheCheersRewardsFollowItsEnd) {
+    RegisterUnionViewTemplateComponents();
+    GameObject* root = Vek::Testing::InstantiateShippedWindow("NWThpEntry");
+    ASSERT_NE(root, nullptr);
+    auto* entry = root->GetComponent<NWThpEntry>();
+    ASSERT_NE(entry, nullptr);
+    service.items = {23ull | (5ull << 16)};
+    int listed = 0;
+    NWThpViewPorts::Current().showItems = [&listed](const std::vector<std::uint64_t>&,
+                                                    std::function<void()>) { ++listed; };
+    const auto frames = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            clock->Advance(0.125);
+            scene->RunFrame();
+        }
+    };
+    frames(1);
+    NationWarSignals::onThpCheer.Invoke();
+    entry->OnThpApply();
+    EXPECT_TRUE(Shown(root, "CheerEffect"));
+    EXPECT_TRUE(Shown(root, "ApplyEffect"));
+    frames(2);
+    EXPECT_EQ(listed, 0) << "the rewards wait for the cheer's effect";
+    EXPECT_TRUE(Shown(root, "CheerEffect"));
+    frames(12);
+    EXPECT_EQ(listed, 1);
+    EXPECT_FALSE(Shown(root, "CheerEffect")) << "played once, it is gone";
+    EXPECT_FALSE(Shown(root, "ApplyEffect"));
+    Engine::Object::DestroyImmediate(root);
 }
 
 TEST_F(NWThpWindowsTest, TheRankButtonOpensTheRankingOnTheThousandPeopleBoard) {

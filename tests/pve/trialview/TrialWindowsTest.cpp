@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Vek::Module::Trial {
 namespace {
 
@@ -213,6 +215,54 @@ TEST_F(TrialWindowsTest, HeroesInCellsFourAndEightFillTheFirstTwoSlots) {
     field.fill(0);
     TrialViewPorts::Current().fieldHeroes = [field] { return field; };
     EXPECT_FLOAT_EQ(view->TeamMoveTo(StartPoints(), EndPoints(), nullptr, 0.f), 0.f);
+}
+
+TEST_F(TrialWindowsTest, TheHeroesLowerOnTheMapStandInFrontOfTheOnesAboveThem) {
+    std::array<int, 9> field{};
+    for (int cell : {0, 4, 8}) field[static_cast<std::size_t>(cell)] = 101 + cell;
+    TrialViewPorts::Current().fieldHeroes = [field] { return field; };
+    GameObject* root = GameObject::Create("Trial");
+    GameObject* heroes = GameObject::Create("heroes", GameObject::Create("content", root));
+    for (int i = 0; i < 9; ++i) {
+        auto* sprite = GameObject::Create(std::to_string(i), heroes)->AddComponent<Engine::UISprite>();
+        sprite->depth(6);
+        auto* mark = GameObject::Create("mark", sprite->GetGameObject())->AddComponent<Engine::UILabel>();
+        mark->depth(7);
+    }
+    auto* view = root->AddComponent<TrialView>();
+    view->UpdateHeroes(0);
+    std::vector<std::pair<float, int>> byHeight;
+    for (std::size_t i = 0; i < 3; ++i)
+        byHeight.emplace_back(view->HeroSlot(i)->LocalPosition().y,
+                              view->HeroSlot(i)->GetComponent<Engine::UISprite>()->depth());
+    std::sort(byHeight.begin(), byHeight.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    ASSERT_GT(byHeight.front().first, byHeight.back().first) << "the cells stand at different heights";
+    EXPECT_EQ(byHeight[0].second, 6);
+    EXPECT_EQ(byHeight[1].second, 7);
+    EXPECT_EQ(byHeight[2].second, 8);
+    EXPECT_EQ(view->HeroSlot(0)->GetComponentAt<Engine::UILabel>("mark")->depth() -
+                  view->HeroSlot(0)->GetComponent<Engine::UISprite>()->depth(),
+              1)
+        << "a figure's mark keeps its place above it";
+}
+
+TEST_F(TrialWindowsTest, TheTroopIsStackedByHeightWhenTheWindowIsMade) {
+    GameObject* root = GameObject::Create("Trial");
+    GameObject* troop = GameObject::Create("enemyTroop", GameObject::Create("content", root));
+    const float heights[] = {-10.f, 80.f, 30.f};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* soldier = GameObject::Create(std::to_string(i), troop);
+        soldier->SetLocalPosition({0.f, heights[i], 0.f});
+        soldier->AddComponent<Engine::UISprite>()->depth(5);
+    }
+    root->AddComponent<TrialView>();
+    const auto depth = [troop](int i) {
+        return troop->Children()[static_cast<std::size_t>(i)]->GetComponent<Engine::UISprite>()->depth();
+    };
+    EXPECT_EQ(depth(1), 5) << "the highest stands at the back";
+    EXPECT_EQ(depth(2), 6);
+    EXPECT_EQ(depth(0), 7) << "the lowest in front";
 }
 
 TEST_F(TrialWindowsTest, SweepRowsTakeTheirSlotsDownTheList) {

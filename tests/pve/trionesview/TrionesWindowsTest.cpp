@@ -1,16 +1,20 @@
 // The triones windows as their shipped templates build them: the tier map's bosses by
-// the tier's level, its scroll to the next boss inside the panel, the completion after
-// the fifth boss, and the pass-reward window's claim states and pages.
+// the tier's level, each boss drawn as its hero with its troop, its scroll to the next
+// boss inside the panel, the completion after the fifth boss, and the pass-reward
+// window's claim states and pages.
 
+#include "battle/view/UIAvatar.h"
 #include "engine/inject/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/TextureAsset.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "items/core/ItemFactory.h"
 #include "player/account/UserData.h"
+#include "proto/HeroConfig.h"
 #include "pve/campaignview/PairedMediator.h"
 #include "pve/triones/TrionesModel.h"
 #include "pve/trionesview/TrionesMap.h"
@@ -136,6 +140,36 @@ TEST_F(TrionesWindowsTest, TheBossesStandBeatenNextOrAheadAndTheMapScrollsToTheN
     map->OnClickUnit(*map->units()[4].Get());
     map->OnClickUnit(*map->units()[1].Get());
     EXPECT_EQ(messages, (std::vector<int>{TrionesMap::kNotAheadMessage}));
+}
+
+TEST_F(TrionesWindowsTest, EachBossStandsAsItsHeroWithItsTroopAsSoldiers) {
+    // Hero 201's figure and the figure of its troop, an archer's.
+    CommonUI::UIAvatar::getAssetId = [](int id) { return "hero_" + std::to_string(id); };
+    CommonUI::UIAvatar::getUnitType = [](int) { return std::string("archer"); };
+    std::vector<std::string> asked;
+    CommonUI::WidgetAssetLoaderHook() = [&asked](const std::string& name, bool, Core::LoadCallback done) {
+        asked.push_back(name);
+        done(name,
+             std::make_shared<CommonUI::UIAvatarClipData>(name, "", std::vector<std::string>{name + "_0"}));
+    };
+    TrionesMap* map = Map(0);
+    ASSERT_NE(map, nullptr);
+    TrionesUnit* unit = map->units()[0].Get();
+    PB::HeroConfig boss;
+    boss.id(201);
+    boss.name("Yun");
+    unit->InitUnit(&boss, 0, 0, "");
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    CommonUI::UIAvatar::getAssetId = nullptr;
+    CommonUI::UIAvatar::getUnitType = nullptr;
+
+    ASSERT_NE(unit->hero, nullptr) << "the boss is a figure, not a name";
+    EXPECT_EQ(unit->hero->avatarSprite->spriteName, "UIAvatar_hero_201_0");
+    ASSERT_FALSE(unit->soldiers.empty());
+    for (CommonUI::UIAvatar* soldier : unit->soldiers)
+        EXPECT_EQ(soldier->avatarSprite->spriteName, "UIAvatar_archer_0");
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "UIAvatar_hero_201"), 1);
+    EXPECT_EQ(unit->GetGameObject()->GetComponentAt<Engine::UILabel>("nameLabel")->text(), "Yun");
 }
 
 TEST_F(TrionesWindowsTest, TheMapDrawsThePictureItsTemplateNames) {

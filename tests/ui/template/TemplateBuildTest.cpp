@@ -267,6 +267,59 @@ TEST_F(TemplateBuildTest, AnAnimationsSizesScaleTheirChildren) {
     EXPECT_EQ(moves[1].to, (Engine::Vector3{2.f, 2.f, 1.f}));
 }
 
+TEST_F(TemplateBuildTest, AnAnimatorsStatesRestOrPlayAndHandOverAndABrokenStateListIsAnError) {
+    const auto source = [](const std::string& states) {
+        return R"({"prefab": "UI/Test/Row", "root": {"name": "Row", "components": [
+            {"type": "Animator", "states": ")" +
+               states + R"("}]}})";
+    };
+    std::string error;
+    GameObject* built =
+        BuildWindowTemplateFromJson(source("fold,expanding:0.2>expand,expand,flash:0.5"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    const auto* animator = built->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    const auto state = [&](const char* name) {
+        return animator->states.at(Engine::Animator::StringToHash(name));
+    };
+    EXPECT_EQ(animator->defaultState, Engine::Animator::StringToHash("fold"))
+        << "the first state is the default";
+    EXPECT_TRUE(state("fold").holdAtEnd);
+    EXPECT_FLOAT_EQ(state("expanding").length, 0.2f);
+    EXPECT_EQ(state("expanding").next, Engine::Animator::StringToHash("expand"));
+    EXPECT_FALSE(state("flash").holdAtEnd);
+    EXPECT_FALSE(state("flash").next.has_value()) << "back to the default state";
+    for (const char* broken :
+         {"fold>expand", "expanding:0>expand", "expanding:x", ":0.2", "expanding:0.2>", ","}) {
+        error.clear();
+        EXPECT_EQ(BuildWindowTemplateFromJson(source(broken), &error), nullptr) << broken;
+        EXPECT_FALSE(error.empty()) << broken;
+    }
+}
+
+TEST_F(TemplateBuildTest, AnAnimationsEventsAreSentAsItsClipPassesThemAndABrokenEventListIsAnError) {
+    const auto source = [](const std::string& events) {
+        return R"({"prefab": "UI/Test/Flash", "root": {"name": "Flash", "components": [
+            {"type": "Animation", "clip": "Flash", "length": 1, "clips": "Fade:0.5", "events": ")" +
+               events + R"("}]}})";
+    };
+    std::string error;
+    GameObject* built =
+        BuildWindowTemplateFromJson(source("Flash@1:Inactive;Fade@0.25:Dim;Flash@0.5:Dim"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    const auto& events = built->GetComponent<Engine::Animation>()->events;
+    ASSERT_EQ(events.at("Flash").size(), 2u);
+    EXPECT_FLOAT_EQ(events.at("Flash")[0].time, 1.f);
+    EXPECT_EQ(events.at("Flash")[0].function, "Inactive");
+    EXPECT_EQ(events.at("Fade").front().function, "Dim");
+    for (const char* broken : {"Flash", "Flash@1", "@1:Inactive", "Flash@:Inactive", "Flash@x:Inactive",
+                               "Flash@-1:Inactive", "Flash@1:"}) {
+        error.clear();
+        EXPECT_EQ(BuildWindowTemplateFromJson(source(broken), &error), nullptr) << broken;
+        EXPECT_FALSE(error.empty()) << broken;
+    }
+}
+
 TEST_F(TemplateBuildTest, AtlasesAndTexturesComeFromTheClientsSourcesByName) {
     auto atlas = std::make_shared<Engine::UIAtlas>();
     atlas->name = "common";

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/SpriteFrameAnimation.h"
@@ -149,6 +150,27 @@ TEST_F(SmallViewsTest, AFollowerKeepsItsWorldOffsetFromItsTarget) {
     Seconds(0.05);
     EXPECT_EQ(follower->Position().x, -2.f);
     EXPECT_EQ(follower->Position().y, 4.f);
+}
+
+TEST_F(SmallViewsTest, TheChainSwitchHandsItsFlagOnToTheNextLinkEachTimeItIsEnabled) {
+    GameObject* first = GameObject::Create("Link0");
+    GameObject* second = GameObject::Create("Link1");
+    auto* from = first->AddComponent<Engine::Animator>();
+    auto* to = second->AddComponent<Engine::Animator>();
+    from->SetBool(chainCtrl::kFlag, true);
+    GameObject* chain = GameObject::Create("Chain");
+    chain->SetActive(false);
+    auto* link = chain->AddComponent<chainCtrl>();
+    link->sp0 = first;
+    link->sp1 = second;
+    EXPECT_TRUE(from->GetBool("c0"));
+    chain->SetActive(true);
+    EXPECT_FALSE(from->GetBool("c0"));
+    EXPECT_TRUE(to->GetBool("c0"));
+    to->SetBool("c0", false);
+    chain->SetActive(false);
+    chain->SetActive(true);
+    EXPECT_TRUE(to->GetBool("c0")) << "again on each enabling";
 }
 
 class FlyItemTest : public SmallViewsTest {

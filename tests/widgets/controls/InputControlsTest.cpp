@@ -7,6 +7,7 @@
 #include "ui/framework/MenuConfigTable.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/controls/CheckBox.h"
 #include "widgets/controls/CommonList.h"
 #include "widgets/controls/CommonMenuButton.h"
@@ -102,6 +103,28 @@ TEST_F(InputControlsTest, HeldPlusRepeatsEachFrameUpToTheMaximumSilently) {
     EXPECT_EQ(field->CountNow(), 3);
     EXPECT_EQ(changes, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(InputControlsTest, ABoundFieldTakesItsMaximumButtonAndTheRepeatsOfItsButtons) {
+    GameObject* object = GameObject::Create("countField", root);
+    object->SetActive(false);
+    GameObject::Create("countLabel", object)->AddComponent<Engine::UILabel>();
+    for (const char* name : {"minus", "plus"})
+        GameObject::Create(name, object)->AddComponent<OnPressDownHandler>()->frameGap = 2;
+    GameObject* max = GameObject::Create("max", object);
+    object->AddComponent<CountField>()->isSupportLongPress = true; // as the template sets it
+    object->SetActive(true);
+    CountField* field = CountField::BindOn(object, [this](int value) { changes.push_back(value); });
+    ASSERT_NE(field, nullptr);
+    field->InitData(9, 1, 1);
+    max->SendMessage("OnClick");
+    EXPECT_EQ(field->CountNow(), 9);
+    EXPECT_EQ(field->countLabel->text(), "9/9");
+    object->FindChild("minus")->SendMessage("OnPress", true);
+    Frames(6);
+    object->FindChild("minus")->SendMessage("OnPress", false);
+    EXPECT_EQ(field->CountNow(), 6) << "held minus steps every second frame";
+    EXPECT_EQ(changes, (std::vector<int>{9, 8, 7, 6}));
 }
 
 TEST_F(InputControlsTest, PressRepeatFiresEveryGapFrames) {
@@ -272,6 +295,35 @@ TEST_F(InputControlsTest, RowMenuBringsButtonsInOneAfterAnother) {
     EXPECT_TRUE(menu->btnList[2]->GetGameObject()->FindChild("mole")->ActiveSelf());
     menu->ClickBlank();
     EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(InputControlsTest, ATemplatesRowMenuBringsInTheButtonsItHoldsFromWhereTheyRestInACopy) {
+    RegisterPopupMenuTemplates();
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(
+        R"({"prefab": "UI/Test/Side", "root": {"name": "Side", "children": [{"name": "Menu", "active": false,
+            "components": [{"type": "Vek.Module.Widgets.AlongsideMenu", "buttons": "A,B", "movement": "-40,0",
+                            "fromAlpha": "0", "fromScale": "0.5", "timespace": "0.1", "animlength": "0.2"}],
+            "children": [{"name": "A", "pos": [0, 20], "components": [{"type": "UISprite", "width": 80, "height": 30}]},
+                         {"name": "B", "pos": [0, -20], "components": [{"type": "UISprite", "width": 80, "height": 30}]}]}]}})",
+        &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* window = Engine::Object::Instantiate(*built, root);
+    window->SetActive(true);
+    auto* menu = window->GetComponentAt<AlongsideMenu>("Menu");
+    ASSERT_NE(menu, nullptr);
+    menu->Show(nullptr);
+    ASSERT_EQ(menu->btnList.size(), 2u);
+    EXPECT_EQ(menu->btnList[1]->GetGameObject(), window->FindChild("Menu/B")) << "the copy's own buttons";
+    Frames(1, 0.05);
+    GameObject* a = window->FindChild("Menu/A");
+    EXPECT_FLOAT_EQ(a->LocalPosition().x, 30.f) << "a quarter of the way in, travelling left";
+    EXPECT_FALSE(window->FindChild("Menu/B")->ActiveSelf()) << "the second waits its turn";
+    Frames(6, 0.05);
+    EXPECT_FALSE(menu->IsAnimating());
+    EXPECT_EQ(a->LocalPosition(), (Engine::Vector3{0.f, 20.f, 0.f}));
+    EXPECT_EQ(a->LocalScale(), Engine::Vector3::One());
+    EXPECT_FLOAT_EQ(menu->btnList[1]->alpha(), 1.f);
 }
 
 TEST_F(InputControlsTest, CircleMenuFansOutAtMostFourButtons) {

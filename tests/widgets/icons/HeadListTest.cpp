@@ -169,6 +169,25 @@ TEST_F(HeadTest, AHeroIconListShowsOneHeadPerRecordAndAnEmptyListHidesThem) {
     for (HeadIcon* cell : list->cells) EXPECT_FALSE(cell->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(HeadTest, HeadsCopiedFromAWindowsHiddenHeadShowTheirHeroesPortraitAndName) {
+    // As window templates hold it: a hidden head whose parts are found by their names.
+    auto* listRoot = GameObject::Create("heroIconList");
+    GameObject* head = GameObject::Create("head0", listRoot);
+    head->SetActive(false);
+    head->AddComponent<HeadIcon>();
+    GameObject::Create("border", head)->AddComponent<UISprite>();
+    GameObject::Create("heroImage", head)->AddComponent<UIImage>();
+    GameObject::Create("heroName", head)->AddComponent<Engine::UILabel>();
+    auto* list = listRoot->AddComponent<HeroIconList>();
+    scene->RunFrame();
+    list->source({Hero(7), Hero(8)});
+    scene->RunFrame();
+    ASSERT_EQ(list->cells.size(), 2u);
+    EXPECT_EQ(loads, (std::vector<std::string>{"head7", "head8"}))
+        << "each copy asks for its hero's portrait";
+    EXPECT_EQ(list->cells[1]->heroName->text(), "hero8");
+}
+
 TEST_F(HeadTest, AStartedIconDragsItsListOnlyWhenAllowed) {
     for (const bool allowed : {true, false}) {
         SCOPED_TRACE(allowed);

@@ -4,9 +4,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Renderer.h"
+#include "engine/ui/TextureAsset.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "tests/ui/ShippedWindows.h"
 #include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/ItemIconTemplates.h"
 #include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +62,43 @@ TEST_F(MaskTest, TextureMaskFollowsThePicture) {
     EXPECT_EQ(hollow->Trigger(), (Engine::Color{0.f, 0.f, 0.f, 0.f})) << "the load has only started";
     EXPECT_EQ(TextureMask::GetTextureMask("card_a"), (std::vector<int>{1, 0, 0, 1}));
     EXPECT_EQ(TextureMask::GetTextureMask("unknown"), (std::vector<int>(4, 0)));
+}
+
+// The hero card pictures of the shipped windows carry the hollow mask and its follower:
+// a card's picture fades the edges the card table names for it.
+TEST_F(MaskTest, ShippedCardPicturesFadeTheEdgesTheCardTableNames) {
+    RegisterItemIconTemplates();
+    TextureMask::MaskDic["Hero_FullBody_hero_201"] = {0, 1, 1, 1};
+    WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+        done(name, std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(14, 20)));
+    };
+    const struct {
+        const char *window, *picture;
+    } cards[] = {
+        {"TrionesStep", "texture"},
+        {"HeroView", "card/cardFront/heroPicture"},
+        {"HeroDir", "showSkill/card/heroPicture"},
+        {"HeroGrogshop", "Once_left/effectPanel/card0/heroPicture"},
+        {"PickHeroPVPCard", "heroPicture"},
+        {"RedHeroEntryPanel", "circleScrollView/card0/heroPicture"},
+    };
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card.window);
+        GameObject* window = Vek::Testing::InstantiateShippedWindow(card.window);
+        ASSERT_NE(window, nullptr);
+        auto* picture = window->GetComponentAt<UIImage>(card.picture);
+        ASSERT_NE(picture, nullptr);
+        // Cards of effects stay hidden until their effect plays: shown here.
+        for (GameObject* at = picture->GetGameObject(); at; at = at->Parent()) at->SetActive(true);
+        scene->RunFrame();
+        auto* mask = picture->GetComponent<HollowTextureMask>();
+        ASSERT_NE(mask, nullptr) << "the card picture is masked";
+        picture->AssetName("Hero_FullBody_hero_201");
+        EXPECT_EQ(mask->Trigger(), (Engine::Color{1.f, 0.f, 1.f, 1.f})) << "left, right and bottom fade";
+        ASSERT_NE(picture->material, nullptr);
+        EXPECT_EQ(picture->material->shader, HollowTextureMask::kShader);
+        Engine::Object::DestroyImmediate(window);
+    }
 }
 
 TEST_F(MaskTest, ClipAreaInWorldUnits) {

@@ -157,6 +157,8 @@ struct AccountServer::Impl {
                 return HttpResponse{200, "<html>this is no JSON</html>", "text/html"};
             case AccountReply::Err:
                 return ErrReply("scripted error");
+            case AccountReply::NotFound:
+                return HttpResponse{404, "not found", "text/plain"};
             case AccountReply::Refuse:
                 return HttpResponse{.delivery = HttpDelivery::Drop};
             case AccountReply::Hang:
@@ -198,6 +200,8 @@ bool AccountServer::Start() {
 void AccountServer::Stop() {
     for (auto& server : impl_->servers) server->Stop();
 }
+
+int AccountServer::Hanging() const { return impl_->servers[0]->Hanging() + impl_->servers[1]->Hanging(); }
 
 std::uint16_t AccountServer::Port(AccountRoot root) const { return impl_->servers[int(root)]->Port(); }
 

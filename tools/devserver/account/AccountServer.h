@@ -7,7 +7,8 @@
 // ("platform/history"). Plain HTTP on 127.0.0.1 only.
 //
 // Tests script each root: answer normally, with text that is not JSON, with "err",
-// with every key null, by dropping the connection, or never; and count the attempts.
+// with every key null, with 404, by dropping the connection, or never; and count the
+// attempts.
 
 #include <cstdint>
 #include <memory>
@@ -18,11 +19,12 @@ namespace Vek::DevServer {
 
 enum class AccountReply {
     Normal,
-    Garbage, // a body that is not JSON
-    Err,     // {"err": "scripted error"}
-    Nulls,   // the normal reply's keys, every value null
-    Refuse,  // close the connection without an answer
-    Hang,    // never answer (until Stop)
+    Garbage,  // a body that is not JSON
+    Err,      // {"err": "scripted error"}
+    Nulls,    // the normal reply's keys, every value null
+    NotFound, // answer 404
+    Refuse,   // close the connection without an answer
+    Hang,     // never answer (until Stop)
 };
 
 enum class AccountRoot { Normal = 0, Fallback = 1 };
@@ -53,6 +55,8 @@ public:
     std::uint16_t Port(AccountRoot root = AccountRoot::Normal) const;
     // "127.0.0.1:<port>", the form the client's path entries hold.
     std::string Root(AccountRoot root = AccountRoot::Normal) const;
+    // Requests of both roots left unanswered on purpose (AccountReply::Hang) whose client still waits.
+    int Hanging() const;
 
     // Requests to `root` whose path contains `pathPart` (empty: all) answer in `mode`,
     // `times` times (-1: always). A new call for the same root replaces the old one.

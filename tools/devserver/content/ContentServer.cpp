@@ -121,6 +121,8 @@ void ContentServer::Stop() { impl_->http->Stop(); }
 
 std::uint16_t ContentServer::Port() const { return impl_->http->Port(); }
 
+int ContentServer::Hanging() const { return impl_->http->Hanging(); }
+
 std::string ContentServer::Root() const { return "http://127.0.0.1:" + std::to_string(Port()); }
 
 void ContentServer::SetFailure(ContentFailure mode, std::string pathPart, int times) {

@@ -38,6 +38,8 @@ public:
     std::uint16_t Port() const;
     // "http://127.0.0.1:<port>"
     std::string Root() const;
+    // Requests left unanswered on purpose (ContentFailure::Hang) whose client still waits.
+    int Hanging() const;
 
     // Requests whose path contains `pathPart` (empty: every request) fail in `mode`;
     // `times` limits how many requests are failed (-1: all). A new call replaces the old.

@@ -27,9 +27,19 @@ constexpr std::uint64_t QuestWord(std::uint32_t id, std::uint32_t state, std::ui
     return id | (std::uint64_t(state) << 32) | (std::uint64_t(progress) << 40);
 }
 // The demo quests as the content's quest table knows them: a completed palace quest,
-// the larder, the side chain and the two activity quests, the daily mail.
-constexpr std::array<std::array<std::uint32_t, 3>, 7> kDemoQuests{
-    {{1001, 1, 2}, {1002, 0, 0}, {1101, 0, 0}, {1102, 0, 4}, {1240, 0, 0}, {1241, 0, 0}, {1201, 0, 0}}};
+// the larder and more main quests than the window shows at once, the side chain and the
+// two activity quests, the daily mail.
+constexpr std::array<std::array<std::uint32_t, 3>, 11> kDemoQuests{{{1001, 1, 2},
+                                                                    {1002, 0, 0},
+                                                                    {1003, 0, 1},
+                                                                    {1004, 0, 0},
+                                                                    {1005, 0, 2},
+                                                                    {1006, 0, 7},
+                                                                    {1101, 0, 0},
+                                                                    {1102, 0, 4},
+                                                                    {1240, 0, 0},
+                                                                    {1241, 0, 0},
+                                                                    {1201, 0, 0}}};
 // Claiming the palace quest brings the next one.
 constexpr std::uint32_t kFollowUpQuest = 1301;
 constexpr std::array<std::array<std::uint32_t, 3>, 2> kDemoAdvice{{{2001, 1, 1}, {2002, 0, 1}}};

@@ -77,6 +77,7 @@ struct FrameServer::Impl {
         std::unique_ptr<Engine::TcpStream> stream;
         Engine::Crypt crypt;
         bool keyed = false;
+        int frames = 0; // frames received
         Core::ReadData reader;
         bool open = true;
         // The frame being answered when frames are not kept: its room serves the next.
@@ -110,6 +111,9 @@ struct FrameServer::Impl {
     std::map<int, std::size_t> counts;
     std::size_t pieceSize = 60000;
     bool sendKey = true;
+    bool keyLate = false;
+    bool refuse = false;
+    int closeAfter = 0;
     std::uint32_t nextBigId = 1;
     Keys lastKeys{};
     std::mt19937_64 random{std::random_device{}()};
@@ -177,7 +181,11 @@ struct FrameServer::Impl {
             std::lock_guard lock(mutex);
             client->number = static_cast<int>(clients.size()) + 1;
             clients.push_back(client);
-            if (sendKey) SendKey(*client);
+            if (refuse) {
+                CloseClient(*client);
+                return;
+            }
+            if (sendKey && !keyLate) SendKey(*client);
         }
         std::weak_ptr<Client> weak = client;
         client->stream->StartReading(
@@ -216,6 +224,7 @@ struct FrameServer::Impl {
                 plain = body.data();
             frame.body.assign(plain, plain + body.size());
             ++counts[opcode];
+            if (++client.frames == 1 && sendKey && keyLate) SendKey(client);
             Action action = Action::Answer;
             if (const auto actionIt = actions.find(opcode); actionIt != actions.end()) {
                 action = actionIt->second.action;
@@ -242,7 +251,8 @@ struct FrameServer::Impl {
                 else
                     SendReply(client, reply);
             }
-            if (action == Action::AnswerThenClose) CloseClient(client);
+            if (action == Action::AnswerThenClose || (closeAfter > 0 && client.frames >= closeAfter))
+                CloseClient(client);
         });
     }
 
@@ -319,6 +329,21 @@ void FrameServer::SetSendKey(bool send) {
     impl_->sendKey = send;
 }
 
+void FrameServer::SetKeyAfterFirstFrame(bool late) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->keyLate = late;
+}
+
+void FrameServer::SetRefuseConnections(bool refuse) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->refuse = refuse;
+}
+
+void FrameServer::SetCloseAfter(int frames) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->closeAfter = std::max(frames, 0);
+}
+
 void FrameServer::SendKeys() {
     std::lock_guard lock(impl_->mutex);
     for (auto& client : impl_->clients)
@@ -376,6 +401,16 @@ std::size_t FrameServer::Open() const {
 FrameServer::Keys FrameServer::LastKeys() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->lastKeys;
+}
+
+std::optional<FrameServer::Tally> FrameServer::ConnectionFrom(std::uint16_t clientPort) const {
+    std::lock_guard lock(impl_->mutex);
+    for (auto client = impl_->clients.rbegin(); client != impl_->clients.rend(); ++client) {
+        const Engine::TcpTraffic traffic = (*client)->stream->Traffic();
+        if (traffic.remotePort == clientPort)
+            return Tally{.answered = traffic.read, .written = traffic.written, .open = (*client)->open};
+    }
+    return std::nullopt;
 }
 
 } // namespace Vek::DevServer

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,13 @@ public:
     void SetPieceSize(std::size_t bytes);
     // Whether new connections get an encryption message (and send enciphered bodies).
     void SetSendKey(bool send);
+    // New connections get their encryption message only once their first frame has come,
+    // ahead of its answer, as a server does that keys late; that frame is read plain.
+    void SetKeyAfterFirstFrame(bool late);
+    // While set, every new connection is closed as soon as it is accepted.
+    void SetRefuseConnections(bool refuse);
+    // Each connection is closed after the answer to its `frames`-th frame (0: never).
+    void SetCloseAfter(int frames);
     // Sends a fresh encryption message on every open connection and deciphers what
     // follows with it.
     void SendKeys();
@@ -107,6 +115,16 @@ public:
     std::size_t Open() const;
     // The key material sent to the latest connection.
     Keys LastKeys() const;
+
+    // The latest connection from the client's port `clientPort`: the bytes read and
+    // answered (counted once their answers are written), the bytes written to it, and
+    // whether it is open. None until it is accepted.
+    struct Tally {
+        std::uint64_t answered = 0;
+        std::uint64_t written = 0;
+        bool open = false;
+    };
+    std::optional<Tally> ConnectionFrom(std::uint16_t clientPort) const;
 
 protected:
     static std::vector<Reply> None() { return {}; }
@@ -162,8 +180,11 @@ public:
 
     GameServer();
     ~GameServer() override;
-    // The server's clock (Unix seconds); the real clock when unset (0).
+    // The server's clock (Unix seconds), standing still; the running clock when unset (0).
     void SetNow(std::uint32_t unixSeconds);
+    // The running clock (Unix seconds, before any server thread starts); the wall clock
+    // without one.
+    void SetClock(std::function<double()> unixSeconds);
     std::uint32_t Now() const;
     // The same clock to the microsecond (a set clock stands on its whole second).
     double PreciseNow() const;
@@ -228,6 +249,7 @@ private:
     void PlugTournament(Logins* logins);
     void PlugTournamentEx(Logins* logins);
     std::atomic<std::uint32_t> now_{0};
+    std::function<double()> clock_;
     std::unique_ptr<Logins> logins_;
     std::unique_ptr<Mailbox> mailbox_;
     std::unique_ptr<class HomeCity> city_;

@@ -1257,15 +1257,16 @@ std::uint32_t GameServer::CheckNumber(const std::string& userId) const {
 
 void GameServer::SetNow(std::uint32_t unixSeconds) { now_ = unixSeconds; }
 
+void GameServer::SetClock(std::function<double()> unixSeconds) { clock_ = std::move(unixSeconds); }
+
 std::uint32_t GameServer::Now() const {
     if (const std::uint32_t fixed = now_.load()) return fixed;
-    return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
+    return static_cast<std::uint32_t>(PreciseNow());
 }
 
 double GameServer::PreciseNow() const {
     if (const std::uint32_t fixed = now_.load()) return fixed;
+    if (clock_) return clock_();
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 

@@ -32,6 +32,7 @@ constexpr std::uint32_t kExPlayerBase = 40500;
 constexpr std::uint32_t kHeroKeys[] = {101, 102};
 constexpr std::uint32_t kLevel = 30;
 constexpr std::uint64_t kRoseItem = 20301;
+constexpr std::uint32_t kRankedPlayers = 9;
 
 PB::CommonPlayerInfo Player(std::uint32_t id, const std::string& name, std::uint32_t n) {
     PB::CommonPlayerInfo info;
@@ -183,9 +184,10 @@ std::vector<Reply> TournamentExDesk::SupportRank(const Bytes& body) const {
     const auto request = PB::DecodeAs<PB::C_Globalpvpex_SupportRank_0x750>(body);
     PB::S_Globalpvpex_SupportRank_0x750 reply;
     reply.type = request ? request->type : 0;
-    for (std::uint32_t rank = 0; rank < 3; ++rank) {
+    // More players than the ranking's window shows at once.
+    for (std::uint32_t rank = 0; rank < kRankedPlayers; ++rank) {
         PB::CommonPlayerInfo player = Other(kOwnGroupWord, rank + 1);
-        player.params2(rank == 0 ? 12345 : 30 - 10 * rank);
+        player.params2(rank == 0 ? 12345 : 90 - 10 * rank);
         reply.players.push_back(std::move(player));
     }
     return {Reply::Of(reply)};

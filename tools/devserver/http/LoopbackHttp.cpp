@@ -132,6 +132,22 @@ struct LoopbackHttp::Impl {
     std::mutex mutex;
     std::condition_variable workersDone;
     int activeWorkers = 0;
+    std::atomic<int> hanging{0};
+
+    // Until the server stops or the client closes its end.
+    void HangOn(int fd) {
+        ++hanging;
+        while (!stopping) {
+            pollfd pfd{fd, POLLIN | POLLRDHUP, 0};
+            if (::poll(&pfd, 1, 10) <= 0) continue;
+            char byte;
+            if ((pfd.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0 || ::recv(fd, &byte, 1, MSG_PEEK) <= 0)
+                break;
+            // The client sent more than its request: it is still there.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        --hanging;
+    }
 
     bool ReadRequest(int fd, std::string& head, std::string& body) {
         std::string data;
@@ -164,7 +180,7 @@ struct LoopbackHttp::Impl {
         HttpResponse response = handler(request);
         switch (response.delivery) {
             case HttpDelivery::Hang:
-                while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                HangOn(fd);
                 return;
             case HttpDelivery::Drop:
                 return;
@@ -244,5 +260,7 @@ void LoopbackHttp::Stop() {
 }
 
 std::uint16_t LoopbackHttp::Port() const { return impl_->port; }
+
+int LoopbackHttp::Hanging() const { return impl_->hanging.load(); }
 
 } // namespace Vek::DevServer

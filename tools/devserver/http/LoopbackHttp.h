@@ -28,7 +28,7 @@ enum class HttpDelivery {
     Whole,
     Truncated, // announce the full Content-Length, send half the body, close
     Drop,      // close the connection without answering
-    Hang,      // read the request and never answer (until the server stops)
+    Hang,      // read the request and never answer (until the client gives up or the server stops)
 };
 
 struct HttpResponse {
@@ -53,6 +53,8 @@ public:
     bool Start();
     void Stop();
     std::uint16_t Port() const;
+    // Requests read and left unanswered on purpose (HttpDelivery::Hang) whose client still waits.
+    int Hanging() const;
 
     // "a=1&b=%20" to its fields; "+" is a space.
     static std::map<std::string, std::string> DecodeForm(const std::string& text);

@@ -13,6 +13,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
+#include "widgets/controls/ListSupport.h"
 
 #include <algorithm>
 
@@ -22,6 +23,8 @@ namespace {
 // Where a tab's scroll view stands when shown, and its panel's clip offset.
 constexpr Engine::Vector3 kScrollViewAt{18.f, 7.f, 0.f};
 constexpr Engine::Vector2 kScrollClipOffset{43.f, 0.f};
+// The guild shop's cells in view at once.
+constexpr std::size_t kShownGuildCells = 6;
 
 // Two rows filled column by column; the two placeholders after the goods stay invisible.
 void Place(Engine::GameObject* cell, int k, float x0, float yEven, float yOdd) {
@@ -169,6 +172,7 @@ void ImperialShopPanelView::resetData() {
         if (k >= kept.size()) {
             Engine::GameObject* copy = Engine::Object::Instantiate(*cellTemplate, scroll);
             copy->SetName(std::to_string(k));
+            Widgets::DragScrollOnto(copy, scroll->GetComponent<Engine::UIScrollView>());
             Place(copy, static_cast<int>(k), -140.f, 110.f, -94.f);
             kept.push_back(copy);
         }
@@ -227,9 +231,14 @@ void GuildShopPanelView::createItem() {
     for (Engine::GameObject* child : panel->Children()) Engine::Object::DestroyImmediate(child);
     cells_.clear();
     const std::size_t n = m->Model().guildShopDic.size();
+    // The goods and their two placeholders drag the list once they outnumber what it shows.
+    const bool drags = n + 2 > kShownGuildCells;
     for (std::size_t k = 0; k < n + 2; ++k) {
         Engine::GameObject* copy = Engine::Object::Instantiate(*cellTemplate, panel);
         copy->SetName(std::to_string(k));
+        Widgets::DragScrollOnto(copy, panel->GetComponent<Engine::UIScrollView>());
+        for (Engine::UIDragScrollView* handle : copy->GetComponentsInChildren<Engine::UIDragScrollView>(true))
+            handle->SetEnabled(drags);
         copy->SetActive(true);
         Place(copy, static_cast<int>(k), -220.f, 115.f, -90.f);
         Placeholder(copy, k >= n, Engine::Vector3::One());

@@ -12,6 +12,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
+#include "widgets/controls/ListSupport.h"
 #include "widgets/icons/ItemModel.h"
 
 #include <algorithm>
@@ -160,10 +161,9 @@ void VIPPanel::UpdateTopupView() {
                                vip->ports.iserotSAveRC && vip->ports.iserotSAveRC());
     for (VIPTopupCell* cell : topupCells_) Engine::Object::DestroyImmediate(cell->GetGameObject());
     topupCells_.clear();
-    auto* area = scroll->GetComponent<Engine::UIWidget>();
     auto* cellSize = cellTemplate->GetComponent<Engine::UIWidget>();
-    const float W = area ? static_cast<float>(area->width()) : 0.f,
-                H = area ? static_cast<float>(area->height()) : 0.f;
+    const Engine::Vector2 view = Widgets::ListViewSize(scroll);
+    const float W = view.x, H = view.y;
     const float w = cellSize ? static_cast<float>(cellSize->width()) : 0.f;
     const float h = cellSize ? static_cast<float>(cellSize->height()) : 0.f;
     for (std::size_t i = 0; i < topupRows_.size(); ++i) {
@@ -233,9 +233,8 @@ void VIPPanel::UpdatePrivilegeView() {
     privilegeCells_.clear();
     const std::vector<std::string>* keys = vip->VIPPrivilegeKeys();
     if (!scroll || !cellTemplate || !keys) return;
-    auto* area = scroll->GetComponent<Engine::UIWidget>();
-    const float W = area ? static_cast<float>(area->width()) : 0.f,
-                H = area ? static_cast<float>(area->height()) : 0.f;
+    const Engine::Vector2 view = Widgets::ListViewSize(scroll);
+    const float W = view.x, H = view.y;
     float above = 0;
     for (const std::string& line : PrivilegeLines(*row, *keys)) {
         Engine::GameObject* copy = Engine::Object::Instantiate(*cellTemplate, scroll);

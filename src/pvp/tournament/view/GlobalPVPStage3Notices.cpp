@@ -3,8 +3,6 @@
 #include "core/CallUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIWidget.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
 #include "pvp/tournament/view/TournamentStageRules.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
@@ -179,22 +177,13 @@ void GlobalPVPStage3ReportView::OnTabSelect(int idx) {
     if (round != 1 && round != 2) return;
     const auto& attackers = service->model.stage3_report_attackPlayers;
     const auto& defenders = service->model.stage3_report_defendPlayers;
-    auto* clip = panel->GetComponent<Engine::UIPanel>();
-    const float panelHeight = clip ? clip->baseClipRegion.w : 0.f;
-    auto* widget = cellTemplate->GetComponent<Engine::UIWidget>();
-    const float cellHeight = widget ? static_cast<float>(widget->height()) : 0.f;
     int made = 0;
     for (std::size_t i = 0; i < attackers.size() && i < defenders.size(); ++i) {
         if (!attackers[i] || !defenders[i] ||
             (attackers[i]->params1 >> 1) != static_cast<std::uint64_t>(round))
             continue;
-        Engine::GameObject* cell = Engine::Object::Instantiate(*cellTemplate, panel);
+        Engine::GameObject* cell = ListRow(panel, *cellTemplate, made, kCellGap);
         cell->SetName("cell" + std::to_string(made));
-        cell->SetLocalPosition(
-            {0.f, panelHeight / 2.f - cellHeight / 2.f - static_cast<float>(made) * (cellHeight + kCellGap),
-             0.f});
-        cell->SetLocalEulerAngles({0.f, 0.f, 0.f});
-        cell->SetLocalScale({1.f, 1.f, 1.f});
         if (auto* row = cell->GetComponent<GlobalPVPStage3ReportCell>()) {
             row->Attacker = attackers[i];
             row->Defender = defenders[i];

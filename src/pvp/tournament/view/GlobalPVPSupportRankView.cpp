@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
 #include "pvp/tournament/model/GlobalPVPSignal.h"
@@ -22,11 +21,6 @@ namespace {
 constexpr const char* kBackgrounds[] = {"T_CommonUI_List_ItemBg2", "T_CommonUI_List_ItemBg1",
                                         "T_CommonUI_List_ItemBg3"};
 constexpr const char* kPlainBackground = "T_CommonUI_List_ItemBg0";
-
-float HeightOf(Engine::GameObject* object) {
-    auto* widget = object ? object->GetComponent<Engine::UIWidget>() : nullptr;
-    return widget ? static_cast<float>(widget->height()) : 0.f;
-}
 
 } // namespace
 
@@ -100,18 +94,10 @@ void GlobalPVPSupportRankView::InitView() {
     Engine::GameObject* cellTemplate = Child(self, "cellTemplate");
     if (!service || !panel || !cellTemplate) return;
     for (Engine::GameObject* child : panel->Children()) Engine::Object::DestroyImmediate(child);
-    auto* clip = panel->GetComponent<Engine::UIPanel>();
-    const float panelHeight = clip ? clip->baseClipRegion.w : 0.f;
-    const float cellHeight = HeightOf(cellTemplate);
     const std::vector<PlayerPtr>& ranking = service->model.supportRankPlayers;
     for (std::size_t i = 0; i < ranking.size(); ++i) {
-        Engine::GameObject* cell = Engine::Object::Instantiate(*cellTemplate, panel);
+        Engine::GameObject* cell = ListRow(panel, *cellTemplate, static_cast<int>(i), kCellGap);
         cell->SetName("cell" + std::to_string(i));
-        cell->SetLocalPosition(
-            {0.f, panelHeight / 2.f - cellHeight / 2.f - (cellHeight + kCellGap) * static_cast<float>(i),
-             0.f});
-        cell->SetLocalEulerAngles({0.f, 0.f, 0.f});
-        cell->SetLocalScale({1.f, 1.f, 1.f});
         if (auto* row = cell->GetComponent<GlobalPVPSupportRankCell>()) {
             row->Idx = static_cast<int>(i);
             row->GPPlayer = ranking[i];

@@ -2,10 +2,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "ui/text/Localized.h"
+#include "widgets/controls/ListSupport.h"
 
 #include <algorithm>
-#include "ui/text/Localized.h"
 
 namespace Vek::Module::NationWar {
 
@@ -59,6 +61,21 @@ std::string ServerLine(const std::string& shortName) {
 
 std::string SmallCountryFlag(std::uint32_t faction) {
     return "T_CommonUI_SmallCountryFlag" + std::to_string(std::min<std::uint32_t>(faction, 2));
+}
+
+Engine::GameObject* ListRow(Engine::GameObject* panel, const Engine::GameObject& cellTemplate, int index,
+                            float gap) {
+    if (!panel) return nullptr;
+    auto* cell = cellTemplate.GetComponent<Engine::UIWidget>();
+    const float viewHeight = Widgets::ListViewSize(panel).y;
+    const float cellHeight = cell ? static_cast<float>(cell->height()) : 0.f;
+    Engine::GameObject* row = Engine::Object::Instantiate(cellTemplate, panel);
+    row->SetLocalPosition(
+        {0.f, viewHeight / 2.f - cellHeight / 2.f - static_cast<float>(index) * (cellHeight + gap), 0.f});
+    row->SetLocalEulerAngles({0.f, 0.f, 0.f});
+    row->SetLocalScale({1.f, 1.f, 1.f});
+    Widgets::DragScrollOnto(row, panel->GetComponent<Engine::UIScrollView>());
+    return row;
 }
 
 } // namespace Vek::Module::NationWar

@@ -84,4 +84,11 @@ std::string ServerLine(const std::string& shortName);
 // The small country flag of a faction (2 and above show the third).
 std::string SmallCountryFlag(std::uint32_t faction);
 
+// Row `index` of a ranking or report list: a copy of `cellTemplate` under the list's
+// clipped scroll panel `panel`, unturned and unscaled, the rows standing from the view's
+// top edge down, `gap` apart; a finger on the row scrolls the list. The caller fills the
+// row, then shows it.
+Engine::GameObject* ListRow(Engine::GameObject* panel, const Engine::GameObject& cellTemplate, int index,
+                            float gap);
+
 } // namespace Vek::Module::NationWar

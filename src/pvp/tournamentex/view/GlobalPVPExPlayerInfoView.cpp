@@ -3,11 +3,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "player/account/UserData.h"
+#include "pvp/heads/PlayerHeroes.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "pvp/tournamentex/model/GlobalPVPExSignal.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <algorithm>
 
@@ -55,6 +57,9 @@ void GlobalPVPExPlayerInfoView::UpdateView() {
     const GlobalPVPExService* service = GlobalPVPExViewService();
     if (!player || !service) return;
     Engine::GameObject* self = GetGameObject();
+    if (CommonUI::PlayerIcon* icon = CommonUI::PlayerIcon::On(Child(self, "playerIcon")))
+        icon->source(player);
+    PlayerHeroes::Show(Child(self, "heroIconList"), player.get());
     const std::string server = Coloured("ffe11a", player->serverShortName);
     const std::string name = Coloured("ffe11a", player->name);
     SetLabel(Child(self, "nameLabel"),

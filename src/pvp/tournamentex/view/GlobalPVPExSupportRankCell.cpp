@@ -7,6 +7,7 @@
 #include "pvp/tournamentex/model/GlobalPVPExSignal.h"
 #include "pvp/tournamentex/view/GlobalPVPExViewPorts.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <algorithm>
 
@@ -54,6 +55,8 @@ void GlobalPVPExSupportRankCell::UpdateView() {
     SetShown(Child(self, "numberFont2"), podium);
     SetShown(Child(self, "numberFont1"), !podium);
     SetLabel(Child(self, podium ? "numberFont2" : "numberFont1"), std::to_string(Idx + 1));
+    if (CommonUI::PlayerIcon* icon = CommonUI::PlayerIcon::On(Child(self, "playerIcon")))
+        icon->source(GPPlayer);
     SetLabel(Child(self, "serverLabel"), ServerLine(GPPlayer->serverShortName));
     Engine::GameObject* flag = Child(self, "countryIcon");
     SetSprite(flag, SmallCountryFlag(GPPlayer->faction));

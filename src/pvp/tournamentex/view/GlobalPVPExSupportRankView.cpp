@@ -4,7 +4,6 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIWidget.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "pvp/tournamentex/model/GlobalPVPExSignal.h"
@@ -18,11 +17,6 @@
 namespace Vek::Module::NationWar {
 
 namespace {
-
-float RankHeightOf(Engine::GameObject* object) {
-    auto* widget = object ? object->GetComponent<Engine::UIWidget>() : nullptr;
-    return widget ? static_cast<float>(widget->height()) : 0.f;
-}
 
 template <class T>
 T* PartOf(Engine::GameObject* root, std::string_view path) {
@@ -81,15 +75,9 @@ void GlobalPVPExSupportRankView::InitView() {
     Engine::GameObject* cellTemplate = Child(self, "rankCell");
     if (!service || !panel || !cellTemplate) return;
     for (Engine::GameObject* child : panel->Children()) Engine::Object::DestroyImmediate(child);
-    const float panelHeight = RankHeightOf(panel), cellHeight = RankHeightOf(cellTemplate);
     const auto& players = service->model.supportRankPlayers;
     for (std::size_t i = 0; i < players.size(); ++i) {
-        Engine::GameObject* cell = Engine::Object::Instantiate(*cellTemplate, panel);
-        cell->SetLocalPosition(
-            {0.f, panelHeight / 2.f - cellHeight / 2.f - (cellHeight + kCellGap) * static_cast<float>(i),
-             0.f});
-        cell->SetLocalEulerAngles({0.f, 0.f, 0.f});
-        cell->SetLocalScale({1.f, 1.f, 1.f});
+        Engine::GameObject* cell = ListRow(panel, *cellTemplate, static_cast<int>(i), kCellGap);
         if (auto* rank = cell->GetComponent<GlobalPVPExSupportRankCell>()) {
             rank->Idx = static_cast<int>(i);
             rank->GPPlayer = players[i];

@@ -15,7 +15,12 @@
 #include "pvp/tournamentex/view/GlobalPVPExSubGroupView.h"
 #include "pvp/tournamentex/view/GlobalPVPExSupportRankCell.h"
 #include "pvp/tournamentex/view/GlobalPVPExSupportRankView.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeroIconList.h"
+#include "widgets/icons/PlayerWidgets.h"
+#include "widgets/icons/UIImage.h"
 
 #include <cstdlib>
 
@@ -70,6 +75,11 @@ void RegisterTournamentExTemplateComponents() {
             line->toGroup = Number(texts, "toGroup");
             return line;
         });
+    // The players' portraits and their heroes' heads; other windows may have named them first.
+    UI::RegisterSharedTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeroIconList>("Vek.Module.CommonUI.HeroIconList");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
 }
 
 } // namespace Vek::Module::NationWar

@@ -1,21 +1,27 @@
-// The second tournament's player information on its shipped template: the quiz, flower
-// and attack buttons by round, phase and limits (bet limits 3 and 1 by stage), and what
-// the quiz and attack clicks send or refuse.
+// The second tournament's player information on its shipped template: the player's
+// portrait and heroes' heads, the quiz, flower and attack buttons by round, phase and
+// limits (bet limits 3 and 1 by stage), and what the quiz and attack clicks send or refuse.
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "player/account/UserData.h"
+#include "pvp/heads/PlayerHeroes.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "pvp/tournamentex/view/GlobalPVPExPlayerInfoView.h"
 #include "pvp/tournamentex/view/GlobalPVPExViewPorts.h"
+#include "tests/heroes/core/HeroTestKit.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/HeroIconList.h"
 
 #include "TournamentExViewKit.h"
 
 namespace Vek::Module::NationWar {
 namespace {
 
-class GlobalPVPExPlayerInfoViewTest : public ::testing::Test {
+// Hero tables give the players' heroes their rows.
+class GlobalPVPExPlayerInfoViewTest : public Hero::Testing::HeroTablesFixture {
 protected:
     void SetUp() override {
         scene.MakeActive();
@@ -117,6 +123,21 @@ TEST_F(GlobalPVPExPlayerInfoViewTest, TheFinalAllowsOneBetAndTheFirstStageThree)
     Show(1, 1, false);
     view->OnQuizBtnClick();
     EXPECT_TRUE(shown.empty()) << "a third bet is still allowed in stage 1";
+}
+
+TEST_F(GlobalPVPExPlayerInfoViewTest, ThePlayersPortraitAndTheHeadsOfItsHeroesShow) {
+    target->sex = 1;
+    target->level = 33;
+    // Heroes 1 and 4 of the hero table, as the sub-group's records carry them.
+    PlayerHeroes::Give(*target, {1u, 4u}, target->level);
+    Show(1, 1, false);
+    ASSERT_NE(window->FindChild("playerIcon"), nullptr) << "a portrait, not a name alone";
+    EXPECT_EQ(window->FindChild("playerIcon")->GetComponent<Engine::UISprite>()->spriteName,
+              "T_PlayerIcon_1");
+    EXPECT_EQ(window->FindChild("playerIcon/levelLabel")->GetComponent<Engine::UILabel>()->text(), "33");
+    auto* heads = window->GetComponentAt<CommonUI::HeroIconList>("heroIconList");
+    ASSERT_NE(heads, nullptr);
+    EXPECT_EQ(heads->source().size(), 2u);
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 // The second tournament's support ranking: backgrounds and fonts by rank, "9999+" from
-// 10,000 on, and the bets left in the final with limits 3 and 1.
+// 10,000 on, the bets left in the final with limits 3 and 1, and a ranking longer than
+// the window under a finger, each row with its player's portrait.
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "pvp/tournamentex/view/GlobalPVPExSupportRankCell.h"
 #include "pvp/tournamentex/view/GlobalPVPExSupportRankView.h"
 #include "pvp/tournamentex/view/GlobalPVPExViewPorts.h"
+#include "tests/ui/FingerDrag.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include "TournamentExViewKit.h"
@@ -57,6 +61,40 @@ TEST(GlobalPVPExSupportRankViewTest, TheRankingListsEveryPlayerAndTheBetsLeftOfT
     EXPECT_TRUE(cells[3]->FindChild("numberFont1")->ActiveSelf()) << "rank 4 uses the first font";
     EXPECT_EQ(text(window, "infoLabel"), Coloured("d7bd70", TournamentText(194)) + Coloured("11d311", "1"))
         << "the final allows one bet";
+    Engine::Object::DestroyImmediate(window);
+    GlobalPVPExViewPorts::Current() = {};
+}
+
+TEST(GlobalPVPExSupportRankViewTest, AFingerScrollsARankingLongerThanTheWindowAndRowsShowPortraits) {
+    GlobalPVPExService service;
+    Engine::Scene scene;
+    scene.MakeActive();
+    const Vek::Testing::FingerScreen screen;
+    GlobalPVPExViewPorts::Current().service = [&service] { return &service; };
+    constexpr std::uint32_t kPlayers = 12;
+    for (std::uint32_t id = 1; id <= kPlayers; ++id) {
+        auto player = std::make_shared<CommonUI::CommonPlayer>();
+        player->playerId = id;
+        player->sex = static_cast<int>(id % 2);
+        player->level = static_cast<int>(20 + id);
+        service.model.supportRankPlayers.push_back(player);
+    }
+    Engine::GameObject* window = screen.Hold(InstantiateTournamentExWindow("GlobalPVPExSupportRank"));
+    ASSERT_NE(window, nullptr);
+    window->SetActive(true);
+    scene.RunFrame();
+    window->GetComponent<GlobalPVPExSupportRankView>()->InitView();
+    const auto rows = window->FindChild("scrollView/scrollPanel")->Children();
+    ASSERT_EQ(rows.size(), std::size_t{kPlayers});
+    EXPECT_EQ(rows[4]->FindChild("playerIcon")->GetComponent<Engine::UISprite>()->spriteName,
+              "T_PlayerIcon_1");
+
+    auto* panel = window->FindChild("scrollView/scrollPanel")->GetComponent<Engine::UIPanel>();
+    ASSERT_NE(panel, nullptr) << "the ranking is clipped to its view";
+    EXPECT_FALSE(panel->IsVisible(rows.back()->Position()));
+    const auto stroke = Vek::Testing::FingerScreen::Drag(rows[2], {0.f, -500.f});
+    EXPECT_LT(stroke.lifted.y, -300.f);
+    EXPECT_TRUE(panel->IsVisible(rows.back()->Position())) << "the last player comes into view";
     Engine::Object::DestroyImmediate(window);
     GlobalPVPExViewPorts::Current() = {};
 }
