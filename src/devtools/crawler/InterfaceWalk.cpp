@@ -4,6 +4,7 @@
 #include "battle/screen/BattleUIPanelView.h"
 #include "battle/screen/StopBattle.h"
 #include "core/CallMB.h"
+#include "data/AssetManager.h"
 #include "devtools/crawler/AutoGuideImperial.h"
 #include "devtools/crawler/ContactSheet.h"
 #include "devtools/crawler/WindowChecks.h"
@@ -115,6 +116,13 @@ bool AwaitingReply() {
     using Module::Indicum::IndicumService;
     const IndicumService* indicum = IndicumService::instance;
     return indicum && (indicum->indi & IndicumService::IndicumPacket) != 0;
+}
+
+// Whether assets asked for (a window's pictures, a map's tiles) are still on their way: what
+// the screenshot and the checks see is the window with what it loads in place.
+bool AssetsOnTheirWay() {
+    const Core::AssetManager* assets = Core::AssetManager::instance;
+    return assets && (assets->LoadingCount() > 0 || assets->QueuedCount() > 0);
 }
 
 // Whether the own unit of the running nation war walks a road or waits to be let on one.
@@ -513,6 +521,10 @@ Engine::Routine InterfaceWalk::Settle() {
             continue;
         }
         if (battleOnItsWay()) {
+            co_await NextFrame{};
+            continue;
+        }
+        if (AssetsOnTheirWay()) {
             co_await NextFrame{};
             continue;
         }
