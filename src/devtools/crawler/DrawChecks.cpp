@@ -7,6 +7,7 @@
 #include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragObject.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 namespace Vek::Module::DevTools {
@@ -28,6 +30,8 @@ using Engine::Vector3;
 
 // A widget fainter than this draws nothing a player sees.
 constexpr float kDrawnAlpha = 0.05f;
+// A widget narrower or lower than this in world units covers nothing of the screen.
+constexpr float kNoArea = 1e-5f;
 // Content longer than its view by no more than this (UI units) is taken to fit.
 constexpr float kFitSlack = 2.f;
 // How far the probing finger drags a list, in screen pixels, in steps past the drag threshold.
@@ -57,9 +61,18 @@ std::string PlaceIn(const GameObject& window, const GameObject& object) {
     return &window == &object ? object.Name() : InterfaceWalk::PathUnder(window, object);
 }
 
+// Whether the widget covers some of the screen: a clip that shrank it to nothing leaves it
+// with its size but no area in the world.
+bool HasWorldArea(const Engine::UIWidget& widget) {
+    const std::array<Vector3, 4> corners = widget.worldCorners(); // bottom left, top left, top right, bottom right
+    const float wide = std::abs(corners[2].x - corners[0].x), tall = std::abs(corners[2].y - corners[0].y);
+    return wide > kNoArea && tall > kNoArea;
+}
+
 // Whether a player sees the widget: on, not faded out, with an area, inside its panel's clip.
 bool DrawnToPlayer(const Engine::UIWidget& widget) {
-    if (!widget.Enabled() || widget.finalAlpha() < kDrawnAlpha || widget.width() <= 0 || widget.height() <= 0)
+    if (!widget.Enabled() || widget.finalAlpha() < kDrawnAlpha || widget.width() <= 0 || widget.height() <= 0 ||
+        !HasWorldArea(widget))
         return false;
     const Engine::UIPanel* panel = widget.panel();
     return !panel ||
@@ -198,6 +211,14 @@ bool Among(const std::vector<Engine::Ref<GameObject>>& objects, const GameObject
                        [object](const Engine::Ref<GameObject>& known) { return known.Get() == object; });
 }
 
+// Whether a control the player taps lies in the object (a close button on a recruit's
+// cards): what it shows stays until the player ends it.
+bool AwaitsAPlayersTap(const GameObject& object) {
+    for (const auto* collider : object.GetComponentsInChildren<Engine::UICollider>(false))
+        if (collider->Enabled()) return true;
+    return false;
+}
+
 bool PlaysOnInALoop(const GameObject& object) {
     for (const auto* particles : object.GetComponentsInChildren<Engine::ParticleSystem>(false))
         if (particles->Enabled() && particles->loop && particles->isEmitting()) return true;
@@ -329,7 +350,7 @@ std::vector<std::string> LingeringEffects(const GameObject& window,
     for (const Engine::Ref<GameObject>& effect : shown) {
         const GameObject* object = effect.Get();
         if (!object || !Beneath(object, &window) || !object->ActiveInHierarchy() || !DrawsEffect(*object) ||
-            PlaysOnInALoop(*object))
+            PlaysOnInALoop(*object) || AwaitsAPlayersTap(*object))
             continue;
         found.push_back(PlaceIn(window, *object) + ": an effect still shown " +
                         std::to_string(static_cast<int>(kEffectSeconds)) +

@@ -47,7 +47,8 @@ EffectsBeforeTap NoteEffects(Engine::GameObject& root);
 // shows from its start with nothing that plays is the window's own look.
 std::vector<Engine::Ref<Engine::GameObject>> EffectsShownSince(const EffectsBeforeTap& before,
                                                                Engine::GameObject& root);
-// Of `shown`, those under `window` that still draw and have nothing in them that loops.
+// Of `shown`, those under `window` that still draw, have nothing in them that loops and hold
+// no control that the player taps to end them.
 std::vector<std::string> LingeringEffects(const Engine::GameObject& window,
                                           const std::vector<Engine::Ref<Engine::GameObject>>& shown);
 

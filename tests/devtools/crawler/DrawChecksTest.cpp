@@ -6,6 +6,7 @@
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/AnimationMoves.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEvents.h"
@@ -218,6 +219,34 @@ TEST_F(DrawChecksTest, AnEffectATapShowedThatStillDrawsAfterItsTimeLingersUnless
     effect->SetActive(false);
     once->SetActive(false);
     EXPECT_TRUE(LingeringEffects(*window, shown).empty()) << "effects switched off are gone";
+}
+
+// After the tap, a flash whose clip ends by shrinking its glow to nothing draws nothing, and
+// a recruit's cards that wait for the tap on their own close button stay until the player
+// ends them: neither lingers, while a plain square beside them does.
+TEST_F(DrawChecksTest, AnEffectItsClipShrankOrOneWaitingOnItsOwnCloseButtonDoesNotLinger) {
+    GameObject& root = *window->Parent();
+    const EffectsBeforeTap before = NoteEffects(root);
+    GameObject* flash = GameObject::Create("flashFx", window);
+    Sprite("Glow", flash, 90, 90);
+    auto* clip = flash->AddComponent<Engine::Animation>();
+    clip->clipName = "Flash";
+    clip->clipLength = 0.5f;
+    flash->AddComponent<Engine::AnimationMoves>()->moves["Flash"] = {
+        {"Glow", {1.f, 1.f, 1.f}, {0.f, 0.f, 1.f}, true}};
+    clip->Play();
+    GameObject* cards = Sprite("effectPanel", window, 300, 200)->GetGameObject();
+    cards->AddComponent<Engine::Animation>()->clipLength = 0.5f; // the dealing, played once
+    Sprite("closeBtn", cards, 40, 40)->GetGameObject()->AddComponent<Engine::UICollider>();
+    GameObject* square = Sprite("upEffect", window, 80, 80)->GetGameObject();
+    square->AddComponent<Engine::Animation>()->clipLength = 0.5f;
+    const std::vector<Engine::Ref<GameObject>> shown = EffectsShownSince(before, root);
+    ASSERT_EQ(shown.size(), 3u);
+
+    Frames(60);
+    EXPECT_EQ(LingeringEffects(*window, shown),
+              (std::vector<std::string>{
+                  "upEffect: an effect still shown 5 s after the tap that showed it, playing nothing on"}));
 }
 
 } // namespace
