@@ -64,8 +64,8 @@ std::string PlaceIn(const GameObject& window, const GameObject& object) {
 // Whether the widget covers some of the screen: a clip that shrank it to nothing leaves it
 // with its size but no area in the world.
 bool HasWorldArea(const Engine::UIWidget& widget) {
-    const std::array<Vector3, 4> corners =
-        widget.worldCorners(); // bottom left, top left, top right, bottom right
+    // Bottom left, top left, top right, bottom right.
+    const std::array<Vector3, 4> corners = widget.worldCorners();
     const float wide = std::abs(corners[2].x - corners[0].x), tall = std::abs(corners[2].y - corners[0].y);
     return wide > kNoArea && tall > kNoArea;
 }
