@@ -10,6 +10,7 @@
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/Avatar.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/units/LineAligner.h"
 #include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
@@ -177,11 +178,16 @@ TEST(BattleViewEffectsTest, ALinkShowsAfterItsDelayFollowsBothUnitsAndGoesWithEi
     EXPECT_NE(to->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr) << "the end's visual";
     EXPECT_EQ(from->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr)
         << "none asked at the start";
+    // The line is stood between the two units by its aligner and follows them.
+    const auto* aligner = lineOf()->GetComponent<LineAligner>();
+    ASSERT_NE(aligner, nullptr);
+    EXPECT_EQ(aligner->start.Get(), from->GetGameObject());
+    EXPECT_EQ(aligner->end.Get(), to->GetGameObject());
     to->GetGameObject()->SetPosition({6.0f, 0.0f, 2.0f});
     scene.RunFrame();
-    EXPECT_EQ(lineOf()->positions.at(1).x, 6.0f);
-    EXPECT_EQ(lineOf()->positions.at(1).z, 2.0f);
-    EXPECT_EQ(lineOf()->positions.at(0).x, 0.0f);
+    EXPECT_NEAR(lineOf()->WorldPosition(1).x, 6.0f, 1e-4f);
+    EXPECT_NEAR(lineOf()->WorldPosition(1).z, 2.0f, 1e-4f);
+    EXPECT_NEAR(lineOf()->WorldPosition(0).x, 0.0f, 1e-4f);
 
     BattlePresenter::Current().Unlink(&key);
     scene.RunFrame();
