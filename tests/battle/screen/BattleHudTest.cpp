@@ -8,6 +8,7 @@
 #include "battle/core/units/MasterAI.h"
 #include "battle/screen/BattleHeadControl.h"
 #include "battle/screen/BattleHelperController.h"
+#include "battle/screen/BattleHeroList.h"
 #include "battle/screen/BattleHudLayout.h"
 #include "battle/screen/BattleMasterSkillCell.h"
 #include "battle/screen/BattleMasterSkillControl.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
@@ -36,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace Vek::Module::Battle {
@@ -559,18 +562,50 @@ TEST(LootTrayTest, ItemsTakeDistinctSlotsOfTheFirstSixFirstAndAnArrivalFreesItsS
     EXPECT_EQ(loot->GetTextObj(12), nullptr);
 }
 
-TEST(BattlePreviewTest, TheLineUpShowsEachHerosRemainingHpWithoutTheSiegeEngine) {
-    auto hero = [](std::string name, float hp, int clazz) {
+// A side's line-up: one head per hero drawn from the cell template, the first siege
+// troop left out, a shorter line-up hiding the heads it no longer needs, and every frame
+// each head following its hero's remaining HP.
+TEST(BattleHeroListTest, OneHeadPerHeroWithoutTheFirstSiegeTroopFollowingItsHp) {
+    Engine::Scene scene;
+    Engine::GameObject* root = Engine::GameObject::Create("Heroes");
+    Engine::GameObject::Create(BattleHeroList::kGridPath, root)->AddComponent<Engine::UIGrid>();
+    Engine::GameObject::Create(BattleHeroList::kCellTemplatePath, root)->SetActive(false);
+    auto* list = root->AddComponent<BattleHeroList>();
+    std::vector<std::string> shown;
+    std::map<const Engine::GameObject*, float> hp;
+    BattleHeroList::showCell = [&](Engine::GameObject& cell, const HeroInfo& hero, float share, bool) {
+        shown.push_back(cell.Name() + ":" + hero.name);
+        hp[&cell] = share;
+    };
+    BattleHeroList::setHp = [&](Engine::GameObject& cell, float share, bool) { hp[&cell] = share; };
+    auto hero = [](std::string name, float share, int clazz) {
         auto info = std::make_shared<HeroInfo>();
         info->name = std::move(name);
-        info->leftHpPer = hp;
+        info->leftHpPer = share;
         info->config.clazz = clazz;
         return info;
     };
-    EXPECT_EQ(
-        BattlePreviewPlayer::LineUp({hero("Guan", 0.5f, 0), hero("Ram", 1.f, 1), hero("Zhang", 0.f, 0)}),
-        "Guan 50%  Zhang 0%");
-    EXPECT_EQ(BattlePreviewPlayer::LineUp({}), "");
+    const auto guan = hero("Guan", 0.5f, 0);
+    list->InitHeros({guan, hero("Ram", 1.f, 1), hero("Zhang", 0.f, 0), hero("Tower", 1.f, 1)});
+    EXPECT_EQ(shown, (std::vector<std::string>{"cell0:Guan", "cell1:Zhang", "cell2:Tower"}))
+        << "only the first siege troop stands apart";
+    ASSERT_EQ(list->cells.size(), 3u);
+    EXPECT_EQ(hp[list->cells[0]], 0.5f);
+    guan->leftHpPer = 0.2f;
+    scene.RunFrame();
+    EXPECT_EQ(hp[list->cells[0]], 0.2f) << "a head follows its hero every frame";
+
+    shown.clear();
+    list->InitHeros({hero("Mei", 1.f, 0)});
+    EXPECT_EQ(shown, (std::vector<std::string>{"cell0:Mei"})) << "the first head is reused";
+    const std::vector<Engine::GameObject*> heads = root->FindChild(BattleHeroList::kGridPath)->Children();
+    ASSERT_EQ(heads.size(), 3u);
+    EXPECT_TRUE(heads[0]->ActiveSelf());
+    EXPECT_FALSE(heads[1]->ActiveSelf());
+    EXPECT_FALSE(heads[2]->ActiveSelf());
+    BattleHeroList::showCell = nullptr;
+    BattleHeroList::setHp = nullptr;
+    Engine::Object::DestroyImmediate(root);
 }
 
 } // namespace

@@ -71,6 +71,9 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                // The type's preview row names and pictures the enemy.
                                                "expect-text BattlePreview/PlayerB/Name Border warden 1级\n"
                                                "wait 2\n"
+                                               // Both line-ups show their heroes' heads.
+                                               "expect-shown BattlePreview/PlayerA/Heroes/grid/cell0\n"
+                                               "expect-shown BattlePreview/PlayerB/Heroes/grid/cell0\n"
                                                "screenshot " +
                                                preview +
                                                "\n"
