@@ -32,7 +32,8 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     const std::string result = kHere + "/battle-screen-result.png";
     const std::string statistics = kHere + "/battle-screen-statistics.png";
     const std::string preview = kHere + "/battle-screen-preview.png";
-    for (const std::string& shot : {hud, result, statistics, preview}) std::filesystem::remove(shot);
+    const std::string shared = kHere + "/battle-screen-shared.png";
+    for (const std::string& shot : {hud, result, statistics, preview, shared}) std::filesystem::remove(shot);
     const std::string script = WriteScript("battle_screen_road",
                                            "wait-state 17\n"
                                            "expect-shown BattleUI/HeadRow/Heads/Head0\n"
@@ -84,7 +85,10 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                "act share-replay 913 1\n"
                                                "expect-shown ShareReplay/Channel0\n"
                                                "click ShareReplay/Channel0\n"
-                                               "expect-gone ShareReplay/Channel0\n");
+                                               "expect-gone ShareReplay/Channel0\n"
+                                               "wait 1\n"
+                                               "screenshot " +
+                                               shared + "\n");
     const Core::PB::S_Battle_Request_0x210 shown =
         peers.game.Battles().Request("demo", kShownType, {kEnemyLegion}, 0);
     const Core::PB::S_Battle_Request_0x210 settled =
@@ -140,7 +144,7 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     ASSERT_EQ(shares.front().sparam.size(), 2u);
     EXPECT_EQ(shares.front().sparam[1], "Rival");
     EXPECT_EQ(shares.front().iparam.back(), 1u) << "the left player won";
-    for (const std::string& shot : {hud, result, statistics, preview})
+    for (const std::string& shot : {hud, result, statistics, preview, shared})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
