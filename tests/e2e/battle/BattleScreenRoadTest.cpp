@@ -131,6 +131,9 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
     EXPECT_EQ(end->battleNum, settled.battleNum);
+    EXPECT_NE(run.output.find("BattleMapControl: map 1 loaded, the camera follows the battle"),
+              std::string::npos)
+        << "the demo map lets the camera follow";
     EXPECT_NE(run.output.find("Open Menu : 52"), std::string::npos) << "the result window";
     EXPECT_NE(run.output.find("Open Menu : 1105"), std::string::npos) << "the statistics";
     EXPECT_NE(run.output.find("Open Menu : 190"), std::string::npos) << "the preview";
