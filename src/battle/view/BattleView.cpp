@@ -256,7 +256,10 @@ void BattleView::BindHero(UnitAI& unit, AvatarSprite& figure) {
     if (hero == nullptr || hero->unitData == nullptr) return;
     const HeroData& record = *hero->unitData;
     figure.ChangeScale(record.scaleFactor);
-    figure.ChangeAvatar(record.avatarData());
+    // A legend wears its legend look, which the battle loads when the optional asset
+    // package is present; without it the plain look.
+    std::shared_ptr<AvatarData> looks = hero->isLegend ? record.avatarDataEx() : nullptr;
+    figure.ChangeAvatar(looks ? std::move(looks) : record.avatarData());
     if (!figure.avatarData)
         Core::Debugger::LogWarning("BattleView: " + std::string(record.Name()) + " has no avatar data (" +
                                    record.assetLoader.assetGUID + "); its figure stays empty");

@@ -7,6 +7,7 @@
 
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/Avatar.h"
 #include "battle/core/units/HeroAI.h"
@@ -68,6 +69,39 @@ TEST(BattleViewEffectsTest, AVisualSortsHoldsWithItsPausedHeroAndEndsWhenPlayed)
     Engine::Object::DestroyImmediate(world->GetGameObject());
     EXPECT_NE(dynamic_cast<HeadlessPresenter*>(&BattlePresenter::Current()), nullptr) << "headless again";
     BattleUtility::battleTime = nullptr;
+}
+
+// A hero's figure wears its record's look; a legend its legend look once the optional
+// package has brought it, else the plain one.
+TEST(BattleViewEffectsTest, ALegendWearsItsLegendLookWhenItWasLoaded) {
+    Engine::Scene scene;
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false);
+    BattleView* view = BattleView::Install(*world, nullptr);
+    const auto plain = std::make_shared<AvatarData>("hero_101");
+    const auto legend = std::make_shared<AvatarData>("hero_101_shen");
+    HeroData loaded, unloaded;
+    for (HeroData* record : {&loaded, &unloaded}) record->assetLoader.SetAsset(plain);
+    loaded.assetLoaderEx.SetAsset(legend);
+    struct Case {
+        const char* name;
+        const HeroData* record;
+        bool isLegend;
+        std::shared_ptr<AvatarData> looks;
+    } const cases[] = {{"legend", &loaded, true, legend},
+                       {"legend without its look", &unloaded, true, plain},
+                       {"plain hero", &loaded, false, plain}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* hero = Engine::GameObject::Create(c.name, world->GetGameObject())->AddComponent<HeroAI>();
+        Engine::GameObject::Create("avatar", hero->GetGameObject())->AddComponent<Avatar>();
+        hero->unitData = c.record;
+        hero->isLegend = c.isLegend;
+        AvatarSprite* figure = view->FigureOf(*hero);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->avatarData, c.looks);
+    }
+    Engine::Object::DestroyImmediate(world->GetGameObject());
 }
 
 // A visual an effect keeps (a buff group's, a shield's) is a glow under the unit's figure
