@@ -37,6 +37,7 @@
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/UserHeroData.h"
+#include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemKinds.h"
 #include "lua/ScriptBattles.h"
@@ -194,6 +195,14 @@ void PlugBattleScreen(Core::ModuleContext& context) {
     Battle::BattleResultPrizes::isItem = [](std::uint64_t word) {
         Module::Inventory::ItemFactory* factory = Module::Inventory::ItemFactory::instance;
         return factory != nullptr && !Module::Inventory::IsPlaceholder(factory->MakeItem(word).get());
+    };
+    // A flying loot item is the item of its word, when the item tables know it.
+    Battle::SetITemAnimation::itemOf = [](std::int64_t word) -> std::shared_ptr<Module::CommonUI::Item> {
+        Module::Inventory::ItemFactory* factory = Module::Inventory::ItemFactory::instance;
+        if (factory == nullptr) return nullptr;
+        std::shared_ptr<Module::Inventory::Item> item = factory->MakeItem(static_cast<std::uint64_t>(word));
+        if (Module::Inventory::IsPlaceholder(item.get())) return nullptr;
+        return item;
     };
     Battle::BattleResultPrizes::openMenu = [](int menuId) {
         if (Module::UI::MenuManager* menus = Menus()) menus->OpenMenuCache(menuId);

@@ -29,10 +29,13 @@
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "tests/widgets/icons/FakeItems.h"
 #include "ui/text/TimeToString.h"
 #include "ui/util/ColorUtil.h"
+#include "ui/util/FlyItem.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/effects/PopUpText.h"
+#include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
@@ -560,6 +563,53 @@ TEST(LootTrayTest, ItemsTakeDistinctSlotsOfTheFirstSixFirstAndAnArrivalFreesItsS
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->wid, tray->FindChild("Slot7"));
     EXPECT_EQ(loot->GetTextObj(12), nullptr);
+}
+
+// A known item flies as its own icon (the count hidden for a single piece): the copy
+// falls to the slot's row while the icon slides across to the slot; an unknown word flies
+// as the plain template straight to its slot.
+TEST(LootTrayTest, AnItemFliesAsItsIconFallingToTheRowWhileSlidingAcross) {
+    Engine::Scene scene;
+    GameObject* root = GameObject::Create("Loot");
+    GameObject* source = GameObject::Create(SetITemAnimation::kSourcePath, root);
+    source->AddComponent<Engine::UISprite>();
+    GameObject::Create("Count", source);
+    GameObject* iconTemplate = GameObject::Create(SetITemAnimation::kIconPath, root);
+    iconTemplate->AddComponent<Engine::UISprite>();
+    iconTemplate->AddComponent<CommonUI::ItemIcon>();
+    GameObject* tray = GameObject::Create(SetITemAnimation::kTrayPath, root);
+    tray->SetLocalPosition({300.f, 230.f, 0.f});
+    GameObject::Create("Slot0", tray)->SetLocalPosition({-160.f, 0.f, 0.f});
+    GameObject::Create(SetITemAnimation::kChestPath, root);
+    auto* loot = root->AddComponent<SetITemAnimation>();
+    auto single = std::make_shared<CommonUI::Testing::FakeItem>();
+    single->count = 1;
+    SetITemAnimation::itemOf = [single](std::int64_t word) -> std::shared_ptr<CommonUI::Item> {
+        return word == 0x10007 ? single : nullptr;
+    };
+    ASSERT_EQ(loot->StartItem(0x10007, {20.f, 40.f, 0.f}), std::optional<int>(0));
+    GameObject* copy = loot->itemContainer[0];
+    ASSERT_EQ(copy->ChildCount(), 1u) << "the template's own parts go";
+    GameObject* icon = copy->Child(0);
+    auto* look = icon->GetComponent<CommonUI::ItemIcon>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->MItem(), single);
+    EXPECT_FALSE(look->AutoRefresh());
+    EXPECT_NE(look->ItmHideFlag() & CommonUI::ItemCount, 0) << "a single piece shows no count";
+    EXPECT_EQ(copy->GetComponent<Utils::FlyItem>()->sourceItem.Get(), icon);
+    auto* fall = copy->GetComponent<Engine::TweenPosition>();
+    EXPECT_EQ(fall->to, (Engine::Vector3{20.f, 230.f, 0.f})) << "down to the slot's row";
+    auto* slide = icon->GetComponent<Engine::TweenPosition>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->to, (Engine::Vector3{140.f - 20.f, 0.f, 0.f})) << "across to the slot's column";
+
+    loot->ScaleCompelet(0);
+    ASSERT_EQ(loot->StartItem(0x10008, {20.f, 40.f, 0.f}), std::optional<int>(0));
+    GameObject* plain = loot->itemContainer[0];
+    EXPECT_EQ(plain->ChildCount(), 1u) << "an unknown item keeps the template's parts";
+    EXPECT_EQ(plain->GetComponentInChildren<CommonUI::ItemIcon>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<Engine::TweenPosition>()->to, (Engine::Vector3{140.f, 230.f, 0.f}));
+    SetITemAnimation::itemOf = nullptr;
 }
 
 // A side's line-up: one head per hero drawn from the cell template, the first siege

@@ -33,7 +33,9 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     const std::string statistics = kHere + "/battle-screen-statistics.png";
     const std::string preview = kHere + "/battle-screen-preview.png";
     const std::string shared = kHere + "/battle-screen-shared.png";
-    for (const std::string& shot : {hud, result, statistics, preview, shared}) std::filesystem::remove(shot);
+    const std::string loot = kHere + "/battle-screen-loot.png";
+    for (const std::string& shot : {hud, result, statistics, preview, shared, loot})
+        std::filesystem::remove(shot);
     const std::string script = WriteScript("battle_screen_road",
                                            "wait-state 17\n"
                                            "expect-shown BattleUI/HeadRow/Heads/Head0\n"
@@ -54,6 +56,13 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                "expect-gone BattleStop/Stop/GoOn\n"
                                                "click BattleUI/Auto\n"
                                                "expect-shown BattleUI/Auto/On\n"
+                                               // The fallen enemies' loot flies into the chest.
+                                               "expect-text BattleUI/Chest 1\n"
+                                               "screenshot " +
+                                               loot +
+                                               "\n"
+                                               "expect-text BattleUI/Chest 2\n"
+                                               "expect-text BattleUI/Copper 500\n"
                                                "expect-shown BattleResult/Close\n"
                                                "wait 3\n"
                                                "screenshot " +
@@ -89,8 +98,10 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                "wait 1\n"
                                                "screenshot " +
                                                shared + "\n");
-    const Core::PB::S_Battle_Request_0x210 shown =
+    Core::PB::S_Battle_Request_0x210 shown =
         peers.game.Battles().Request("demo", kShownType, {kEnemyLegion}, 0);
+    // The enemies carry three sword shards, an armour shard and 500 silver.
+    shown.commonItems = {3ull << 16 | 1001, 1ull << 16 | 1002, 500ull << 16 | 20002};
     const Core::PB::S_Battle_Request_0x210 settled =
         peers.game.Battles().Request("demo", kSettledType, {kEnemyLegion}, 7);
     std::optional<BattleEnd> shownEnd;
@@ -147,7 +158,7 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     ASSERT_EQ(shares.front().sparam.size(), 2u);
     EXPECT_EQ(shares.front().sparam[1], "Rival");
     EXPECT_EQ(shares.front().iparam.back(), 1u) << "the left player won";
-    for (const std::string& shot : {hud, result, statistics, preview, shared})
+    for (const std::string& shot : {hud, result, statistics, preview, shared, loot})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
