@@ -101,12 +101,17 @@ void PlugSchedule(Engine::InjectionBinder& binder, Core::PlatformManager* platfo
     auto schedule = binder.GetOrBindSingle<Act::ActControlService>();
     schedule->timeManager = time;
     Act::SchedulePorts& ports = schedule->ports;
-    ports.loadPushSwitches = []() -> std::optional<std::map<int, bool>> {
+    // The system settings' stored switches, one map for the schedule and the settings' rows.
+    const auto persist = [] {
         Module::LordInfo::LordServices* lord = Module::LordInfo::LordServices::current;
-        Module::LordInfo::SystemSetPersist* persist = lord ? lord->systemSetPersist.get() : nullptr;
-        if (!persist) return std::nullopt;
-        persist->Load();
-        return persist->persist;
+        return lord ? lord->systemSetPersist.get() : nullptr;
+    };
+    ports.loadPushSwitches = [persist] {
+        if (Module::LordInfo::SystemSetPersist* stored = persist()) stored->Load();
+    };
+    ports.pushSwitches = [persist]() -> const std::map<int, bool>* {
+        Module::LordInfo::SystemSetPersist* stored = persist();
+        return stored && stored->persist ? &*stored->persist : nullptr;
     };
     ports.startPush = [platform] {
         if (Core::PlatformService* service = Service(platform)) service->StartPush();
@@ -427,8 +432,8 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
     binder.GetOrBindSingle<Module::Hero::TotalBattlePointsChangeSignal>()->AddListener([battleListener] {
         if (const auto alive = battleListener.lock()) alive->showPanel();
     });
-    if (auto recover =
-            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {
+    if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(
+            Core::FlowServices::Current().recover.Plugged())) {
         const std::weak_ptr<Act::OpenActModel> weak = model;
         recover->SetModel(Core::RecoverService::Activity, [weak] {
             const auto alive = weak.lock();

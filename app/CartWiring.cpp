@@ -123,7 +123,8 @@ void PlugCart(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
     PlugWindow(binder, &ui, user);
     const std::weak_ptr<Cart::CartService> weak = service;
     PlugDailyBoard(weak);
-    if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover))
+    if (auto recover =
+            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover.Plugged()))
         recover->SetModel(Core::RecoverService::Cart, [weak] {
             const auto carts = weak.lock();
             return carts && carts->Sync();

@@ -306,15 +306,17 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     Engine::AudioSource& music = parts_->audio->CreateSource("music");
     music.loop = true;
     parts_->uiSound = std::make_unique<Core::ToolkitUiSound>(*parts_->audio);
-    auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(Core::AudioClipManager::Setup{
-        .system = parts_->audio.get(),
-        .audioSource = &music,
-        .chatSource = &parts_->audio->CreateSource("chatSource"),
-        .ui = parts_->uiSound.get(),
-        .prefs = parts_->prefs.get(),
-        .load = [assets](const std::string& name, bool isResourceAsync,
-                         Core::LoadCallback done) { assets->Load(name, isResourceAsync, std::move(done)); },
-        .now = [] { return Engine::Time::GameTime(); }});
+    Core::AudioClipManager::Setup soundSetup;
+    soundSetup.system = parts_->audio.get();
+    soundSetup.audioSource = &music;
+    soundSetup.chatSource = &parts_->audio->CreateSource("chatSource");
+    soundSetup.ui = parts_->uiSound.get();
+    soundSetup.prefs = parts_->prefs.get();
+    soundSetup.load = [assets](const std::string& name, bool isResourceAsync, Core::LoadCallback done) {
+        assets->Load(name, isResourceAsync, std::move(done));
+    };
+    soundSetup.now = [] { return Engine::Time::GameTime(); };
+    auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(std::move(soundSetup));
 
     // From the start, so that every engine log line of the run reaches the log ring.
     auto* catcher = root->AddComponent<Module::DevTools::DebugLogManager>();

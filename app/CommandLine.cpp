@@ -252,6 +252,9 @@ Options:
                        screenshot FILE     write a PNG of the screen
                        expect-text PATH T  wait until the label at PATH shows T (fails after 20 s)
                        expect-gone PATH    wait until nothing active is at PATH (fails after 20 s)
+                       expect-layout PATH  wait until every button, structure and tab of the window
+                                           at PATH takes a tap at its middle and none of its texts
+                                           is covered or cut (fails after 20 s, naming them)
                        drag PATH DX DY     press the screen where the object at PATH shows, move the
                                            finger DX, DY pixels over a few frames and lift it
                      empty lines and lines starting with # are skipped

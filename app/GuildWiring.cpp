@@ -143,7 +143,8 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
         return stored->get<std::string>();
     };
     if (chat) chat->guildModel = model;
-    if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover))
+    if (auto recover =
+            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover.Plugged()))
         recover->SetModel(Core::RecoverService::Guild, [model] { return model->Sync(); });
 
     Module::Guild::GuildViewServices& views = Module::Guild::GuildViewServices::Shared();
@@ -296,7 +297,8 @@ void PlugGuildWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Module
         return alive && alive->Model().isMole;
     };
     feeds.gwBuild = [](int id, int type) { GW::GWSignal::buildSignal.Dispatch(id, type); };
-    if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover))
+    if (auto recover =
+            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover.Plugged()))
         recover->SetModel(Core::RecoverService::guildWar, [weak] {
             const auto alive = weak.lock();
             return alive && alive->Sync();

@@ -162,8 +162,8 @@ void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
             return equipment && equipment->Enhance() > 0 && equipment->HasAssembleRow(0);
         };
 
-    if (auto recover =
-            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {
+    if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(
+            Core::FlowServices::Current().recover.Plugged())) {
         const std::weak_ptr<Inventory::ItemModel> weak = model;
         recover->SetModel(Core::RecoverService::Item, [weak] {
             const auto alive = weak.lock();
@@ -189,10 +189,10 @@ void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
     PlugItemDetailPanel(binder);
     Module::GemRefine::GemRefineWindows::service =
         binder.GetOrBindSingle<Module::GemRefine::GemRefineService>().get();
-    Inventory::JewelViewServices::current = {
-        .userData = binder.GetOrBindSingle<Core::UserData>(),
-        .updatePackView = binder.GetOrBindSingle<Inventory::UpdatePackViewSignal>(),
-        .jewelSubSys = binder.GetOrBindSingle<Inventory::SubSysJewel>()};
+    Inventory::JewelViewServices& jewelViews = Inventory::JewelViewServices::current;
+    jewelViews.userData = binder.GetOrBindSingle<Core::UserData>();
+    jewelViews.updatePackView = binder.GetOrBindSingle<Inventory::UpdatePackViewSignal>();
+    jewelViews.jewelSubSys = binder.GetOrBindSingle<Inventory::SubSysJewel>();
     // The craft tiers count every jewel: the mounted ones and the pack's.
     Module::GemRefine::GemRefineWindows::jewels = [jewels = binder.GetOrBindSingle<Inventory::SubSysJewel>(),
                                                    pack = binder.GetOrBindSingle<Inventory::SubSysPack>()] {

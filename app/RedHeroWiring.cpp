@@ -4,6 +4,7 @@
 #include "ScriptActions.h"
 
 #include "core/ModuleContext.h"
+#include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
@@ -14,13 +15,45 @@
 #include "items/core/Item.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
+#include "items/equipment/EquipmentItem.h"
+#include "items/horses/HorseSoulItem.h"
+#include "items/horses/HorseTableRows.h"
+#include "items/seals/SealItem.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
 
+#include <algorithm>
 #include <any>
 
 namespace Vek::App {
+
+Module::Hero::RedHeroPackItem RedHeroPackEntry(
+    const Module::Inventory::Item& item,
+    const Core::ConfigSet<std::int32_t, Core::PB::HorseSoulExpConfig>* exps) {
+    Module::Hero::RedHeroPackItem entry{
+        .uid = item.UniqueId(),
+        .count = static_cast<int>(item.Count()),
+        .rough = item.TypeConfig() ? static_cast<int>(item.TypeConfig()->rough()) : 0};
+    if (const auto* seal = dynamic_cast<const Module::Seal::SealItem*>(&item)) {
+        // Cultivated: a star above the first, or a slot refined past its first level.
+        entry.rank = seal->Stars();
+        entry.raised =
+            seal->Stars() > 1 || std::any_of(seal->sealProps.begin(), seal->sealProps.end(),
+                                             [](const auto& slot) { return slot && slot->level() > 1; });
+    } else if (const auto* soul = dynamic_cast<const Module::Horse::HorseSoulItem*>(&item)) {
+        entry.rank = soul->level();
+        entry.exp = soul->experiments;
+        const Core::PB::HorseSoulExpConfig* row = exps ? (*exps)[soul->Color()] : nullptr;
+        const auto level = static_cast<std::size_t>(std::max(soul->level(), 0));
+        const bool pastThreshold = row && level < row->exps.size() && soul->experiments > row->exps[level];
+        entry.raised = soul->level() >= 2 || pastThreshold;
+    } else if (const auto* equipment = dynamic_cast<const Module::Inventory::EquipmentItem*>(&item)) {
+        entry.rank = equipment->Enhance();
+        entry.raised = equipment->Enhance() >= 2;
+    }
+    return entry;
+}
 
 void RegisterRedHeroWindowParts() {
     Module::Hero::RegisterRedHeroTemplateComponents();
@@ -72,29 +105,29 @@ void PlugRedHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui) 
         if (!confirm) return Module::Sysmsg::SysmsgManager::Execute(id);
         Module::Sysmsg::SysmsgManager::Execute(id, [ok = std::move(confirm)](int) { ok(); });
     };
-    // The pack's pieces of an item; seal stars, horse-soul levels and enhancement stay
-    // at their neutral values until those subsystems report them.
+    // The pack's pieces of an item, each weighed as the star's order sorts and warns.
     // Currencies and stacks the pack does not list count as one holding of the model.
-    ports.packItems = [pack = std::weak_ptr(binder.GetInstance<Module::Inventory::SubSysPack>()),
-                       items = std::weak_ptr(binder.GetOrBindSingle<Module::Inventory::ItemModel>())](
-                          int itemId) {
-        std::vector<Hero::RedHeroPackItem> found;
-        auto add = [&found](const Module::Inventory::Item& item) {
-            found.push_back({.uid = item.UniqueId(),
-                             .count = static_cast<int>(item.Count()),
-                             .rough = item.TypeConfig() ? static_cast<int>(item.TypeConfig()->rough()) : 0});
+    ports.packItems =
+        [pack = std::weak_ptr(binder.GetInstance<Module::Inventory::SubSysPack>()),
+         items = std::weak_ptr(binder.GetOrBindSingle<Module::Inventory::ItemModel>())](int itemId) {
+            std::vector<Hero::RedHeroPackItem> found;
+            Core::ConfigManager* configs = Core::ConfigManager::instance;
+            const auto exps =
+                configs ? configs->GetConfig<std::int32_t, Core::PB::HorseSoulExpConfig>() : nullptr;
+            auto add = [&found, &exps](const Module::Inventory::Item& item) {
+                found.push_back(RedHeroPackEntry(item, exps.get()));
+            };
+            const auto id = static_cast<std::uint32_t>(itemId);
+            if (const auto held = pack.lock())
+                for (const auto& item :
+                     held->GetPackItem([id](const Module::Inventory::Item& i) { return i.ItemId() == id; }))
+                    add(*item);
+            if (!found.empty()) return found;
+            const auto model = items.lock();
+            const auto item = model ? model->GetItemOrMake(itemId) : nullptr;
+            if (item && item->Count() > 0) add(*item);
+            return found;
         };
-        const auto id = static_cast<std::uint32_t>(itemId);
-        if (const auto held = pack.lock())
-            for (const auto& item :
-                 held->GetPackItem([id](const Module::Inventory::Item& i) { return i.ItemId() == id; }))
-                add(*item);
-        if (!found.empty()) return found;
-        const auto model = items.lock();
-        const auto item = model ? model->GetItemOrMake(itemId) : nullptr;
-        if (item && item->Count() > 0) add(*item);
-        return found;
-    };
 }
 
 } // namespace Vek::App

@@ -4,6 +4,7 @@
 #include "WidgetActions.h"
 
 #include "core/FlowIds.h"
+#include "devtools/crawler/CoverChecks.h"
 #include "engine/render/UIRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/KeyInput.h"
@@ -53,6 +54,7 @@ constexpr Command kCommands[] = {
     {"expect-sprite", ScriptStep::Kind::ExpectSprite, "expect-sprite <object path> <sprite or picture name>"},
     {"expect-gone", ScriptStep::Kind::ExpectGone, "expect-gone <object path>"},
     {"expect-shown", ScriptStep::Kind::ExpectShown, "expect-shown <object path>"},
+    {"expect-layout", ScriptStep::Kind::ExpectLayout, "expect-layout <window path>"},
     {"say", ScriptStep::Kind::Say, "say <channel 0 to 2> <text>"},
     {"take-mail", ScriptStep::Kind::TakeMail, "take-mail <mail id, 0 for all>"},
     {"open-menu", ScriptStep::Kind::OpenMenu, "open-menu <menu id>"},
@@ -114,6 +116,7 @@ bool ReadArguments(const Command& command, ScriptStep& step, std::string_view ar
         case ScriptStep::Kind::Screenshot:
         case ScriptStep::Kind::ExpectGone:
         case ScriptStep::Kind::ExpectShown:
+        case ScriptStep::Kind::ExpectLayout:
             step.path = std::string(Word(arguments, rest));
             return !step.path.empty() && rest.empty();
         case ScriptStep::Kind::Drag: {
@@ -322,6 +325,20 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
                            "\"" + step.path + "\" is still shown");
         case ScriptStep::Kind::ExpectShown:
             return WaitFor(step, now, FindActive(step.path) != nullptr, "\"" + step.path + "\" is not shown");
+        case ScriptStep::Kind::ExpectLayout: {
+            object = FindActive(step.path);
+            // Every other window open counts: those the script opened and the HUD.
+            Module::DevTools::Windows others;
+            if (Engine::GameObject* root = object ? object->Parent() : nullptr)
+                for (Engine::GameObject* window : root->ActiveChildren())
+                    if (window != object) others.push_back(window);
+            const std::vector<std::string> found = object ? Module::DevTools::CoverFindings(*object, others)
+                                                          : std::vector<std::string>{"it is not shown"};
+            std::string listed;
+            for (const std::string& finding : found) listed += "\n  " + finding;
+            return WaitFor(step, now, found.empty(),
+                           "\"" + step.path + "\" is not laid out to be played:" + listed);
+        }
         case ScriptStep::Kind::Say:
             return WaitFor(step, now, say && say(step.state, step.text),
                            "no chat service to send \"" + step.text + "\"");

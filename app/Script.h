@@ -16,6 +16,9 @@
 //   expect-gone <object path>    wait until no active object is at the path
 //   expect-shown <object path>   wait until an active object is at the path
 //   expect-sprite <object path> <name>  wait until the object's sprite or picture has the name
+//   expect-layout <window path>  wait until every button, building and tab the window shows takes
+//                                a tap at the middle of what shows of it, and no text of it lies
+//                                under another widget or, on a fixed control, is cut (the walk's checks)
 //   tap <object path>            touch the screen where the object stands (the topmost target there takes it)
 //   drag <object path> <dx> <dy> press the screen where the object stands, move the finger dx, dy
 //                                pixels over a few frames and lift it (the target pressed there takes it)
@@ -69,6 +72,7 @@ struct ScriptStep {
         ExpectSprite,
         ExpectGone,
         ExpectShown,
+        ExpectLayout,
         Say,
         TakeMail,
         OpenMenu,

@@ -126,6 +126,7 @@
 #include "platform/PlatformManager.h"
 #include "platform/PlatformSdkEvents.h"
 #include "platform/PlatformService.h"
+#include "platform/PlatformSignals.h"
 #include "platform/ScreenManager.h"
 #include "player/CurrencyStore.h"
 #include "player/account/AccountModel.h"
@@ -648,6 +649,11 @@ void ServiceWiring::PlugContextServices() {
         if (roles) roles->SendRegister(name, sexId);
     };
     links.roleWarnings = &Core::CreateRoleSignal::warningSignal;
+    // A finished real-name check starts the login; a platform login shows the login view.
+    if (Core::PlatformSdkEvents* sdk = inputs_.platform ? inputs_.platform->sdkEvents : nullptr)
+        links.realNameSignal = &sdk->realNameSignal;
+    links.platformLoginSignal = context.injectionBinder().GetOrBindSingle<Core::PlatformLoginSignal>().get();
+    if (inputs_.platform) links.prefs = inputs_.platform->prefs;
     if (auto words = context.injectionBinder().GetInstance<Core::IHarmonyCheck>())
         links.forbidden = [words](const std::string& text) { return words->HarmonyCheck(text); };
     links.confirm = [](int id, const std::string& argument, std::function<void()> onOk) {
@@ -698,7 +704,8 @@ void ServiceWiring::PlugSocial(Core::ModuleContext& context) {
         if (before) before();
         mail->initPersist();
     };
-    if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover))
+    if (auto recover =
+            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover.Plugged()))
         recover->SetModel(Core::RecoverService::Mail, [mail] { return mail->RequestMailList(true); });
     PlugMailbox(binder, *mail);
 

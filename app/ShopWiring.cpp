@@ -226,8 +226,8 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
         };
         ports.removeCounter = [time](int handle) { time->OnCounter.RemoveListener(handle); };
     }
-    if (auto recover =
-            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {
+    if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(
+            Core::FlowServices::Current().recover.Plugged())) {
         const std::weak_ptr<Module::Shop::ShopManager> weak = manager;
         recover->SetModel(Core::RecoverService::Shop, [weak] {
             const auto alive = weak.lock();

@@ -186,7 +186,8 @@ void PlugSiege(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
         cityOptions->openSiege = [weak] {
             if (const auto siege = weak.lock()) siege->Model().OpenMenu();
         };
-    if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover))
+    if (auto recover =
+            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover.Plugged()))
         recover->SetModel(Core::RecoverService::Siege, [weak] {
             const auto siege = weak.lock();
             return siege && siege->Sync();

@@ -7,13 +7,15 @@
   (15_1) the same with a golden roof;
 - T_ImperialCity_Structure_Map_0.png to _3.png: the map of each season (spring, summer,
   fall, winter) at half the map's size, which the map widget draws at full size: the sky,
-  the ground, the road through the middle and trees;
+  the ground, the lanes between the structures' rows and columns of the layout
+  (ImperialCityData.json) with the road round them and down to the map's edge, and trees;
 - ImperialCityAtlas.uiatlas: the bubble icons "T_ImperialCity_BubbleIcon0" to "29" (the
   goods waiting in a dwelling, a mine and a gold structure are 1, 2 and 14; the others a
   badge of their own colour) and the four frames of the chimney smoke the layout sets on
   structures ("Fx_Smoke_000" to "Fx_Smoke_003").
 Run it again after changing a look."""
 
+import json
 import os
 import random
 
@@ -96,18 +98,47 @@ def structures():
             write(name + ("_winter" if winter else ""), building(wall, roof, w, h, winter, sid == 0))
 
 
+# The structures stand in a block of rows and columns (ImperialCityData.json), paved lanes
+# between them and a road round the block; the map's pictures are drawn to that layout.
+LAYOUT = os.path.join(OUT, "ImperialCityData.json")
+# A structure's ground, from its middle: its picture and the name plate below it.
+FOOT = (-85, -95, 85, 62)
+ROAD = (185, 164, 122)
+
+
+def block(places, axis):
+    """The lines between the rows or columns of the places along an axis (0 x, 1 y): the
+    middle of each gap between neighbouring ones, and the block's two outer edges."""
+    lo, hi = (FOOT[0], FOOT[2]) if axis == 0 else (FOOT[1], FOOT[3])
+    stops = sorted(set(place[axis] for place in places))
+    lines = [stops[0] + lo - 14]
+    lines += [(a + hi + b + lo) / 2 for a, b in zip(stops, stops[1:])]
+    return lines + [stops[-1] + hi + 14]
+
+
 def maps():
     w, h = 1007, 582
+    with open(LAYOUT) as layout:
+        places = [tuple(cell["cellTrans"]["p"][:2]) for cell in json.load(layout)["cellDatas"]]
+    # Map units (the middle at 0, y up) to the picture's pixels at half the map's size.
+    px = lambda x: w / 2 + x / 2
+    py = lambda y: h / 2 - y / 2
+    columns, rows = block(places, 0), block(places, 1)
     for season, (sky, ground, tree) in enumerate(SEASONS):
         c = avatars.Cell(w, h)
         c.rect(0, 0, w, h * 0.26, sky)
         c.rect(0, h * 0.26, w, h, ground)
-        c.rect(w / 2 - 55, h * 0.5, w / 2 + 55, h, (185, 164, 122))
-        c.rect(0, h * 0.5 - 14, w, h * 0.5 + 14, (185, 164, 122))
+        for x in columns:
+            c.rect(px(x) - 12, py(rows[-1]) - 12, px(x) + 12, py(rows[0]) + 12, ROAD)
+        for y in rows:
+            c.rect(px(columns[0]) - 12, py(y) - 6, px(columns[-1]) + 12, py(y) + 6, ROAD)
+        # The road from the block's gate down to the edge of the map.
+        c.rect(w / 2 - 20, py(rows[0]), w / 2 + 20, h, ROAD)
         draw = random.Random(season)
-        for _ in range(40):
+        for _ in range(60):
             x, y = draw.uniform(10, w - 10), draw.uniform(h * 0.3, h - 10)
-            if abs(x - w / 2) < 70 or abs(y - h * 0.5) < 24:
+            inside = px(columns[0]) - 16 < x < px(columns[-1]) + 16 and py(rows[-1]) - 16 < y < py(rows[0]) + 16
+            if inside or abs(x - w / 2) < 30:
                 continue
             c.rect(x - 1, y, x + 2, y + 8, (90, 64, 40))
             c.disc(x, y - 2, 7, SNOW if season == 3 else tree)

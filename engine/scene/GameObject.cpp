@@ -6,10 +6,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
+#include <set>
+#include <string>
 
 namespace Vek::Engine {
 namespace {
+
+// A lookup that finds nothing is said once for each object's path and the path looked up:
+// the cells of a list share their paths, and a view looks its parts up at every refresh.
+// `what` is made only the first time.
+template <class What>
+void SayMissingOnce(const std::string& where, std::string_view path, What what) {
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> said;
+    const std::lock_guard lock(guard);
+    if (said.insert(where + "|" + std::string(path)).second) EngineLog::Write(LogType::Warning, what());
+}
 
 // Splits "a/b/c" into its parts, skipping empty ones (a leading or doubled '/').
 std::vector<std::string_view> PathParts(std::string_view path) {
@@ -182,10 +196,29 @@ GameObject* GameObject::FindChild(std::string_view path) const {
     for (std::string_view part : parts) {
         const auto it = std::find_if(at->children_.begin(), at->children_.end(),
                                      [part](const auto& child) { return child->name_ == part; });
-        if (it == at->children_.end()) return nullptr;
+        if (it == at->children_.end()) {
+            if (parts.size() == 1) return FindNamedBelow(part);
+            SayMissingOnce(Path(), path,
+                           [&] { return "No object \"" + std::string(path) + "\" below " + Path(); });
+            return nullptr;
+        }
         at = it->get();
     }
     return const_cast<GameObject*>(at);
+}
+
+GameObject* GameObject::FindNamedBelow(std::string_view name) const {
+    GameObject* found = nullptr;
+    int count = 0;
+    for (GameObject* named : SceneInternals::StateOf(*scene_).names.Named(name))
+        if (named != this && named->IsChildOf(this) && ++count == 1) found = named;
+    if (count == 1) return found;
+    SayMissingOnce(Path(), name, [&] {
+        return count == 0 ? "No object \"" + std::string(name) + "\" below " + Path()
+                          : "\"" + std::string(name) + "\" names " + std::to_string(count) +
+                                " objects below " + Path() + ": the lookup takes none";
+    });
+    return nullptr;
 }
 
 Vector3 GameObject::TransformPoint(Vector3 local) const { return TransformPointTo(local, nullptr); }

@@ -66,7 +66,11 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);                  // clamped; -1 or beyond the end means last
     bool IsChildOf(const GameObject* ancestor) const; // true for itself too
-    // Relative path below this object ("Panel/Button"), inactive objects included.
+    // Relative path below this object ("Panel/Button"), inactive objects included. A single
+    // name that no child bears names the one object below that bears it, however deep (a
+    // window template's part that stands in a group of the template); when several bear it
+    // none is taken. A path that finds nothing says so in the log, once for each object's
+    // path and the path looked up.
     GameObject* FindChild(std::string_view path) const;
 
     // Transform: local values relative to the parent, world values through the parents.
@@ -167,6 +171,8 @@ private:
     template <class T>
     static constexpr std::uint8_t FrameHooksOf();
     void CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
+    // The one object of the name below this one, else null, said once.
+    GameObject* FindNamedBelow(std::string_view name) const;
     // Compared bit for bit: a zero of the other sign can land a measure on other bits.
     void SetTransformPart(Vector3& part, Vector3 value) {
         if (SameBits(part, value)) return;

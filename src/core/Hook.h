@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -174,6 +175,69 @@ public:
 
 private:
     T* target_ = nullptr;
+};
+
+// A shared service, record or signal the wiring (or its owner) hands over. `fallback` (a
+// neutral service) answers while nothing is plugged in; the hook is listed all the same.
+template <class T>
+class Hook<std::shared_ptr<T>> : public HookBase {
+public:
+    explicit Hook(const char* name) : HookBase(name) { List(true); }
+    Hook(const char* name, std::shared_ptr<T> fallback) : HookBase(name), fallback_(std::move(fallback)) {
+        List(true);
+    }
+    Hook(const Hook& other) : HookBase(other), target_(other.target_), fallback_(other.fallback_) {
+        List(!target_);
+    }
+    Hook& operator=(const Hook& other) { return *this = other.target_; }
+    Hook& operator=(std::shared_ptr<T> target) {
+        target_ = std::move(target);
+        List(!target_);
+        return *this;
+    }
+    ~Hook() = default;
+
+    // What answers: the plugged service, else the fallback.
+    const std::shared_ptr<T>& Plugged() const { return target_ ? target_ : fallback_; }
+    explicit operator bool() const { return static_cast<bool>(Plugged()); }
+    bool operator==(std::nullptr_t) const { return !Plugged(); }
+    operator const std::shared_ptr<T>&() const { return Plugged(); }
+    T* get() const { return Plugged().get(); }
+    T* operator->() const { return Plugged().get(); }
+    T& operator*() const { return *Plugged(); }
+
+private:
+    std::shared_ptr<T> target_;
+    std::shared_ptr<T> fallback_;
+};
+
+// A service the wiring hands over and that may go first: plugged once it is given one.
+template <class T>
+class Hook<std::weak_ptr<T>> : public HookBase {
+public:
+    explicit Hook(const char* name) : HookBase(name) { List(true); }
+    Hook(const Hook& other) : HookBase(other), target_(other.target_), given_(other.given_) { List(!given_); }
+    Hook& operator=(const Hook& other) {
+        target_ = other.target_;
+        given_ = other.given_;
+        List(!given_);
+        return *this;
+    }
+    Hook& operator=(const std::shared_ptr<T>& target) {
+        target_ = target;
+        given_ = static_cast<bool>(target);
+        List(!given_);
+        return *this;
+    }
+    ~Hook() = default;
+
+    std::shared_ptr<T> lock() const { return target_.lock(); }
+    bool expired() const { return target_.expired(); }
+    operator const std::weak_ptr<T>&() const { return target_; }
+
+private:
+    std::weak_ptr<T> target_;
+    bool given_ = false;
 };
 
 // A stand-in object answering for an interface that nothing plugged in: it stands in the

@@ -45,7 +45,7 @@ void AudioClipManager::Update() {
 
 void AudioClipManager::SwitchMusic(const char* name, float volume, std::shared_ptr<Engine::AudioClip>& slot,
                                    float& resumeAt, float& otherTime) {
-    auto* source = s_.audioSource;
+    Engine::AudioSource* source = s_.audioSource;
     if (!source || _musicMute) return;
     if (source->isPlaying()) {
         if (slot && source->clip == slot) return;

@@ -47,17 +47,17 @@ public:
     static constexpr float kUiSoundVolume = 0.8f;
     static constexpr int kMicrophoneRate = 8000;
 
-    // Loads an asset by list name (the asset manager's Load).
-    using Loader = std::function<void(const std::string& name, bool isResourceAsync, LoadCallback cb)>;
-
     struct Setup {
-        Engine::AudioSystem* system = nullptr;
-        Engine::AudioSource* audioSource = nullptr; // music; may be absent
-        Engine::AudioSource* chatSource = nullptr;
-        IUiSound* ui = nullptr;
-        IPreferences* prefs = nullptr;
-        Loader load;
-        Core::Hook<double()> now{"Setup.now"};
+        Core::Hook<Engine::AudioSystem*> system{"AudioClipManager.Setup.system"};
+        // The music's source.
+        Core::Hook<Engine::AudioSource*> audioSource{"AudioClipManager.Setup.audioSource"};
+        Core::Hook<Engine::AudioSource*> chatSource{"AudioClipManager.Setup.chatSource"};
+        Core::Hook<IUiSound*> ui{"AudioClipManager.Setup.ui"};
+        Core::Hook<IPreferences*> prefs{"AudioClipManager.Setup.prefs"};
+        // Loads an asset by list name (the asset manager's Load).
+        Core::Hook<void(const std::string& name, bool isResourceAsync, LoadCallback cb)> load{
+            "AudioClipManager.Setup.load"};
+        Core::Hook<double()> now{"AudioClipManager.Setup.now"};
     };
 
     explicit AudioClipManager(Setup setup);

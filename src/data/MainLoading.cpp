@@ -8,9 +8,7 @@
 #include <ctime>
 
 namespace Vek::Module::Loading {
-namespace {
-
-std::string LocalNow() {
+std::string MainLoadingPanelView::LocalDateTime() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
@@ -19,7 +17,7 @@ std::string LocalNow() {
     return text;
 }
 
-} // namespace
+int MainLoadingPanelView::DrawBackground() { return Core::RandomBelow(3) + 1; }
 
 MainLoadingModel::MainLoadingModel(TableSource table, Draw draw)
     : table_(std::move(table)), draw_(std::move(draw)) {
@@ -41,10 +39,7 @@ const MainLoadingConfig* MainLoadingModel::GetRandomConfig() {
     return nullptr;
 }
 
-MainLoadingPanelView::MainLoadingPanelView(Setup setup) : s_(std::move(setup)) {
-    if (!s_.drawBackground) s_.drawBackground = [] { return Core::RandomBelow(3) + 1; };
-    if (!s_.localDateTime) s_.localDateTime = LocalNow;
-}
+MainLoadingPanelView::MainLoadingPanelView(Setup setup) : s_(std::move(setup)) {}
 
 void MainLoadingPanelView::SetProgress(float value) {
     progress_ = std::clamp(value, 0.0f, 1.0f);

@@ -4,6 +4,7 @@
 // analytics event "MainLoading" at the start and end of the wait. The widgets are reached
 // through IMainLoadingWidgets so the logic runs without a UI toolkit.
 
+#include "core/Hook.h"
 #include "core/InitState.h"
 #include "data/AssetLoadTypes.h"
 
@@ -70,13 +71,17 @@ class MainLoadingPanelView {
 public:
     static constexpr float cdMax = 60;
 
+    // The background drawn at random, 1..3, and the local clock's date and time.
+    static int DrawBackground();
+    static std::string LocalDateTime();
+
     struct Setup {
-        IMainLoadingWidgets* widgets = nullptr;
-        MainLoadingModel* model = nullptr;
-        ILoadingReporter* platformManager = nullptr;
+        Core::Hook<IMainLoadingWidgets*> widgets{"MainLoadingPanelView.Setup.widgets"};
+        Core::Hook<MainLoadingModel*> model{"MainLoadingPanelView.Setup.model"};
+        Core::Hook<ILoadingReporter*> platformManager{"MainLoadingPanelView.Setup.platformManager"};
         bool nostalgicEdition = false;
-        std::function<int()> drawBackground;        // 1..3; default draws at random
-        std::function<std::string()> localDateTime; // default: the local clock
+        Core::Hook<int()> drawBackground{&DrawBackground};
+        Core::Hook<std::string()> localDateTime{&LocalDateTime};
     };
 
     explicit MainLoadingPanelView(Setup setup);

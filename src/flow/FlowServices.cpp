@@ -16,14 +16,14 @@ constexpr const char* kLoginServiceClass = "Vek.Core.LoginService";
 } // namespace
 
 FlowServices::FlowServices()
-    : platform(std::make_shared<IFlowPlatform>()),
-      assets(std::make_shared<IFlowAssets>()),
-      net(std::make_shared<IFlowNet>()),
-      login(std::make_shared<IFlowLogin>()),
-      dataInit(std::make_shared<IFlowDataInit>()),
-      recover(std::make_shared<IFlowRecover>()),
-      view(std::make_shared<IFlowView>()),
-      prefs(std::make_shared<IFlowPrefs>()) {
+    : platform{"FlowServices.platform", std::make_shared<IFlowPlatform>()},
+      assets{"FlowServices.assets", std::make_shared<IFlowAssets>()},
+      net{"FlowServices.net", std::make_shared<IFlowNet>()},
+      login{"FlowServices.login", std::make_shared<IFlowLogin>()},
+      dataInit{"FlowServices.dataInit", std::make_shared<IFlowDataInit>()},
+      recover{"FlowServices.recover", std::make_shared<IFlowRecover>()},
+      view{"FlowServices.view", std::make_shared<IFlowView>()},
+      prefs{"FlowServices.prefs", std::make_shared<IFlowPrefs>()} {
     now = [] { return Engine::Time::GameTime(); };
     unixNow = [] {
         return std::int64_t(std::chrono::duration_cast<std::chrono::seconds>(

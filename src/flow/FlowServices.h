@@ -1,8 +1,7 @@
 #pragma once
 // The services the flow states drive, gathered in one place. The program fills it
 // once at start (see ServicePorts.h for the ports onto the built services); every
-// slot starts with the neutral port, so a service that is not plugged in yet is
-// simply skipped by the flow.
+// slot answers with the neutral port until then, and is named as unplugged.
 
 #include "core/Hook.h"
 #include "flow/FlowPorts.h"
@@ -18,16 +17,16 @@ struct FlowServices {
     FlowServices();
     ~FlowServices();
 
-    std::shared_ptr<IFlowPlatform> platform;
-    std::shared_ptr<IFlowAssets> assets;
-    std::shared_ptr<IFlowNet> net;
-    std::shared_ptr<IFlowLogin> login;
-    std::shared_ptr<IFlowDataInit> dataInit;
-    std::shared_ptr<IFlowRecover> recover;
-    std::shared_ptr<IFlowView> view;
-    std::shared_ptr<IFlowPrefs> prefs;
+    Core::Hook<std::shared_ptr<IFlowPlatform>> platform;
+    Core::Hook<std::shared_ptr<IFlowAssets>> assets;
+    Core::Hook<std::shared_ptr<IFlowNet>> net;
+    Core::Hook<std::shared_ptr<IFlowLogin>> login;
+    Core::Hook<std::shared_ptr<IFlowDataInit>> dataInit;
+    Core::Hook<std::shared_ptr<IFlowRecover>> recover;
+    Core::Hook<std::shared_ptr<IFlowView>> view;
+    Core::Hook<std::shared_ptr<IFlowPrefs>> prefs;
     // The error texts; none means the context's single ErrorCode.
-    std::shared_ptr<ErrorCode> errors;
+    Core::Hook<std::shared_ptr<ErrorCode>> errors{"FlowServices.errors"};
     // Game time in seconds, and the device clock in Unix seconds.
     Core::Hook<double()> now{"FlowServices.now"};
     Core::Hook<std::int64_t()> unixNow{"FlowServices.unixNow"};

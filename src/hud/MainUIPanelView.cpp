@@ -4,13 +4,16 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITweener.h"
 #include "hud/HudServices.h"
+#include "hud/HudSides.h"
 #include "hud/MainUISignals.h"
 #include "hud/MenuBoardPanelView.h"
 #include "hud/MenuButtonCell.h"
 #include "hud/MoneyBoardPanelView.h"
 #include "hud/UserBoardPanelView.h"
+#include "platform/ScreenManager.h"
 #include "player/account/UserSignals.h"
 #include "ui/framework/GuideHooks.h"
+#include "ui/framework/MUIRootModel.h"
 
 #include <algorithm>
 #include <any>
@@ -33,6 +36,8 @@ MainUIPanelView::~MainUIPanelView() = default;
 
 void MainUIPanelView::Awake() {
     if (services == nullptr) services = HudServices::current;
+    KeepToScreenSides(*GetGameObject(), UI::MUIRootModel::ActualViewSize().x,
+                      Core::ScreenManager::IsIPhoneX() ? Core::ScreenManager::IPhoneXDis : 0.f);
     FindBoards();
     OnDeferShow.Add([this] { UpdateView(); });
     Window::Awake();

@@ -19,7 +19,7 @@ class AssetManager;
 
 class RandomNameConfig final : public IConfig {
 public:
-    static constexpr std::string_view fullName = "Vek.Core.RandomNameConfig";
+    static constexpr std::string_view fullName = "Vek.Module.Player.RandomNameConfig";
     static constexpr std::string_view kAssetName = "random_name";
 
     std::vector<NameItem> firstNames;

@@ -89,7 +89,7 @@ void PlugLoginViews(FlowServices& services, LoginViewLinks links) {
 }
 
 void UnplugLoginViews(FlowServices& services) {
-    services.view = std::make_shared<IFlowView>();
+    services.view = nullptr;
     ILoginViewHost::Install(nullptr);
     for (Engine::Subscription& relay : Current().relays) relay.Remove();
     Current().relays.clear();

@@ -67,7 +67,7 @@ struct LoginViewLinks {
     static void GameFlowEvent(int eventId);
     static std::shared_ptr<Engine::Texture2D> TemplateTexture(const std::string& name);
 
-    PlatformManager* platform = nullptr;
+    Core::Hook<PlatformManager*> platform{"LoginViewLinks.platform"};
     // The login service's and the role service's models (made again at their
     // initialisation, so they are asked for each time).
     Core::Hook<LoginModel*()> loginModel{"LoginViewLinks.loginModel"};
@@ -76,14 +76,14 @@ struct LoginViewLinks {
     Core::Hook<void(const std::string& name, int sexId)> sendRegister{"LoginViewLinks.sendRegister"};
     // True when the text holds a forbidden word.
     Core::Hook<bool(const std::string& text)> forbidden{"LoginViewLinks.forbidden"};
-    Engine::Signal<int>* roleWarnings = nullptr;
+    Core::Hook<Engine::Signal<int>*> roleWarnings{"LoginViewLinks.roleWarnings"};
     // The context's signals the login screens follow: a finished real-name check starts
     // the login, a platform login shows the login view again. The platform manager's
     // server-open callback is chained to the screens' refresh as well.
-    Engine::Signal<>* realNameSignal = nullptr;
-    Engine::Signal<>* platformLoginSignal = nullptr;
-    // The preferences; the platform manager's when empty.
-    std::shared_ptr<IPreferences> prefs;
+    Core::Hook<Engine::Signal<>*> realNameSignal{"LoginViewLinks.realNameSignal"};
+    Core::Hook<Engine::Signal<>*> platformLoginSignal{"LoginViewLinks.platformLoginSignal"};
+    // The preferences the login screens keep their choices in.
+    Core::Hook<std::shared_ptr<IPreferences>> prefs{"LoginViewLinks.prefs"};
     // The game flow's events (GameFlow's single instance unless plugged otherwise).
     Core::Hook<void(int eventId)> flowEvent{&GameFlowEvent};
     Core::Hook<void(int sysmsgId, const std::string& argument, std::function<void()> onOk)> confirm{

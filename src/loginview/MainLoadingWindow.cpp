@@ -20,11 +20,12 @@ MainLoadingWindow::Services& MainLoadingWindow::Services::Current() {
 void MainLoadingWindow::Init() {
     Window::Init();
     const Services& services = Services::Current();
-    panel_ = std::make_unique<MainLoadingPanelView>(
-        MainLoadingPanelView::Setup{.widgets = this,
-                                    .model = services.model.get(),
-                                    .platformManager = services.reporter.get(),
-                                    .nostalgicEdition = services.isNostalgic && services.isNostalgic()});
+    MainLoadingPanelView::Setup setup;
+    setup.widgets = this;
+    setup.model = services.model.get();
+    setup.platformManager = services.reporter.get();
+    setup.nostalgicEdition = services.isNostalgic && services.isNostalgic();
+    panel_ = std::make_unique<MainLoadingPanelView>(std::move(setup));
     OnDeferShow.Add([this] { panel_->OnShow(); });
     OnDeferHide.Add([this] { panel_->OnHide(); });
 }

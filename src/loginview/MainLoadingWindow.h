@@ -19,9 +19,9 @@ class MainLoadingWindow : public Engine::CloneableComponent<MainLoadingWindow, U
 public:
     // What the window reads of the rest of the client; the wiring fills it.
     struct Services {
-        std::shared_ptr<MainLoadingModel> model;
-        std::shared_ptr<ILoadingReporter> reporter;
-        Core::Hook<bool()> isNostalgic{"Services.isNostalgic"};
+        Core::Hook<std::shared_ptr<MainLoadingModel>> model{"MainLoadingWindow.Services.model"};
+        Core::Hook<std::shared_ptr<ILoadingReporter>> reporter{"MainLoadingWindow.Services.reporter"};
+        Core::Hook<bool()> isNostalgic{"MainLoadingWindow.Services.isNostalgic"};
         static Services& Current();
     };
 

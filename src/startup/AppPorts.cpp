@@ -7,26 +7,8 @@
 
 namespace Vek::Core {
 
-namespace {
-
-// The game start's feature steps while no feature plugged its own: each step does nothing
-// and says so once.
-class NeutralGameStartSteps final : public IGameStartSteps {
-public:
-    void RefreshHeroMenuRedPoint() override { mark_.Answered(); }
-    void RebuildHeroItems() override { mark_.Answered(); }
-    void RefreshYokesAndHorses() override { mark_.Answered(); }
-    void RetainHeroAvatars() override { mark_.Answered(); }
-    void StartFeatureHooks() override { mark_.Answered(); }
-    void RecheckAssembly() override { mark_.Answered(); }
-
-private:
-    HookStandIn mark_{"AppPorts.gameStart"};
-};
-
-} // namespace
-
-AppPorts::AppPorts() : gameStart(std::make_shared<NeutralGameStartSteps>()) {
+// Until a feature plugs its steps, the game start runs steps that do nothing.
+AppPorts::AppPorts() : gameStart{"AppPorts.gameStart", std::make_shared<IGameStartSteps>()} {
     openMenu = [](int menuId) {
         if (Module::UI::MenuManager::instance)
             Module::UI::MenuManager::instance->OpenMenu(menuId);

@@ -61,7 +61,7 @@ private:
 struct AppPorts {
     AppPorts();
 
-    std::shared_ptr<IGameStartSteps> gameStart;
+    Core::Hook<std::shared_ptr<IGameStartSteps>> gameStart;
     // The user data's flags: the player information and the first quest list arrived.
     Core::Hook<bool()> isAccountInfoInited{"AppPorts.isAccountInfoInited"};
     Core::Hook<bool()> isGameInfoInited{"AppPorts.isGameInfoInited"};

@@ -36,7 +36,7 @@ TEST(ItemWiringTest, EveryGameStartHooksTheExpiryCheckOnceAgainAfterTheWayBackTo
     EXPECT_EQ(time.OnUpdate.ListenerCount(), 0u);
     gameStart->StartFeatureHooks();
     EXPECT_EQ(time.OnUpdate.ListenerCount(), 1u) << "the next session checks expiry again";
-    Core::AppPorts::Current().gameStart.reset();
+    Core::AppPorts::Current().gameStart = nullptr;
 }
 
 } // namespace

@@ -170,6 +170,38 @@ TEST_F(ScriptPlayerTest, ATapTouchesTheScreenWhereTheObjectStandsAndTheTopMostTa
     Engine::UICamera::ResetPointer();
 }
 
+// The home city's structure under the HUD's button keeps the step waiting; moved into the
+// open it takes its tap and the step is done. One that stays covered fails naming both.
+TEST_F(ScriptPlayerTest, ExpectLayoutWaitsUntilWhatTheWindowShowsTakesItsTapsAndNamesWhatDoesNot) {
+    Engine::GameObject* root = Engine::GameObject::Create("UIRoot");
+    root->AddComponent<Engine::UIRoot>();
+    root->AddComponent<Engine::UIPanel>();
+    const auto window = [root](const char* name, int depth) {
+        Engine::GameObject* object = Engine::GameObject::Create(name, root);
+        object->AddComponent<Engine::UIPanel>()->depth(depth);
+        return object;
+    };
+    const auto button = [](const char* name, Engine::GameObject* parent) {
+        Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+        object->AddComponent<Engine::UISprite>()->SetDimensions(100, 100);
+        object->AddComponent<Engine::UICollider>();
+        return object;
+    };
+    Engine::GameObject* arena = button("Arena", window("City", 10));
+    button("Daily", window("Hud", 100));
+    ScriptPlayer script = Play("expect-layout City\n");
+    EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Running);
+    arena->SetLocalPosition({-300.f, 0.f, 0.f});
+    EXPECT_EQ(script.Step(1), ScriptPlayer::Result::Done) << script.Error();
+
+    arena->SetLocalPosition({});
+    ScriptPlayer failing = Play("expect-layout City\n");
+    EXPECT_EQ(failing.Step(0), ScriptPlayer::Result::Running);
+    EXPECT_EQ(failing.Step(ScriptPlayer::kObjectWaitSeconds + 1), ScriptPlayer::Result::Failed);
+    EXPECT_NE(failing.Error().find("Arena is not taken"), std::string::npos) << failing.Error();
+    EXPECT_NE(failing.Error().find("Hud/Daily takes it"), std::string::npos) << failing.Error();
+}
+
 TEST_F(ScriptPlayerTest, AFingerDragPressesWhereTheObjectStandsAndMovesOverSeveralFramesWithoutAClick) {
     Engine::UICamera::ResetPointer();
     Engine::GameObject* root = Engine::GameObject::Create("UIRoot");

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +105,41 @@ TEST(HookTest, APointerHookIsUnpluggedWhileNull) {
     EXPECT_EQ(static_cast<Listener*>(copy), &listener);
     hook = nullptr;
     EXPECT_TRUE(Unplugged("HookTest.pointer"));
+}
+
+TEST(HookTest, ASharedHookAnswersItsFallbackButIsListedUntilSomethingIsPlugged) {
+    auto neutral = std::make_shared<Listener>();
+    auto given = std::make_shared<Listener>();
+    Hook<std::shared_ptr<Listener>> hook{"HookTest.shared", neutral};
+    EXPECT_TRUE(Unplugged("HookTest.shared")) << "a fallback is not something plugged in";
+    EXPECT_EQ(hook.get(), neutral.get());
+    hook = given;
+    EXPECT_FALSE(Unplugged("HookTest.shared"));
+    const std::shared_ptr<Listener>& held = hook;
+    EXPECT_EQ(held, given);
+    const Hook<std::shared_ptr<Listener>> copy = hook;
+    EXPECT_EQ(copy.get(), given.get());
+    hook = nullptr;
+    EXPECT_TRUE(Unplugged("HookTest.shared"));
+    EXPECT_EQ(hook.get(), neutral.get()) << "unplugged, the fallback answers again";
+
+    Hook<std::shared_ptr<Listener>> bare{"HookTest.bare"};
+    EXPECT_FALSE(bare);
+    EXPECT_EQ(bare.get(), nullptr);
+}
+
+TEST(HookTest, AWeakHookIsPluggedOnceGivenAServiceEvenAfterTheServiceWent) {
+    Hook<std::weak_ptr<Listener>> hook{"HookTest.weak"};
+    EXPECT_TRUE(Unplugged("HookTest.weak"));
+    auto service = std::make_shared<Listener>();
+    hook = service;
+    EXPECT_FALSE(Unplugged("HookTest.weak"));
+    EXPECT_EQ(hook.lock(), service);
+    service.reset();
+    EXPECT_EQ(hook.lock(), nullptr);
+    EXPECT_FALSE(Unplugged("HookTest.weak")) << "the wiring gave it; the service ended on its own";
+    hook = std::shared_ptr<Listener>();
+    EXPECT_TRUE(Unplugged("HookTest.weak"));
 }
 
 TEST(HookTest, AHookLeftOpenWithAReasonIsNotListedButKeepsTheReason) {

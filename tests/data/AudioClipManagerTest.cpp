@@ -207,12 +207,14 @@ TEST(ToolkitUiSoundTest, TheToolkitsSoundOffLeavesInterfaceSoundsUnheardUntilItI
     Engine::NullAudioSink sink;
     Engine::AudioSystem system(sink);
     Core::ToolkitUiSound ui(system);
-    AudioClipManager manager(
-        {.system = &system,
-         .ui = &ui,
-         .load = [](const std::string& name, bool,
-                    Core::LoadCallback done) { done(name, AudioClip::Create(name, 100, 1, 22050)); },
-         .now = [] { return 0.0; }});
+    AudioClipManager::Setup setup;
+    setup.system = &system;
+    setup.ui = &ui;
+    setup.load = [](const std::string& name, bool, Core::LoadCallback done) {
+        done(name, AudioClip::Create(name, 100, 1, 22050));
+    };
+    setup.now = [] { return 0.0; };
+    AudioClipManager manager(std::move(setup));
     manager.set_soundMute(true);
     EXPECT_TRUE(manager.soundMute());
     EXPECT_FLOAT_EQ(Engine::UIAudio::soundVolume(), 0.001f) << "the toolkit's own volume";

@@ -86,6 +86,17 @@ TEST(MainLoadingModel, DrawsKeysFromZeroToCountMinusTwo) {
     EXPECT_EQ(model.Status(), InitState::None);
 }
 
+// The panel's setup over test widgets; the background draw and the clock as the panel's own.
+MainLoadingPanelView::Setup LoadingSetup(IMainLoadingWidgets* widgets, MainLoadingModel* model,
+                                         ILoadingReporter* platform, bool nostalgic) {
+    MainLoadingPanelView::Setup setup;
+    setup.widgets = widgets;
+    setup.model = model;
+    setup.platformManager = platform;
+    setup.nostalgicEdition = nostalgic;
+    return setup;
+}
+
 TEST(MainLoadingPanelView, ProgressFollowsTheGroupAndTheHintWaitsForIt) {
     Widgets widgets;
     int tables = 0;
@@ -95,7 +106,9 @@ TEST(MainLoadingPanelView, ProgressFollowsTheGroupAndTheHintWaitsForIt) {
             return Rows({0, 1, 2});
         },
         [](int) { return 1; });
-    MainLoadingPanelView view({&widgets, &model, nullptr, false, [] { return 2; }, {}});
+    MainLoadingPanelView::Setup setup = LoadingSetup(&widgets, &model, nullptr, false);
+    setup.drawBackground = [] { return 2; };
+    MainLoadingPanelView view(std::move(setup));
     auto group = Group(4, 0);
     view.Start(false, group);
     EXPECT_EQ(widgets.background, "T_Loading_BG2");
@@ -120,7 +133,7 @@ TEST(MainLoadingPanelView, ProgressFollowsTheGroupAndTheHintWaitsForIt) {
 TEST(MainLoadingPanelView, WithoutAGroupTheHintShowsAtOnce) {
     Widgets widgets;
     MainLoadingModel model([] { return Rows({0}); }, [](int) { return 0; });
-    MainLoadingPanelView view({&widgets, &model, nullptr, true, {}, {}});
+    MainLoadingPanelView view(LoadingSetup(&widgets, &model, nullptr, true));
     view.Start(false, nullptr, false);
     EXPECT_EQ(widgets.background, "T_Loading_BG3") << "the nostalgic edition always shows picture 3";
     view.Update(0.1f);
@@ -137,8 +150,9 @@ TEST(MainLoadingPanelView, BattleLoadsKeepTheBackgroundAndReportsNeedTheSdk) {
         Widgets widgets;
         Platform platform;
         platform.mode = c.mode;
-        MainLoadingPanelView view(
-            {&widgets, nullptr, &platform, false, {}, [] { return std::string("2026-12-28 10:00:00"); }});
+        MainLoadingPanelView::Setup setup = LoadingSetup(&widgets, nullptr, &platform, false);
+        setup.localDateTime = [] { return std::string("2026-12-28 10:00:00"); };
+        MainLoadingPanelView view(std::move(setup));
         auto group = Group(3, 3);
         view.Start(true, group);
         EXPECT_EQ(widgets.background, "window default");

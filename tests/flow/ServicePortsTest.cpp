@@ -23,12 +23,14 @@ protected:
 
     // The sound player with the game music a load answers.
     AudioClipManager Sound() {
-        return AudioClipManager(
-            {.system = &audio_,
-             .audioSource = &music_,
-             .load = [](const std::string& name, bool,
-                        LoadCallback done) { done(name, Engine::AudioClip::Create(name, 22050, 1, 22050)); },
-             .now = [] { return 0.0; }});
+        AudioClipManager::Setup setup;
+        setup.system = &audio_;
+        setup.audioSource = &music_;
+        setup.load = [](const std::string& name, bool, LoadCallback done) {
+            done(name, Engine::AudioClip::Create(name, 22050, 1, 22050));
+        };
+        setup.now = [] { return 0.0; };
+        return AudioClipManager(std::move(setup));
     }
 
     Engine::NullAudioSink sink_;

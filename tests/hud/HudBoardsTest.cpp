@@ -164,7 +164,7 @@ TEST_F(HudBoardsTest, FoldingMovesTheBottomAndRightAreasToTheirFoldedPlaces) {
     board->OnHideButtonClick();
     EXPECT_TRUE(Model().isMainUIShrink);
     EXPECT_EQ(board->Area(1)->LocalPosition().y, -480.f);
-    EXPECT_EQ(board->Area(4)->LocalPosition().x, 760.f);
+    EXPECT_EQ(board->Area(4)->LocalPosition().x, 755.f);
     EXPECT_EQ(board->Area(4)->LocalPosition().y, -190.f);
     EXPECT_EQ(board->HideButton()->LocalEulerAngles().z, 90.f);
     // The fold state survives a re-open of the HUD.

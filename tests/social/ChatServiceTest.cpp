@@ -428,8 +428,11 @@ TEST_F(ChatServiceTest, AVoiceStoppedWhileLoadingKeepsItsBytesButStaysSilentUnti
     Vek::Engine::NullAudioSink sink;
     Vek::Engine::AudioSystem audio(sink);
     double now = 0;
-    Vek::Core::AudioClipManager sound(
-        {.system = &audio, .chatSource = &audio.CreateSource("chat"), .now = [&now] { return now; }});
+    Vek::Core::AudioClipManager::Setup setup;
+    setup.system = &audio;
+    setup.chatSource = &audio.CreateSource("chat");
+    setup.now = [&now] { return now; };
+    Vek::Core::AudioClipManager sound(std::move(setup));
     chat.Player().SetSoundManager(&sound);
     const auto voicePlays = [&sink] {
         return std::count_if(sink.events.begin(), sink.events.end(), [](const Vek::Engine::PlayEvent& e) {

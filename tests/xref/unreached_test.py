@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""The cross-reference check on a small tree: what only tests call is found, what the program,
-a script or a template names is reached, const readers and listed methods pass, a name on the
-lists is no use of it, and a listed method that something now calls is reported as stale."""
+"""The cross-reference check on a small tree: what only tests call is found, and so is what only
+unreached code, the local peers or its own body name; what the program, a script or a template
+names is reached, and so is what reached code calls; const readers and listed methods pass, a
+name on the lists is no use of it, and a listed method that something now calls is reported as
+stale."""
 
 import os
 import subprocess
@@ -23,15 +25,23 @@ FILES = {
             void Forgotten();          // only a test calls it
             void LeftForScripts();     // listed with its reason
             void NowCalled();          // listed, but the program calls it now
+            void Chained();            // only Forgotten calls it
+            void Reached();            // only Buy calls it, which the program calls
+            void ForPeers();           // only the local peers call it
+            void Logged();             // only its own log line names it
             int Count() const;         // a reader: not a behaviour
             // void Commented();       a name in a comment is no use
         };
         ''',
     'src/shop/ShopService.cpp': '''
         #include "ShopService.h"
-        void ShopService::Forgotten() {}
-        void ShopService::Buy(int) {}
+        void ShopService::Forgotten() { Chained(); }
+        void ShopService::Buy(int) { Reached(); }
+        void ShopService::Logged() {
+            Log("ShopService Logged");
+        }
         ''',
+    'tools/devserver/ShopPeer.cpp': 'void Serve(ShopService& s) { s.ForPeers(); }\n',
     'app/main.cpp': '''
         #include "shop/ShopService.h"
         int main() { ShopService s; s.Buy(1); s.NowCalled(); /* s.Forgotten(); */ return s.Count(); }
@@ -60,12 +70,14 @@ def main():
         if result.returncode != 1:
             failures.append('exit code %d, expected 1' % result.returncode)
         for expected in ('ShopService::Forgotten is called, subscribed or bound by nothing outside tests/',
-                         'ShopService::NowCalled is listed but no longer unreached'):
+                         'ShopService::Chained is called', 'ShopService::ForPeers is called',
+                         'ShopService::Logged is called', 'ShopService::NowCalled is listed but no longer unreached'):
             if expected not in out:
                 failures.append('missing: ' + expected)
         if 'LeftForScripts is listed but no longer unreached' in out:
             failures.append('a name on the list counted as a use of it')
-        for reached in ('::Buy ', '::OnRefresh ', '::Restock ', '::Count ', '::LeftForScripts ', '::ShopService '):
+        for reached in ('::Buy ', '::Reached ', '::OnRefresh ', '::Restock ', '::Count ', '::LeftForScripts ',
+                        '::ShopService '):
             if reached in out:
                 failures.append('reported although reached, read-only or listed: ' + reached)
         if failures:

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Lists the public methods of src/ (handlers and listeners among them) that nothing outside
-tests/ calls, subscribes or binds.
+tests/ calls, subscribes or binds, or that only unreached code and the tests' fixtures call.
 
 The definitions come from universal-ctags over src/: every public member function declared or
 defined in a class or struct of a header there, but constructors, destructors, operators and
 const members (what a test reads back is not a behaviour left unwired). The uses are the
 identifiers of everything the client is made of and reads: src/, app/, engine/, tools/ and
-content/ (scripts, binding descriptions, window templates, tables), comments left out. A method
-counts as reached when its name appears there anywhere but where a member of that name is
-declared or defined; by name, since scripts, templates and bindings reach methods only by name.
+content/ (scripts, binding descriptions, window templates, tables), comments left out; the local
+peers of tools/devserver are the tests' fixture and reach nothing. A method counts as reached
+when its name appears there anywhere but where a member of that name is declared or defined and,
+when that use sits in the body of a function of src/ that bears the name of a listed method,
+that name is reached in turn; by name, since scripts, templates and bindings reach methods only
+by name.
 
     unreached.py [--root DIR] [--allowed FILE] [--list]
 
@@ -26,6 +29,8 @@ import subprocess
 import sys
 
 USE_ROOTS = ['src', 'app', 'engine', 'tools', 'content']
+# The stand-ins for the outside peers: what only they call is reached by the tests alone.
+FIXTURES = ('tools/devserver/',)
 SOURCE = ('.h', '.cpp', '.hpp', '.cc', '.inl')
 TEXT = ('.lua', '.json', '.txt', '.csv', '.proto')
 IDENT = re.compile(r'[A-Za-z_][A-Za-z0-9_]*')
@@ -44,7 +49,7 @@ def strip_lua_comments(text):
 
 def run_ctags(root):
     command = ['ctags', '-R', '--languages=C++', '--langmap=C++:+.h', '--kinds-C++=+p',
-               '--fields=+aiKnsS', '--extras=-F', '-f', '-', 'src']
+               '--fields=+aiKnsSe', '--extras=-F', '-f', '-', 'src']
     try:
         out = subprocess.run(command, cwd=root, capture_output=True, text=True, check=True).stdout
     except (OSError, subprocess.CalledProcessError) as error:
@@ -68,15 +73,19 @@ class Method:
 
 
 def definitions(root):
-    """The candidate methods, and every place a member function of a name is declared or defined."""
+    """The candidate methods, every place a member function of a name is declared or defined,
+    and the bodies of the functions of src/ (path to (first line, last line, name))."""
     methods = {}
     sites = collections.defaultdict(set)
+    bodies = collections.defaultdict(list)
     for name, path, pattern, fields in run_ctags(root):
         kind = fields.get('kind')
         if kind not in ('function', 'prototype'):
             continue
         line = int(fields.get('line', 0))
         sites[name].add((path, line))
+        if kind == 'function' and 'end' in fields:
+            bodies[path].append((line, int(fields['end']), name))
         scope = fields.get('class') or fields.get('struct')
         if not scope or not path.endswith('.h') or fields.get('access') != 'public':
             continue
@@ -89,18 +98,32 @@ def definitions(root):
             continue
         method = Method(scope, name, path, line)
         methods.setdefault(method.key, method)
-    return methods, sites
+    return methods, sites, bodies
 
 
-def uses(root, names, sites, allowed):
-    """The names of `names` that some non-test file uses outside their own declarations; the
-    lists of findings (`allowed`, a file or a folder) are no use."""
+def enclosing(bodies, path, line):
+    """The name of the innermost function of `path` whose body holds `line`, or None."""
+    best = None
+    for first, last, name in bodies.get(path, ()):
+        if first <= line <= last and (best is None or last - first < best[1] - best[0]):
+            best = (first, last, name)
+    return best[2] if best else None
+
+
+def uses(root, names, sites, bodies, allowed):
+    """The names of `names` that some non-test file uses outside their own declarations, from
+    code that is itself reached; the lists of findings (`allowed`, a file or a folder) and the
+    tests' fixtures are no use."""
     listed = os.path.relpath(allowed, root)
     files = subprocess.run(['git', 'ls-files', '--cached', '--others', '--exclude-standard', *USE_ROOTS], cwd=root, capture_output=True, text=True,
                            check=True).stdout.split()
     used = set()
+    # A use inside the body of a function named like a listed method counts once that name is.
+    callers = collections.defaultdict(set)
     for path in files:
         if not path.endswith(SOURCE + TEXT) or path == listed or path.startswith(listed + os.sep):
+            continue
+        if path.startswith(FIXTURES):
             continue
         try:
             with open(os.path.join(root, path), errors='replace') as handle:
@@ -113,8 +136,21 @@ def uses(root, names, sites, allowed):
             text = strip_lua_comments(text)
         for number, line in enumerate(text.split('\n'), 1):
             for word in set(IDENT.findall(line)):
-                if word in names and word not in used and (path, number) not in sites[word]:
+                if word not in names or word in used or (path, number) in sites[word]:
+                    continue
+                caller = enclosing(bodies, path, number)
+                if caller == word:
+                    continue
+                if caller in names:
+                    callers[caller].add(word)
+                else:
                     used.add(word)
+    reached = list(used)
+    while reached:
+        for word in callers.pop(reached.pop(), ()):
+            if word not in used:
+                used.add(word)
+                reached.append(word)
     return used
 
 
@@ -149,11 +185,11 @@ def main():
     parser.add_argument('--list', action='store_true', help='print every finding, listed or not')
     args = parser.parse_args()
 
-    methods, sites = definitions(args.root)
+    methods, sites, bodies = definitions(args.root)
     by_name = collections.defaultdict(list)
     for method in methods.values():
         by_name[method.name].append(method)
-    used = uses(args.root, set(by_name), sites, args.allowed)
+    used = uses(args.root, set(by_name), sites, bodies, args.allowed)
     findings = sorted((m for m in methods.values() if m.name not in used), key=lambda m: (m.path, m.line))
     allowed = read_allowed(args.allowed)
 
@@ -164,7 +200,8 @@ def main():
     failures = 0
     for method in findings:
         if method.key not in allowed:
-            print('%s:%d: %s is called, subscribed or bound by nothing outside tests/: wire it, delete it, '
+            print('%s:%d: %s is called, subscribed or bound by nothing outside tests/ but unreached code '
+                  'and the tests\' fixtures: wire it, delete it, '
                   'or list it with its reason in %s' % (method.path, method.line, method.key,
                                                          os.path.relpath(args.allowed, args.root)))
             failures += 1

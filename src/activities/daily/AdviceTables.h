@@ -11,8 +11,8 @@
 #include <span>
 #include <vector>
 
-VEK_CONFIG_ROW(AdviceConfig, "Vek.Module.Activity", "advice", std::int32_t, row.id());
-VEK_CONFIG_ROW(AqConfig, "Vek.Module.Activity", "advice_quest", std::int32_t, row.id());
+VEK_CONFIG_ROW(AdviceConfig, "Vek.Module.Advice", "advice", std::int32_t, row.id());
+VEK_CONFIG_ROW(AqConfig, "Vek.Module.Advice", "advice_quest", std::int32_t, row.id());
 
 namespace Vek::Core {
 class ConfigManager;

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-VEK_CONFIG_ROW(DailyConfig, "Vek.Module.Activity", "daily", std::int32_t, row.id());
+VEK_CONFIG_ROW(DailyConfig, "Vek.Module.Daily", "daily", std::int32_t, row.id());
 
 namespace Vek::Core {
 class ConfigManager;

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-VEK_CONFIG_ROW(QuestConfig, "Vek.Module.Activity", "quest", std::int32_t, row.id());
+VEK_CONFIG_ROW(QuestConfig, "Vek.Module.Quest", "quest", std::int32_t, row.id());
 
 namespace Vek::Core {
 class ConfigManager;

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-VEK_CONFIG_ROW(ActControlConfig, "Vek.Module.Activity", "actcontrol", std::int32_t, row.actId());
+VEK_CONFIG_ROW(ActControlConfig, "Vek.Module.ActControl", "actcontrol", std::int32_t, row.actId());
 
 namespace Vek::Core {
 class ConfigManager;

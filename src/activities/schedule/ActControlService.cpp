@@ -174,7 +174,7 @@ void ActControlService::OnActControlInit(const Core::PB::S_Player_ActCtr_0x27& m
         Hook(*vo);
         model_->vos.push_back(std::move(vo));
     }
-    if (ports.loadPushSwitches) pushSwitches_ = ports.loadPushSwitches();
+    ports.loadPushSwitches();
     InitPush();
 }
 
@@ -183,12 +183,14 @@ const std::vector<PushVO>* ActControlService::PushVOs() {
     model_->pushVos.clear();
     ActControlConfigSet* table = ActControlConfigSet_();
     if (!table) return &model_->pushVos;
+    // Read afresh: a settings row may have switched one since the last list.
+    const std::map<int, bool>* switches = ports.pushSwitches();
     for (const ActControlConfig& row : table->Values()) {
         if (!row.isPush() || row.pushShowType() == 0) continue;
         PushVO push{.actId = row.actId(), .isPushOpen = true, .config = &row};
-        if (pushSwitches_) {
-            const auto it = pushSwitches_->find(row.actId());
-            if (it != pushSwitches_->end()) push.isPushOpen = it->second;
+        if (switches) {
+            const auto it = switches->find(row.actId());
+            if (it != switches->end()) push.isPushOpen = it->second;
         }
         model_->pushVos.push_back(push);
     }
@@ -197,7 +199,6 @@ const std::vector<PushVO>* ActControlService::PushVOs() {
 
 void ActControlService::InitPush() {
     try {
-        if (ports.loadPushSwitches && !pushSwitches_) pushSwitches_ = ports.loadPushSwitches();
         std::vector<std::string> tags;
         if (const std::vector<PushVO>* pushes = PushVOs()) {
             for (const PushVO& push : *pushes) {

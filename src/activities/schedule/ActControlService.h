@@ -67,8 +67,11 @@ struct ActControlModel {
 
 // What the schedule needs of the platform and the stored settings; unset ones do nothing.
 struct SchedulePorts {
-    // The stored push switches (the system settings' map), loaded again; none when unknown.
-    Core::Hook<std::optional<std::map<int, bool>>()> loadPushSwitches{"SchedulePorts.loadPushSwitches"};
+    // Reads the stored push switches again (the system settings' map, shared with the
+    // settings' push rows, which write it).
+    Core::Hook<void()> loadPushSwitches{"SchedulePorts.loadPushSwitches"};
+    // That shared map as it stands; null when nothing is stored (every switch is on).
+    Core::Hook<const std::map<int, bool>*()> pushSwitches{"SchedulePorts.pushSwitches"};
     Core::Hook<void()> startPush{"SchedulePorts.startPush"};
     Core::Hook<void(const std::vector<std::string>& tags)> setPushTags{"SchedulePorts.setPushTags"};
     Core::Hook<void(const std::string& alias)> setPushAlias{"SchedulePorts.setPushAlias"};
@@ -124,7 +127,6 @@ public:
 private:
     Core::InitState status_ = Core::InitState::None;
     std::unique_ptr<ActControlModel> model_;
-    std::optional<std::map<int, bool>> pushSwitches_;
     int pushListener_ = 0;
     bool pushListening_ = false;
 };

@@ -17,9 +17,9 @@ inline std::string RegisterKey(int months, int days) {
 }
 } // namespace Vek::Module::Activity
 
-VEK_CONFIG_ROW(RegisterConfig, "Vek.Module.Activity", "daily_sign", std::string,
+VEK_CONFIG_ROW(RegisterConfig, "Vek.Module.Register", "daily_sign", std::string,
                Vek::Module::Activity::RegisterKey(row.months(), row.days()));
-VEK_CONFIG_ROW(RegisterAddUpConfig, "Vek.Module.Activity", "total_sign", std::int32_t, row.totalDay());
+VEK_CONFIG_ROW(RegisterAddUpConfig, "Vek.Module.Register", "total_sign", std::int32_t, row.totalDay());
 
 namespace Vek::Core {
 class ConfigManager;

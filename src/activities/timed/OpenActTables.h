@@ -1,11 +1,14 @@
 #pragma once
 // The timed-activity table ("new_server_activity"): one row per reward cell, the title
 // row of an activity being the row whose key ends in 1 (the scripts read the same blob
-// through their own smaller row, OpenActLuaConfig).
+// through their own smaller row, OpenActLuaConfig), its side tables, and the scripts'
+// activity menu ("activity_menu").
 
 #include "data/config/ConfigRow.h"
 #include "data/config/ConfigSet.h"
+#include "proto/ActivityMenu.h"
 #include "proto/OpenActConfig.h"
+#include "proto/OpenActLuaConfig.h"
 #include "proto/OrderBuyConfig.h"
 #include "proto/ShareParamConfig.h"
 #include "proto/TurnTableConfig.h"
@@ -21,12 +24,15 @@ constexpr std::int32_t OpenActKey(std::int32_t id, std::int32_t serialId, std::i
 }
 } // namespace Vek::Module::Activity
 
-VEK_CONFIG_ROW(OpenActConfig, "Vek.Module.Activity", "new_server_activity", std::int32_t,
+VEK_CONFIG_ROW(OpenActConfig, "Vek.Module.OpenServiceActivity", "new_server_activity", std::int32_t,
                Vek::Module::Activity::OpenActKey(row.id(), row.serialId(), row.secondId()));
-VEK_CONFIG_ROW(WonderVipConfig, "Vek.Module.Activity", "wonder_vip", std::int32_t, row.id());
-VEK_CONFIG_ROW(ShareParamConfig, "Vek.Module.Activity", "share", std::int32_t, row.id());
-VEK_CONFIG_ROW(TurnTableConfig, "Vek.Module.Activity", "turntable", std::int32_t, row.id());
-VEK_CONFIG_ROW(OrderBuyConfig, "Vek.Module.Activity", "order_buy", std::int32_t, row.id());
+VEK_CONFIG_ROW(OpenActLuaConfig, "Vek.Module.OpenServiceActivity", "new_server_activity", std::int32_t,
+               row.id() * 100 + row.serialId());
+VEK_CONFIG_ROW(ActivityMenu, "Vek.Module.OpenServiceActivity", "activity_menu", std::int32_t, row.id());
+VEK_CONFIG_ROW(WonderVipConfig, "Vek.Module.OpenServiceActivity", "wonder_vip", std::int32_t, row.id());
+VEK_CONFIG_ROW(ShareParamConfig, "Vek.Module.OpenServiceActivity", "share", std::int32_t, row.id());
+VEK_CONFIG_ROW(TurnTableConfig, "Vek.Module.OpenServiceActivity", "turntable", std::int32_t, row.id());
+VEK_CONFIG_ROW(OrderBuyConfig, "Vek.Module.OpenServiceActivity", "order_buy", std::int32_t, row.id());
 
 namespace Vek::Core {
 class ConfigManager;

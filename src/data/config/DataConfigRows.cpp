@@ -18,11 +18,7 @@ void RegisterDataConfigs(ConfigManager& manager) {
     manager.Register<PB::GlobalPVPRuleConfig>();
     manager.Register<PB::GlobalPVPRewardConfig>();
     manager.Register<PB::GlobaPVPUtRewardConfig>();
-    manager.Register<PB::GlobalPVPUtCityAreaConfig>();
     manager.Register<PB::GlobalPVPUtCityConfig>();
-    manager.Register<PB::GlobalPVPUtCityGroupConfig>();
-    manager.Register<PB::GlobalPVPUtLevelConfig>();
-    manager.Register<PB::GlobalPVPUtNpcConfig>();
     manager.Register<PB::HeroFightCharaConfig>();
     manager.Register<PB::HeroFightDrawConfig>();
     manager.Register<PB::HeroFightNameConfig>();

@@ -6,7 +6,9 @@
 #include "core/CallMB.h"
 #include "devtools/crawler/AutoGuideImperial.h"
 #include "devtools/crawler/ContactSheet.h"
+#include "devtools/crawler/CoverChecks.h"
 #include "devtools/crawler/WindowChecks.h"
+#include "devtools/crawler/WindowGeometry.h"
 #include "engine/log/EngineLog.h"
 #include "engine/render/UIRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -63,8 +65,6 @@ constexpr double kBackToPlaySeconds = 120.0;
 constexpr double kStallSeconds = 180.0;
 constexpr int kBaseTries = 3;
 constexpr double kPromptSeconds = 2.0;
-// A touch target covering this part of the screen is a backdrop.
-constexpr float kBackdropShare = 0.4f;
 // How long a list springs to a button scrolled into view.
 constexpr double kScrollSeconds = 0.6;
 // Spots of a button's rectangle a touch tries, as parts of its width and height.
@@ -164,32 +164,6 @@ std::vector<Engine::Vector2> ScreenPointsOf(const GameObject& object) {
     return points;
 }
 
-// What a player can touch in a window: its buttons, triggers, long-press and tab buttons
-// first, in the crawler's order, then whatever else takes a touch there.
-// A backdrop behind a pop-up, which closes it when touched, is touched after the rest: a
-// target of the crawler's dark backdrop or one that covers much of the screen.
-bool Backdrop(GameObject& target) {
-    if (AutoGuideImperial::isBlackClosePanel(&target)) return true;
-    const std::array<Engine::Vector3, 4> corners = Engine::WorldCornersOf(target);
-    const Engine::Vector2 a = Engine::UICamera::WorldToScreen(corners[0]);
-    const Engine::Vector2 b = Engine::UICamera::WorldToScreen(corners[2]);
-    const Engine::Vector2 screen = Engine::UIRoot::ScreenSize();
-    return std::abs((b.x - a.x) * (b.y - a.y)) >= kBackdropShare * screen.x * screen.y;
-}
-
-std::vector<GameObject*> TouchTargetsUnder(GameObject& window) {
-    std::vector<GameObject*> targets;
-    for (GameObject* button : AutoGuideImperial::FindBtnsInChildren(&window, true))
-        if (button->ActiveInHierarchy()) targets.push_back(button);
-    for (Engine::UICollider* collider : window.GetComponentsInChildren<Engine::UICollider>(false))
-        if (GameObject* object = collider->GetGameObject();
-            collider->Enabled() && std::find(targets.begin(), targets.end(), object) == targets.end())
-            targets.push_back(object);
-    std::stable_partition(targets.begin(), targets.end(),
-                          [](GameObject* target) { return !Backdrop(*target); });
-    return targets;
-}
-
 // The drag handlers of the window that move the button: their target carries it.
 std::vector<Engine::UIDragObject*> DraggersOf(GameObject& window, const GameObject& button) {
     std::vector<Engine::UIDragObject*> found;
@@ -251,12 +225,6 @@ std::vector<GameObject*> OwnClosers(GameObject* window) {
         if (closesWindow && std::find(own.begin(), own.end(), closer) == own.end()) own.push_back(closer);
     }
     return own;
-}
-
-bool Within(const GameObject* object, const GameObject& ancestor) {
-    for (const GameObject* at = object; at; at = at->Parent())
-        if (at == &ancestor) return true;
-    return false;
 }
 
 } // namespace
@@ -380,7 +348,7 @@ void InterfaceWalk::RecordNew(const std::set<std::string>& before, const TapPath
                               const std::string& openedBy) {
     for (const OpenWindow& window : OpenNow())
         if (!before.count(window.key) && !base_.count(window.key) && seen_.insert(window.key).second)
-            Record(window, taps, openedBy);
+            Record(window, taps, openedBy, before);
 }
 
 void InterfaceWalk::NoteTouch(GameObject& button) {
@@ -830,7 +798,7 @@ Engine::Routine InterfaceWalk::Walk() {
         // The walks after the first start at the base, the windows of the login's pushes closed.
         for (const OpenWindow& window : round == 1 ? atPlay : OpenNow()) {
             seen_.insert(window.key);
-            if (window.menuId > 0 || !base_.count(window.key)) Record(window, {}, "");
+            if (window.menuId > 0 || !base_.count(window.key)) Record(window, {}, "", base_);
         }
         queue_.push_back({"base", {}});
         while (!queue_.empty()) {
@@ -1019,7 +987,7 @@ Engine::Routine InterfaceWalk::Explore(Node node, bool atOnce) {
                     ways.push_back(here);
                 continue;
             }
-            Record(window, here, node.key);
+            Record(window, here, node.key, beforeKeys);
             if (static_cast<int>(here.size()) >= maxDepth) continue;
             if (!base && !entry.lead.empty()) {
                 if (later.empty()) laterLead = entry.lead;
@@ -1057,7 +1025,8 @@ Engine::Routine InterfaceWalk::Explore(Node node, bool atOnce) {
 
 // ---- the record -------------------------------------------------------------------------
 
-void InterfaceWalk::Record(const OpenWindow& window, TapPath taps, const std::string& openedBy) {
+void InterfaceWalk::Record(const OpenWindow& window, TapPath taps, const std::string& openedBy,
+                           const std::set<std::string>& before) {
     ReachedWindow reached{window.key,
                           window.menuId,
                           window.object.Get() ? window.object.Get()->Name() : "",
@@ -1072,14 +1041,26 @@ void InterfaceWalk::Record(const OpenWindow& window, TapPath taps, const std::st
     Log("window " + std::to_string(reached_.size() + 1) + ": " + reached.key + " " + reached.name + " <- " +
         Joined(reached.taps));
     reached_.push_back(std::move(reached));
-    Check(window, openedBy);
+    Check(window, openedBy, before);
 }
 
-void InterfaceWalk::Check(const OpenWindow& window, const std::string& openedBy) {
+void InterfaceWalk::Check(const OpenWindow& window, const std::string& openedBy,
+                          const std::set<std::string>& before) {
     GameObject* object = window.object.Get();
     if (!object) return;
     for (auto check : {OverlappingTexts, CutOffTexts, AssetNamesShown})
         for (std::string& found : check(*object)) Note(window.key, std::move(found));
+    // A notice or a tip floats over every window for a moment: what it covers is not laid out
+    // under it.
+    std::vector<const GameObject*> earlier;
+    for (const OpenWindow& other : OpenNow())
+        if (GameObject* below = other.object.Get();
+            below && other.key != window.key && before.count(other.key)) {
+            const auto* shownBelow = below->GetComponent<UI::Window>();
+            if (!shownBelow || shownBelow->MMenuShowType() != UI::MenuShowType::Stick)
+                earlier.push_back(below);
+        }
+    for (std::string& found : CoverFindings(*object, earlier)) Note(window.key, std::move(found));
     auto* shown = object->GetComponent<UI::Window>();
     if (!shown || base_.count(window.key) || shown->MMenuShowType() == UI::MenuShowType::MainUI) return;
     for (const OpenWindow& other : OpenNow()) {

@@ -5,10 +5,10 @@
 // widget covers is not reached. It closes what a tap opened, through the window's own
 // close button where it has one, and records each window the first time it opens with
 // the taps that led there, a screenshot of it and what a player should never meet in it
-// (see WindowChecks.h). A window is found again by replaying its taps from the home city;
-// one that a choice inside another window led to (a hero's head, then his piece's signet
-// button) is explored as soon as the walk has tapped what that choice brought, before the
-// other window's later taps move what it keeps selected.
+// (see WindowChecks.h and CoverChecks.h). A window is found again by replaying its taps
+// from the home city; one that a choice inside another window led to (a hero's head, then
+// his piece's signet button) is explored as soon as the walk has tapped what that choice
+// brought, before the other window's later taps move what it keeps selected.
 //
 // A tap that starts a battle is followed by leaving the battle from its pause panel; a
 // tap that leaves play waits for the client to come back to it. Each walk after the first
@@ -172,11 +172,16 @@ private:
     // `stillFrames` more (a drag that stops before it lifts does not fling), and lifted.
     Engine::Routine FingerDrag(Engine::Vector2 from, Engine::Vector2 to, int stillFrames);
     bool Playing() const { return !flowState || flowState() == Core::StateID::Play; }
-    void Record(const OpenWindow& window, TapPath taps, const std::string& openedBy);
+    // Records the window, reached by `taps` from the windows open `before` them.
+    void Record(const OpenWindow& window, TapPath taps, const std::string& openedBy,
+                const std::set<std::string>& before);
     // Records each window open now that was not open `before`, is no base window and was
     // never met, as reached by `taps`.
     void RecordNew(const std::set<std::string>& before, const TapPath& taps, const std::string& openedBy);
-    void Check(const OpenWindow& window, const std::string& openedBy);
+    // What the window shows that a player should never meet; what the windows open `before`
+    // it (the HUD, the window that opened it and those below that) draw over it counts, what
+    // opened with it or later does not.
+    void Check(const OpenWindow& window, const std::string& openedBy, const std::set<std::string>& before);
     // Whether the window is open still after its close button `closer` was tapped.
     bool StillOpenAfter(const std::string& key, Engine::GameObject* closer) const;
     // A finding: what a player should never meet, once per window.

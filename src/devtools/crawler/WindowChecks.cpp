@@ -1,5 +1,6 @@
 #include "devtools/crawler/WindowChecks.h"
 
+#include "devtools/crawler/WindowGeometry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -14,62 +15,6 @@ namespace {
 
 using Engine::GameObject;
 using Engine::UILabel;
-
-// Two texts overlap when their blocks share more than this part of the smaller one.
-constexpr float kOverlapShare = 0.3f;
-constexpr float kShownAlpha = 0.05f;
-
-struct Box {
-    float left, bottom, right, top;
-    float Area() const { return std::max(0.f, right - left) * std::max(0.f, top - bottom); }
-};
-
-std::string PlainText(const UILabel& label) {
-    std::string text;
-    for (const Engine::TextRun& run : label.Runs()) text += run.text;
-    return text;
-}
-
-bool Blank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
-
-std::string Where(const GameObject& window, const GameObject& object) {
-    const std::string windowPath = window.Path();
-    const std::string path = object.Path();
-    return path.starts_with(windowPath + "/") ? path.substr(windowPath.size() + 1) : path;
-}
-
-// The labels a player sees: switched on, not faded out, with some text, inside the clip
-// region of their panel.
-std::vector<const UILabel*> ShownLabels(const GameObject& window) {
-    std::vector<const UILabel*> shown;
-    for (const UILabel* label : window.GetComponentsInChildren<UILabel>(false)) {
-        if (!label->Enabled() || label->finalAlpha() < kShownAlpha || Blank(PlainText(*label))) continue;
-        const Engine::UIPanel* panel = label->GetGameObject()->GetComponentInParent<Engine::UIPanel>();
-        if (panel &&
-            (panel->finalAlpha() < kShownAlpha || !panel->IsVisible(label->GetGameObject()->Position())))
-            continue;
-        shown.push_back(label);
-    }
-    return shown;
-}
-
-// The block the text covers on the screen, in world units.
-Box TextBox(const UILabel& label) {
-    const Engine::TextLayout layout = label.Layout();
-    const Engine::Vector2 origin = label.TextOrigin(layout);
-    float left = 0.f, right = 0.f;
-    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-        const float start = origin.x + label.LineOffset(layout, i);
-        left = i == 0 ? start : std::min(left, start);
-        right = std::max(right, start + layout.lines[i].width);
-    }
-    const GameObject& object = *label.GetGameObject();
-    const Engine::Vector3 a = object.TransformPoint({left, origin.y - std::max(0.f, layout.height), 0.f});
-    const Engine::Vector3 b = object.TransformPoint({right, origin.y, 0.f});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
 
 } // namespace
 

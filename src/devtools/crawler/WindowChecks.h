@@ -1,8 +1,9 @@
 #pragma once
 // What a player should never meet in an open window, as the interface walk looks for it:
 // two visible texts drawn over each other, a text its widget cuts off, the name of an
-// asset shown as text, and a window drawn under another window that is shown. Each
-// finding is one line naming the objects by their paths under the window.
+// asset shown as text, and a window drawn under another window that is shown (what covers
+// what a player needs is in CoverChecks.h). Each finding is one line naming the objects by
+// their paths under the window.
 
 #include <string>
 #include <string_view>

@@ -125,7 +125,9 @@ int AccessoryModel::AccessoryOpenLevel() {
 
 void AccessoryModel::Init(std::uint32_t heroUid, const Records& records) {
     if (records.size() != HeroAccessory::ACC_SLOTS || !itemFactory) return;
-    accessorysDic_[heroUid] = std::make_unique<HeroAccessory>(*itemFactory, heroUid, records);
+    // A set the item factory could not make is no set: a later list of three makes it.
+    auto made = std::make_unique<HeroAccessory>(*itemFactory, heroUid, records);
+    if (made->Accessorys()) accessorysDic_[heroUid] = std::move(made);
 }
 
 HeroAccessory* AccessoryModel::GetHeroAccessory(std::uint32_t heroUid) const {
@@ -295,12 +297,10 @@ void AccessoryModel::OnRefineConfirm(const Core::PB::S_Accessory_RefineConfirm_0
 }
 
 void AccessoryModel::OnChange(const Core::PB::S_Accessory_Change_0x13C& message) {
-    if (HeroAccessory* record = GetHeroAccessory(message.heroUid)) {
-        if (!message.data.empty()) record->RefreshData(message.data);
-    } else if (itemFactory) {
-        accessorysDic_[message.heroUid] =
-            std::make_unique<HeroAccessory>(*itemFactory, message.heroUid, message.data);
-    }
+    if (HeroAccessory* record = GetHeroAccessory(message.heroUid))
+        record->RefreshData(message.data);
+    else
+        Init(message.heroUid, message.data);
     if (herostate) herostate->Update();
     Changed(message.heroUid);
     heroAccessoryChange->Dispatch(message.heroUid);

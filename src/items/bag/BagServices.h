@@ -47,9 +47,9 @@ struct BagServices {
     Core::Hook<void(int id)> showMessage{"BagServices.showMessage"};
     // A system message with a confirm button; `onConfirm` runs when the player confirms.
     Core::Hook<void(int id, std::function<void()> onConfirm)> confirm{"BagServices.confirm"};
-    std::shared_ptr<UpdatePackViewSignal> updatePackView;
-    std::shared_ptr<ShowGetItemSignal> showGetItem;
-    std::shared_ptr<ItemSourceSignal> itemSource;
+    Core::Hook<std::shared_ptr<UpdatePackViewSignal>> updatePackView{"BagServices.updatePackView"};
+    Core::Hook<std::shared_ptr<ShowGetItemSignal>> showGetItem{"BagServices.showGetItem"};
+    Core::Hook<std::shared_ptr<ItemSourceSignal>> itemSource{"BagServices.itemSource"};
     // Opens the hero selection window (menu 791) on the selection's heroes with the
     // number of boxes; the hero windows own that window, so the wiring fills this in.
     Core::Hook<void(HeroSelection selection, int count)> openHeroSelect{"BagServices.openHeroSelect"};

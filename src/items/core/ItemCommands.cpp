@@ -7,6 +7,11 @@
 
 namespace Vek::Module::Inventory {
 
+void CurrencyChangeCommand::Inject(Engine::Injector& injector) {
+    if (auto type = injector.Get<Core::CurrencyType>()) currencyType = *type;
+    if (auto value = injector.Get<int>()) currencyValue = *value;
+}
+
 void PackChangeCommand::Inject(Engine::Injector& injector) {
     updateCurrentPack = Core::ContextSignal<UpdatePackViewSignal>(injector);
 }

@@ -21,6 +21,16 @@ public:
     std::shared_ptr<UpdatePackViewSignal> updateCurrentPack;
 };
 
+// The command the binding description may pair with CurrencyChangeSignal: it takes the
+// change as its two properties and does nothing more.
+class CurrencyChangeCommand {
+public:
+    void Inject(Engine::Injector& injector);
+    void Execute() {}
+    Core::CurrencyType currencyType = Core::CurrencyType::Gold;
+    int currencyValue = 0;
+};
+
 class GetItemCommand {
 public:
     static constexpr int kShownKinds[] = {2, 3};

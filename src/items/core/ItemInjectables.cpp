@@ -54,6 +54,8 @@ void RegisterItemInjectables(Engine::TypeRegistry& registry) {
     Service<ItemModel>(registry, "ItemModel");
     Class<PackChangeSignal>(registry, "PackChangeSignal");
     Class<PackChangeCommand>(registry, "PackChangeCommand");
+    Class<CurrencyChangeSignal>(registry, "CurrencyChangeSignal");
+    Class<CurrencyChangeCommand>(registry, "CurrencyChangeCommand");
     Class<UpdatePackViewSignal>(registry, "UpdatePackViewSignal");
     Class<GetItemSignal>(registry, "GetItemSignal");
     Class<GetItemCommand>(registry, "GetItemCommand");

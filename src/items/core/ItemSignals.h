@@ -4,6 +4,7 @@
 
 #include "engine/inject/Signal.h"
 #include "items/core/PackSortType.h"
+#include "player/CurrencyType.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,9 @@ class Item;
 using ItemList = std::vector<std::shared_ptr<CommonUI::Item>>;
 
 class PackChangeSignal : public Engine::Signal<> {};
+// A currency of the type changed to the value; the binding description or the scripts
+// raise it (the item model reports currencies through the account's own signal).
+class CurrencyChangeSignal : public Engine::Signal<Core::CurrencyType, int> {};
 class UpdatePackViewSignal : public Engine::Signal<> {};
 class ItemSortChangeSignal : public Engine::Signal<PackSortType> {};
 class ItemProtectChangeSignal : public Engine::Signal<> {};

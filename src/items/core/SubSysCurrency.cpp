@@ -6,6 +6,7 @@
 #include "items/core/Item.h"
 #include "items/core/ItemModel.h"
 #include "items/core/RoughKind.h"
+#include "player/account/UserData.h"
 
 #include <algorithm>
 
@@ -15,7 +16,13 @@ SubSysCurrency::SubSysCurrency() = default;
 
 SubSysCurrency::~SubSysCurrency() {
     Unhook();
+    StopFollowingLord();
     for (Slot& slot : slots_) Detach(slot);
+}
+
+void SubSysCurrency::StopFollowingLord() {
+    if (userData && lordListener_) userData->Account.OnLordChange.Remove(lordListener_);
+    lordListener_ = 0;
 }
 
 void SubSysCurrency::Unhook() {
@@ -26,12 +33,18 @@ void SubSysCurrency::Unhook() {
 
 void SubSysCurrency::Inject(Engine::Injector& injector) {
     if (auto time = injector.Get<Core::TimeManager>()) timeManager = time.get();
+    if (auto user = injector.Get<Core::UserData>()) userData = std::move(user);
 }
 
-void SubSysCurrency::Initialize() { status = Core::InitState::Inited; }
+void SubSysCurrency::Initialize() {
+    if (userData && !lordListener_)
+        lordListener_ = userData->Account.OnLordChange.Add([this] { OnLordChange(); });
+    status = Core::InitState::Inited;
+}
 
 void SubSysCurrency::Cleanup() {
     Unhook();
+    StopFollowingLord();
     status = Core::InitState::None;
 }
 
@@ -138,8 +151,10 @@ void SubSysCurrency::OnStaminaChange() {
     SetLastGain(index, read(stamina.messageTime));
 }
 
-void SubSysCurrency::OnLordChange(int salaryPer10Mins) {
-    CurrencyAutoGain(static_cast<int>(Core::CurrencyType::Iron), kIronSpan, salaryPer10Mins, -1);
+void SubSysCurrency::OnLordChange() {
+    const auto& row = userData ? userData->Account.nobilityConfig : nullptr;
+    CurrencyAutoGain(static_cast<int>(Core::CurrencyType::Iron), kIronSpan, row ? row->salaryPer10Mins : 0,
+                     -1);
 }
 
 void SubSysCurrency::Frame() {

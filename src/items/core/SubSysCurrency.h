@@ -18,7 +18,8 @@
 
 namespace Vek::Core {
 class TimeManager;
-}
+class UserData;
+} // namespace Vek::Core
 namespace Vek::Engine {
 class Injector;
 }
@@ -46,6 +47,8 @@ public:
     ItemModel* model = nullptr;
     // Weak: the time manager may go first (a root torn down before the context).
     Engine::Ref<Core::TimeManager> timeManager;
+    // The account record, whose nobility rank sets iron's salary.
+    std::shared_ptr<Core::UserData> userData;
     StaminaRules stamina;
 
     void Inject(Engine::Injector& injector);
@@ -79,8 +82,9 @@ public:
     // Hooks the per-second step exactly once; every game start calls it.
     void InitTimer();
     void OnStaminaChange();
-    // The player's nobility rank changed: iron grows by the rank's salary.
-    void OnLordChange(int salaryPer10Mins);
+    // The player's nobility rank changed: iron grows by the salary of the rank's row (none
+    // without a row).
+    void OnLordChange();
     // The per-second step.
     void Frame();
 
@@ -93,6 +97,7 @@ public:
 
 private:
     Engine::ListenerId secondHook_ = 0;
+    int lordListener_ = 0;
     struct Slot {
         int lastGain = 0;
         int gainSpan = 0;
@@ -107,6 +112,7 @@ private:
     // Takes this sub-system's step out of the time manager's per-second list (found by
     // its type, as the time manager may have emptied and refilled the list meanwhile).
     void Unhook();
+    void StopFollowingLord();
     void Attach(Slot& slot, int index, const ItemPtr& item);
     void Detach(Slot& slot);
 

@@ -38,12 +38,15 @@ class SubSysEquipment;
 class SubSysJewel;
 
 // A hero of the head list: the roster's heroes that have not left the team, in its order.
+// The hero id names the figure; a legend hero shows its optional figure where one is held.
 struct EquipHero {
     std::uint32_t uid = 0;
     std::string name;
     int color = 0;
     // The hero's portrait asset.
     std::string head;
+    int heroId = 0;
+    bool legend = false;
 };
 
 struct EquipServices {
@@ -69,14 +72,14 @@ struct EquipServices {
     Core::Hook<void(const std::string& clip)> playSound{"EquipServices.playSound"};
     // Asks the server to unlock the hero's accessories.
     Core::Hook<void(std::uint32_t heroUid)> openAccessories{"EquipServices.openAccessories"};
-    std::shared_ptr<UpdateEquipViewSignal> updateEquipView;
-    std::shared_ptr<UpdatePackViewSignal> updatePackView;
-    std::shared_ptr<UpdateJewelViewSignal> updateJewelView;
-    std::shared_ptr<EvolveSuccessSignal> evolveSuccess;
-    std::shared_ptr<ItemSourceSignal> itemSource;
-    std::shared_ptr<EquipForgeSignal> equipForge;
+    Core::Hook<std::shared_ptr<UpdateEquipViewSignal>> updateEquipView{"EquipServices.updateEquipView"};
+    Core::Hook<std::shared_ptr<UpdatePackViewSignal>> updatePackView{"EquipServices.updatePackView"};
+    Core::Hook<std::shared_ptr<UpdateJewelViewSignal>> updateJewelView{"EquipServices.updateJewelView"};
+    Core::Hook<std::shared_ptr<EvolveSuccessSignal>> evolveSuccess{"EquipServices.evolveSuccess"};
+    Core::Hook<std::shared_ptr<ItemSourceSignal>> itemSource{"EquipServices.itemSource"};
+    Core::Hook<std::shared_ptr<EquipForgeSignal>> equipForge{"EquipServices.equipForge"};
     // Raised after every applied item change.
-    std::shared_ptr<OmniItemChangeSiganl> itemChange;
+    Core::Hook<std::shared_ptr<OmniItemChangeSiganl>> itemChange{"EquipServices.itemChange"};
 
     static inline Core::Hook<EquipServices*> current{"EquipServices.current"};
 

@@ -57,6 +57,7 @@ void EquipmentWrapper::Select(int index) {
         }
         Engine::GameObject* copy = Engine::Object::Instantiate(*made, frame->GetGameObject());
         copy->SetName(kViewNames[kOther]);
+        frame->AdoptPanels(*copy);
         copy->SetActive(true);
         if (UI::Window* view = frame->View(kOther)) frame->Follow(*view);
         frame->ShowSelected();

@@ -39,11 +39,12 @@ struct ForgeServices {
     Core::Hook<AssembleModel*> model{"ForgeServices.model"};
     // Its assembly watcher counts what can be assembled now.
     Core::Hook<Inventory::ItemModel*> items{"ForgeServices.items"};
-    std::shared_ptr<Inventory::OmniItemChangeSiganl> itemChange;
-    std::shared_ptr<Inventory::AssembleChangeSignal> assembleChange;
+    Core::Hook<std::shared_ptr<Inventory::OmniItemChangeSiganl>> itemChange{"ForgeServices.itemChange"};
+    Core::Hook<std::shared_ptr<Inventory::AssembleChangeSignal>> assembleChange{
+        "ForgeServices.assembleChange"};
     // Every pack change (the break window's item tabs) and every change of the hero roster.
-    std::shared_ptr<Inventory::UpdatePackViewSignal> packChange;
-    std::shared_ptr<Engine::Signal<>> heroListChange;
+    Core::Hook<std::shared_ptr<Inventory::UpdatePackViewSignal>> packChange{"ForgeServices.packChange"};
+    Core::Hook<std::shared_ptr<Engine::Signal<>>> heroListChange{"ForgeServices.heroListChange"};
     // The idle heroes the break window offers, as hero items: no stars, treasure, gold
     // training or enhanced accessory (those are reborn instead).
     Core::Hook<std::vector<ItemPtr>()> breakHeroes{"ForgeServices.breakHeroes"};

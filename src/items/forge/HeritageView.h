@@ -51,7 +51,7 @@ private:
 struct HeritageServices {
     Core::Hook<Core::ConfigManager*> config{"HeritageServices.config"};
     Core::Hook<Core::PacketManager*> packets{"HeritageServices.packets"};
-    std::shared_ptr<Core::HeritageSignal> heritage;
+    Core::Hook<std::shared_ptr<Core::HeritageSignal>> heritage{"HeritageServices.heritage"};
     // Days one crystal takes at the player's VIP level.
     Core::Hook<int()> daysPerCrystal{"HeritageServices.daysPerCrystal"};
     // The engine's real time since start-up, the clock of the heroes' heritage counters.

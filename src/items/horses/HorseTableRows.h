@@ -16,15 +16,16 @@
 #include <cstdint>
 #include <span>
 
-VEK_CONFIG_ROW(HorseInfoConfig, "Vek.Module.Horse", "horse_info", std::int32_t, row.id());
-VEK_CONFIG_ROW(HorsePropConfig, "Vek.Module.Horse", "horse_prop_get", std::int32_t, row.propId());
-VEK_CONFIG_ROW(HorseSecondSkillConfig, "Vek.Module.Horse", "horse_secondaryskill", std::int32_t, row.type());
-VEK_CONFIG_ROW(HorseSoulConfig, "Vek.Module.Horse", "horse_soul", std::int32_t, row.id());
-VEK_CONFIG_ROW(HorseSoulEffectConfig, "Vek.Module.Horse", "horse_soul_effect", std::int32_t, row.id());
-VEK_CONFIG_ROW(HorseSoulExchgConfig, "Vek.Module.Horse", "horse_soul_exchg", std::int32_t, row.horseid());
-VEK_CONFIG_ROW(HorseSoulExpConfig, "Vek.Module.Horse", "horse_soul_exp", std::int32_t, row.color());
-VEK_CONFIG_ROW(HorseAwakeConfig, "Vek.Module.Horse", "horse_wake", std::int32_t, row.awakeHorseId());
-VEK_CONFIG_ROW(HorseIdentitfyConfig, "Vek.Module.Horse", "horse_identify", std::int32_t, row.id());
+VEK_CONFIG_ROW(HorseInfoConfig, "Vek.Module.Inventory", "horse_info", std::int32_t, row.id());
+VEK_CONFIG_ROW(HorsePropConfig, "Vek.Module.Inventory", "horse_prop_get", std::int32_t, row.propId());
+VEK_CONFIG_ROW(HorseSecondSkillConfig, "Vek.Module.Inventory", "horse_secondaryskill", std::int32_t,
+               row.type());
+VEK_CONFIG_ROW(HorseSoulConfig, "Vek.Module.Inventory", "horse_soul", std::int32_t, row.id());
+VEK_CONFIG_ROW(HorseSoulEffectConfig, "Vek.Module.Inventory", "horse_soul_effect", std::int32_t, row.id());
+VEK_CONFIG_ROW(HorseSoulExchgConfig, "Vek.Module.Inventory", "horse_soul_exchg", std::int32_t, row.horseid());
+VEK_CONFIG_ROW(HorseSoulExpConfig, "Vek.Module.Inventory", "horse_soul_exp", std::int32_t, row.color());
+VEK_CONFIG_ROW(HorseAwakeConfig, "Vek.Module.Inventory", "horse_wake", std::int32_t, row.awakeHorseId());
+VEK_CONFIG_ROW(HorseIdentitfyConfig, "Vek.Module.Inventory", "horse_identify", std::int32_t, row.id());
 
 namespace Vek::Core {
 class ConfigManager;

@@ -247,6 +247,8 @@ std::shared_ptr<HeroHorse> HorseView::Relation() const {
 void HorseView::UpdateHorseView(bool withEffects) {
     if (!currentHero_) return;
     const std::shared_ptr<HeroHorse> relation = Relation();
+    // The horse takes its touches where it stands; without one the placeholder takes them.
+    ShowPart(tipShowGameobj, relation && relation->horse);
     if (relation && relation->horse) {
         ShowPart(horseNotExist, false);
         currentHorse_ = relation->horse;

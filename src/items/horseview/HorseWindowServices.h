@@ -79,9 +79,10 @@ struct HorseWindowServices {
     Core::Hook<std::uint32_t()> levelLimit{"HorseWindowServices.levelLimit"};
     // Gives the riders their horse skill effects again after a horse was bound or unbound.
     Core::Hook<void()> refreshHorseSkills{"HorseWindowServices.refreshHorseSkills"};
-    std::shared_ptr<Inventory::UpdateHeroHorseSignal> updateHeroHorse;
-    std::shared_ptr<Inventory::PackChangeSignal> packChange;
-    std::shared_ptr<HorsePostAlter> horsePostAlter;
+    Core::Hook<std::shared_ptr<Inventory::UpdateHeroHorseSignal>> updateHeroHorse{
+        "HorseWindowServices.updateHeroHorse"};
+    Core::Hook<std::shared_ptr<Inventory::PackChangeSignal>> packChange{"HorseWindowServices.packChange"};
+    Core::Hook<std::shared_ptr<HorsePostAlter>> horsePostAlter{"HorseWindowServices.horsePostAlter"};
     // The application's pause and resume (true: paused); the farm's countdown catches up
     // on it with the real time that passed.
     Core::Hook<Engine::Signal<bool>*> gamePause{"HorseWindowServices.gamePause"};

@@ -49,10 +49,10 @@ class UpdatePackViewSignal;
 
 // What the jewel windows read of the player and the pack; the wiring fills it.
 struct JewelViewServices {
-    std::shared_ptr<Core::UserData> userData;
-    std::shared_ptr<UpdatePackViewSignal> updatePackView;
+    Core::Hook<std::shared_ptr<Core::UserData>> userData{"JewelViewServices.userData"};
+    Core::Hook<std::shared_ptr<UpdatePackViewSignal>> updatePackView{"JewelViewServices.updatePackView"};
     // The attributes of a jewel type at a level.
-    std::shared_ptr<SubSysJewel> jewelSubSys;
+    Core::Hook<std::shared_ptr<SubSysJewel>> jewelSubSys{"JewelViewServices.jewelSubSys"};
     Core::Hook<void(const std::string& clip)> playSound{"JewelViewServices.playSound"};
     static JewelViewServices current;
 };

@@ -13,16 +13,16 @@
 #include <cstdint>
 #include <span>
 
-VEK_CONFIG_ROW(SealConfig, "Vek.Module.Seal", "seal", std::int32_t,
+VEK_CONFIG_ROW(SealConfig, "", "seal", std::int32_t,
                Vek::Core::KeyFormula(std::uint32_t(row.id()) * 100u + std::uint32_t(row.star())));
-VEK_CONFIG_ROW(SealPropConfig, "Vek.Module.Seal", "seal_prop", std::int32_t,
+VEK_CONFIG_ROW(SealPropConfig, "", "seal_prop", std::int32_t,
                Vek::Core::KeyFormula(std::uint32_t(row.id()) * 1000u + std::uint32_t(row.level())));
-VEK_CONFIG_ROW(SealStripeConfig, "Vek.Module.Seal", "seal_stripe", std::int32_t,
+VEK_CONFIG_ROW(SealStripeConfig, "", "seal_stripe", std::int32_t,
                Vek::Core::KeyFormula(std::uint32_t(row.id()) * 1000u + std::uint32_t(row.index()) * 100u +
                                      std::uint32_t(row.level())));
-VEK_CONFIG_ROW(SealWeakUpConfig, "Vek.Module.Seal", "seal_weakup", std::uint32_t, row.oldId());
-VEK_CONFIG_ROW(HoroscopeConfig, "Vek.Module.Seal", "horoscope", std::int32_t, row.id());
-VEK_CONFIG_ROW(ReforceConfig, "Vek.Module.Seal", "reforce", std::int32_t,
+VEK_CONFIG_ROW(SealWeakUpConfig, "", "seal_weakup", std::uint32_t, row.oldId());
+VEK_CONFIG_ROW(HoroscopeConfig, "", "horoscope", std::int32_t, row.id());
+VEK_CONFIG_ROW(ReforceConfig, "", "reforce", std::int32_t,
                Vek::Core::KeyFormula(std::uint32_t(row.id()) * 100u + std::uint32_t(row.level())));
 
 namespace Vek::Core {

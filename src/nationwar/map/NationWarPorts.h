@@ -41,7 +41,7 @@ class NWUnionService;
 struct NationWarPorts {
     // The collaborators the world's components are injected with.
     Core::Hook<Core::PacketManager*> packetManager{"NationWarPorts.packetManager"};
-    std::shared_ptr<Core::UserData> userData;
+    Core::Hook<std::shared_ptr<Core::UserData>> userData{"NationWarPorts.userData"};
     Core::Hook<NWUnionService*> unionService{"NationWarPorts.unionService"};
     Core::Hook<const Sysmsg::SysmsgTable*()> sysmsgTable{"NationWarPorts.sysmsgTable"};
     NationWarModelTables tables;

@@ -13,9 +13,9 @@
 #include "proto/NCStrategy.h"
 
 VEK_CONFIG_ROW(BfieldBuffConfig, "Vek.Module.NationWar", "bfield_buff", std::int32_t, row.id());
-VEK_CONFIG_ROW(BfieldCityConfig, "", "bfield_city", std::int32_t, row.id());
+VEK_CONFIG_ROW(BfieldCityConfig, "", "NationsClash_city", std::int32_t, row.id());
 VEK_CONFIG_ROW(BfieldQuestConfig, "Vek.Module.NationWar", "bfield_quest", std::int32_t, row.id());
-VEK_CONFIG_ROW(BfieldRewardConfig, "", "bfield_reward", std::int32_t,
+VEK_CONFIG_ROW(BfieldRewardConfig, "", "NationsClash_reward", std::int32_t,
                Vek::Core::KeyFormula(static_cast<std::uint32_t>(row.id()) * 1000u +
                                      static_cast<std::uint32_t>(row.rank_num_one())));
 VEK_CONFIG_ROW(NCEvent, "Vek.Module.NationWar", "nc_event", std::int32_t, row.id());

@@ -23,19 +23,19 @@
 #include <cstdint>
 #include <span>
 
-VEK_CONFIG_ROW(NationWarRuleConfig, "Vek.Module.NationWar", "nation_war_rule", std::uint32_t, row.id());
-VEK_CONFIG_ROW(NationWarBuffConfig, "Vek.Module.NationWar", "nation_war_buff", std::int32_t, row.id());
-VEK_CONFIG_ROW(NationWarCardConfig, "Vek.Module.NationWar", "nation_war_card", std::int32_t, row.id());
-VEK_CONFIG_ROW(NationWarCityConfig, "Vek.Module.NationWar", "nation_war_city", std::int32_t, row.id());
-VEK_CONFIG_ROW(NationWarTaskConfig, "Vek.Module.NationWar", "nation_war_quest", std::int32_t, row.id());
-VEK_CONFIG_ROW(NationWarRewardConfig, "Vek.Module.NationWar", "nation_war_reward", std::int32_t,
+VEK_CONFIG_ROW(NationWarRuleConfig, "", "NationWar_rule", std::uint32_t, row.id());
+VEK_CONFIG_ROW(NationWarBuffConfig, "", "NationWar_buff", std::int32_t, row.id());
+VEK_CONFIG_ROW(NationWarCardConfig, "", "NationWar_strategy", std::int32_t, row.id());
+VEK_CONFIG_ROW(NationWarCityConfig, "Vek.Module.NationWar", "NationWar_city", std::int32_t, row.id());
+VEK_CONFIG_ROW(NationWarTaskConfig, "Vek.Module.NationWar", "NationWar_quest", std::int32_t, row.id());
+VEK_CONFIG_ROW(NationWarRewardConfig, "Vek.Module.NationWar", "NationWar_reward", std::int32_t,
                Vek::Core::KeyFormula(static_cast<std::uint32_t>(row.id()) * 1000u +
                                      static_cast<std::uint32_t>(row.rank_num_one())));
-VEK_CONFIG_ROW(NWUnionConfig, "Vek.Module.NationWar", "nw_union", std::int32_t, row.id());
+VEK_CONFIG_ROW(NWUnionConfig, "Vek.Module.NationWar", "NationWar_path", std::int32_t, row.id());
 VEK_CONFIG_ROW(NabanWarQuestConfig, "Vek.Module.NationWar", "nanban_war_quest", std::int32_t, row.id());
 VEK_CONFIG_ROW(NanbanCityConfig, "Vek.Module.NationWar", "nanban_city", std::int32_t, row.id());
 // Registered under its bare name, as the configuration's named tables know it.
-VEK_CONFIG_ROW(NanbanWarBuffConfig, "", "nanban_war_buff", std::int32_t, row.id());
+VEK_CONFIG_ROW(NanbanWarBuffConfig, "", "barbarian_buff", std::int32_t, row.id());
 VEK_CONFIG_ROW(NanbanWarHeroConfig, "Vek.Module.NationWar", "nanban_war_hero", std::int32_t, row.id());
 VEK_CONFIG_ROW(NanbanWarRewardConfig, "Vek.Module.NationWar", "nanban_war_reward", std::int32_t,
                Vek::Core::KeyFormula(static_cast<std::uint32_t>(row.difficult()) +

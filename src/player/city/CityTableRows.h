@@ -28,7 +28,7 @@ VEK_CONFIG_ROW(ImperialCityStructureInfoConfig, "Vek.Module.ImperialCity", "mano
 VEK_CONFIG_ROW(ImperialCityStructureLevelConfig, "Vek.Module.ImperialCity", "manor_structure", std::string,
                Vek::Module::ImperialCity::LevelKey(row.typeId(), row.level()));
 VEK_CONFIG_ROW(SolarTermsConfig, "Vek.Module.SolarTerms", "solarTerms", std::int32_t, row.id());
-VEK_CONFIG_ROW(RemindConfig, "Vek.Module.ImperialCity", "remind", std::int32_t, row.id());
+VEK_CONFIG_ROW(RemindConfig, "Vek.Module.Remind", "remind", std::int32_t, row.id());
 
 namespace Vek::Core {
 class ConfigManager;

@@ -43,7 +43,7 @@ struct CityViewServices {
     CityViewServices();
 
     Core::Hook<ImperialCityService*> service{"CityViewServices.service"};
-    std::shared_ptr<Core::UserData> userData;
+    Core::Hook<std::shared_ptr<Core::UserData>> userData{"CityViewServices.userData"};
     Core::Hook<UI::MenuManager*> menuManager{"CityViewServices.menuManager"};
     // The application context: the entry signals of the features the scripts open and the
     // seasonal view's opening go through it.
@@ -63,18 +63,26 @@ struct CityViewServices {
     // The services of other features the views read or start, held while they live: the
     // barracks' research (its effect on the barracks), the two tournaments' opening states
     // and the tower, whose state request opens its window.
-    std::weak_ptr<BarrackTech::BarrackTechService> barrackTechService;
-    std::weak_ptr<NationWar::GlobalPVPService> globalPVPService;
-    std::weak_ptr<NationWar::GlobalPVPExService> globalPVPExService;
-    std::weak_ptr<TowerService> towerService;
+    Core::Hook<std::weak_ptr<BarrackTech::BarrackTechService>> barrackTechService{
+        "CityViewServices.barrackTechService"};
+    Core::Hook<std::weak_ptr<NationWar::GlobalPVPService>> globalPVPService{
+        "CityViewServices.globalPVPService"};
+    Core::Hook<std::weak_ptr<NationWar::GlobalPVPExService>> globalPVPExService{
+        "CityViewServices.globalPVPExService"};
+    Core::Hook<std::weak_ptr<TowerService>> towerService{"CityViewServices.towerService"};
     // Built-in templates by name (null when missing): the seasonal decorations.
     Core::Hook<Engine::GameObject*(const std::string& name)> loadTemplate{"CityViewServices.loadTemplate"};
-    std::shared_ptr<ImperialCityOpenOptionViewSignal> openOptionView;
-    std::shared_ptr<ImperialCityCloseOptionViewSignal> closeOptionView;
-    std::shared_ptr<ImperialCityOnClickToOpenMenu> onClickToOpenMenu;
-    std::shared_ptr<Core::BarrackTechBusyChangeSignal> barrackTechBusyChange;
-    std::shared_ptr<Core::CountryChooseFinishSignal> countryChooseFinish;
-    std::shared_ptr<Core::SolarTermsOverSignal> solarTermsOver;
+    Core::Hook<std::shared_ptr<ImperialCityOpenOptionViewSignal>> openOptionView{
+        "CityViewServices.openOptionView"};
+    Core::Hook<std::shared_ptr<ImperialCityCloseOptionViewSignal>> closeOptionView{
+        "CityViewServices.closeOptionView"};
+    Core::Hook<std::shared_ptr<ImperialCityOnClickToOpenMenu>> onClickToOpenMenu{
+        "CityViewServices.onClickToOpenMenu"};
+    Core::Hook<std::shared_ptr<Core::BarrackTechBusyChangeSignal>> barrackTechBusyChange{
+        "CityViewServices.barrackTechBusyChange"};
+    Core::Hook<std::shared_ptr<Core::CountryChooseFinishSignal>> countryChooseFinish{
+        "CityViewServices.countryChooseFinish"};
+    Core::Hook<std::shared_ptr<Core::SolarTermsOverSignal>> solarTermsOver{"CityViewServices.solarTermsOver"};
     OptionFeatures features;
     UnlockTipPorts unlockTips;
 

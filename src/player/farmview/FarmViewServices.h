@@ -31,11 +31,11 @@ struct FarmViewServices {
     FarmViewServices();
 
     Core::Hook<FarmlandModel*> model{"FarmViewServices.model"};
-    std::shared_ptr<Core::UserData> userData;
+    Core::Hook<std::shared_ptr<Core::UserData>> userData{"FarmViewServices.userData"};
     Core::Hook<UI::MenuManager*> menuManager{"FarmViewServices.menuManager"};
     Core::Hook<Engine::Signal<>*> tick{"FarmViewServices.tick"};
     // The minion feature's entry, which the scripts follow.
-    std::shared_ptr<Core::MinionEnterSignal> minionEnter;
+    Core::Hook<std::shared_ptr<Core::MinionEnterSignal>> minionEnter{"FarmViewServices.minionEnter"};
     // The pack's count of an item (the farm's produce and the exchange token).
     Core::Hook<std::int64_t(std::int32_t itemId)> packCount{"FarmViewServices.packCount"};
     // System messages (id, arguments, the OK action): the message manager unless a caller

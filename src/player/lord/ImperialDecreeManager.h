@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-VEK_CONFIG_ROW(ImperialDecreeConfig, "Vek.Module.LordInfo", "imperial_decree", std::int32_t, row.id());
+VEK_CONFIG_ROW(ImperialDecreeConfig, "Vek.Module", "imperial_decree", std::int32_t, row.id());
 
 namespace Vek::Core {
 class ConfigManager;

@@ -1,6 +1,15 @@
 #include "pve/campaign/DungeonModel.h"
 
+#include <array>
+
 namespace Vek::Module::Dungeon {
+
+std::string ScenarioStateName(ScenarioState state) {
+    static constexpr std::array<const char*, 6> kNames = {"Idle",  "Loading", "Parsing",
+                                                          "Start", "Pause",   "End"};
+    const auto index = static_cast<std::size_t>(state);
+    return index < kNames.size() ? kNames[index] : std::to_string(static_cast<int>(state));
+}
 
 DungeonGrade* DungeonModel::Grade(std::size_t grade) {
     return grade < grades.size() ? &grades[grade] : nullptr;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace Vek::Module::Dungeon {
@@ -51,6 +52,8 @@ struct DungeonChapterVO {
 };
 
 enum class ScenarioState { Idle = 0, Loading = 1, Parsing = 2, Start = 3, Pause = 4, End = 5 };
+// "Idle", "Loading"...; the number in decimal for a state outside the list.
+std::string ScenarioStateName(ScenarioState state);
 
 class DungeonModel {
 public:

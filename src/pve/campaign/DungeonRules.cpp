@@ -32,7 +32,8 @@ TryVerdict CheckTry(const DungeonLevelVO& level, int gradeCap, int dailychalleng
     if (row.dailyFreeCount() >= 1 && level.leftCount <= 0) return {TryVerdict::Sysmsg, 106};
     if (gradeCap >= 1 && dailychallenge >= gradeCap)
         return {TryVerdict::Sysmsg, shownGrade == DungeonModel::CHAPTER_EPIC ? 209 : 106};
-    if (stamina < row.consumeItemNum()) return {TryVerdict::OpenMenu, kBuyStaminaMenu};
+    if (stamina < row.consumeItemNum())
+        return {TryVerdict::OpenMenu, static_cast<int>(UI::MenuType::BuyStamina)};
     return {};
 }
 
@@ -42,7 +43,7 @@ TryVerdict CheckWipe(const DungeonLevelVO& level, int wipeCount, int rounds, std
         return {TryVerdict::Sysmsg,
                 shownGrade == DungeonModel::CHAPTER_EPIC && level.leftCount >= 1 ? 209 : 107};
     if (stamina < static_cast<std::int64_t>(level.config->consumeItemNum()) * rounds)
-        return {TryVerdict::OpenMenu, kBuyStaminaMenu};
+        return {TryVerdict::OpenMenu, static_cast<int>(UI::MenuType::BuyStamina)};
     return {};
 }
 

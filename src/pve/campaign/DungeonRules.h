@@ -4,6 +4,7 @@
 // the purchase limits and prices, and the press interval of request buttons.
 
 #include "pve/campaign/DungeonModel.h"
+#include "ui/framework/MenuType.h"
 
 #include <cstdint>
 #include <span>
@@ -27,7 +28,6 @@ struct TryVerdict {
     enum Kind { Go, Sysmsg, OpenMenu } kind = Go;
     int id = 0; // the system message or the menu
 };
-constexpr int kBuyStaminaMenu = 49;
 // The info window's gate of attack and sweep: tries, the grade's daily cap (cap below 1:
 // none), then stamina.
 TryVerdict CheckTry(const DungeonLevelVO& level, int gradeCap, int dailychallenge, std::uint32_t shownGrade,

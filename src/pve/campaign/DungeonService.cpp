@@ -63,6 +63,7 @@ DungeonService::DungeonService()
       wipeResultSignal(std::make_shared<DungeonWipeResultSignal>()),
       wipeCellTweenFinishSignal(std::make_shared<DungeonWipeCellTweenFinishSignal>()),
       buySignal(std::make_shared<DungeonBuySignal>()),
+      currencyChangeSignal(std::make_shared<Inventory::CurrencyChangeSignal>()),
       rewardResultSignal(std::make_shared<DungeonRewardResultSginal>()),
       menuButtonMarkSignal(std::make_shared<MainUI::MenuButtonMarkSignal>()) {
     instance = this;
@@ -91,6 +92,7 @@ void DungeonService::Inject(Engine::Injector& injector) {
     wipeResultSignal = Core::ContextSignal<DungeonWipeResultSignal>(injector);
     wipeCellTweenFinishSignal = Core::ContextSignal<DungeonWipeCellTweenFinishSignal>(injector);
     buySignal = Core::ContextSignal<DungeonBuySignal>(injector);
+    currencyChangeSignal = Core::ContextSignal<Inventory::CurrencyChangeSignal>(injector);
     rewardResultSignal = Core::ContextSignal<DungeonRewardResultSginal>(injector);
     menuButtonMarkSignal = Core::ContextSignal<MainUI::MenuButtonMarkSignal>(injector);
 }

@@ -13,6 +13,7 @@
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
+#include "items/core/ItemSignals.h"
 #include "pve/campaign/DungeonModel.h"
 #include "pve/campaign/DungeonSignals.h"
 #include "pve/campaign/DungeonTables.h"
@@ -81,7 +82,6 @@ public:
     static constexpr int kLevelMenu = static_cast<int>(UI::MenuType::DungeonLevel);
     static constexpr int kBuyMenu = static_cast<int>(UI::MenuType::DungeonBuy);
     static constexpr int kLevelUpMenu = static_cast<int>(UI::MenuType::LevelUpView);
-    static constexpr int kYellowExclamation = 3;
     // A sweep without its result this long after the request (the network gives up
     // after 5 s without traffic) has ended without one.
     static constexpr float kSweepWaitSeconds = 8.0f;
@@ -110,6 +110,8 @@ public:
     // Raised by a sweep window's result cell when its pop-in is over.
     std::shared_ptr<DungeonWipeCellTweenFinishSignal> wipeCellTweenFinishSignal;
     std::shared_ptr<DungeonBuySignal> buySignal;
+    // A currency changed; the level window follows stamina.
+    std::shared_ptr<Inventory::CurrencyChangeSignal> currencyChangeSignal;
     std::shared_ptr<DungeonRewardResultSginal> rewardResultSignal;
     std::shared_ptr<MainUI::MenuButtonMarkSignal> menuButtonMarkSignal;
     DungeonPorts ports;

@@ -4,6 +4,7 @@
 // for its number (constant 30). Buy presses within 0.7 s of the last are ignored.
 
 #include "pve/campaign/DungeonRules.h"
+#include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class DungeonService;
 
 class DungeonBuyPanelView : public Engine::CloneableComponent<DungeonBuyPanelView, UI::Window> {
 public:
-    static constexpr int kMenuId = 8;
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::DungeonBuy);
     static constexpr int kPricesConst = 30;
     static constexpr int kBoughtText = 123;
     static constexpr int kNotEnoughGold = 1;

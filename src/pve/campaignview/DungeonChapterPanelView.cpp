@@ -14,6 +14,7 @@
 #include "pve/campaignview/PairedMediator.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/text/StringUtils.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/UIImage.h"
 
@@ -195,11 +196,13 @@ void DungeonChapterPanelView::UpdateView() {
     }
     for (std::size_t tab = 0; tab < gradeButtonSprite.size(); ++tab)
         if (Engine::UISprite* sprite = gradeButtonSprite[tab])
-            sprite->spriteName = "T_Dungeon_Chapter_Button_" + std::string(tab == grade ? "Light" : "Dark") +
-                                 "_" + std::to_string(tab);
+            sprite->spriteName =
+                Utils::StringUtils::Format(spriteformat, {tab, tab == grade ? "Light" : "Dark"}).value_or("");
     updateArrow();
     UpdateRewardBox();
     UpdateComWipeBtn();
+    if (auto* bg = GetGameObject()->GetComponentAt<CommonUI::UIImage>("bg"); bg && !backgrounds.empty())
+        bg->LoadImage(backgrounds[grade < backgrounds.size() ? grade : 0], false, false, nullptr);
 }
 
 void DungeonChapterPanelView::updateArrow() {
@@ -228,7 +231,7 @@ void DungeonChapterPanelView::updateArrow() {
         panel->baseClipRegion = {0, 0, view.x, view.y};
     }
     Core::Debugger::Log("DungeonChapterPanelView Current ScenarioState : " +
-                        std::to_string(static_cast<int>(dungeonService->Model().scenarioState)));
+                        ScenarioStateName(dungeonService->Model().scenarioState));
 }
 
 void DungeonChapterPanelView::UpdateRewardBox() {

@@ -7,9 +7,11 @@
 #include "engine/inject/Signal.h"
 #include "pve/campaign/DungeonModel.h"
 #include "ui/framework/MView.h"
+#include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,16 +59,24 @@ private:
 
 class DungeonChapterPanelView : public Engine::CloneableComponent<DungeonChapterPanelView, UI::Window> {
 public:
-    static constexpr int kMenuId = 5;
-    static constexpr int kRewardMenu = 23, kComWipeMenu = 9;
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::DungeonChapter);
+    static constexpr int kRewardMenu = static_cast<int>(UI::MenuType::DungeonReward),
+                         kComWipeMenu = static_cast<int>(UI::MenuType::DungeonComWipe);
     static constexpr int kGradeLockedMessage = 6;
     static constexpr int kNeverListed = 9999;
     static constexpr int kGrades = 3;
     static constexpr float kCardStagger = 50.f;
 
     DungeonChapterPanelView() = default;
-    DungeonChapterPanelView(const DungeonChapterPanelView& other) : CloneableComponent(other) {}
+    DungeonChapterPanelView(const DungeonChapterPanelView& other)
+        : CloneableComponent(other), backgrounds(other.backgrounds), spriteformat(other.spriteformat) {}
     ~DungeonChapterPanelView() override;
+
+    // The window's background picture of each grade, set in the template; a grade past the
+    // list shows the first.
+    std::vector<std::string> backgrounds;
+    // A grade tab's sprite: {0} the grade, {1} "Light" for the shown grade, "Dark" otherwise.
+    std::string spriteformat = "T_Dungeon_Chapter_Button_{1}_{0}";
 
     void initView();
     void UpdateView();

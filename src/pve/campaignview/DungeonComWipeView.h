@@ -8,6 +8,7 @@
 
 #include "engine/inject/Signal.h"
 #include "pve/campaign/DungeonModel.h"
+#include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 #include "widgets/icons/WipeRoundCell.h"
 
@@ -34,7 +35,7 @@ protected:
 
 class DungeonComWipeView : public Engine::CloneableComponent<DungeonComWipeView, UI::Window> {
 public:
-    static constexpr int kMenuId = 9;
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::DungeonComWipe);
     static constexpr std::size_t maxCellCount = 4;
     static constexpr int gapY = 15;
     static constexpr float speed = 0.1f; // seconds of column slide per line of icons

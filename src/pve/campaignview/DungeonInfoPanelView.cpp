@@ -1,12 +1,15 @@
 #include "pve/campaignview/DungeonInfoPanelView.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "heroes/core/HeroManager.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
+#include "player/CurrencyType.h"
 #include "player/account/UserData.h"
+#include "player/account/UserSignals.h"
 #include "pve/campaign/DungeonService.h"
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/campaignview/PairedMediator.h"
@@ -36,6 +39,12 @@ DungeonInfoPanelMediator::DungeonInfoPanelMediator(DungeonInfoPanelView& view) {
     };
     listeners_.emplace_back(service->buySignal.get(), service->buySignal->AddListener(redraw));
     listeners_.emplace_back(service->wipeResultSignal.get(), service->wipeResultSignal->AddListener(redraw));
+    listeners_.emplace_back(
+        service->currencyChangeSignal.get(),
+        service->currencyChangeSignal->AddListener([](Core::CurrencyType type, int count) {
+            if (type == Core::CurrencyType::Stamina)
+                Core::Debugger::Log("Stamina Change : " + std::to_string(count));
+        }));
 }
 
 DungeonInfoPanelMediator::~DungeonInfoPanelMediator() {

@@ -6,6 +6,7 @@
 
 #include "engine/inject/Signal.h"
 #include "pve/campaign/DungeonRules.h"
+#include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
 #include <memory>
@@ -31,8 +32,9 @@ private:
 
 class DungeonInfoPanelView : public Engine::CloneableComponent<DungeonInfoPanelView, UI::Window> {
 public:
-    static constexpr int kMenuId = 14;
-    static constexpr int kWipeMenu = 7, kBuyMenu = 8;
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::DungeonInfo);
+    static constexpr int kWipeMenu = static_cast<int>(UI::MenuType::DungeonWipe),
+                         kBuyMenu = static_cast<int>(UI::MenuType::DungeonBuy);
     static constexpr int kTriesText = 126;
     static constexpr float kPressInterval = 3.0f;
     static constexpr int kDropGap = 7;

@@ -45,10 +45,16 @@ void ShowFigure(Engine::GameObject* figure, int bossId, bool isHero) {
     if (auto* avatar = figure->GetComponent<CommonUI::UIAvatar>()) avatar->UpdateView(bossId, isHero, false);
 }
 
+void RaiseDepths(Engine::GameObject& figure) {
+    for (Engine::UIWidget* widget : figure.GetComponentsInChildren<Engine::UIWidget>(true))
+        widget->depth(widget->depth() + 1);
+}
+
 } // namespace
 
 void DungeonLevelCell::Awake() {
     SetShown(GetGameObject(), "Circle", false);
+    toggleOn_ = false;
     OnClick(
         GetGameObject(), kTouchArea, [this] { OnClickHandler(); }, this, "OnClickHandler");
     MView::Awake();
@@ -64,16 +70,14 @@ void DungeonLevelCell::Build(const DungeonLevelCellData& data, const DungeonLeve
     if (row && row->isProgress() && boss) {
         if (soldier) soldier->SetActive(false);
         boss->SetActive(true);
+        // The figures stand over the cell's other widgets; the soldiers, copied from the
+        // boss, carry its raised depths.
+        RaiseDepths(*boss);
         data.heroTran.ApplyTo(*boss);
         heroAvatar_ = boss;
         for (std::size_t i = 0; i < data.soldierTrans.size(); ++i) {
             Engine::GameObject* copy = Engine::Object::Instantiate(*boss, self);
             copy->SetName("SoldierAvatar" + std::to_string(i));
-            // A soldier stands smaller than its leader.
-            if (auto* sprite = copy->GetComponent<Engine::UISprite>()) {
-                sprite->width(sprite->width() / 2);
-                sprite->height(sprite->height() / 2);
-            }
             copy->SetActive(data.soldierTrans[i].isShow);
             data.soldierTrans[i].ApplyTo(*copy);
             soldierAvatars_.push_back(copy);
@@ -84,6 +88,7 @@ void DungeonLevelCell::Build(const DungeonLevelCellData& data, const DungeonLeve
         if (boss) boss->SetActive(false);
         if (soldier) {
             soldier->SetActive(true);
+            if (auto* picture = soldier->GetComponent<Engine::UISprite>()) picture->MakePixelPerfect();
             data.bigSoldierTran.ApplyTo(*soldier);
         }
     }
@@ -132,11 +137,30 @@ void DungeonLevelCell::UpdateView() {
     SetLabel(self, "Title/Label", row ? row->name() : std::string());
     if (CommonUI::StarList* stars = StarRow(self)) stars->UpdateStarList(vo ? vo->openStar : 0, kStarColor);
     SetShown(self, kTitle, row && row->maxStar() > 0 && vo->isOpen);
-    if (vo && vo->isOpen && vo->isCurrent && selectSignal) selectSignal->Dispatch(this);
+    toggleEnabled_ = vo && vo->isOpen;
+    if (toggleOn_) OnToggleHandler();
+}
+
+void DungeonLevelCell::SwitchToggleOn() {
+    if (Engine::GameObject* group = GetGameObject()->Parent())
+        for (Engine::GameObject* sibling : group->Children())
+            if (auto* other = sibling->GetComponent<DungeonLevelCell>();
+                other && other != this && other->toggleOn_) {
+                other->toggleOn_ = false;
+                other->OnToggleHandler();
+            }
+    if (toggleOn_) return;
+    toggleOn_ = true;
+    OnToggleHandler();
+}
+
+void DungeonLevelCell::OnToggleHandler() {
+    if (toggleOn_ && selectSignal) selectSignal->Dispatch(this);
 }
 
 void DungeonLevelCell::OnClickHandler() {
-    if (!vo || !vo->isOpen || !vo->config) return;
+    if (!toggleEnabled_ || !vo || !vo->isOpen || !vo->config) return;
+    SwitchToggleOn();
     DungeonService* service = Service();
     if (!service) return;
     service->Model().level_selectLevelId = vo->config->id();

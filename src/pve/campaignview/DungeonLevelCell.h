@@ -1,12 +1,14 @@
 #pragma once
 // One level on the map: a title plate with the level's name and stars, and a boss with
 // a troop of soldiers (main-line levels) or one soldier picture (ordinary levels),
-// each placed by the chapter's layout. A touch on an open level selects it and opens
-// the level's info window (menu 14).
+// each placed by the chapter's layout. A touch on an open level turns its selection
+// toggle on (the map's other cells off), which moves the map's circle mark there, and
+// opens the level's info window (menu 14).
 
 #include "engine/inject/Signal.h"
 #include "pve/campaign/DungeonModel.h"
 #include "ui/framework/MView.h"
+#include "ui/framework/MenuType.h"
 
 #include <vector>
 
@@ -23,7 +25,7 @@ class DungeonLevelSelectSignal : public Engine::Signal<DungeonLevelCell*> {};
 
 class DungeonLevelCell : public Engine::CloneableComponent<DungeonLevelCell, UI::MView> {
 public:
-    static constexpr int kInfoMenu = 14;
+    static constexpr int kInfoMenu = static_cast<int>(UI::MenuType::DungeonInfo);
     static constexpr int kBossTouch[2] = {150, 170}, kSoldierTouch[2] = {90, 120};
 
     DungeonLevelCell() = default;
@@ -38,6 +40,8 @@ public:
     void UpdateView();
     void LayoutLevelCell();
     void OnClickHandler();
+    // The selection toggle changed: when it is on, the cell is the selected one.
+    void OnToggleHandler();
     void FlipAvatarAnimation();
     void Clean();
 
@@ -50,6 +54,13 @@ protected:
     void Awake() override;
 
 private:
+    // The toggle of the map's selection group (the cells under one container): switching
+    // one on switches the others off.
+    void SwitchToggleOn();
+
+    bool toggleOn_ = false;
+    // Only an open level's toggle takes touches.
+    bool toggleEnabled_ = false;
     Engine::GameObject* heroAvatar_ = nullptr;
     std::vector<Engine::GameObject*> soldierAvatars_;
 };

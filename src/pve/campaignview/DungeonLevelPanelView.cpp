@@ -9,6 +9,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/TextureAsset.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
@@ -44,6 +45,14 @@ std::string Replaced(std::string text, const std::vector<std::string>& args) {
             text.replace(at, mark.size(), args[i]);
     }
     return text;
+}
+
+// The arrow's lift over a level is given in the world units of a root that maps the
+// screen's height onto two of them; under this client's root a world unit is one UI unit,
+// so the lift is scaled by half the root's height.
+float MarkUnit(const Engine::GameObject& mark) {
+    const auto* root = mark.GetComponentInParent<Engine::UIRoot>();
+    return root ? static_cast<float>(root->activeHeight()) * 0.5f : 1.f;
 }
 
 bool ScenarioIdle(const DungeonService& service) {
@@ -349,7 +358,7 @@ void DungeonLevelPanelView::UpdateView() {
                   menus->IsMenuOpening(kLevelUpMenu) || menus->IsMenuWaitLoad(kLevelUpMenu));
     if (ScenarioIdle(*service) && !levelUpWaiting) TweenToNextCell();
     Core::Debugger::Log("DungeonLevelPanelView Current ScenarioState : " +
-                        std::to_string(static_cast<int>(model.scenarioState)));
+                        ScenarioStateName(model.scenarioState));
 }
 
 void DungeonLevelPanelView::TweenToNextCell() {
@@ -445,19 +454,23 @@ void DungeonLevelPanelView::ShowArrowEffect(DungeonLevelCell* cell) {
     if (!arrow || !service) return;
     if (!cell || !cell->vo || !cell->vo->isOpen || !cell->vo->config || !ScenarioIdle(*service)) {
         arrow->SetActive(false);
+        Core::Debugger::Log("DungeonLevelPanelView Current ScenarioState : " +
+                            ScenarioStateName(service->Model().scenarioState));
         return;
     }
     arrow->SetActive(true);
     Engine::GameObject* self = cell->GetGameObject();
+    const float unit = MarkUnit(*arrow);
     Engine::Vector3 at;
     if (cell->vo->config->isProgress()) {
         const Engine::GameObject* boss = cell->heroAvatar() ? cell->heroAvatar() : self;
         const Engine::GameObject* title = self->FindChild("Title");
-        at = {boss->Position().x, (title ? title->Position().y : self->Position().y) + 0.3f, 0};
+        at = {boss->Position().x, (title ? title->Position().y : self->Position().y) + kArrowOverTitle * unit,
+              0};
     } else {
         const Engine::GameObject* soldier = self->FindChild("Soldier");
         const Engine::Vector3 p = (soldier ? soldier : self)->Position();
-        at = {p.x, p.y + 0.5f, 0};
+        at = {p.x, p.y + kArrowOverSoldier * unit, 0};
     }
     arrow->SetPosition(at);
 }

@@ -8,6 +8,7 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Routine.h"
 #include "pve/campaignview/DungeonLevelCell.h"
+#include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
 #include <memory>
@@ -43,12 +44,18 @@ private:
 
 class DungeonLevelPanelView : public Engine::CloneableComponent<DungeonLevelPanelView, UI::Window> {
 public:
-    static constexpr int kMenuId = 6;
-    static constexpr int kChapterPassMenu = 25, kRewardMenu = 23, kLevelUpMenu = 93, kInfoMenu = 14;
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::DungeonLevel);
+    static constexpr int kChapterPassMenu = static_cast<int>(UI::MenuType::DungeonChapterPass),
+                         kRewardMenu = static_cast<int>(UI::MenuType::DungeonReward),
+                         kLevelUpMenu = static_cast<int>(UI::MenuType::LevelUpView),
+                         kInfoMenu = static_cast<int>(UI::MenuType::DungeonInfo);
     static constexpr int kNthText = 116, kChapterText = 127, kDotText = 128, kLimitText = 593;
     // The transfer effect plays this long before an ordinary current level shows, and as
     // long again after it.
     static constexpr float kRevealStepSeconds = 0.3f;
+    // The arrow stands this far above a main-line level's title plate, or above an
+    // ordinary level's soldier, in world units of a root two units high.
+    static constexpr float kArrowOverTitle = 0.3f, kArrowOverSoldier = 0.5f;
     // The chapter's scenery effect is modelled at unit size and drawn just under the cells.
     static constexpr const char* kSceneryPrefix = "fu_ben_chang_jing_";
     static constexpr float kSceneryScale = 320.f;
@@ -117,8 +124,8 @@ private:
 // campaign held back, then hides itself.
 class DungeonChapterPassPanel : public Engine::CloneableComponent<DungeonChapterPassPanel, UI::Window> {
 public:
-    static constexpr int kMenuId = 25;
-    static constexpr int kLevelUpMenu = 93;
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::DungeonChapterPass);
+    static constexpr int kLevelUpMenu = static_cast<int>(UI::MenuType::LevelUpView);
     static constexpr float kCloseDelaySeconds = 1.0f;
 
     DungeonChapterPassPanel() = default;

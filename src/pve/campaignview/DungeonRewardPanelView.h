@@ -7,6 +7,7 @@
 
 #include "engine/inject/Signal.h"
 #include "pve/campaign/DungeonModel.h"
+#include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
 #include <utility>
@@ -36,8 +37,8 @@ private:
 
 class DungeonRewardPanelView : public Engine::CloneableComponent<DungeonRewardPanelView, UI::Window> {
 public:
-    static constexpr int kMenuId = 23;
-    static constexpr int kItemGetMenu = 80;
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::DungeonReward);
+    static constexpr int kItemGetMenu = static_cast<int>(UI::MenuType::ItemGet);
     static constexpr int kTooFewStars = 109;
     static constexpr int kItemTitleText = 129;
     static constexpr int kTitleTexts[4] = {116, 127, 130, 131};

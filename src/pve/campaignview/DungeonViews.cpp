@@ -13,12 +13,31 @@
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
 
+#include <string_view>
+
 namespace Vek::Module::Dungeon {
 
 void RegisterDungeonTemplateComponents() {
     // Shared with other features' windows: whoever registers first provides it.
     UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
-    UI::RegisterTemplateComponent<DungeonChapterPanelView>("Vek.Module.Dungeon.DungeonChapterPanelView");
+    // The template names the grades' backgrounds, "|" between them.
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.Dungeon.DungeonChapterPanelView",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* view = node.AddComponent<DungeonChapterPanelView>();
+            if (const auto found = texts.find("backgrounds"); found != texts.end()) {
+                std::string_view rest = found->second;
+                while (!rest.empty()) {
+                    const std::size_t bar = rest.find('|');
+                    if (const std::string_view name = rest.substr(0, bar); !name.empty())
+                        view->backgrounds.emplace_back(name);
+                    rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+                }
+            }
+            if (const auto found = texts.find("spriteformat"); found != texts.end())
+                view->spriteformat = found->second;
+            return view;
+        });
     UI::RegisterTemplateComponent<DungeonChapterCell>("Vek.Module.Dungeon.DungeonChapterCell");
     UI::RegisterTemplateComponent<DungeonLevelPanelView>("Vek.Module.Dungeon.DungeonLevelPanelView");
     UI::RegisterTemplateComponent<DungeonLevelCell>("Vek.Module.Dungeon.DungeonLevelCell");

@@ -4,6 +4,7 @@
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
@@ -65,6 +66,8 @@ void DungeonWipePanelView::Awake() {
         GetGameObject(), "wipeAllButton", [this] { OnWipeAllButtonClick(); }, this, "OnWipeAllButtonClick");
     OnClick(
         GetGameObject(), "closeButton", [this] { Hide(); }, this, "Hide");
+    if (Engine::GameObject* scroll = GetGameObject()->FindChild(kWipeScroll))
+        scrollPanelPos_ = scroll->LocalPosition();
     OnDeferShow.Add([this] { InitView(); });
     if (dungeonService)
         listeners_.emplace_back(
@@ -112,6 +115,15 @@ void DungeonWipePanelView::InitView() {
     Engine::GameObject* column = GetGameObject()->FindChild(kWipeColumn);
     DestroyChildren(column);
     cellList_.clear();
+    // A result dragged through before starts again at the top of the view.
+    if (Engine::GameObject* scroll = GetGameObject()->FindChild(kWipeScroll)) {
+        if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->ResetPosition();
+        if (auto* panel = scroll->GetComponent<Engine::UIPanel>()) {
+            const Engine::Vector2 size = panel->GetViewSize();
+            panel->clipOffset({size.x * 0.5f, size.y * -0.5f});
+        }
+        scroll->SetLocalPosition(scrollPanelPos_);
+    }
     totalHeight_ = 0;
     if (column) {
         column->SetLocalPosition({0.f, 0.f, 0.f});

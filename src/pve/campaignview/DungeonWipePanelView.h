@@ -8,6 +8,7 @@
 
 #include "engine/inject/Signal.h"
 #include "pve/campaign/DungeonSignals.h"
+#include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 #include "widgets/icons/WipeRoundCell.h"
 
@@ -49,7 +50,7 @@ private:
 
 class DungeonWipePanelView : public Engine::CloneableComponent<DungeonWipePanelView, UI::Window> {
 public:
-    static constexpr int kMenuId = 7;
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::DungeonWipe);
     static constexpr int kTitleTexts[3] = {133, 134, 135};
     static constexpr int kWipeAllTexts[2] = {136, 137};
     static constexpr int kRoundTexts[2] = {116, 138};
@@ -96,6 +97,8 @@ private:
     std::shared_ptr<DungeonWipeResultSignal> dungeonWipeResultSignal;
     std::shared_ptr<DungeonWipeCellTweenFinishSignal> dungeonWipeCellTweenFinishSignal;
     std::vector<DungeonWipeResultCell*> cellList_;
+    // The scroll panel's place when the window woke; each new sweep returns it there.
+    Engine::Vector3 scrollPanelPos_{};
     int totalHeight_ = 0;
     int playindex_ = 0;
     bool isplaytween_ = true;

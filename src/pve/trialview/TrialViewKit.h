@@ -47,13 +47,20 @@ struct TrialViewPorts {
     // Texts of the constant lists read by the reinforcement slot (13: range types, 1: hero types).
     Core::Hook<std::vector<std::string>(int constId)> constTexts{"TrialViewPorts.constTexts"};
 
-    std::shared_ptr<TrialNextSignal> next = std::make_shared<TrialNextSignal>();
-    std::shared_ptr<TrialRetrySignal> retry = std::make_shared<TrialRetrySignal>();
-    std::shared_ptr<TrialReceiveViewSignal> receiveView = std::make_shared<TrialReceiveViewSignal>();
-    std::shared_ptr<TrialResetViewSignal> resetView = std::make_shared<TrialResetViewSignal>();
-    std::shared_ptr<TrialItemListCloseSignal> itemListClose = std::make_shared<TrialItemListCloseSignal>();
-    std::shared_ptr<TrialUpdateRankSignal> updateRank = std::make_shared<TrialUpdateRankSignal>();
-    std::shared_ptr<Core::UserVipChangeSignal> vipChange;
+    // The trial windows' own signals, made with the ports.
+    Core::Hook<std::shared_ptr<TrialNextSignal>> next{"TrialViewPorts.next",
+                                                      std::make_shared<TrialNextSignal>()};
+    Core::Hook<std::shared_ptr<TrialRetrySignal>> retry{"TrialViewPorts.retry",
+                                                        std::make_shared<TrialRetrySignal>()};
+    Core::Hook<std::shared_ptr<TrialReceiveViewSignal>> receiveView{
+        "TrialViewPorts.receiveView", std::make_shared<TrialReceiveViewSignal>()};
+    Core::Hook<std::shared_ptr<TrialResetViewSignal>> resetView{"TrialViewPorts.resetView",
+                                                                std::make_shared<TrialResetViewSignal>()};
+    Core::Hook<std::shared_ptr<TrialItemListCloseSignal>> itemListClose{
+        "TrialViewPorts.itemListClose", std::make_shared<TrialItemListCloseSignal>()};
+    Core::Hook<std::shared_ptr<TrialUpdateRankSignal>> updateRank{"TrialViewPorts.updateRank",
+                                                                  std::make_shared<TrialUpdateRankSignal>()};
+    Core::Hook<std::shared_ptr<Core::UserVipChangeSignal>> vipChange{"TrialViewPorts.vipChange"};
 
     static TrialViewPorts& Current();
 };

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-VEK_CONFIG_ROW(ContestRankConfig, "Vek.Module.NationWar", "contest_rank", std::int32_t,
+VEK_CONFIG_ROW(ContestRankConfig, "Vek.Module.Contest", "contest", std::int32_t,
                (row.ranks.empty() ? 0 : row.ranks.front()) + row.type() * 10000);
 
 namespace Vek::Core {

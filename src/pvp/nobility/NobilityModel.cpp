@@ -83,6 +83,7 @@ std::shared_ptr<const CommonUI::NobilityConfig> NobilityModel::GetNobilityConfig
         view->lordName[faction] = GetLordName(*row, faction);
     view->step = row->step();
     view->color = row->color();
+    view->salaryPer10Mins = row->salaryPer10Mins();
     views_[key] = view;
     return view;
 }

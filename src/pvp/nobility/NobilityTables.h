@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-VEK_CONFIG_ROW(NobilityConfig, "Vek.Module.NationWar", "nobility", std::uint32_t,
+VEK_CONFIG_ROW(NobilityConfig, "", "nobility", std::uint32_t,
                (row.lord() << 2) | static_cast<std::uint32_t>(row.type()));
 
 namespace Vek::Core {

@@ -23,8 +23,8 @@ class NobilityModel;
 struct NobilityViewPorts {
     Core::Hook<NobilityManager*> nobilityManager{"NobilityViewPorts.nobilityManager"};
     Core::Hook<NobilityModel*> model{"NobilityViewPorts.model"};
-    std::shared_ptr<Core::UserData> user;
-    std::shared_ptr<Battle::BattleExitSignal> battleExit;
+    Core::Hook<std::shared_ptr<Core::UserData>> user{"NobilityViewPorts.user"};
+    Core::Hook<std::shared_ptr<Battle::BattleExitSignal>> battleExit{"NobilityViewPorts.battleExit"};
     Core::Hook<void(int menu, std::function<void()> opened)> openMenu{"NobilityViewPorts.openMenu"};
     Core::Hook<void(int menu)> closeMenu{"NobilityViewPorts.closeMenu"};
     // True when the real-name check asks for verification (and its panel opened).

@@ -8,6 +8,7 @@
 #include "ui/framework/GuideHooks.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuModel.h"
 #include "ui/framework/MenuSignal.h"
 #include "ui/framework/MenuTween.h"
 #include "ui/framework/ModuleManager.h"
@@ -188,6 +189,22 @@ const std::vector<UIPanel*>& Window::AllPanels_StartAt() {
 const std::vector<int>& Window::StartAtPanelRenderQueue() {
     AllPanels();
     return startAtPanelRenderQueue_;
+}
+
+void Window::AdoptPanels(GameObject& part) {
+    UIPanel* deepest = LastDepthPanel();
+    auto* root = part.GetComponent<UIPanel>();
+    if (deepest && root) {
+        const int delta = deepest->depth() + 1 - root->depth();
+        for (UIPanel* panel : part.GetComponentsInChildren<UIPanel>(true))
+            if (panel->depth() <= MenuModel::UI_CONTAINER_MAX) panel->depth(panel->depth() + delta);
+    }
+    panelsRead_ = false;
+    allPanels_.clear();
+    allPanels_DepthSorted_ = nullptr;
+    allPanels_StartAt_.clear();
+    startAtPanelRenderQueue_.clear();
+    lastDepthPanel_ = nullptr;
 }
 
 UIPanel* Window::LastDepthPanel() {

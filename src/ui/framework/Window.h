@@ -110,6 +110,10 @@ public:
     const std::vector<Engine::UIPanel*>& AllPanels_DepthSorted();
     const std::vector<Engine::UIPanel*>& AllPanels_StartAt();
     const std::vector<int>& StartAtPanelRenderQueue();
+    // A part made under the window after it opened (a view loaded on demand): its panels
+    // come above the window's deepest one, keeping their depths relative to the part's
+    // root, and the window counts them with its own from now on.
+    void AdoptPanels(Engine::GameObject& part);
     MenuTween* MTween();
     bool IsHadStarted() const { return isHadStarted_; }
     bool IsHadInited() const { return isHadInited_; }

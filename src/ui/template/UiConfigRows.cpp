@@ -16,10 +16,7 @@ std::span<const Core::RowClassInfo> UiConfigRowClasses() {
     return kClasses;
 }
 
-void RegisterUiConfigs(Core::ConfigManager& manager) {
-    manager.Register<PB::MenuConfig>();
-    manager.Register<PB::MessageData>();
-}
+void RegisterUiConfigs(Core::ConfigManager& manager) { manager.Register<PB::MessageData>(); }
 
 // The fields a menu row and the framework's row share, under the same name on both
 // sides; the two board lists are copied apart, since the framework's are optional.

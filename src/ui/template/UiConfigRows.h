@@ -36,7 +36,8 @@ struct MenuConfig;
 
 // Both row classes, for the content compiler.
 std::span<const Core::RowClassInfo> UiConfigRowClasses();
-// Registers both tables with a configuration manager (a ConfigManager registrar).
+// Registers the message table with a configuration manager (a ConfigManager registrar); the
+// menu table is registered on its first request.
 void RegisterUiConfigs(Core::ConfigManager& manager);
 
 Core::PB::MenuConfig ToMenuRow(const MenuConfig& row);

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-VEK_CONFIG_ROW(RuleConfig, "Vek.Module.Rule", "rule", std::int32_t, row.type());
+VEK_CONFIG_ROW(RuleConfig, "", "rule", std::int32_t, row.type());
 
 namespace Vek::Module::Rule {
 using RuleConfig = Core::PB::RuleConfig;

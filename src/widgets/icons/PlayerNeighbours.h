@@ -22,6 +22,8 @@ struct NobilityConfig {
     std::string lordName[4]; // by faction
     std::int32_t step = 0;
     std::int32_t color = 3; // colour-by-id index of the rank's texts
+    // The iron the rank's salary brings every ten minutes.
+    std::int32_t salaryPer10Mins = 0;
 };
 
 class INobilityModel {

@@ -139,7 +139,16 @@ TEST_F(ScheduleTest, PushTagsFollowTheSwitchesAndTheAliasJoinsChannelAndUid) {
     std::vector<std::string> tags;
     std::string alias;
     int starts = 0;
-    service.ports.loadPushSwitches = [] { return std::optional<std::map<int, bool>>{{{9, false}}}; };
+    // The settings' stored map, read from its file at each schedule and written by its rows.
+    std::map<int, bool> stored;
+    std::map<int, bool> switches;
+    int loads = 0;
+    stored[9] = false;
+    service.ports.loadPushSwitches = [&] {
+        switches = stored;
+        ++loads;
+    };
+    service.ports.pushSwitches = [&] { return &switches; };
     service.ports.startPush = [&] { ++starts; };
     service.ports.setPushTags = [&](const std::vector<std::string>& given) { tags = given; };
     service.ports.setPushAlias = [&](const std::string& given) { alias = given; };
@@ -151,11 +160,20 @@ TEST_F(ScheduleTest, PushTagsFollowTheSwitchesAndTheAliasJoinsChannelAndUid) {
     EXPECT_EQ(starts, 1);
     ASSERT_EQ(service.PushVOs()->size(), 2u);
     EXPECT_FALSE(service.PushVOs()->at(1).isPushOpen);
+    EXPECT_EQ(loads, 1);
+
+    // A settings row switches 8 off and 9 on: the next registration follows the map.
+    switches[8] = false;
+    switches[9] = true;
+    ActControlSignal::localNotificaitonChangeSignal.Dispatch();
+    EXPECT_EQ(tags, std::vector<std::string>{"act_9"});
+    EXPECT_FALSE(service.PushVOs()->at(0).isPushOpen) << "the switch stays where the row put it";
+    EXPECT_EQ(loads, 1) << "the file is read at a schedule only";
 
     alias.clear();
     service.ports.accountUid = [] { return std::string(); };
     ActControlSignal::localNotificaitonChangeSignal.Dispatch();
-    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(starts, 3);
     EXPECT_TRUE(alias.empty()) << "no alias without an account uid";
 }
 

@@ -215,7 +215,7 @@ TEST_F(ConfigManagerTest, RegistrationAndLogout) {
     EXPECT_TRUE(manager.IsRegistered("Vek.Module.WorkshopPlus.WorkshopPlusStepConfig"));
     EXPECT_TRUE(manager.IsRegistered("Vek.Module.GlobalPVPUtCityConfig")) << "the scripts' table name";
     EXPECT_FALSE(manager.IsRegistered("AnswersConfig"));
-    EXPECT_EQ(manager.RegisteredCount(), 38u);
+    EXPECT_EQ(manager.RegisteredCount(), 34u);
 
     // A later subsystem's tables join through a registrar.
     ConfigManager::AddRegistrar([](ConfigManager& m) { m.Register<PB::RuneConfig>(); });

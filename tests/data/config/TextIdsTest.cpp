@@ -33,7 +33,7 @@ TEST(TextIdsTest, TheTableKeysAreTheFirstColumn) {
 
 TEST(TextIdsTest, ListedIdsInTheTablePassAndSourcesWithoutAListAreNotChecked) {
     EXPECT_EQ(Refusal({{"prefab", "UI/MainUI/MainUI"}, {"texts", {34, 291, "guildStruct1"}}}), "");
-    EXPECT_EQ(Refusal({{"row", "Vek.Module.Rule.RuleConfig"}, {"rows", json::array()}}), "");
+    EXPECT_EQ(Refusal({{"row", "RuleConfig"}, {"rows", json::array()}}), "");
 }
 
 TEST(TextIdsTest, EveryMissingIdIsNamedWithItsFile) {

@@ -78,9 +78,10 @@ TEST(DevToolsRoadTest, TheSwitchOnCodeOpensTheDeveloperPanelWhosePassdayRowMoves
 namespace Vek::DevServer {
 namespace {
 
-// The crawler page's main-screen run, narrowed to two HUD buttons (the first two of the
-// top-right row, after the nine of the bottom row), explores the window each opens one level
-// deep and closes it, with a screenshot at every step into the save folder's screenshot run.
+// The crawler page's main-screen run, narrowed to two HUD buttons (the mail and the
+// leaderboard, the first two of the left column, after the eight of the bottom row), explores
+// the window each opens one level deep and closes it, with a screenshot at every step into the
+// save folder's screenshot run.
 TEST(DevToolsRoadTest, TheMainScreenCrawlClicksTwoHudButtonsAndClosesWhatTheyOpen) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -89,7 +90,7 @@ TEST(DevToolsRoadTest, TheMainScreenCrawlClicksTwoHudButtonsAndClosesWhatTheyOpe
     std::filesystem::remove(shot);
     const std::string script =
         WriteScript("crawler", std::string(kOpenDeveloperPanel) +
-                                   "act crawler-range 9 10\n"
+                                   "act crawler-range 8 9\n"
                                    "click DebugModuleView/Tabs/Crawler\n"
                                    "click DebugModuleView/Pages/CrawlerView/GuideMainUIView\n"
                                    "expect-gone DebugModuleView/Pages\n"

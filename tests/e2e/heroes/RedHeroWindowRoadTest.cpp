@@ -1,6 +1,7 @@
 // The red-hero window as a player meets it: from the red-hero entry window, Rin's twin
 // (in its last training module with five of six stars trained) is entered; the last
-// star is selected and trained, the server's reply lights it and completes the module,
+// star is selected and trained, after the confirmation that a cultivated seal of the pack
+// goes into it, the server's reply lights it and completes the module,
 // the hero card plays and the growth half opens. Its first growth star is activated for
 // a gift point, which buys the first level of the first gift in the gift level window
 // reached through the gift tree. Then the treasure window shows Kai's empty floor
@@ -23,8 +24,9 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
     const std::string entry = kHere + "/red-hero-entry.png", training = kHere + "/red-hero-training.png",
                       grown = kHere + "/red-hero-growth.png", gift = kHere + "/red-hero-gift.png",
                       treasure = kHere + "/red-hero-treasure.png", card = kHere + "/red-hero-card.png",
-                      turning = kHere + "/red-hero-card-turning.png";
-    for (const std::string& shot : {entry, training, card, turning, grown, gift, treasure})
+                      turning = kHere + "/red-hero-card-turning.png",
+                      cultivated = kHere + "/red-hero-cultivated-seal.png";
+    for (const std::string& shot : {entry, training, cultivated, card, turning, grown, gift, treasure})
         std::filesystem::remove(shot);
     const std::string script = WriteScript(
         "red_hero_window",
@@ -47,6 +49,12 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
             training +
             "\n"
             "click RedHeroGrowUpPanel/animationObj/train/ui/button\n"
+            // The star also takes a jade seal of the pack, refined past its first level.
+            "expect-text AlertWithButtonView/Label Some of the seals used are cultivated. Use them anyway?\n"
+            "screenshot " +
+            cultivated +
+            "\n"
+            "click AlertWithButtonView/Buttons/OkButton\n"
             // Past its red middle the card of the now red hero shows its red effect; of
             // full potential, it waits for a tap on its mask to turn.
             "wait 1\n"
@@ -97,7 +105,7 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
     EXPECT_EQ(peers.game.Count(0x242), 1u) << "the gift level";
     EXPECT_NE(run.output.find("RedHero: hero 7011 trains at state 4, stars 0, red yes"), std::string::npos)
         << run.output;
-    for (const std::string& shot : {entry, training, card, turning, grown, gift, treasure})
+    for (const std::string& shot : {entry, training, cultivated, card, turning, grown, gift, treasure})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 

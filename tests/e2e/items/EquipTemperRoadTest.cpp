@@ -48,6 +48,7 @@ TEST(EquipTemperRoadTest, TheSwordIsTemperedWithOneLockAndTheNewAttributesReplac
                                                "\n"
                                                "click EquipTemper/BtnReplace\n"
                                                "wait 4\n"
+                                               "expect-gone EquipTemper/ReplaceEffect\n"
                                                "expect-shown EquipTemper/Current/Row2\n"
                                                "expect-text EquipTemper/LockConsumeLabel 10\n"
                                                "expect-shown EquipTemper/NullLabel\n");

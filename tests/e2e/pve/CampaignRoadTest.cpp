@@ -36,8 +36,10 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
     const std::string gifts = kHere + "/campaign-gifts.png", sweep = kHere + "/campaign-sweep.png",
                       passed = kHere + "/campaign-chapter-passed.png", buy = kHere + "/campaign-buy.png",
                       sweepAll = kHere + "/campaign-sweep-all.png",
-                      giftPage = kHere + "/campaign-gift-page.png";
-    for (const std::string& shot : {gifts, giftPage, sweep, passed, buy, sweepAll})
+                      giftPage = kHere + "/campaign-gift-page.png",
+                      selected = kHere + "/campaign-level-selected.png",
+                      elite = kHere + "/campaign-chapters-elite.png";
+    for (const std::string& shot : {gifts, giftPage, sweep, passed, buy, sweepAll, selected, elite})
         std::filesystem::remove(shot);
     const std::string script =
         "wait-state 17\n"
@@ -102,8 +104,19 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         kCells +
         "2003/TouchArea\n"
         "wait 1\n"
-        "expect-shown DungeonLevel/arrowEffect\n" +
-        Attack("2003", "Gatehouse") +
+        "expect-shown DungeonLevel/arrowEffect\n"
+        // The circle follows the level touched, and stays there once its info is closed.
+        "click " +
+        kCells +
+        "2001/TouchArea\n"
+        "expect-text DungeonInfo/bossNameLabel Outpost\n"
+        "wait 0.5\n"
+        "click DungeonInfo/CloseButton\n"
+        "expect-gone DungeonInfo\n"
+        "expect-shown DungeonLevel/circleEffect\n"
+        "wait 0.5\n"
+        "screenshot " +
+        selected + "\n" + Attack("2003", "Gatehouse") +
         "expect-shown DungeonChapterPass/chapterPassEffect\n"
         "screenshot " +
         passed +
@@ -112,8 +125,15 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         "click DungeonInfo/CloseButton\n"
         "click DungeonLevel/CloseButton\n"
         "expect-gone DungeonLevel\n"
-        // Elite levels have daily tries, and more are bought.
+        // Elite levels have daily tries, and more are bought. The elite tab lights up
+        // over the elite grade's background.
         "click DungeonChapter/Grade1\n"
+        "expect-sprite DungeonChapter/Grade1 T_Dungeon_Chapter_Button_Light_1\n"
+        "expect-sprite DungeonChapter/bg T_Dungeon_Chapter_Bg_1\n"
+        "wait 0.5\n"
+        "screenshot " +
+        elite +
+        "\n"
         "click DungeonChapter/mScrollView/chapterCellContainer/1\n"
         "expect-shown " +
         kCells +
@@ -158,7 +178,7 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
     EXPECT_EQ(peers.game.Count(0x105), 1u) << "one gift claimed";
     // One round of the sweep, one of the common sweep for each of the eight won levels.
     EXPECT_EQ(peers.game.Dungeon().SweptRounds("demo"), 9u);
-    for (const std::string& shot : {gifts, giftPage, sweep, passed, buy, sweepAll})
+    for (const std::string& shot : {gifts, giftPage, sweep, passed, buy, sweepAll, selected, elite})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
@@ -211,6 +231,14 @@ TEST_F(CampaignRoadTest, ANewLordWinsTheFirstLevelAndRisesALevel) {
                         "1002\n"
                         "expect-shown DungeonLevel/circleEffect\n"
                         "wait 1\n"
+                        // The won level's info, back with the map, is closed to show the
+                        // revealed level's soldier.
+                        "click DungeonInfo/CloseButton\n"
+                        "expect-gone DungeonInfo\n"
+                        "expect-sprite " +
+                        kCells +
+                        "1002/Soldier T_DungeonLevel_Soldier\n"
+                        "wait 0.5\n"
                         "screenshot " +
                         map + "\n");
     const ClientRun run = RunClient(

@@ -1,9 +1,8 @@
-// The home city's map is larger than the screen: the stud farm stands at its top edge,
-// under the HUD's menu row, until a player's finger drags the map down and to the left.
-// The drag starts on another structure (the tavern), which drags the map and opens
-// nothing; a touch on the stud farm then offers its options, the farmland among them,
-// and the farmland plants its first field through the server. Back in the city, a drag
-// the other way brings out the arena at the other corner.
+// The home city's map is larger than the screen and rests with every structure in the open
+// between the HUD's boards: a touch on the stud farm offers its options, the farmland among
+// them, and the farmland plants its first field through the server. Back in the city a
+// finger's drag that starts on another structure (the tavern) drags the map and opens
+// nothing, and the arena, moved with the map, still takes its touch.
 
 #include "ClientRunKit.h"
 
@@ -14,8 +13,7 @@ namespace {
 
 class CityDragTest : public DemoRoadTest {};
 
-TEST_F(CityDragTest,
-       DraggingTheMapBringsTheStudFarmAndTheArenaOutFromUnderTheHudAndATouchReachesTheFarmland) {
+TEST_F(CityDragTest, AtRestTheStudFarmLeadsToTheFarmlandAndADragMovesTheMapWithItsStructures) {
     const std::string cityShot = FreshShot(kBuild + "/tests/e2e/road/city-dragged.png");
     const std::string farmShot = FreshShot(kBuild + "/tests/e2e/road/city-dragged-farmland.png");
     const std::string city = "ImperialCity/Map/StructureContainer/";
@@ -24,16 +22,6 @@ TEST_F(CityDragTest,
     for (const std::string& step : {
              std::string("wait-state 17"),
              std::string("wait 1"),
-             // At rest the HUD's menu row covers the stud farm: a touch there opens the mail.
-             "tap " + city + "8/Image",
-             std::string("expect-shown MailPanel"),
-             std::string("wait 1"),
-             std::string("click MailPanel/closeButton"),
-             std::string("expect-gone MailPanel"),
-             "drag " + city + "10/Image -300 300",
-             std::string("wait 1"),
-             std::string("expect-gone ImperialCity/OptionView"),
-             "screenshot " + cityShot,
              "tap " + city + "8/Image",
              std::string("expect-text ImperialCity/OptionView/Cells/320/Name Farmland"),
              std::string("wait 0.5"),
@@ -47,13 +35,13 @@ TEST_F(CityDragTest,
              "expect-text " + field + "Timer/Label 00:01:57",
              std::string("wait 0.5"),
              "screenshot " + farmShot,
-             // Back in the city the map rests again; dragged the other way it brings out the
-             // arena from under the menu row's other end.
              std::string("click Farmland/Close"),
              std::string("expect-shown UIRoot-Mix/ImperialCity"),
              std::string("wait 1"),
-             "drag " + city + "10/Image 300 300",
+             "drag " + city + "10/Image 200 150",
              std::string("wait 1"),
+             std::string("expect-gone ImperialCity/OptionView"),
+             "screenshot " + cityShot,
              "tap " + city + "9/Image",
              std::string("expect-text ImperialCity/OptionView/Cells/118/Name Arena"),
          })

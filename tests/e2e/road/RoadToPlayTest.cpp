@@ -278,6 +278,52 @@ TEST_F(RoadToPlayTest, TheSettingsUserTabShowsTheUserAgreementUntilItsCloseButto
 
 // The demo lord's lock is on: the settings' lock tab offers the unlock, whose window sends
 // the typed password's digest; the server takes the lock off and the tab offers the lock.
+// The settings' first push switch (the evening muster, activity 5) is turned off: the
+// schedule registers the push tags again without its tag, and the window opened again shows
+// the switch off.
+TEST_F(RoadToPlayTest, APushSwitchTurnedOffStaysOffAndItsTagIsNoLongerRegistered) {
+    const std::string shot = FreshShot(kBuild + "/tests/e2e/road/push-switch.png");
+    const std::string row = "SystemSet/Panels/Settings/Items/ItemTemplate/";
+    const std::string script = WriteScript("push-switch",
+                                           "wait-state 17\n"
+                                           "click MainUI/Container/UserBoard/Head\n"
+                                           "click LordInfo/Set\n"
+                                           "expect-text " +
+                                               row +
+                                               "Title Evening muster\n"
+                                               "expect-shown " +
+                                               row +
+                                               "On\n"
+                                               "click " +
+                                               row +
+                                               "On\n"
+                                               "expect-shown " +
+                                               row +
+                                               "Off\n"
+                                               "wait 1\n"
+                                               "click SystemSet/Close\n"
+                                               "expect-gone SystemSet\n"
+                                               "click LordInfo/Set\n"
+                                               "expect-shown " +
+                                               row +
+                                               "Off\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "push-switch");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto count = [&run](const std::string& line) {
+        std::size_t found = 0;
+        for (std::size_t at = run.output.find(line); at != std::string::npos;
+             at = run.output.find(line, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("add push tag = act_5\n"), 1u) << "only the login's registration has the muster's tag";
+    EXPECT_EQ(count("add push tag = act_6\n"), 2u) << "the switch registers the others again";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 TEST_F(RoadToPlayTest, TheSettingsLockTabUnlocksTheLockWithTheTypedPassword) {
     const std::string shot = kBuild + "/tests/e2e/road/unlock.png";
     std::filesystem::remove(shot);

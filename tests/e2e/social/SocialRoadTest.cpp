@@ -221,5 +221,39 @@ TEST_F(SocialRoadTest, TheChatWindowOpensFromTheStripAndShowsTheSentLineComingBa
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// Every channel tab of the chat window takes a touch where it stands, on the screen the
+// windows are made for and on a wide notched phone; the private tab switches the input bar
+// to the private one and the world tab back.
+TEST_F(SocialRoadTest, EachChannelTabTakesItsTouchAndThePrivateTabShowsThePrivateInput) {
+    const std::string input = "ChatPanel/TextInputContainer/";
+    for (const char* screen : {"", " --screen 2340x1080 --notch"}) {
+        SCOPED_TRACE(*screen ? "notched wide" : "plain");
+        const ClientRun run = PlayScript(std::string("chat-tabs") + (*screen ? "-wide" : ""),
+                                         "wait-state 17\n"
+                                         "wait 1\n"
+                                         "tap MenuBoard/ChatStrip\n"
+                                         "expect-shown ChatPanel\n"
+                                         "wait 1\n"
+                                         "expect-layout ChatPanel\n"
+                                         "tap ChatPanel/Tabs/Tab1\n"
+                                         "tap ChatPanel/Tabs/Tab2\n"
+                                         "tap ChatPanel/Tabs/Tab3\n"
+                                         "expect-shown " +
+                                             input +
+                                             "mInput2\n"
+                                             "expect-gone " +
+                                             input +
+                                             "mInput1\n"
+                                             "tap ChatPanel/Tabs/Tab0\n"
+                                             "expect-shown " +
+                                             input +
+                                             "mInput1\n"
+                                             "expect-gone " +
+                                             input + "mInput2\n",
+                                         screen);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    }
+}
+
 } // namespace
 } // namespace Vek::DevServer

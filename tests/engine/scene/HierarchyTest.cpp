@@ -52,6 +52,30 @@ TEST_F(Hierarchy, FindByPathOrName) {
     EXPECT_EQ(tree.hiddenLabel->Path(), "Root/Panel/Hidden/Label");
 }
 
+// A view names a part of its window's template by the part's name alone, wherever the part
+// stands in the template (the tavern's gold caption lies in its button); a name that several
+// objects below bear finds none, and a lookup that finds nothing says so once.
+TEST_F(Hierarchy, ASingleNameFindsTheOneObjectOfItsNameBelowAndAMissIsSaidOnce) {
+    Tree tree;
+    std::vector<std::string> warnings;
+    const int id = Vek::Engine::EngineLog::AddListener(
+        [&](Vek::Engine::LogType type, std::string_view message, std::string_view, bool) {
+            if (type == Vek::Engine::LogType::Warning) warnings.emplace_back(message);
+        });
+    EXPECT_EQ(tree.root->FindChild("Button"), tree.button) << "one below, in a group";
+    EXPECT_EQ(tree.root->FindChild("Hidden"), tree.hidden);
+    EXPECT_EQ(tree.panel->FindChild("Label"), tree.label) << "the child of the name, before one deeper";
+    EXPECT_EQ(tree.root->FindChild("Label"), nullptr) << "two below bear it";
+    EXPECT_EQ(tree.root->FindChild("Hidden/Label"), nullptr) << "a path of parts is read from the children";
+    EXPECT_EQ(tree.root->FindChild("Hidden/Label"), nullptr);
+    EXPECT_EQ(tree.button->FindChild("Button"), nullptr) << "an object is not below itself";
+    Vek::Engine::EngineLog::RemoveListener(id);
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"\"Label\" names 2 objects below Root: the lookup takes none",
+                                        "No object \"Hidden/Label\" below Root",
+                                        "No object \"Button\" below Root/Panel/Button"}));
+}
+
 // Among several objects of one name, Find takes the roots first, in their order, then the
 // first one a depth-first walk meets; it follows every change to names and places.
 TEST_F(Hierarchy, FindByNameTakesTheFirstInTheWalkAndFollowsChanges) {

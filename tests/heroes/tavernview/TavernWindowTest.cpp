@@ -150,6 +150,24 @@ TEST_F(TavernWindowTest, AtCountdownZeroTheSingleGoldRecruitIsFreeEvenWithoutCur
     EXPECT_EQ(messages, (std::vector<int>{HeroGrogshopView::kSoulGemMessage}));
 }
 
+// The single gold recruit's caption stands in its button, as in the window's template: it
+// says free while the countdown is over and names the gold recruit while it runs.
+TEST_F(TavernWindowTest, TheCaptionInTheSingleGoldButtonSaysFreeOrGold) {
+    Utils::Localized::Instance().ReadToDic(
+        "code_translate2", 0,
+        std::to_string(HeroGrogshopView::kGoldCaptionText) + ";Recruit once;Recruit once;Recruit once\n" +
+            std::to_string(HeroGrogshopView::kFreeCaptionText) + ";Free;Free;Free\n");
+    HeroGrogshopView* window = Window();
+    GameObject* root = window->GetGameObject();
+    GameObject* button = GameObject::Create("gold_one_btn", root);
+    root->FindChild("labelGoldOnceButtonLabel")->SetParent(button);
+    auto* caption = button->FindChild("labelGoldOnceButtonLabel")->GetComponent<Engine::UILabel>();
+    window->SetGoldTimeleft(0);
+    EXPECT_EQ(caption->text(), "Free");
+    window->SetGoldTimeleft(60);
+    EXPECT_EQ(caption->text(), "Recruit once");
+}
+
 TEST_F(TavernWindowTest, NoGoldRecruitYetShowsTheFirstRecruitNotice) {
     Utils::Localized::Instance().ReadToDic("code_translate2", 0,
                                            std::string("828;first;first;first\n829;next;next;next\n830;in "

@@ -4,6 +4,8 @@
 #include "tests/items/core/ItemTestKit.h"
 
 #include "core/TimeManager.h"
+#include "player/account/UserData.h"
+#include "widgets/icons/CommonPlayer.h"
 
 namespace Vek::Module::Inventory::Testing {
 namespace {
@@ -70,14 +72,47 @@ TEST_F(CurrencyTest, TheTimeUntilFullCountsFromTheLastStep) {
     currency.GetCurrencyItem(kStamina)->SetCount(120);
     EXPECT_EQ(currency.GetFulfilTime(kStamina), 0);
     EXPECT_EQ(currency.GetFulfilTime(static_cast<int>(Core::CurrencyType::Jade)), -1) << "no growth settings";
+}
 
-    currency.OnLordChange(40);
+// Nobility ranks whose salary is ten iron per rank every ten minutes.
+struct SalaryRanks final : CommonUI::INobilityModel {
+    std::shared_ptr<const CommonUI::NobilityConfig> GetNobilityConfig(std::uint32_t lord) const override {
+        if (lord == 0) return nullptr;
+        auto row = std::make_shared<CommonUI::NobilityConfig>();
+        row->id = lord;
+        row->salaryPer10Mins = static_cast<std::int32_t>(lord) * 10;
+        return row;
+    }
+    std::string StepToString(std::int32_t step) const override { return std::to_string(step); }
+};
+
+TEST_F(CurrencyTest, TheAccountsRankSetsIronsSalaryAndTheSalaryMessageAnchorsIt) {
+    SalaryRanks ranks;
+    CommonUI::CommonPlayer::nobilityModel = &ranks;
+    auto user = std::make_shared<Core::UserData>();
+    currency.userData = user;
+    currency.Initialize();
+    Now(1000);
+    user->Account.lord(4);
     currency.SetLastGain(kIronSlot, 0);
-    Now(1100 + 1200);
+    Now(1000 + 1200);
     currency.Frame();
-    EXPECT_EQ(currency.GetCurrencyItem(kIronSlot)->Count(), 80) << "iron has no cap";
+    EXPECT_EQ(currency.GetCurrencyItem(kIronSlot)->Count(), 80) << "two salaries of rank 4; iron has no cap";
     EXPECT_EQ(currency.IronAddup(), 80);
     EXPECT_EQ(currency.GetFulfilTime(kIronSlot), 0);
+
+    user->Account.lord(1);
+    Now(1000 + 1800);
+    currency.Frame();
+    EXPECT_EQ(currency.GetCurrencyItem(kIronSlot)->Count(), 90) << "a lower rank pays its own salary";
+
+    currency.Cleanup();
+    user->Account.lord(6);
+    Now(1000 + 2400);
+    currency.Frame();
+    EXPECT_EQ(currency.GetCurrencyItem(kIronSlot)->Count(), 100)
+        << "after clean-up the rank no longer counts";
+    CommonUI::CommonPlayer::nobilityModel = nullptr;
 }
 
 TEST_F(CurrencyTest, ASlotWithoutSpanOrAnchorDoesNotGrow) {

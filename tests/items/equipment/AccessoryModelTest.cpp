@@ -142,6 +142,25 @@ TEST_F(AccessoryModelTest, OnlyThreeRecordsMakeAHeroRecordAndTheChangeMessageCre
     EXPECT_FALSE(accessories.GetHeroAccessory(kHero));
 }
 
+TEST_F(AccessoryModelTest, AChangePushOfTwoMakesNoSetAndALaterPushOfThreeMakesIt) {
+    PB::S_Accessory_Change_0x13C two;
+    two.heroUid = kHero;
+    two.data = Records({1, 0});
+    Deliver(std::move(two));
+    EXPECT_FALSE(accessories.GetHeroAccessory(kHero)) << "two entries make no set";
+    EXPECT_EQ(changedHeroes, (std::vector<std::uint32_t>{kHero})) << "the push is still announced";
+
+    PB::S_Accessory_Change_0x13C three;
+    three.heroUid = kHero;
+    three.data = Records({4, 0, 2});
+    Deliver(std::move(three));
+    ASSERT_TRUE(accessories.GetHeroAccessory(kHero));
+    ASSERT_TRUE(accessories.GetHeroAccessory(kHero)->Accessorys());
+    EXPECT_EQ(Accessory(kHero, 0).Enhance(), 4);
+    EXPECT_EQ(Accessory(kHero, 2).Enhance(), 2);
+    EXPECT_TRUE(accessories.HasAccessoryRecord(kHero));
+}
+
 TEST_F(AccessoryModelTest, EnhanceRepliesApplyOnlyWhenWhole) {
     accessories.Init(kHero, Three());
     Deliver(Enhanced(kHero, 3, 1));

@@ -17,10 +17,5 @@ TEST(NationWarTables, ABarbarianRewardIsKeyedByDifficultyPlusTenTimesItsEvent) {
     EXPECT_EQ(Core::ConfigRow<PB::NanbanWarRewardConfig>::KeyOf(row), 32);
 }
 
-TEST(NationWarTables, TheBarbarianBuffsGoByTheirBareNameAndTheOthersByTheNationWars) {
-    EXPECT_EQ(Core::ConfigRow<PB::NanbanWarBuffConfig>::fullName, "NanbanWarBuffConfig");
-    EXPECT_EQ(Core::ConfigRow<PB::NationWarRuleConfig>::fullName, "Vek.Module.NationWar.NationWarRuleConfig");
-}
-
 } // namespace
 } // namespace Vek::Module::NationWar

@@ -355,7 +355,7 @@ TEST(ImperialDecreeTest, AFactionRowShowsOnlyToItsFactionAndARowWithoutIconGetsT
     const auto folder =
         std::filesystem::temp_directory_path() / ("vek_lord_decree_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "decree.json") << R"({"row": "Vek.Module.LordInfo.ImperialDecreeConfig", "rows": [
+    std::ofstream(folder / "decree.json") << R"({"row": "Vek.Module.ImperialDecreeConfig", "rows": [
         {"moduleId": 1, "step": 1, "id": 1, "faction": -1, "name": "All", "iconAssets": "Icon_A"},
         {"moduleId": 1, "step": 1, "id": 2, "faction": 2, "name": "West"},
         {"moduleId": 1, "step": 2, "id": 3, "faction": -1, "name": "Later"}]})";

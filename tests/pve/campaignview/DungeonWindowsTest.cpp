@@ -15,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -23,12 +24,14 @@
 #include "pve/campaignview/DungeonBuyPanelView.h"
 #include "pve/campaignview/DungeonChapterPanelView.h"
 #include "pve/campaignview/DungeonComWipeView.h"
+#include "pve/campaignview/DungeonInfoPanelView.h"
 #include "pve/campaignview/DungeonLevelCell.h"
 #include "pve/campaignview/DungeonLevelData.h"
 #include "pve/campaignview/DungeonLevelPanelView.h"
 #include "pve/campaignview/DungeonRewardPanelView.h"
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/campaignview/DungeonWipePanelView.h"
+#include "tests/core/LogCapture.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/controls/OnPressDownHandler.h"
@@ -67,6 +70,29 @@ GameObject* Sized(const char* name, GameObject* parent, int width, int height) {
     return object;
 }
 
+// A level cell as the map's template carries it: touch area, boss, soldier picture, a
+// title plate with its label and a star row of three dark and lit stars, circle anchor.
+DungeonLevelCell* LevelCell(const char* name, GameObject* parent = nullptr) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->AddComponent<Engine::UIWidget>();
+    GameObject::Create("TouchArea", object)->AddComponent<Engine::UIWidget>();
+    Sized("Boss", object, 80, 110)->SetActive(false);
+    Sized("Soldier", object, 60, 80)->SetActive(false);
+    GameObject* title = GameObject::Create("Title", object);
+    Labelled("Label", title);
+    GameObject* stars = GameObject::Create("Stars", title);
+    stars->AddComponent<Engine::UIWidget>();
+    GameObject::Create("Container", stars)->AddComponent<Engine::UIWidget>();
+    GameObject* star = GameObject::Create("StarCell", stars);
+    star->AddComponent<Engine::UIWidget>();
+    Sized("Dark", star, 16, 16);
+    Sized("Light", star, 16, 16);
+    star->AddComponent<CommonUI::StarCell>();
+    stars->AddComponent<CommonUI::StarList>();
+    GameObject::Create("Circle", object);
+    return object->AddComponent<DungeonLevelCell>();
+}
+
 class DungeonWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,6 +113,22 @@ protected:
     std::vector<std::pair<std::function<void()>, float>> delayed;
     std::vector<std::pair<int, int>> unlocks;
 };
+
+TEST_F(DungeonWindowsTest, TheLevelWindowsMediatorLogsAStaminaChangeAndNoOtherCurrency) {
+    Core::Testing::LogCapture log;
+    DungeonService service;
+    DungeonService::instance = &service;
+    auto* view = GameObject::Create("DungeonInfo")->AddComponent<DungeonInfoPanelView>();
+    {
+        DungeonInfoPanelMediator mediator(*view);
+        service.currencyChangeSignal->Dispatch(Core::CurrencyType::Gold, 40);
+        service.currencyChangeSignal->Dispatch(Core::CurrencyType::Stamina, 96);
+    }
+    service.currencyChangeSignal->Dispatch(Core::CurrencyType::Stamina, 97);
+    EXPECT_EQ(log.Count("Stamina Change : 96"), 1);
+    EXPECT_EQ(log.Count("Stamina Change : "), 1) << "gold says nothing, and a removed mediator hears nothing";
+    DungeonService::instance = nullptr;
+}
 
 TEST_F(DungeonWindowsTest, TheChapterPassWindowReleasesTheLevelUpWindowASecondLater) {
     GameObject* root = GameObject::Create("DungeonChapterPass");
@@ -458,31 +500,12 @@ TEST_F(DungeonWindowsTest, ALevelCellsFiguresAndTouchArea) {
     main.maxStar(3);
     ordinary.id(1002);
     ordinary.maxStar(0);
-    const auto makeCell = [](const char* name) {
-        GameObject* object = GameObject::Create(name);
-        object->AddComponent<Engine::UIWidget>();
-        GameObject::Create("TouchArea", object)->AddComponent<Engine::UIWidget>();
-        Sized("Boss", object, 80, 110)->SetActive(false);
-        Sized("Soldier", object, 60, 80)->SetActive(false);
-        GameObject* title = GameObject::Create("Title", object);
-        Labelled("Label", title);
-        // The star row as the cell template carries it: three stars of a dark and a lit sprite.
-        GameObject* stars = GameObject::Create("Stars", title);
-        stars->AddComponent<Engine::UIWidget>();
-        GameObject::Create("Container", stars)->AddComponent<Engine::UIWidget>();
-        GameObject* star = GameObject::Create("StarCell", stars);
-        star->AddComponent<Engine::UIWidget>();
-        Sized("Dark", star, 16, 16);
-        Sized("Light", star, 16, 16);
-        star->AddComponent<CommonUI::StarCell>();
-        stars->AddComponent<CommonUI::StarList>();
-        GameObject::Create("Circle", object);
-        return object->AddComponent<DungeonLevelCell>();
-    };
+    const auto makeCell = [](const char* name) { return LevelCell(name); };
     DungeonLevelCellData data;
     data.heroTran.p = {10, 20, 0};
     data.soldierTrans.resize(3);
     data.soldierTrans[0].p = {-100, -40, 0};
+    data.soldierTrans[0].s = {0.5f, 0.5f, 1};
     data.soldierTrans[2].isShow = false;
     data.bigSoldierTran.p = {5, -5, 0};
 
@@ -495,11 +518,23 @@ TEST_F(DungeonWindowsTest, ALevelCellsFiguresAndTouchArea) {
     EXPECT_EQ(touch->width(), 150);
     EXPECT_EQ(touch->height(), 170);
     EXPECT_FLOAT_EQ(boss->GetGameObject()->FindChild("TouchArea")->LocalPosition().x, 10.f);
-    // The widest reach is the first soldier's: 100 + 40 / 2.
+    // The widest reach is the first soldier's, a figure of the boss's size at the layout's
+    // half scale: 100 + 0.5 * 80 / 2.
     EXPECT_EQ(boss->GetGameObject()->GetComponent<Engine::UIWidget>()->width(), 240);
+    // The figures stand one depth over the template's.
+    EXPECT_EQ(boss->heroAvatar()->GetComponent<Engine::UISprite>()->depth(), 1);
+    for (const GameObject* figure : boss->soldierAvatars())
+        EXPECT_EQ(figure->GetComponent<Engine::UISprite>()->depth(), 1) << figure->Name();
 
+    // An ordinary level's soldier takes its picture's size.
     DungeonLevelCell* soldier = makeCell("1002");
+    auto* picture = soldier->GetGameObject()->GetComponentAt<Engine::UISprite>("Soldier");
+    picture->atlas = std::make_shared<Engine::UIAtlas>();
+    picture->atlas->AddSprite({.name = "T_Soldier", .width = 50, .height = 70});
+    picture->spriteName = "T_Soldier";
     soldier->Build(data, &ordinary);
+    EXPECT_EQ(picture->width(), 50);
+    EXPECT_EQ(picture->height(), 70);
     EXPECT_EQ(soldier->heroAvatar(), nullptr);
     EXPECT_EQ(soldier->GetGameObject()->GetComponentAt<Engine::UIWidget>("TouchArea")->width(), 90);
     EXPECT_FLOAT_EQ(soldier->GetGameObject()->FindChild("TouchArea")->LocalPosition().x, 5.f);
@@ -528,6 +563,155 @@ TEST_F(DungeonWindowsTest, ALevelCellsFiguresAndTouchArea) {
     soldier->vo = &noStars;
     soldier->UpdateView();
     EXPECT_FALSE(soldier->GetGameObject()->FindChild("Title")->ActiveSelf());
+}
+
+TEST_F(DungeonWindowsTest, TheArrowStandsOverTheLevelsTitleOrItsSoldier) {
+    // A root 720 units high: two world units of the map's marks are 720 of its units.
+    GameObject* ui = GameObject::Create("UIRoot");
+    ui->AddComponent<Engine::UIRoot>()->manualHeight = 720;
+    GameObject* root = GameObject::Create("DungeonLevel", ui);
+    root->AddComponent<Engine::UIPanel>();
+    GameObject* arrow = Area("arrowEffect", root, 30, 40);
+    auto* view = root->AddComponent<DungeonLevelPanelView>();
+    DungeonLevelConfig main, ordinary;
+    main.id(1001);
+    main.isProgress(true);
+    ordinary.id(1002);
+    DungeonLevelCellData data;
+    data.heroTran.p = {10, 0, 0};
+    data.titleTran.p = {0, 100, 0};
+    data.bigSoldierTran.p = {-20, -30, 0};
+    DungeonLevelCell* boss = LevelCell("1001", root);
+    boss->Build(data, &main);
+    DungeonLevelCell* soldier = LevelCell("1002", root);
+    data.cellTran.p = {400, 0, 0};
+    soldier->Build(data, &ordinary);
+    const DungeonLevelVO bossLevel{.id = 1001, .isOpen = true, .config = &main},
+        soldierLevel{.id = 1002, .isOpen = true, .config = &ordinary};
+    boss->vo = &bossLevel;
+    soldier->vo = &soldierLevel;
+
+    view->ShowArrowEffect(boss);
+    ASSERT_TRUE(arrow->ActiveSelf());
+    EXPECT_FLOAT_EQ(arrow->Position().x, boss->heroAvatar()->Position().x);
+    EXPECT_FLOAT_EQ(arrow->Position().y, 100.f + 0.3f * 360.f) << "clear of the title's text";
+    view->ShowArrowEffect(soldier);
+    EXPECT_FLOAT_EQ(arrow->Position().x, 380.f);
+    EXPECT_FLOAT_EQ(arrow->Position().y, -30.f + 0.5f * 360.f);
+    service.Model().scenarioState = ScenarioState::Start;
+    view->ShowArrowEffect(boss);
+    EXPECT_FALSE(arrow->ActiveSelf()) << "a running scenario hides it";
+}
+
+TEST_F(DungeonWindowsTest, ATouchedLevelTakesTheMapsSelectionFromTheOthers) {
+    GameObject* container = GameObject::Create("cellContainer");
+    DungeonLevelSelectSignal select;
+    std::vector<std::string> selected;
+    select.AddListener(
+        [&selected](DungeonLevelCell* cell) { selected.push_back(cell->GetGameObject()->Name()); });
+    std::vector<DungeonLevelConfig> rows(3);
+    std::vector<DungeonLevelVO> levels(3);
+    std::vector<DungeonLevelCell*> cells;
+    for (int i = 0; i < 3; ++i) {
+        rows[i].id(1001 + i);
+        rows[i].isProgress(true);
+        // The first is current, the second passed, the third closed.
+        levels[i] = {.id = 1001 + i,
+                     .openStar = i == 1 ? 3 : 0,
+                     .isOpen = i < 2,
+                     .isCurrent = i == 0,
+                     .config = &rows[i]};
+        DungeonLevelCell* cell = LevelCell(std::to_string(1001 + i).c_str(), container);
+        cell->selectSignal = &select;
+        cell->vo = &levels[i];
+        cell->UpdateView();
+        cells.push_back(cell);
+    }
+    EXPECT_TRUE(selected.empty()) << "every toggle starts off, the current level's too";
+
+    cells[1]->OnClickHandler();
+    EXPECT_EQ(selected, (std::vector<std::string>{"1002"})) << "the circle goes to the touched level";
+    EXPECT_EQ(service.Model().level_selectLevelId, 1002);
+    cells[2]->OnClickHandler();
+    EXPECT_EQ(selected.size(), 1u) << "a closed level's toggle takes no touch";
+    EXPECT_EQ(service.Model().level_selectLevelId, 1002);
+    cells[0]->OnClickHandler();
+    EXPECT_EQ(selected.back(), "1001");
+
+    selected.clear();
+    for (DungeonLevelCell* cell : cells) cell->UpdateView();
+    EXPECT_EQ(selected, (std::vector<std::string>{"1001"})) << "one level of the map stays selected";
+}
+
+TEST_F(DungeonWindowsTest, TheShownGradeLightsItsTabAndTakesItsBackground) {
+    std::vector<std::string> loaded;
+    CommonUI::WidgetAssetLoaderHook() = [&loaded](const std::string& name, bool, Core::LoadCallback done) {
+        loaded.push_back(name);
+        done(name, std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(4, 4)));
+    };
+    service.chapterConfigs = std::make_shared<DungeonChapterConfigSet>();
+    for (int grade = 0; grade < 3; ++grade) {
+        DungeonChapterConfig row;
+        row.id(1);
+        row.hard(grade);
+        service.chapterConfigs->Add(MakeKey(1, grade), std::move(row));
+    }
+    service.Model().grades.resize(3);
+    GameObject* root = GameObject::Create("DungeonChapter");
+    root->AddComponent<Engine::UIPanel>();
+    std::vector<Engine::UISprite*> tabs;
+    for (int grade = 0; grade < 3; ++grade)
+        tabs.push_back(Sized(("Grade" + std::to_string(grade)).c_str(), root, 140, 44)
+                           ->GetComponent<Engine::UISprite>());
+    auto* bg = GameObject::Create("bg", root)->AddComponent<CommonUI::UIImage>();
+    auto* view = root->AddComponent<DungeonChapterPanelView>();
+    view->backgrounds = {"T_Bg_Normal", "T_Bg_Elite"};
+    const auto tabNames = [&tabs] {
+        std::vector<std::string> names;
+        for (const Engine::UISprite* tab : tabs) names.push_back(tab->spriteName);
+        return names;
+    };
+
+    view->UpdateView();
+    EXPECT_EQ(tabNames(),
+              (std::vector<std::string>{"T_Dungeon_Chapter_Button_Light_0", "T_Dungeon_Chapter_Button_Dark_1",
+                                        "T_Dungeon_Chapter_Button_Dark_2"}));
+    ASSERT_TRUE(bg->mainTexture);
+    EXPECT_EQ(bg->mainTexture->name, "T_Bg_Normal");
+    view->ChapterButtonClick(1);
+    EXPECT_EQ(tabNames()[1], "T_Dungeon_Chapter_Button_Light_1");
+    EXPECT_EQ(tabNames()[0], "T_Dungeon_Chapter_Button_Dark_0");
+    EXPECT_EQ(bg->mainTexture->name, "T_Bg_Elite");
+    view->ChapterButtonClick(2);
+    EXPECT_EQ(bg->mainTexture->name, "T_Bg_Normal") << "a grade past the list shows the first";
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
+}
+
+TEST_F(DungeonWindowsTest, ADraggedSweepResultGoesBackToTheTopForTheNextSweep) {
+    DungeonLevelConfig row;
+    row.id(1001);
+    row.name("Outpost");
+    service.Model().level_levelVODict[1001] = DungeonLevelVO{.id = 1001, .leftCount = 5, .config = &row};
+    service.Model().level_selectLevelId = 1001;
+    GameObject* root = GameObject::Create("DungeonWipe");
+    GameObject* scroll = GameObject::Create("mScrollView", root);
+    scroll->SetLocalPosition({-290, 190, 0});
+    auto* panel = scroll->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, 580, 360};
+    scroll->AddComponent<Engine::UIScrollView>()->movement = Engine::UIScrollView::Movement::Vertical;
+    GameObject::Create("cellContainer", scroll);
+    auto* view = root->AddComponent<DungeonWipePanelView>();
+    view->InitView();
+    EXPECT_FLOAT_EQ(panel->clipOffset().y, -180.f) << "the column's top at the view's";
+
+    // The player drags the result up by 200.
+    scroll->SetLocalPosition({-290, 390, 0});
+    panel->clipOffset({290, -380});
+    view->InitView();
+    EXPECT_FLOAT_EQ(scroll->LocalPosition().y, 190.f);
+    EXPECT_FLOAT_EQ(panel->clipOffset().x, 290.f);
+    EXPECT_FLOAT_EQ(panel->clipOffset().y, -180.f);
 }
 
 } // namespace

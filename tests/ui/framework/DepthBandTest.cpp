@@ -35,6 +35,29 @@ TEST_F(DepthBands, SecondPopupStacksAboveTheFirstAndMovesDownWhenItCloses) {
     EXPECT_EQ(depths.back(), 600); // never moved
 }
 
+// A part made under an open window (the other player's gear loaded into the equipment
+// window) draws above the window's panels, its own keeping their order, and moves with the
+// window when it opens again at another depth.
+TEST_F(DepthBands, APartMadeAfterTheWindowOpenedDrawsAboveItAndMovesWithIt) {
+    OpenNow(40); // root 201, panels 204 and 211
+    Engine::GameObject* part = Engine::GameObject::Create("Part", Win(40)->GetGameObject());
+    part->AddComponent<Engine::UIPanel>()->depth(240);
+    Engine::GameObject* list = Engine::GameObject::Create("List", part);
+    list->AddComponent<Engine::UIPanel>()->depth(242);
+    Win(40)->AdoptPanels(*part);
+    EXPECT_EQ(part->GetComponent<Engine::UIPanel>()->depth(), 212);
+    EXPECT_EQ(list->GetComponent<Engine::UIPanel>()->depth(), 214);
+    OpenNow(42);
+    menus->CloseMenu(40);
+    Frame();
+    OpenNow(40);
+    EXPECT_EQ(part->GetComponent<Engine::UIPanel>()->depth() - RootDepth(40),
+              list->GetComponent<Engine::UIPanel>()->depth() - RootDepth(40) - 2)
+        << "the part keeps its panels' order";
+    EXPECT_GT(part->GetComponent<Engine::UIPanel>()->depth(), RootDepth(40));
+    EXPECT_GT(RootDepth(40), RootDepth(42)) << "the window opened again above the other";
+}
+
 TEST_F(DepthBands, RaisedWindowIsPulledBackIntoItsBand) {
     OpenNow(42);
     Win(42)->MPanel()->depth(260);

@@ -10,7 +10,6 @@ namespace Vek::Module::Shop {
 void RegisterShopTables(Core::ConfigManager& manager) {
     manager.Register<ShopConfig>();
     manager.Register<DialougeConfig>();
-    manager.Register<WesternTreasureConfig>();
 }
 
 std::span<const Core::RowClassInfo> ShopTableRowClasses() {

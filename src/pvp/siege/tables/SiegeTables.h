@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-VEK_CONFIG_ROW(SiegeConfig, "Vek.Module.NationWar", "siege", std::int32_t, row.id());
+VEK_CONFIG_ROW(SiegeConfig, "Vek.Module.Siege", "siege_type", std::int32_t, row.id());
 
 namespace Vek::Core {
 class ConfigManager;

@@ -102,7 +102,7 @@ int WalkDealt(const std::string& shares, const std::string& path) {
 }
 
 // The HUD's guild button, which leads the demo lord to his guild's camp map.
-constexpr const char* kGuildButton = "MainUI/Container/MenuBoard/TopRight/Menu100";
+constexpr const char* kGuildButton = "MainUI/Container/MenuBoard/Left/Menu100";
 
 struct Walk {
     std::string name;

@@ -76,7 +76,7 @@ protected:
         cities.push_back(City(2, 4, 1, 3, 0));
         cities.push_back(City(3, 0, 3, 1, 0));
         const auto bundle =
-            Core::Testing::BundleBuilder().Table("const_vars", constants).Table("siege", cities).Asset();
+            Core::Testing::BundleBuilder().Table("const_vars", constants).Table("siege_type", cities).Asset();
         config->assetLoader = [bundle](const std::string& name, bool, auto callback) {
             callback(name, bundle);
         };
