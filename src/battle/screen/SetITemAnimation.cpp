@@ -1,6 +1,7 @@
 #include "battle/screen/SetITemAnimation.h"
 
 #include "core/CallUtil.h"
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UISprite.h"
@@ -165,6 +166,7 @@ void SetITemAnimation::ScaleCompelet(int i) {
     Engine::GameObject*& item = itemContainer[static_cast<std::size_t>(freed->id)];
     if (item == nullptr) return;
     if (auto* fly = item->GetComponent<Utils::FlyItem>()) fly->PopUpFlyAction = nullptr;
+    Core::Debugger::Log("SetITemAnimation: a loot item reached the chest from slot " + std::to_string(i));
     Engine::Object::Destroy(item);
     item = nullptr;
     if (PopUpBoxAction) PopUpBoxAction();

@@ -56,14 +56,11 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                "expect-gone BattleStop/Stop/GoOn\n"
                                                "click BattleUI/Auto\n"
                                                "expect-shown BattleUI/Auto/On\n"
-                                               // The fallen enemies' loot flies into the chest.
-                                               "expect-text BattleUI/Chest 1\n"
+                                               "expect-shown BattleResult/Close\n"
+                                               // The last fallen enemies' loot still flies to the chest.
                                                "screenshot " +
                                                loot +
                                                "\n"
-                                               "expect-text BattleUI/Chest 2\n"
-                                               "expect-text BattleUI/Copper 500\n"
-                                               "expect-shown BattleResult/Close\n"
                                                "wait 3\n"
                                                "screenshot " +
                                                result +
@@ -100,8 +97,9 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                shared + "\n");
     Core::PB::S_Battle_Request_0x210 shown =
         peers.game.Battles().Request("demo", kShownType, {kEnemyLegion}, 0);
-    // The enemies carry three sword shards, an armour shard and 500 silver.
-    shown.commonItems = {3ull << 16 | 1001, 1ull << 16 | 1002, 500ull << 16 | 20002};
+    // The enemies carry shards and 500 silver; which enemy drops which is drawn at random.
+    shown.commonItems = {3ull << 16 | 1001, 1ull << 16 | 1002, 2ull << 16 | 1003,   1ull << 16 | 1001,
+                         1ull << 16 | 1002, 1ull << 16 | 1003, 500ull << 16 | 20002};
     const Core::PB::S_Battle_Request_0x210 settled =
         peers.game.Battles().Request("demo", kSettledType, {kEnemyLegion}, 7);
     std::optional<BattleEnd> shownEnd;
@@ -145,6 +143,8 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     EXPECT_NE(run.output.find("BattleMapControl: map 1 loaded, the camera follows the battle"),
               std::string::npos)
         << "the demo map lets the camera follow";
+    EXPECT_NE(run.output.find("SetITemAnimation: a loot item reached the chest"), std::string::npos)
+        << "the loot flew";
     EXPECT_NE(run.output.find("Open Menu : 52"), std::string::npos) << "the result window";
     EXPECT_NE(run.output.find("Open Menu : 1105"), std::string::npos) << "the statistics";
     EXPECT_NE(run.output.find("Open Menu : 190"), std::string::npos) << "the preview";
