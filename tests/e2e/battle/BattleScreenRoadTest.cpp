@@ -34,7 +34,8 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     const std::string preview = kHere + "/battle-screen-preview.png";
     const std::string shared = kHere + "/battle-screen-shared.png";
     const std::string loot = kHere + "/battle-screen-loot.png";
-    for (const std::string& shot : {hud, result, statistics, preview, shared, loot})
+    const std::string share = kHere + "/battle-screen-share.png";
+    for (const std::string& shot : {hud, result, statistics, preview, shared, loot, share})
         std::filesystem::remove(shot);
     const std::string script = WriteScript("battle_screen_road",
                                            "wait-state 17\n"
@@ -90,6 +91,10 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                // A replay of the list goes to the world channel.
                                                "act share-replay 913 1\n"
                                                "expect-shown ShareReplay/Channel0\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               share +
+                                               "\n"
                                                "click ShareReplay/Channel0\n"
                                                "expect-gone ShareReplay/Channel0\n"
                                                "wait 1\n"
@@ -158,7 +163,7 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     ASSERT_EQ(shares.front().sparam.size(), 2u);
     EXPECT_EQ(shares.front().sparam[1], "Rival");
     EXPECT_EQ(shares.front().iparam.back(), 1u) << "the left player won";
-    for (const std::string& shot : {hud, result, statistics, preview, shared, loot})
+    for (const std::string& shot : {hud, result, statistics, preview, shared, loot, share})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
