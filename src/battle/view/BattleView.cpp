@@ -1,6 +1,7 @@
 #include "battle/view/BattleView.h"
 
 #include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/AvatarData.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/layout/Formation.h"
@@ -34,6 +35,8 @@
 #include "widgets/effects/Shake.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace Vek::Module::Battle {
 
@@ -189,6 +192,20 @@ void BattleView::LateUpdate() {
     FollowTracked();
     FollowPauses();
     FollowLinks();
+    SettlePlayedActions();
+}
+
+void BattleView::SettlePlayedActions() {
+    static constexpr std::string_view kSettled[] = {"skill1post",     "holySkill1post", "attackpost",
+                                                    "holyAttackpost", "hurt",           "attack"};
+    for (BaseAI* object : world->allUnits) {
+        const UnitAI* unit = object->AsUnit();
+        if (unit == nullptr || BaseAI::IsNothing(unit) || unit->state() != UnitState::COMBAT) continue;
+        AvatarSprite* figure = FigureOf(*unit);
+        if (figure == nullptr || !figure->isActionComplete) continue;
+        if (std::find(std::begin(kSettled), std::end(kSettled), figure->action()) != std::end(kSettled))
+            figure->SetAction(AvatarActionName::IDEL, false);
+    }
 }
 
 namespace {
@@ -346,7 +363,7 @@ Engine::GameObject* BattleView::ShowLastingVisual(const FxData* fx, Engine::Game
 }
 
 void BattleView::TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at) {
-    EndTrackedVisual(objectId);
+    EndTrackedVisual(objectId, 0.0f);
     const std::string name = fx != nullptr ? std::string(fx->Name()) : std::string("fx");
     Engine::GameObject* effect = Engine::GameObject::Create("fx_" + name, world->GetGameObject());
     effect->SetPosition(at);
@@ -355,18 +372,25 @@ void BattleView::TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at)
     tracked_[objectId] = effect;
 }
 
-void BattleView::EndTrackedVisual(int objectId) {
+void BattleView::EndTrackedVisual(int objectId, float afterSeconds) {
     auto it = tracked_.find(objectId);
     if (it == tracked_.end()) return;
-    Engine::Object::Destroy(it->second);
+    Engine::Object::Destroy(it->second, afterSeconds);
     tracked_.erase(it);
+}
+
+void BattleView::ShowTrackedVisual(int objectId, bool shown) {
+    if (auto it = tracked_.find(objectId); it != tracked_.end()) it->second->SetActive(shown);
 }
 
 void BattleView::FollowTracked() {
     if (tracked_.empty() || world == nullptr) return;
     for (BaseAI* object : world->allUnits) {
         auto it = tracked_.find(object->uniqueId);
-        if (it != tracked_.end()) it->second->SetPosition(object->GetGameObject()->Position());
+        if (it == tracked_.end()) continue;
+        // Where the object is and the way it faces (a projectile turns along its path).
+        it->second->SetPosition(object->GetGameObject()->Position());
+        it->second->SetLocalEulerAngles(object->GetGameObject()->LocalEulerAngles());
     }
 }
 

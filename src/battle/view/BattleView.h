@@ -66,7 +66,8 @@ public:
     // A visual kept on the object until the simulation destroys it: a glow at its feet.
     Engine::GameObject* ShowLastingVisual(const FxData* fx, Engine::GameObject& on);
     void TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at);
-    void EndTrackedVisual(int objectId);
+    void EndTrackedVisual(int objectId, float afterSeconds);
+    void ShowTrackedVisual(int objectId, bool shown);
     void ShowAim(int castId, const UnitAI& target);
     void HideAim(int castId);
     // The drawn lightning of a chain skill over its units, one jump after the other.
@@ -95,6 +96,8 @@ private:
     void FollowTracked();
     void FollowPauses();
     void FollowLinks();
+    // A fighting unit whose one-shot attack, cast recovery or hurt has played stands idle.
+    void SettlePlayedActions();
     struct UnitLink {
         Engine::Ref<Engine::GameObject> line;
         Engine::Ref<Engine::GameObject> from, to;

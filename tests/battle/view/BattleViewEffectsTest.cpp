@@ -6,6 +6,7 @@
 // call pauses every effect it shows under one owner.
 
 #include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/AvatarData.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/scene/BattleWorld.h"
@@ -102,6 +103,86 @@ TEST(BattleViewEffectsTest, ALegendWearsItsLegendLookWhenItWasLoaded) {
         EXPECT_EQ(figure->avatarData, c.looks);
     }
     Engine::Object::DestroyImmediate(world->GetGameObject());
+}
+
+// A fighting unit whose one-shot attack, recovery or hurt has played stands idle again; a
+// unit out of the fight, a looping action and a one-shot still playing keep their action.
+TEST(BattleViewEffectsTest, AFightersPlayedAttackOrRecoveryGoesBackToIdle) {
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false); // the view alone runs here
+    BattleView* view = BattleView::Install(*world, nullptr);
+    // One facing; the one-shots are five pictures of 0.1 s.
+    auto looks = std::make_shared<AvatarData>("fig");
+    for (const std::string name : {"idle", "run", "attack", "attackpost", "skill1post"}) {
+        AvatarAction action;
+        action.action = name;
+        action.frameTime = 0.1f;
+        action.deltaAngle = 360.0f;
+        SpriteAnimationClip clip;
+        clip.actionName = name;
+        clip.loop = name == "idle" || name == "run";
+        clip.frames.assign(5, name);
+        action.clips.push_back(clip);
+        looks->avatarActions.push_back(action);
+    }
+    struct Case {
+        const char* action;
+        UnitState state;
+        int frames;
+        const char* after;
+    };
+    // The battle clock's frames are 1/60 s: a one-shot has played after 30 of them.
+    const Case cases[] = {
+        {"attackpost", UnitState::COMBAT, 60, "idle"},      {"skill1post", UnitState::COMBAT, 60, "idle"},
+        {"attack", UnitState::COMBAT, 60, "idle"},          {"attack", UnitState::COMBAT, 10, "attack"},
+        {"attackpost", UnitState::CHASE, 60, "attackpost"}, {"run", UnitState::COMBAT, 60, "run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " after " + std::to_string(c.frames));
+        auto* unit = Engine::GameObject::Create("unit")->AddComponent<UnitAI>();
+        Engine::GameObject::Create("avatar", unit->GetGameObject())->AddComponent<Avatar>();
+        world->allUnits = {unit};
+        unit->state(c.state);
+        AvatarSprite* figure = view->FigureOf(*unit);
+        figure->ChangeAvatar(looks);
+        figure->SetAction(c.action, true);
+        for (int i = 0; i < c.frames; ++i) scene.RunFrame();
+        EXPECT_EQ(figure->action(), c.after);
+        Engine::Object::DestroyImmediate(unit->GetGameObject());
+    }
+    world->allUnits.clear();
+    Engine::Object::DestroyImmediate(world->GetGameObject());
+    BattleUtility::battleTime = nullptr;
+}
+
+// A tracked visual follows its object's place and facing, and hides and shows as told.
+TEST(BattleViewEffectsTest, ATrackedVisualFollowsItsObjectsPlaceAndFacingAndHidesAsTold) {
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false); // the view alone runs here
+    BattleView::Install(*world, nullptr);
+    auto* shot = Engine::GameObject::Create("shot")->AddComponent<UnitAI>();
+    world->allUnits = {shot};
+    FxData arrow;
+    arrow.name = "arrow";
+    BattlePresenter::Current().TrackedVisual(&arrow, shot->uniqueId, {});
+    Engine::GameObject* shown = world->GetGameObject()->FindChild("fx_arrow");
+    ASSERT_NE(shown, nullptr);
+    BattlePresenter::Current().ShowTrackedVisual(shot->uniqueId, false);
+    EXPECT_FALSE(shown->ActiveSelf());
+    shot->GetGameObject()->SetPosition({3.0f, 1.0f, 2.0f});
+    shot->GetGameObject()->SetLocalEulerAngles({0.0f, 45.0f, 0.0f});
+    scene.RunFrame();
+    EXPECT_EQ(shown->Position(), (Engine::Vector3{3.0f, 1.0f, 2.0f}));
+    EXPECT_EQ(shown->LocalEulerAngles().y, 45.0f);
+    BattlePresenter::Current().ShowTrackedVisual(shot->uniqueId, true);
+    EXPECT_TRUE(shown->ActiveSelf());
+    world->allUnits.clear();
+    Engine::Object::DestroyImmediate(world->GetGameObject());
+    BattleUtility::battleTime = nullptr;
 }
 
 // A visual an effect keeps (a buff group's, a shield's) is a glow under the unit's figure

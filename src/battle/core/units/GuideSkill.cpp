@@ -67,9 +67,10 @@ void GuideSkill::Link(UnitAI* target, Engine::Vector3 start) {
         if (caster->side == 1)
             line->startOffset = {-line->startOffset.x, line->startOffset.y, -line->startOffset.z};
         lineDic[target] = line;
-        objList.push_back(target);
         if (HasTemplate(damageFxData)) lineEffectDic[target] = PlayEffect(*damageFxData, target);
     }
+    // Linked alike shown and headless: a dead target's stun goes in the same step either way.
+    objList.push_back(target);
     if (stunnedData != nullptr) {
         buffs_.push_back(std::make_unique<Buff>(stunnedData));
         Buff* stun = buffs_.back().get();
@@ -116,10 +117,14 @@ void GuideSkill::CheckUnitAIDie() {
 }
 
 void GuideSkill::ClearList() {
-    for (auto& [unit, line] : lineDic)
-        if (line != nullptr) DestroyObject(line->GetGameObject());
-    for (auto& [unit, effect] : lineEffectDic) DestroyObject(effect);
-    for (auto& [unit, stun] : stunnedDic) stun->Remove();
+    // In the order of the links, never of the units' addresses: a stun's removal is heard.
+    for (UnitAI* unit : objList) {
+        if (auto line = lineDic.find(unit); line != lineDic.end() && line->second != nullptr)
+            DestroyObject(line->second->GetGameObject());
+        if (auto effect = lineEffectDic.find(unit); effect != lineEffectDic.end())
+            DestroyObject(effect->second);
+        if (auto stun = stunnedDic.find(unit); stun != stunnedDic.end()) stun->second->Remove();
+    }
     objList.clear();
     lineDic.clear();
     lineEffectDic.clear();

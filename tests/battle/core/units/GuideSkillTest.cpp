@@ -114,6 +114,7 @@ TEST_F(GuideSkillTest, ADeadTargetLosesItsLinksAndTheLastDeathEndsTheChannel) {
     stepper.Step();
     EXPECT_FALSE(first->buffContainer->Contains(firstStun));
     EXPECT_EQ(guide->lineDic.count(first), 0u);
+    EXPECT_EQ(guide->stunnedDic.count(first), 0u);
     EXPECT_EQ(caster->currentSkill()->state(), SkillState::HOLD) << "one target still lives";
     second->Die();
     stepper.Step();
@@ -134,13 +135,18 @@ TEST_F(GuideSkillTest, HeadlessLinksAreStunsOnly) {
     link.audioGUIDLoader.assetGUID = "zap";
     guide->Run();
     EXPECT_EQ(zaps, 0);
-    EXPECT_TRUE(guide->objList.empty());
+    EXPECT_EQ(guide->objList, (std::vector<UnitAI*>{first, second})) << "linked as shown";
     EXPECT_TRUE(guide->lineDic.empty());
     EXPECT_TRUE(guide->lineEffectDic.empty());
     EXPECT_EQ(guide->stunnedDic.size(), 2u);
+    Buff* firstStun = guide->stunnedDic.at(first);
+    stepper.Step();
+    first->Die();
+    stepper.Step();
+    EXPECT_FALSE(first->buffContainer->Contains(firstStun)) << "a dead target's stun goes as shown";
     guide->ClearList();
     stepper.Step(); // the containers take the flagged stuns off in their step
-    EXPECT_TRUE(first->buffContainer->buffs().empty());
+    EXPECT_TRUE(second->buffContainer->buffs().empty());
 }
 
 TEST_F(GuideSkillTest, EffectPositionsRiseWithTheBodyAndTurnOwnOffsets) {
