@@ -12,6 +12,7 @@
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/QualityName.h"
 #include "net/PacketManager.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
@@ -159,7 +160,7 @@ void EquipmentEvolveView::InitView(const std::shared_ptr<EquipmentItem>& equipme
     }
     preview->ApplyAttrs({static_cast<std::uint32_t>(equipment->Enhance()) & kEnhanceMask});
     ShowFullPicture(eqImage_.Get(), preview->FullImage());
-    if (eqLabel_) eqLabel_->text(preview->HtmlName());
+    if (eqLabel_) eqLabel_->text(QualityName(*preview));
     std::vector<PropPtr> base;
     if (preview->baseProp)
         for (const std::int32_t handle : preview->baseProp->props)
