@@ -53,7 +53,11 @@ void EvolveRequireItem::SetItem(ItemPtr material, int need) {
     SetCount();
     ShowChild("Icon", true);
     ShowChild("Count", true);
-    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Icon")) icon->MItem(item_);
+    // The picture alone: the counts are the row's own labels.
+    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Icon")) {
+        icon->ItmHideFlag(CommonUI::ItemHideFlag::ItemCount);
+        icon->MItem(item_);
+    }
     ShowChild("Look", item_ && item_->HasSource());
 }
 

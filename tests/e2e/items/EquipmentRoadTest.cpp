@@ -244,6 +244,8 @@ TEST(EquipmentRoadTest, TheEvolveWindowTurnsTheSwordIntoItsTargetForTheShards) {
                                            "wait 0.5\n"
                                            "expect-shown EquipEvolve/BtnEvolve\n"
                                            "expect-text EquipEvolve/Needs/Need0/Count ×10\n"
+                                           // The material's picture carries no count of its own.
+                                           "expect-gone EquipEvolve/Needs/Need0/Icon/Style2/Count\n"
                                            "screenshot " +
                                                shot +
                                                "\n"
