@@ -30,7 +30,9 @@ protected:
     }
     ~EquipPropTest() override { Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, ""); }
 
-    std::string Name() const { return page->GetGameObject()->GetComponentAt<Engine::UILabel>("Name")->text(); }
+    std::string Name() const {
+        return page->GetGameObject()->GetComponentAt<Engine::UILabel>("Name")->text();
+    }
 
     static constexpr int kColour = 5;
     Engine::Scene scene;
