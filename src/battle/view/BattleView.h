@@ -33,6 +33,7 @@ class DarkScreen;
 class FullscreenText;
 class FxData;
 class IBattlePresenter;
+class LineAligner;
 class ShakeScreen;
 class SoldierData;
 struct SoldierOrder;
@@ -102,14 +103,13 @@ private:
         Engine::Ref<Engine::GameObject> from, to;
         const FxData* atFrom = nullptr;
         const FxData* atTo = nullptr;
-        float liftFrom = 0.0f, liftTo = 0.0f; // the ends stand this high over their units
         float wait = 0.0f;
         bool shown = false;
         Engine::Ref<Engine::GameObject> casterFx, targetFx; // the end visuals, once the line shows
     };
     void DropLink(UnitLink& link);
-    void CreateCasterFx(UnitLink& link);
-    void CreateTargetFx(UnitLink& link);
+    void CreateCasterFx(UnitLink& link, const LineAligner& aligner);
+    void CreateTargetFx(UnitLink& link, const LineAligner& aligner);
     std::map<const void*, UnitLink> links_;
     bool clockPaused_ = false;
     std::shared_ptr<IBattlePresenter> presenter_;

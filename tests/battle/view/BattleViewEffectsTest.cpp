@@ -8,9 +8,11 @@
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/AvatarData.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/Avatar.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/units/LineAligner.h"
 #include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
@@ -68,6 +70,39 @@ TEST(BattleViewEffectsTest, AVisualSortsHoldsWithItsPausedHeroAndEndsWhenPlayed)
     Engine::Object::DestroyImmediate(world->GetGameObject());
     EXPECT_NE(dynamic_cast<HeadlessPresenter*>(&BattlePresenter::Current()), nullptr) << "headless again";
     BattleUtility::battleTime = nullptr;
+}
+
+// A hero's figure wears its record's look; a legend its legend look once the optional
+// package has brought it, else the plain one.
+TEST(BattleViewEffectsTest, ALegendWearsItsLegendLookWhenItWasLoaded) {
+    Engine::Scene scene;
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false);
+    BattleView* view = BattleView::Install(*world, nullptr);
+    const auto plain = std::make_shared<AvatarData>("hero_101");
+    const auto legend = std::make_shared<AvatarData>("hero_101_shen");
+    HeroData loaded, unloaded;
+    for (HeroData* record : {&loaded, &unloaded}) record->assetLoader.SetAsset(plain);
+    loaded.assetLoaderEx.SetAsset(legend);
+    struct Case {
+        const char* name;
+        const HeroData* record;
+        bool isLegend;
+        std::shared_ptr<AvatarData> looks;
+    } const cases[] = {{"legend", &loaded, true, legend},
+                       {"legend without its look", &unloaded, true, plain},
+                       {"plain hero", &loaded, false, plain}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* hero = Engine::GameObject::Create(c.name, world->GetGameObject())->AddComponent<HeroAI>();
+        Engine::GameObject::Create("avatar", hero->GetGameObject())->AddComponent<Avatar>();
+        hero->unitData = c.record;
+        hero->isLegend = c.isLegend;
+        AvatarSprite* figure = view->FigureOf(*hero);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->avatarData, c.looks);
+    }
+    Engine::Object::DestroyImmediate(world->GetGameObject());
 }
 
 // A fighting unit whose one-shot attack, recovery or hurt has played stands idle again; a
@@ -258,11 +293,16 @@ TEST(BattleViewEffectsTest, ALinkShowsAfterItsDelayFollowsBothUnitsAndGoesWithEi
     EXPECT_NE(to->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr) << "the end's visual";
     EXPECT_EQ(from->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr)
         << "none asked at the start";
+    // The line is stood between the two units by its aligner and follows them.
+    const auto* aligner = lineOf()->GetComponent<LineAligner>();
+    ASSERT_NE(aligner, nullptr);
+    EXPECT_EQ(aligner->start.Get(), from->GetGameObject());
+    EXPECT_EQ(aligner->end.Get(), to->GetGameObject());
     to->GetGameObject()->SetPosition({6.0f, 0.0f, 2.0f});
     scene.RunFrame();
-    EXPECT_EQ(lineOf()->positions.at(1).x, 6.0f);
-    EXPECT_EQ(lineOf()->positions.at(1).z, 2.0f);
-    EXPECT_EQ(lineOf()->positions.at(0).x, 0.0f);
+    EXPECT_NEAR(lineOf()->WorldPosition(1).x, 6.0f, 1e-4f);
+    EXPECT_NEAR(lineOf()->WorldPosition(1).z, 2.0f, 1e-4f);
+    EXPECT_NEAR(lineOf()->WorldPosition(0).x, 0.0f, 1e-4f);
 
     BattlePresenter::Current().Unlink(&key);
     scene.RunFrame();

@@ -3,6 +3,7 @@
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/EffectPositions.h"
+#include "battle/core/units/LineAligner.h"
 #include "battle/core/units/SkillAI.h"
 #include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleUtility.h"
@@ -55,6 +56,8 @@ void GuideSkill::Link(UnitAI* target, Engine::Vector3 start) {
         if (damageFxData != nullptr && damageFxData->space == EffectSpace::Self)
             object->SetParent(caster->GetGameObject(), true);
         auto* line = object->AddComponent<LineAligner>();
+        // The link's object is its line: it stands between the two ends and stretches to them.
+        line->line = object;
         line->start = caster->GetGameObject();
         line->end = target->GetGameObject();
         if (damageFxData != nullptr)

@@ -21,16 +21,8 @@ namespace Vek::Module::Battle {
 class Buff;
 class BuffData;
 class FxData;
+class LineAligner;
 class UnitAI;
-
-// A line drawn between two objects, each end moved by its offset; the presentation draws it.
-class LineAligner : public Engine::Component {
-public:
-    Engine::GameObject* start = nullptr;
-    Engine::GameObject* end = nullptr;
-    Engine::Vector3 startOffset;
-    Engine::Vector3 endOffset;
-};
 
 class GuideSkill : public BaseAI {
 public:
