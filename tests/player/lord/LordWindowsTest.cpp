@@ -245,6 +245,32 @@ TEST_F(LordWindowsTest, TheShippedPushRowsKeepTheirTitlesAndSwitchesInTheirOwnCo
     Engine::Object::DestroyImmediate(window);
 }
 
+// The shipped settings tab shows its achievement button and keeps its two other buttons
+// hidden; the log-out button is one of them, bound all the same.
+TEST_F(LordWindowsTest, TheShippedSettingsTabHidesItsLogOutButtonAndTheButtonLogsOut) {
+    UI::UiWiring::RegisterTemplateComponents();
+    RegisterLordTemplateComponents();
+    LordPorts::Current().pushList = [] { return std::vector<PushVO>{}; };
+    int logouts = 0;
+    LordPorts::Current().logout = [&logouts] { ++logouts; };
+    Engine::GameObject* window = Vek::Testing::InstantiateShippedWindow("SystemSet");
+    ASSERT_NE(window, nullptr);
+    auto* panel = window->GetComponentAt<SystemSetPanel>("Panels/Settings");
+    ASSERT_NE(panel, nullptr);
+    panel->initData();
+    Engine::GameObject* tab = panel->GetGameObject();
+    ASSERT_NE(tab->FindChild("Achievement"), nullptr);
+    EXPECT_TRUE(tab->FindChild("Achievement")->ActiveSelf());
+    Engine::GameObject* logOut = tab->FindChild("LogOut");
+    ASSERT_NE(logOut, nullptr) << "the settings tab's log-out button";
+    EXPECT_FALSE(logOut->ActiveSelf());
+    ASSERT_NE(tab->FindChild("Extra2"), nullptr);
+    EXPECT_FALSE(tab->FindChild("Extra2")->ActiveSelf());
+    Engine::UIEventListener::Get(logOut)->onClick(logOut);
+    EXPECT_EQ(logouts, 1);
+    Engine::Object::DestroyImmediate(window);
+}
+
 TEST_F(LordWindowsTest, SwitchingTheSoldiersOffSetsBitTwoAndOnlyAChangedWordIsStored) {
     std::uint32_t word = 0;
     std::vector<std::uint32_t> stored;
