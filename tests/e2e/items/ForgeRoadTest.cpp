@@ -62,7 +62,9 @@ TEST(ForgeRoadTest, TheHeritageWindowPicksADerivedHeroAndRefusesWithoutABase) {
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/items/heritage.png";
+    const std::string figureShot = kBuild + "/tests/e2e/items/heritage-figure.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(figureShot);
     const std::string script =
         WriteScript("heritage",
                     "wait-state 17\n"
@@ -79,14 +81,18 @@ TEST(ForgeRoadTest, TheHeritageWindowPicksADerivedHeroAndRefusesWithoutABase) {
                     "expect-gone HeritageView/DerivePanel\n"
                     "expect-text HeritageView/Derive/Selected/Name Mei\n"
                     "expect-sprite HeritageView/Derive/Selected/Avatar hero_102_stand_0\n"
-                    "click HeritageView/HeritageBtn\n"
-                    "expect-text AlertWithButtonView/Label Choose both heroes first.\n"
                     "screenshot " +
+                        figureShot +
+                        "\n"
+                        "click HeritageView/HeritageBtn\n"
+                        "expect-text AlertWithButtonView/Label Choose both heroes first.\n"
+                        "screenshot " +
                         shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "heritage");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(ForgeRequests<Core::PB::C_Squad_Inherit_0x12D>(peers).empty());
+    EXPECT_GT(std::filesystem::file_size(figureShot), 0u);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
