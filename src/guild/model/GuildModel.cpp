@@ -622,6 +622,8 @@ void GuildModel::OnGuildPlayerLeave(const PB::S_Guild_PlayerLeave_0x487& message
     if (!selfGuild) return;
     if (message.playerId == OwnId()) {
         selfGuild.reset();
+        // The job held in the guild goes with it.
+        selfplayer.reset();
         applyList.reset();
         guildPending.clear();
         raidGroups.clear();

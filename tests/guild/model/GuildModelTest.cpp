@@ -159,7 +159,9 @@ TEST_F(GuildModelTest, ARecordOfTheHeldVersionChangesNothing) {
 }
 
 TEST_F(GuildModelTest, AfterTheOwnLeaveTheNextGuildsFirstRecordIsTaken) {
-    model.OnGuildInfo(Record(3, {{kOwn, 1, 0}}));
+    // The leader leaves: no job is left with him.
+    model.OnGuildInfo(Record(3, {{kOwn, 1, 3}}));
+    ASSERT_EQ(model.SelfJob(), 3);
     PB::S_Guild_PlayerLeave_0x487 left;
     left.playerId = kOwn;
     left.ver = 4;
