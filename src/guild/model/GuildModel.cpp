@@ -885,9 +885,9 @@ void GuildModel::OnBattleResult(const PB::S_Guild_TrialBattleResult_0x4CC& messa
     }
 }
 
-void GuildModel::RetrialAward(std::function<void()> closed) {
+void GuildModel::RetrialAward() {
     if (!retrial_pass.empty() && ports.showTrialRewards)
-        ports.showTrialRewards(retrial_pass, std::move(closed));
+        ports.showTrialRewards(retrial_pass, ports.hallNext ? ports.hallNext() : nullptr);
     retrial_pass.clear();
 }
 

@@ -4,6 +4,7 @@
 // the guild's home, the camp map, whose members' camp leads to the member window.
 
 #include "ClientRunKit.h"
+#include "proto/C_Guild_ChangeJob_0x494.h"
 #include "proto/C_Guild_Found_0x490.h"
 #include "proto/C_Guild_List_0x480.h"
 #include "proto/C_Guild_TreasureTake_0x49D.h"
@@ -11,6 +12,9 @@
 #include "proto/Codec.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/GuildBook.h"
+#include "tools/devserver/game/GuildTrialDesk.h"
+#include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/RoleBook.h"
 
 #include <gtest/gtest.h>
 
@@ -372,6 +376,115 @@ TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
     for (const std::string& picture : {shot, joinShot})
         EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
             << run.output;
+}
+
+TEST_F(GuildRoadTest, TheDemoLeaderSweepsALevelPassedBeforeAndTheHallMovesOn) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-trial-sweep.png";
+    const std::string nextShot = kBuild + "/tests/e2e/road/guild-trial-next.png";
+    std::filesystem::remove(shot);
+    std::filesystem::remove(nextShot);
+    // The lord stands in a team of his own, and the guild passed its first level in an
+    // earlier round: today's battle is that level's sweep.
+    const auto lord = peers.game.Roles().Find("demo");
+    ASSERT_TRUE(lord);
+    peers.game.GuildTrial().PlaceInTeam(*lord, ItemBook::kDemoRider, ItemBook::kStripeBearer);
+    peers.game.GuildTrial().SetPassedBefore(GuildBook::kDemoGuild, true);
+    const std::string own = "Retrial/scroll_panel/teamList/grid/Team0/row/";
+    const std::string script =
+        WriteScript("guild-sweep", kToGuildCampMap +
+                                       "click GuildWarMain/map/GWMapContainer/GWCities/City11/btn\n"
+                                       "expect-shown " +
+                                       own +
+                                       "btnRaid\n"
+                                       "expect-gone " +
+                                       own +
+                                       "btnFight\n"
+                                       "wait 0.5\n"
+                                       "screenshot " +
+                                       shot +
+                                       "\n"
+                                       "click " +
+                                       own +
+                                       "btnRaid\n"
+                                       // The sweep's reward at once; the row says today's battle is done.
+                                       "expect-shown TrialRewardList/btnConfirm\n"
+                                       "expect-shown " +
+                                       own +
+                                       "fighted\n"
+                                       "expect-gone " +
+                                       own +
+                                       "btnRaid\n"
+                                       "wait 0.6\n"
+                                       "click TrialRewardList/btnConfirm\n"
+                                       "expect-gone TrialRewardList\n"
+                                       // The next level's header slides in under the locker.
+                                       "expect-shown Retrial/locker\n"
+                                       "expect-gone Retrial/locker\n"
+                                       "expect-text Retrial/header_group/label_level 第2关\n"
+                                       "wait 0.3\n"
+                                       "screenshot " +
+                                       nextShot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-sweep");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::unique_ptr<Core::PB::C_Guild_TrialBattle_0x4CB>> sweeps;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x4CB)
+            if (auto request = Core::PB::DecodeAs<Core::PB::C_Guild_TrialBattle_0x4CB>(frame.body))
+                sweeps.push_back(std::move(request));
+    // The sweep names no hero and no formation.
+    ASSERT_EQ(sweeps.size(), 1u) << run.output;
+    EXPECT_TRUE(sweeps[0]->heroself.empty());
+    EXPECT_EQ(sweeps[0]->info, 0u);
+    for (const std::string& picture : {shot, nextShot})
+        EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
+            << run.output;
+}
+
+TEST_F(GuildRoadTest, TheDemoLeaderManagesAMemberAndMakesHimAnElder) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-manage.png";
+    std::filesystem::remove(shot);
+    const std::string rows = "GuildMember/pages/Page0/panel/itemContainer/";
+    // Ardent, the vice leader, stands second; the leader may expel him, make him a member
+    // or an elder, or hand him the leadership.
+    const std::string script =
+        WriteScript("guild-manage", kToGuildCampMap +
+                                        "click GuildWarMain/map/GWMapContainer/GWCities/City2/btn\n"
+                                        "expect-text " +
+                                        rows +
+                                        "Member1/body/nameLabel Ardent\n"
+                                        "click " +
+                                        rows +
+                                        "Member1/body/foldBtn\n"
+                                        "expect-shown " +
+                                        rows +
+                                        "Member1/extend/Button2\n"
+                                        "wait 0.4\n"
+                                        "click " +
+                                        rows +
+                                        "Member1/extend/Button2\n"
+                                        "expect-shown GuildManage/buttons/Button0\n"
+                                        "expect-shown GuildManage/buttons/Button1\n"
+                                        "expect-shown GuildManage/buttons/Button2\n"
+                                        "expect-gone GuildManage/buttons/Button3\n"
+                                        "expect-shown GuildManage/buttons/Button4\n"
+                                        "wait 0.5\n"
+                                        "screenshot " +
+                                        shot +
+                                        "\n"
+                                        "click GuildManage/buttons/Button2\n"
+                                        "expect-gone GuildManage\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-manage");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::unique_ptr<Core::PB::C_Guild_ChangeJob_0x494>> changes;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x494)
+            if (auto request = Core::PB::DecodeAs<Core::PB::C_Guild_ChangeJob_0x494>(frame.body))
+                changes.push_back(std::move(request));
+    ASSERT_EQ(changes.size(), 1u) << run.output;
+    EXPECT_EQ(changes[0]->newJob, 1u);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderChallengesAnOutpostsDefender) {

@@ -25,9 +25,9 @@
 #include "guild/view/GuildViewServices.h"
 #include "guild/view/GuildWindows.h"
 #include "player/account/UserData.h"
+#include "tests/data/config/ConfigTestSupport.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "ui/util/ColorUtil.h"
-#include "tests/data/config/ConfigTestSupport.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
@@ -209,7 +209,8 @@ TEST_F(GuildWindowsTest, MemberRowsOfferTheActionsTheOwnJobAllows) {
         Engine::GameObject* label = jobOf(id);
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(label->ActiveSelf());
-        EXPECT_EQ(label->GetComponent<Engine::UILabel>()->color, qualities[static_cast<std::size_t>(job + 1)]);
+        EXPECT_EQ(label->GetComponent<Engine::UILabel>()->color,
+                  qualities[static_cast<std::size_t>(job + 1)]);
     }
     EXPECT_FALSE(jobOf(503)->ActiveSelf());
     Utils::ColorUtil::InitializeColorData(std::nullopt);
