@@ -36,6 +36,7 @@
 #include "widgets/controls/CheckBox.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/effects/TweenerEx.h"
+#include "widgets/icons/UIAvatar.h"
 
 #include <gtest/gtest.h>
 
@@ -363,7 +364,8 @@ TEST_F(GuildMainWindowTest, OutpostsShowEmptyOwnOrAnotherDefenderPraiseOnceAndCo
     PB::CommonPlayerInfo other;
     other.userId = 77;
     other.name("Ardent");
-    other.info = std::uint64_t{2} << 20;
+    // A vice leader, a woman, the country's king.
+    other.info = std::uint64_t{2} << 20 | std::uint64_t{1} << 2 | std::uint64_t{32} << 3;
     model.selfGuild->players.push_back(std::move(other));
 
     auto* empty = Build<GuildDefenceView>("GuildDefence");
@@ -372,6 +374,9 @@ TEST_F(GuildMainWindowTest, OutpostsShowEmptyOwnOrAnotherDefenderPraiseOnceAndCo
     EXPECT_TRUE(Shown(empty->GetGameObject(), "defaultObj"));
     EXPECT_FALSE(Shown(empty->GetGameObject(), "flowerBtn"));
     EXPECT_FALSE(Shown(empty->GetGameObject(), "challengeBtn"));
+    EXPECT_EQ(empty->shownFigure(), nullptr);
+    EXPECT_FALSE(Shown(empty->GetGameObject(), "playerObj/players/man"));
+    EXPECT_FALSE(Shown(empty->GetGameObject(), "playerObj/players/woman"));
 
     auto* own = Build<GuildDefenceView>("GuildDefence");
     ASSERT_NE(own, nullptr);
@@ -394,6 +399,15 @@ TEST_F(GuildMainWindowTest, OutpostsShowEmptyOwnOrAnotherDefenderPraiseOnceAndCo
     view->setData(0, 77, 3, 1, 5);
     view->setData(0, 0, 0, 0, 0);
     EXPECT_EQ(Text(view->GetGameObject(), "playerObj/nameLabel"), "Ardent") << "only the first data is taken";
+    // The standing figure of the defender's sex, carrying the king's weapon.
+    EXPECT_TRUE(Shown(view->GetGameObject(), "playerObj/players/woman"));
+    EXPECT_FALSE(Shown(view->GetGameObject(), "playerObj/players/man"));
+    ASSERT_NE(view->shownFigure(), nullptr);
+    EXPECT_EQ(view->shownFigure()->CachedAssetId(), "UIAvatar_zhugongnvstandfront");
+    EXPECT_TRUE(Shown(view->GetGameObject(), "playerObj/players/woman/figure/kingWeapon"));
+    EXPECT_FALSE(Shown(view->GetGameObject(), "playerObj/players/woman/figure/weapon"));
+    EXPECT_TRUE(Shown(own->GetGameObject(), "playerObj/players/man/figure/weapon"))
+        << "a lord below the king";
     EXPECT_TRUE(view->challengeable());
     GuildWar::GWSignal::praiseSignal.Dispatch(0);
     EXPECT_EQ(Text(view->GetGameObject(), "flowerLabel"), "6");
