@@ -171,7 +171,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
 
 TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-main.png";
+    const std::string entryShot = kBuild + "/tests/e2e/road/guild-clash-entry.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(entryShot);
     // The guild's hall (the camp map's first camp) opens the main window; the newest
     // closed chest comes first.
     const std::string cell = "GuildMain/pages/Page0/table/TreasureCell1";
@@ -197,6 +199,22 @@ TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
                         shot +
                         "\n"
                         "click GuildMain/tabList/Tab1\n"
+                        // The guild war's and the guild clash's entries open their windows.
+                        "click GuildMain/pages/Page1/actions/War/Button\n"
+                        "expect-shown GuildWarEntry\n"
+                        "wait 0.6\n"
+                        "click GuildWarEntry/CloseButton\n"
+                        "expect-gone GuildWarEntry\n"
+                        "wait 0.6\n"
+                        "click GuildMain/pages/Page1/actions/Plunder/Button\n"
+                        "expect-shown GuildPldEntry\n"
+                        "wait 0.6\n"
+                        "screenshot " +
+                        entryShot +
+                        "\n"
+                        "click GuildPldEntry/CloseButton\n"
+                        "expect-gone GuildPldEntry\n"
+                        "wait 0.6\n"
                         "expect-shown GuildMain/pages/Page1/actions/Donate/Mole\n"
                         "click GuildMain/pages/Page1/actions/Donate/Button\n"
                         "expect-text GuildDonate/exp_label 4200/5000\n"
