@@ -172,7 +172,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
 TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-main.png";
     const std::string entryShot = kBuild + "/tests/e2e/road/guild-clash-entry.png";
+    const std::string donateShot = kBuild + "/tests/e2e/road/guild-donate.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(donateShot);
     std::filesystem::remove(entryShot);
     // The guild's hall (the camp map's first camp) opens the main window; the newest
     // closed chest comes first.
@@ -226,6 +228,10 @@ TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
                         "expect-shown " +
                         donate +
                         "complete\n"
+                        "wait 0.2\n"
+                        "screenshot " +
+                        donateShot +
+                        "\n"
                         // Windows take one close a moment apart.
                         "wait 0.6\n"
                         "click GuildDonate/CloseButton\n"
@@ -254,7 +260,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
                 taken.push_back(request->uid);
     EXPECT_EQ(taken, (std::vector<std::uint64_t>{0x70})) << run.output;
     EXPECT_EQ(peers.game.Count(0x4A0), 1u) << run.output;
-    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    for (const std::string& picture : {shot, entryShot, donateShot})
+        EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
+            << run.output;
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheReward) {

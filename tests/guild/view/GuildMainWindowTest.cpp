@@ -6,6 +6,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -267,6 +269,44 @@ TEST_F(GuildMainWindowTest, ABookedDonationTweensTheBarWithThePlayerOfItsKind) {
     EXPECT_FLOAT_EQ(senior->fromValue, before);
     EXPECT_FLOAT_EQ(senior->toValue, before + 1);
     EXPECT_FLOAT_EQ(view->progressValue(), before + 1);
+    // The bar's effect of the kind follows the same value over the bar's filled part, and
+    // at the table's top (no table here) it covers the whole bar.
+    const auto* effect = view->GetGameObject()->GetComponentAt<TweenEx::PETweenerEx>("senior");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FLOAT_EQ(effect->fromValue, senior->fromValue);
+    EXPECT_FLOAT_EQ(effect->toValue, senior->toValue);
+    EXPECT_FLOAT_EQ(effect->limit, senior->limit);
+    GameObject* glow = view->GetGameObject()->FindChild("senior/effect");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->ActiveInHierarchy());
+    const auto clock = Engine::Time::UseVirtualClock();
+    for (int frame = 0; frame < 60; ++frame) {
+        clock->Advance(1.0 / 60.0);
+        scene.RunFrame();
+    }
+    EXPECT_FLOAT_EQ(glow->LocalScale().x, 1.f);
+    EXPECT_EQ(view->GetGameObject()->GetComponentAt<TweenEx::PETweenerEx>("common")->toValue,
+              TweenEx::PETweenerEx{}.toValue);
+}
+
+TEST_F(GuildMainWindowTest, EachDonationShowsItsPriceBesideItsCurrencyCentredUnderTheEntry) {
+    auto* view = Build<GuildDonateView>("GuildDonate");
+    ASSERT_NE(view, nullptr);
+    for (const char* entry : {"donate_items/Item0/", "donate_items/Item1/"}) {
+        SCOPED_TRACE(entry);
+        auto* cost =
+            view->GetGameObject()->GetComponentAt<Engine::UIWidget>(std::string(entry) + "label_cost");
+        auto* currency =
+            view->GetGameObject()->GetComponentAt<Engine::UIWidget>(std::string(entry) + "rect_currency");
+        ASSERT_TRUE(cost && currency);
+        // Both centred on their places: the price first, the currency 4 units after it.
+        const float costLeft = cost->GetGameObject()->LocalPosition().x - cost->width() / 2.f;
+        const float costRight = costLeft + cost->width();
+        const float currencyLeft = currency->GetGameObject()->LocalPosition().x - currency->width() / 2.f;
+        const float currencyRight = currencyLeft + currency->width();
+        EXPECT_NEAR(currencyLeft - costRight, GuildDonateItem::kCostGap, 1.f);
+        EXPECT_NEAR(costLeft + currencyRight, 0.f, 1.f);
+    }
 }
 
 TEST_F(GuildMainWindowTest, ADonationIsCheckedFirstAndTheDoneMarksFollowTheDailyFlag) {
