@@ -4,6 +4,7 @@
 // the guild's home, the camp map, whose members' camp leads to the member window.
 
 #include "ClientRunKit.h"
+#include "ShotColours.h"
 #include "proto/C_Guild_ChangeJob_0x494.h"
 #include "proto/C_Guild_Found_0x490.h"
 #include "proto/C_Guild_List_0x480.h"
@@ -22,6 +23,9 @@ namespace Vek::DevServer {
 namespace {
 
 class GuildRoadTest : public DemoRoadTest {};
+
+// The member list's online and offline dots, as the guild's picture sheet draws them.
+constexpr std::uint32_t kOnlineDot = 0x3cc846, kOfflineDot = 0x787878;
 
 TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
     const std::string list = kBuild + "/tests/e2e/road/guild-list.png";
@@ -167,6 +171,11 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
     for (const std::string& file : {shot, unfolding, unfolded})
         EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0)
             << file << run.output;
+    // Online members show the green dot, the member away for 45 minutes the grey one.
+    const auto picture = Engine::ReadPng(unfolded);
+    ASSERT_TRUE(picture);
+    EXPECT_GT(CountColour(*picture, kOnlineDot), 50) << "no online dot";
+    EXPECT_GT(CountColour(*picture, kOfflineDot), 50) << "no offline dot";
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
