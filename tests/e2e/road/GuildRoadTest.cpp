@@ -32,7 +32,7 @@ TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
     const std::string members = kBuild + "/tests/e2e/road/guild-members.png";
     std::filesystem::remove(list);
     std::filesystem::remove(members);
-    const std::string rows = "GuildList/panel/Grid/";
+    const std::string rows = "GuildList/panel/itemList/grid/";
     // The search spacing keeps the next page back for two seconds after the first.
     const std::string script = WriteScript(
         "guild",
@@ -44,25 +44,40 @@ TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
             "Row5\n"
             "expect-text " +
             rows +
-            "Row0/name Iron Banner\n"
+            "Row0/row/name Iron Banner\n"
             "expect-gone " +
             rows +
             "Row6\n"
+            "click " +
+            rows +
+            "Row1/row/request\n"
+            "expect-shown " +
+            rows +
+            "Row1/row/requesting\n"
+            "expect-gone " +
+            rows +
+            "Row1/row/request\n"
             "wait 2.1\n"
             "drag GuildList/panel 400\n"
+            // The next page's slots below, whose rows are made as they scroll into view.
             "expect-shown " +
             rows +
             "Row8\n"
-            "click " +
-            rows +
-            "Row1/request\n"
-            "expect-shown " +
-            rows +
-            "Row1/requesting\n"
             "expect-gone " +
             rows +
-            "Row1/request\n"
-            "drag GuildList/panel -400\n"
+            "Row8/row\n"
+            "drag GuildList/panel 300\n"
+            "expect-shown " +
+            rows +
+            "Row8/row/name\n"
+            // The row scrolled away and made again for the same guild keeps its mark.
+            "drag GuildList/panel -1200\n"
+            "expect-shown " +
+            rows +
+            "Row1/row/requesting\n"
+            "expect-gone " +
+            rows +
+            "Row1/row/request\n"
             "wait 0.3\n"
             "screenshot " +
             list +

@@ -25,6 +25,8 @@
 #include "guild/view/GuildViewServices.h"
 #include "guild/view/GuildWindows.h"
 #include "player/account/UserData.h"
+#include "proto/GuildBrief.h"
+#include "proto/S_Guild_Apply_0x482.h"
 #include "tests/data/config/ConfigTestSupport.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "ui/util/ColorUtil.h"
@@ -532,6 +534,42 @@ TEST_F(GuildWindowsTest, TheFoundButtonOpensTheRealNamePanelFirstWhenItIsDue) {
     ASSERT_NE(list, nullptr);
     list->OnCreate();
     EXPECT_EQ(asked, (std::vector<int>{1}));
+}
+
+TEST_F(GuildWindowsTest, TheGuildListMakesOnlyTheRowsInViewAndMarksAnApplicationInPlace) {
+    GameObject* root = Build("GuildList");
+    ASSERT_NE(root, nullptr);
+    auto* view = root->GetComponent<GuildListView>();
+    ASSERT_NE(view, nullptr);
+    model.guildList.clear();
+    for (std::uint32_t id = 1; id <= 30; ++id) {
+        auto brief = std::make_shared<PB::GuildBrief>();
+        brief->id = id;
+        brief->name = "guild " + std::to_string(id);
+        model.guildList.push_back(std::move(brief));
+    }
+    model.listSignal->Dispatch(0);
+    scene.RunFrame();
+    const std::string grid = "panel/itemList/grid/";
+    EXPECT_NE(root->FindChild(grid + "Row29"), nullptr) << "a slot for every guild";
+    EXPECT_LE(view->Rows().size(), 6u) << "rows only for the slots in view";
+    EXPECT_EQ(root->FindChild(grid + "Row20/row"), nullptr);
+    auto* first = root->GetComponentAt<Engine::UILabel>(grid + "Row0/row/name");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), "guild 1");
+    // Scrolled down a little, an application that went through marks its row where it is.
+    auto* scroll = root->GetComponentAt<Engine::UIScrollView>("panel");
+    ASSERT_NE(scroll, nullptr);
+    scroll->MoveRelative({0, 50, 0});
+    const float scrolled = root->FindChild("panel")->LocalPosition().y;
+    PB::S_Guild_Apply_0x482 applied;
+    applied.result = 0;
+    applied.guildId = 2;
+    model.OnGuildApply(applied);
+    EXPECT_TRUE(Shown(root, grid + "Row1/row/requesting"));
+    EXPECT_FALSE(Shown(root, grid + "Row1/row/request"));
+    EXPECT_TRUE(Shown(root, grid + "Row0/row/request"));
+    EXPECT_EQ(root->FindChild("panel")->LocalPosition().y, scrolled) << "the list stays where it was";
 }
 
 TEST_F(GuildWindowsTest, HappeningsAreARecyclingListThatMakesOnlyTheLinesInView) {
