@@ -12,6 +12,8 @@
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemModel.h"
 #include "items/equipment/EquipmentItem.h"
+#include "items/equipment/EquipmentTipsItem.h"
+#include "items/equipwin/EffectOnce.h"
 #include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
@@ -257,12 +259,18 @@ void EquipAwakeForge::ShowMaterials() {
         const std::int64_t held = services ? services->Held(id) : 0;
         if (held < material.num()) needMore_ = true;
         ItemPtr item = ItemFactory::instance ? ItemFactory::instance->Make(id) : nullptr;
+        std::shared_ptr<CommonUI::Item> shown = item;
         if (item) item->SetCount(held);
+        // A piece counts 1 itself: its icon reads the held count as the piece's fake count,
+        // through the view the equipment icon content reads.
+        if (auto piece = std::dynamic_pointer_cast<EquipmentItem>(item)) {
+            piece->FakeCount = held;
+            shown = EquipmentTipsItem::Of(piece);
+        }
         if (auto* icon = slot->GetComponent<CommonUI::ItemIcon>()) {
-            icon->MItem(item);
+            icon->MItem(shown);
             icon->SetAcquire(material.num());
         }
-        SetLabel(Icon(i) + "/Count", std::to_string(held) + "/" + std::to_string(material.num()));
     }
 }
 
@@ -307,8 +315,7 @@ void EquipAwakeForge::ReceiveResult(const Core::PB::S_Item_Forge_0x59& reply) {
         return;
     }
     UpdateView(true);
-    if (Engine::GameObject* effect = (reply.critical ? critEffect_ : singleEffect_).Get())
-        effect->SetActive(true);
+    PlayOnce((reply.critical ? critEffect_ : singleEffect_).Get(), this);
 }
 
 void EquipAwakeForge::OnItemEvolve(const Core::PB::S_Item_Evolve_0x3D& reply) {
@@ -317,7 +324,7 @@ void EquipAwakeForge::OnItemEvolve(const Core::PB::S_Item_Evolve_0x3D& reply) {
     const ItemPtr evolved = services->items->Item(reply.itemuid);
     if (!std::dynamic_pointer_cast<EquipmentItem>(evolved) || evolved->Color() <= kEffectColour) return;
     if (critText_) critText_->SetActive(false);
-    if (critEffect_) critEffect_->SetActive(true);
+    PlayOnce(critEffect_.Get(), this);
     Core::CallUtil::Instance().SetTimeOut(
         [ref = Engine::Ref<EquipAwakeForge>(this), evolved] {
             EquipAwakeForge* view = ref.Get();

@@ -100,7 +100,7 @@ void EquipEnh::UpdateView() {
         for (int c = enhCache_; c <= level; ++c) levels.push_back(LevelProps(*item, c));
         gains = EquipRules::EnhanceGains(levels);
     }
-    Float(std::move(gains), "EquipEnh");
+    Float(gains, "EquipEnh");
     enhCache_ = level;
     SetText(currency_, std::to_string(cost));
     if (itemShow_) {

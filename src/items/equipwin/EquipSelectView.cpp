@@ -131,11 +131,9 @@ void EquipSelectView::UpdateLeft() {
     SetText(battlePoint_, std::to_string(selection_->BattlePoint()));
     Engine::UILabel* number = battlePoint_.Get();
     Engine::GameObject* caption = battlePointText_.Get();
-    if (number && caption) {
-        Engine::Vector3 at = caption->LocalPosition();
-        at.x = number->GetGameObject()->LocalPosition().x + static_cast<float>(number->width()) + kCaptionGap;
-        caption->SetLocalPosition(at);
-    }
+    if (auto* captionLabel = caption ? caption->GetComponent<Engine::UILabel>() : nullptr;
+        number && captionLabel)
+        PlaceAfter(*number, *captionLabel, kCaptionGap);
     SetText(gradeLabel_,
             Utils::Localized::Instance().Replace(STR_GRADE) + " " + std::to_string(selection_->EquipGrade()));
     if (EquipmentDescription* desc = descPanel_.Get()) {

@@ -38,8 +38,7 @@ void EquipTemperTab::OnAlter() {
 
 void EquipTemperTab::UpdateData() {
     auto* item = dynamic_cast<EquipmentItem*>(source.get());
-    ShowChild("Name", item != nullptr);
-    ShowChild("BattlePoint", item != nullptr);
+    for (const char* label : {"Name", "BattlePoint", "BattlePointText"}) ShowChild(label, item != nullptr);
     ShowChild("Unarmed", item == nullptr);
     if (!item) return;
     ResetPicture();

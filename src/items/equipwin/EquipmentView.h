@@ -22,12 +22,14 @@ class BaseEquipPage;
 class EqHeroState;
 class EquipIcon;
 class EquipmentMediator;
+class JewelMainIcon;
 
 class EquipmentView : public Engine::CloneableComponent<EquipmentView, UI::Window> {
 public:
     static constexpr int kMenuId = 36;
     static constexpr int FORGE_SET = 12;
     static constexpr int kSlots = 9, kEquipSlots = 6, kPages = 6, kTabs = 3;
+    static constexpr int kBreakMenu = 79, kBreakEquipmentPage = 1;
     static constexpr int kEquipSelectMenu = 113, kEquipEvolveMenu = 114, kAwakeForgeMenu = 129,
                          kSignetMenu = 610, kJewelMountMenu = 110, kJewelDetailMenu = 111;
     static constexpr int kMeltLevelConst = 1480, kTemperLevelConst = 715;
@@ -64,13 +66,14 @@ public:
     void HandleEquipItem(const ItemPtr& item);
     void OnClickEvolve();
     void OnClickSignet();
+    // The melt button: the break window on its equipment page.
+    void OnClickMelt();
     void Close();
 
     int CurTab() const { return curtab_; }
     int CurSlot() const { return curslot_; }
     int PageIndex() const;
     std::uint32_t CurrentHero() const { return currentHero_ ? currentHero_->uid : 0; }
-    const std::vector<EquipRules::FloatText>& LastGains() const { return lastGains_; }
     BaseEquipPage* Page(int index) const { return equipPages_[static_cast<std::size_t>(index)]; }
     EquipIcon* Icon(int slot) const { return eqIcons_[static_cast<std::size_t>(slot)]; }
 
@@ -89,7 +92,7 @@ private:
     void onSelectEquipment(const ItemPtr& item);
     void onChooseEquipment(int slot);
     void onClickAlter();
-    void clickJewelIcon(int socket);
+    void clickJewelIcon(JewelMainIcon* socket);
     void selectDefaultEquipment();
     void UpdateAccessoryContainer();
     void FloatGains();
@@ -111,7 +114,6 @@ private:
     std::optional<EquipHero> currentHero_;
     EqHeroState* hstate_ = nullptr;
     EquipRules::PropList cachedprop_;
-    std::vector<EquipRules::FloatText> lastGains_;
     int curtab_ = -1;
     int curslot_ = 0;
     bool tabsEnabled_ = true;

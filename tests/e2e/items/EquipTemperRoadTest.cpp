@@ -3,7 +3,8 @@
 // player opens the tempering window, locks the first attribute (a second lock is refused
 // at grade 6), tempers once and takes the new attributes. The server keeps the locked
 // attribute, draws the others, takes two loaves and the gold of one lock, and the window
-// rebuilds the current rows from the replaced group.
+// rebuilds the current rows from the replaced group. The temper and the replacement each
+// play their effect once, which ends by itself.
 
 #include "proto/C_Item_RefConfirm_0x3F.h"
 #include "proto/C_Item_Refine_0x3E.h"
@@ -40,14 +41,17 @@ TEST(EquipTemperRoadTest, TheSwordIsTemperedWithOneLockAndTheNewAttributesReplac
                                            "click EquipTemper/Current/Row1/Lock\n"
                                            "expect-text EquipTemper/LockConsumeLabel 20\n"
                                            "click EquipTemper/BtnTemper\n"
-                                           "wait 0.5\n"
+                                           "expect-shown EquipTemper/TemperEffect\n"
                                            "expect-shown EquipTemper/BtnReplace\n"
                                            "expect-shown EquipTemper/Pending/Row2\n"
                                            "screenshot " +
                                                shot +
                                                "\n"
+                                               "expect-gone EquipTemper/TemperEffect\n"
                                                "click EquipTemper/BtnReplace\n"
+                                               "expect-shown EquipTemper/ReplaceEffect\n"
                                                "wait 4\n"
+                                               "expect-gone EquipTemper/ReplaceEffect\n"
                                                "expect-shown EquipTemper/Current/Row2\n"
                                                "expect-text EquipTemper/LockConsumeLabel 10\n"
                                                "expect-shown EquipTemper/NullLabel\n");
