@@ -143,6 +143,8 @@ std::shared_ptr<OtherPlayerGear> OtherPlayerGear::BuildFrom(Inventory::ItemFacto
                 }
                 if (next != kCut) {
                     item->ApplyAttrs(attrs);
+                    // Its jewels are not in the viewer's store: the piece counts them from its words.
+                    item->JewelDetails(piece->jewels);
                     piece->item = std::move(item);
                     group.equipment[static_cast<std::size_t>(slot)] = std::move(piece);
                 }

@@ -55,6 +55,7 @@ TEST_F(OtherPlayerGearTest, JewelAndRefineWordsFollowTheHeadInOrder) {
     const auto& piece = built->GetHeroEquip(1)->equipment[0];
     ASSERT_TRUE(piece);
     EXPECT_EQ(piece->jewels, (JewelDetails{1, 2, 0, 0, 5, 6}));
+    EXPECT_EQ(piece->item->JewelDetails(), piece->jewels) << "the piece counts the jewels its words name";
     EXPECT_EQ(piece->item->Enhance(), 10);
     EXPECT_EQ(piece->item->SignetType(), 1);
     EXPECT_EQ(piece->item->SignetLevel(), 3);
