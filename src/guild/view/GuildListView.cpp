@@ -147,7 +147,9 @@ void GuildBriefList::UpdateCells() {
 
 void GuildBriefList::Show(std::vector<GuildBriefPtr> guilds) {
     source(std::move(guilds));
-    if (!IsConfigured()) Configure();
+    // A window wakes before it is shown: its list finds its proxy and shows the guilds
+    // once it is active.
+    if (!IsConfigured() && GetGameObject()->ActiveInHierarchy()) Configure();
     if (!IsConfigured()) return;
     _invalidated = false;
     UpdateCells();

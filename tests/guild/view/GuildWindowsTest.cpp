@@ -6,6 +6,7 @@
 #include "GuildViewTestKit.h"
 
 #include "data/config/ConfigManager.h"
+#include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
@@ -570,6 +571,34 @@ TEST_F(GuildWindowsTest, TheGuildListMakesOnlyTheRowsInViewAndMarksAnApplication
     EXPECT_FALSE(Shown(root, grid + "Row1/row/request"));
     EXPECT_TRUE(Shown(root, grid + "Row0/row/request"));
     EXPECT_EQ(root->FindChild("panel")->LocalPosition().y, scrolled) << "the list stays where it was";
+}
+
+TEST_F(GuildWindowsTest, TheGuildListShowsTheGuildsHeldWhenItOpensWithoutAnError) {
+    // The guilds of an earlier search are held when the window is made: it wakes before it
+    // is shown, and its list sets itself up once it is.
+    model.guildList.clear();
+    for (std::uint32_t id = 1; id <= 3; ++id) {
+        auto brief = std::make_shared<PB::GuildBrief>();
+        brief->id = id;
+        brief->name = "guild " + std::to_string(id);
+        model.guildList.push_back(std::move(brief));
+    }
+    std::vector<std::string> errors;
+    const int listener = Engine::EngineLog::AddListener(
+        [&](Engine::LogType type, std::string_view message, std::string_view, bool) {
+            if (type == Engine::LogType::Error) errors.emplace_back(message);
+        });
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(Source("GuildList"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* root = Engine::Object::Instantiate(*built, nullptr);
+    root->SetActive(true);
+    scene.RunFrame();
+    Engine::EngineLog::RemoveListener(listener);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    auto* first = root->GetComponentAt<Engine::UILabel>("panel/itemList/grid/Row0/row/name");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), "guild 1");
 }
 
 TEST_F(GuildWindowsTest, HappeningsAreARecyclingListThatMakesOnlyTheLinesInView) {
