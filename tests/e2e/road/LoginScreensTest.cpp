@@ -2,6 +2,7 @@
 // loopback peers, without the scripted player's own login press, driven by taps.
 
 #include "ClientRunKit.h"
+#include "ShotColours.h"
 #include "tools/devserver/peers/DevPeers.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ constexpr const char* kAtTheLoginView =
     "tap SysmsgNoticePanel/Body/Confirm\n"
     "expect-gone SysmsgNoticePanel/Body/Confirm\n"
     "wait 0.5\n";
+
+// The fill of the login view's server plate (content/ui/windows/LoginPanelView.json).
+constexpr std::uint32_t kServerPlateColour = 0x2A4A6A;
 
 class LoginScreensTest : public DemoRoadTest {};
 
@@ -43,6 +47,43 @@ TEST_F(LoginScreensTest, TheLoginPressBeforeTheAgreementShowsTheNoticeWhoseAgree
     EXPECT_TRUE(Contains(run.states, {10, 1, 28, 11, 13, 15, 17})) << run.output;
     EXPECT_EQ(run.output.find("The MenuConfig is NULL"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The demo realm's thirteen open servers come in two groups, the highest first; the newest
+// server is new (294) and the others hot (295). A server in maintenance is chosen by taps, and
+// the login press is answered with the maintenance alert, whose OK leads back to the login view.
+TEST_F(LoginScreensTest, TheServerListGroupsTheRealmAndAServerInMaintenanceRefusesTheLogin) {
+    const std::string list = FreshShot(kHere + "/server-list.png");
+    const std::string chosen = FreshShot(kHere + "/server-chosen.png");
+    const std::string maintained = FreshShot(kHere + "/server-maintenance.png");
+    const std::string cells = "ServerListView/ServerCells/";
+    const std::string script = WriteScript(
+        "server-list",
+        std::string(kAtTheLoginView) + "tap LoginView/ServerButton\n" +
+            "expect-text ServerListView/GroupScroll/GroupCell0/Label 11--13服\n" +
+            "expect-text ServerListView/GroupScroll/GroupCell1/Label 1--10服\n" + "expect-text " + cells +
+            "ServerCell0/NameLabel Development 1\n" + "expect-text " + cells +
+            "ServerCell0/StatusLabel 新服\n" + "expect-text " + cells + "ServerCell1/StatusLabel 火爆\n" +
+            "expect-gone " + cells + "ServerCell3\n" + "wait 0.5\n" + "screenshot " + list + "\n" +
+            "tap ServerListView/GroupScroll/GroupCell1\n" + "expect-text " + cells +
+            "ServerCell0/NameLabel Realm 10\n" + "expect-text " + cells + "ServerCell9/NameLabel Realm 1\n" +
+            "tap ServerListView/GroupScroll/GroupCell0\n" + "expect-text " + cells +
+            "ServerCell1/NameLabel Realm 12\n" + "tap " + cells + "ServerCell1\n" +
+            "expect-text LoginView/ServerButton/Label Realm 12\n" + "wait 0.5\n" + "screenshot " + chosen +
+            "\n" + "tap LoginView/AgreementToggle\n" + "tap LoginView/LoginButton\n" + "wait-state 16\n" +
+            "expect-text AlertWithButtonView/Label 服务器维护中，请稍后再试\n" + "wait 0.5\n" +
+            "screenshot " + maintained + "\n" + "tap AlertWithButtonView/Buttons/OkButton\n" +
+            "wait-state 10\n");
+    const ClientRun run = RunClient(peers, "--script " + script + " --until-state 28");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.states, {10, 1, 28, 16, 10})) << run.output;
+    EXPECT_EQ(peers.game.Count(0x01), 0u) << "no game login for a server in maintenance";
+    for (const std::string& shot : {list, maintained})
+        EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+    // Back from the list, the server plate that was tapped keeps its own colour.
+    const auto picture = Engine::ReadPng(chosen);
+    ASSERT_TRUE(picture);
+    EXPECT_GT(CountColour(*picture, kServerPlateColour), 20000) << "the server plate lost its colour";
 }
 
 // The data initialisation opens the agreement-update notice when the content's agreement is

@@ -225,14 +225,24 @@ void AccountServer::SetServerList(std::string json) {
 std::string AccountServer::MakeServerList(std::uint16_t gamePort, std::uint16_t chatPort,
                                           const std::string& download, const std::string& revision,
                                           const std::string& history) {
-    Json server = {{"uid", 1},
-                   {"openTime", 0},
-                   {"addr", "127.0.0.1:" + std::to_string(gamePort)},
-                   {"name", "Development 1"},
-                   {"subId", 1},
-                   {"maintain", 0}};
+    const std::string address = "127.0.0.1:" + std::to_string(gamePort);
+    const auto server = [&address](int uid, int subId, std::uint32_t openTime, const std::string& name,
+                                   std::uint32_t maintain) {
+        return Json{{"uid", uid},   {"openTime", openTime}, {"addr", address},
+                    {"name", name}, {"subId", subId},       {"maintain", maintain}};
+    };
+    // Every server is the one loopback game server. The newest one the login view offers
+    // first is server 1; the older ones fill two groups of the server list, one of them is in
+    // maintenance, and one opens only long after any run.
+    Json servers = Json::array({server(1, kNewestSubId, kNewestOpened, "Development 1", 0)});
+    for (int subId = 1; subId < kNewestSubId; ++subId) {
+        const int uid = 100 + subId;
+        servers.push_back(server(uid, subId, kOlderOpened, "Realm " + std::to_string(subId),
+                                 uid == kMaintainedServer ? kFarFuture : 0));
+    }
+    servers.push_back(server(kUnopenedServer, kNewestSubId + 1, kFarFuture, "Realm to come", 0));
     Json list = {
-        {"serVos", Json::array({server})},
+        {"serVos", servers},
         {"addressVo",
          {{"chat", "127.0.0.1:" + std::to_string(chatPort)}, {"download", download}, {"history", history}}},
         {"channelName_EN", "Development"},
