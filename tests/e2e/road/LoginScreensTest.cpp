@@ -86,6 +86,29 @@ TEST_F(LoginScreensTest, TheServerListGroupsTheRealmAndAServerInMaintenanceRefus
     EXPECT_GT(CountColour(*picture, kServerPlateColour), 20000) << "the server plate lost its colour";
 }
 
+// Signed in to the platform by the switch button (the account is not logged in yet), the
+// demo account's servers with a lord are listed on the "My roles" page, the lord's name and
+// level as the game server knows them; a tap on the row chooses that server.
+TEST_F(LoginScreensTest, MyRolesListsTheServerWhereTheAccountHasItsLordAndATapChoosesIt) {
+    const std::string shot = FreshShot(kHere + "/my-roles.png");
+    const std::string row = "ServerListView/MyServerCells/MyServerCell0/";
+    const std::string script = WriteScript(
+        "my-roles",
+        std::string(kAtTheLoginView) + "tap LoginView/SwitchButton\n" + "wait-state 28\n" + "wait 0.5\n" +
+            "tap LoginView/ServerButton\n" + "expect-shown ServerListView/MyServerButton\n" + "wait 0.5\n" +
+            "tap ServerListView/MyServerButton\n" + "expect-text " + row + "NameLabel Development 1\n" +
+            "expect-text " + row + "RoleLabel DemoLord\n" + "expect-text " + row + "LevelLabel 30级\n" +
+            "expect-gone ServerListView/MyServerCells/MyServerCell1\n" + "wait 0.5\n" + "screenshot " + shot +
+            "\n" + "tap " + row.substr(0, row.size() - 1) + "\n" +
+            "expect-text LoginView/ServerButton/Label Development 1\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script-presses-login --script " + script + " --seconds 30");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.states, {10, 1, 28})) << run.output;
+    EXPECT_EQ(peers.game.Count(0x01), 0u) << "the switch button signs in to the platform only";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 // The data initialisation opens the agreement-update notice when the content's agreement is
 // newer than the one agreed to; the demo's agreement is the first, so it is opened here as
 // the initialisation would open it.

@@ -11,7 +11,9 @@
 // attempts.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,14 @@ public:
     static std::string MakeServerList(std::uint16_t gamePort, std::uint16_t chatPort,
                                       const std::string& download, const std::string& revision,
                                       const std::string& history = {});
+    // The lord an account holds on the game server, as "user/pubauthlist" lists it. Without a
+    // source the list names the servers the account took a login key for, with a lord
+    // "Lord<uid>" of level 1.
+    struct ListedRole {
+        std::string name;
+        std::uint32_t level = 1;
+    };
+    void SetRoleSource(std::function<std::optional<ListedRole>(const std::string& uid)> roleOf);
     // Lifetime of the login keys handed out, in seconds; 0 = keys never expire.
     void SetKeyLifetime(std::uint32_t seconds);
 
