@@ -656,6 +656,9 @@ void ServiceWiring::PlugContextServices() {
         if (roles) roles->SendRegister(name, sexId);
     };
     links.roleWarnings = &Core::CreateRoleSignal::warningSignal;
+    links.openAgreementView = [login] {
+        if (login) login->CallOpenView();
+    };
     // A finished real-name check starts the login; a platform login shows the login view.
     if (Core::PlatformSdkEvents* sdk = inputs_.platform ? inputs_.platform->sdkEvents : nullptr)
         links.realNameSignal = &sdk->realNameSignal;

@@ -25,10 +25,14 @@ constexpr std::uint32_t kServerPlateColour = 0x2A4A6A;
 
 class LoginScreensTest : public DemoRoadTest {};
 
-TEST_F(LoginScreensTest, TheLoginPressBeforeTheAgreementShowsTheNoticeWhoseAgreeTicksTheBox) {
+TEST_F(LoginScreensTest, TheAgreementLinkShowsTheAgreementAndTheLoginPressBeforeItsBoxShowsTheNotice) {
     const std::string shot = FreshShot(kHere + "/agreement-notice.png");
     const std::string script =
         WriteScript("agreement-notice", std::string(kAtTheLoginView) +
+                                            "tap LoginView/AgreementLink\n"
+                                            "expect-shown AgreementView_prefab_LUA/CloseButton\n"
+                                            "tap AgreementView_prefab_LUA/CloseButton\n"
+                                            "expect-gone AgreementView_prefab_LUA\n"
                                             "tap LoginView/LoginButton\n"
                                             "expect-shown AgreementNoticeView_prefab_LUA/"
                                             "AgreeButton\n"
