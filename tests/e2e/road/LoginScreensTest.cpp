@@ -6,6 +6,7 @@
 #include "tools/devserver/peers/DevPeers.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>
@@ -131,6 +132,39 @@ TEST_F(LoginScreensTest, TheAgreementUpdateNoticeShowsItsTextAndItsOkClosesIt) {
                                             "expect-gone AgreementUpdateView_prefab_LUA\n");
     const ClientRun run = RunClient(peers, "--server 1 --script " + script + " --until-state 10");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The realm offers guest login (flag bit 0 of the server list): a device that never signed in
+// to the platform is asked first how to log in.
+class GuestRealmTest : public LoginScreensTest {
+protected:
+    void SetUp() override {
+        LoginScreensTest::SetUp();
+        nlohmann::json list = nlohmann::json::parse(AccountServer::MakeServerList(
+            peers.game.Port(), peers.chat.Port(), "127.0.0.1:" + std::to_string(peers.content.Port()),
+            peers.Revision(), "http://" + peers.account.Root() + "/" + AccountServer::kHistoryPath));
+        list["flag"] = list["flag"].get<int>() | 1;
+        peers.account.SetServerList(list.dump());
+    }
+};
+
+// The platform button signs the device in; the login view then takes the choice's place and
+// its press plays on as on any realm.
+TEST_F(GuestRealmTest, ANewDeviceChoosesThePlatformLoginAndGoesOnToPlay) {
+    const std::string shot = FreshShot(kHere + "/choose-platform.png");
+    const std::string script = WriteScript(
+        "choose-platform", std::string(kAtTheLoginView) + "expect-shown ChoosePlatformView/GuestButton\n" +
+                               "expect-gone LoginView/LoginButton\n" + "screenshot " + shot + "\n" +
+                               "tap ChoosePlatformView/PlatformButton\n" + "wait-state 28\n" +
+                               "expect-shown LoginView/LoginButton\n" + "expect-gone ChoosePlatformView\n" +
+                               "wait 0.5\n" + "expect-text LoginView/ServerButton/Label Development 1\n" +
+                               "tap LoginView/AgreementToggle\n" + "tap LoginView/LoginButton\n" +
+                               "wait-state 17\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script-presses-login --script " + script + " --until-state 17");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.states, {10, 1, 28, 11, 13, 15, 17})) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
