@@ -82,7 +82,8 @@ void PlugEquipWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
         if (!Module::Hero::UserHeroData::instance) return heroes;
         for (const auto& hero : Module::Hero::UserHeroData::instance->GetAll(true))
             if (hero && hero->state() != Module::Hero::HeroState::Exit_Team)
-                heroes.push_back({hero->uid(), hero->htmlName(), hero->color(), hero->AssetHead()});
+                heroes.push_back({hero->uid(), hero->htmlName(), hero->color(), hero->AssetHead(),
+                                  static_cast<int>(hero->config.id()), hero->isLegend()});
         return heroes;
     };
     if (auto user = binder.GetInstance<Core::UserData>())

@@ -19,7 +19,7 @@ void AccessoryState::Update(const std::shared_ptr<Inventory::Item>& accessory) {
         mountable_ = marks.mountable;
         upgradable_ = marks.upgradable;
     }
-    OnChange.Invoke();
+    OnChange.Dispatch();
 }
 
 const JewelState* AccessoryState::Item(int socket) const {

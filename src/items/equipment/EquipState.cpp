@@ -28,7 +28,7 @@ void EquipState::Update(const std::shared_ptr<Inventory::Item>& inSlot) {
             upgradable_ = marks.upgradable;
         }
     }
-    OnChange.Invoke();
+    OnChange.Dispatch();
 }
 
 const JewelState* EquipState::Item(int socket) const {

@@ -112,15 +112,16 @@ std::vector<double> EquipmentItem::TotalValues(bool refine) {
         for (const std::int32_t handle : baseProp->props)
             if (const auto prop = Props::PropStatic::ToProp(handle)) Add(values, *prop);
     for (const PropPtr& prop : EnhanceProp()) Add(values, *prop);
-    const std::size_t first = refine ? static_cast<std::size_t>(propMaxNum) : 0u;
-    const std::size_t end = std::min(props.size(), first + static_cast<std::size_t>(propMaxNum));
-    for (std::size_t i = first; i < end; ++i)
-        if (props[i]) Add(values, *props[i]);
     if (signetLevel_ != 0)
         if (const SignetConfig* signet = OwnsingetConfig())
             for (const std::int32_t handle : signet->props)
                 if (const auto prop = Props::PropStatic::ToProp(handle)) Add(values, *prop);
     AddJewels(values);
+    // The refine group last: the current one, or the pending one in its place.
+    const std::size_t first = refine ? static_cast<std::size_t>(propMaxNum) : 0u;
+    const std::size_t end = std::min(props.size(), first + static_cast<std::size_t>(propMaxNum));
+    for (std::size_t i = first; i < end; ++i)
+        if (props[i]) Add(values, *props[i]);
     return values;
 }
 
@@ -179,8 +180,10 @@ int EquipmentItem::BattlePointOf(std::vector<double> values) {
 }
 
 void EquipmentItem::CalcTotalProp() {
-    cachedTotalProp_ = TotalValues(false);
-    battlePoint_ = BattlePointOf(cachedTotalProp_);
+    std::vector<double> values = TotalValues(false);
+    battlePoint_ = BattlePointOf(values);
+    // Another player's piece, shown by its given jewel words, keeps its battle point only.
+    if (!bCustomJewel_) cachedTotalProp_ = std::move(values);
     dirtyFlag_ &= ~DIRTY_TOTALPROP;
 }
 

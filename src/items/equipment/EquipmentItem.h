@@ -68,6 +68,9 @@ public:
     // Parallel to props: the row, the shared default row for an empty place, or none.
     std::vector<const EquipRefineConfig*> refinepropConfig;
     int propMaxNum = 0;
+    // The count a piece shows where it stands for a material (the pieces of its id held);
+    // an equipment icon colours the required count by it. A piece's own count is always 1.
+    std::int64_t FakeCount = 0;
 
     EquipmentItem();
 
@@ -117,7 +120,6 @@ public:
     // branches are skipped.
     void AttachAssembleRows(const ItemAssembleSet* recipes);
     int EquipSocket() const override { return eqConfig ? eqConfig->slots() : 0; }
-    bool CustomJewel() const { return bCustomJewel_; }
 
     void ApplyAttrs(const std::vector<std::uint32_t>& attrs) override;
     void AlterItem(const Core::PB::ItemConfig* row) override;
@@ -136,7 +138,8 @@ private:
     void CalcEnhanceProp();
     // The packed word of every mounted jewel at its socket; custom words stay as given.
     void DetailJewel();
-    // Fills the raw values of the totals; `refine` takes the pending group instead.
+    // Fills the raw values of the totals: base, enhance, signet, jewels, then the current
+    // refine group, or with `refine` the pending one.
     std::vector<double> TotalValues(bool refine);
     static int BattlePointOf(std::vector<double> values);
     void CalcTotalProp();

@@ -25,7 +25,7 @@ std::shared_ptr<CommonUI::EquipmentItem> EquipmentTipsItem::Of(const std::shared
 }
 
 int EquipmentTipsItem::Enhance() const { return shown_->Enhance(); }
-std::int64_t EquipmentTipsItem::FakeCount() const { return shown_->Count(); }
+std::int64_t EquipmentTipsItem::FakeCount() const { return shown_->FakeCount; }
 std::uint64_t EquipmentTipsItem::BattlePoint() const {
     return static_cast<std::uint64_t>(std::max(0, shown_->BattlePoint()));
 }

@@ -3,7 +3,7 @@
 // (EquipState) or an accessory slot (AccessoryState). Update recomputes them from what
 // the slot holds and raises OnChange.
 
-#include "ui/framework/Hook.h"
+#include "engine/inject/Signal.h"
 
 #include <memory>
 
@@ -24,8 +24,9 @@ public:
     virtual bool isEmpty() const = 0;
 
     // Raised after every update. The slot icon and the page that show the state follow it,
-    // also on a state they only read.
-    mutable UI::Multicast<> OnChange;
+    // also on a state they only read, and leave it when they move on or go (a state lives
+    // as long as its hero's marks, longer than any window).
+    mutable Engine::Signal<> OnChange;
 };
 
 } // namespace Vek::Module::Inventory

@@ -26,7 +26,11 @@ int SubSysEquipment::GetEnhanceCost(const EquipmentItem& item) {
                                               static_cast<std::uint32_t>(item.EquipSlot()) << 16u);
     const EnhanceConfig* row = item.enhConfig ? (*item.enhConfig)[key] : nullptr;
     if (!row || !item.eqConfig) return 0;
-    return static_cast<int>(item.EnhanceCostFactor() * static_cast<float>(row->unitcost()));
+    return EnhanceCost(item.EnhanceCostFactor(), row->unitcost());
+}
+
+int SubSysEquipment::EnhanceCost(float costMulti, std::int32_t unitcost) {
+    return static_cast<int>(costMulti * static_cast<float>(unitcost));
 }
 
 SubSysEquipment::SubSysEquipment() : heroeqchange(std::make_shared<HeroEquipChangeSignal>()) {}

@@ -63,6 +63,9 @@ public:
     std::shared_ptr<EquipmentItem> TopEquip(int slot) const;
     // The silver the next enhance level of the item costs; 0 when a row is missing.
     static int GetEnhanceCost(const EquipmentItem& item);
+    // Silver of one enhance level: the equipment's factor times the row's unit cost in
+    // single precision, truncated toward zero.
+    static int EnhanceCost(float costMulti, std::int32_t unitcost);
     // A jewel of the equipment with this uid was mounted, taken out or moved: its jewel
     // words and totals are stale and its wearer's battle points change. Any number that
     // is not the uid of an equipment item in the store is ignored.

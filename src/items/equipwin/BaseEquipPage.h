@@ -12,6 +12,7 @@
 namespace Vek::Module::Inventory {
 
 class IEquipState;
+class JewelMainIcon;
 struct EquipServices;
 
 class BaseEquipPage : public Engine::CloneableComponent<BaseEquipPage, UI::MView> {
@@ -21,7 +22,7 @@ public:
 
     // The page shows jewel sockets.
     bool hasJewel = false;
-    std::function<void(int socket)> OnClickJewelIcon;
+    std::function<void(JewelMainIcon* socket)> OnClickJewelIcon;
     std::function<void()> OnClickAlter;
 
     virtual const ItemPtr& Source() const { return source; }

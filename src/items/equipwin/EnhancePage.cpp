@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "items/core/UIHuDTween.h"
+#include "items/equipwin/EffectOnce.h"
 #include "items/equipwin/EquipServices.h"
 
 namespace Vek::Module::Inventory {
@@ -33,14 +34,13 @@ void EnhancePage::OnAlter() {
 
 void EnhancePage::Send(bool tenSteps) {
     if (!Request(tenSteps)) return;
-    if (Engine::GameObject* effect = (tenSteps ? multiEffect_ : singleEffect_).Get()) effect->SetActive(true);
+    PlayOnce((tenSteps ? multiEffect_ : singleEffect_).Get(), this);
     if (const EquipServices* services = Services()) services->Sound(kEnhanceSound);
 }
 
-void EnhancePage::Float(std::vector<EquipRules::FloatText> lines, const char* page) {
-    lastFloats_ = std::move(lines);
+void EnhancePage::Float(const std::vector<EquipRules::FloatText>& lines, const char* page) {
     Engine::GameObject* image = Child("Image");
-    for (const EquipRules::FloatText& line : lastFloats_) {
+    for (const EquipRules::FloatText& line : lines) {
         if (hud_) hud_->HuD(image, line.text, -1).Play(line.delay);
         Core::Debugger::Log(std::string(page) + ": floats " + line.text + " after " +
                             std::to_string(line.delay) + " s");

@@ -23,8 +23,6 @@ public:
     void OnAlter() override;
     void Enhance() { Send(false); }
     void AutoEnhance() { Send(true); }
-    // The texts floated last.
-    const std::vector<EquipRules::FloatText>& LastFloats() const { return lastFloats_; }
 
 protected:
     void OnEnable() override;
@@ -34,14 +32,13 @@ protected:
     virtual bool Request(bool tenSteps) = 0;
     void HideEffects();
     // Floats `lines` over the picture; `page` names the page in the log.
-    void Float(std::vector<EquipRules::FloatText> lines, const char* page);
+    void Float(const std::vector<EquipRules::FloatText>& lines, const char* page);
 
 private:
     void Send(bool tenSteps);
 
     UIHuDTween* hud_ = nullptr;
     Engine::Ref<Engine::GameObject> singleEffect_, multiEffect_;
-    std::vector<EquipRules::FloatText> lastFloats_;
 };
 
 } // namespace Vek::Module::Inventory

@@ -12,9 +12,12 @@
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemModel.h"
 #include "items/equipment/EquipmentItem.h"
+#include "items/equipment/EquipmentTipsItem.h"
+#include "items/equipwin/EffectOnce.h"
 #include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/QualityName.h"
 #include "items/equipwin/WidgetRefs.h"
 #include "net/PacketManager.h"
 #include "player/props/Prop.h"
@@ -152,7 +155,7 @@ void EquipAwakeForge::BuildIcons() {
 void EquipAwakeForge::UpdateView(bool animate) {
     if (!equip_ || !equip_->evolveCfg || !ItemFactory::instance) return;
     const int level = equip_->AwakeLevel();
-    SetLabel("EquipName", equip_->HtmlName());
+    SetLabel("EquipName", QualityName(*equip_));
     Engine::GameObject* picture = GetGameObject()->FindChild("EquipImage");
     ShowFullPicture(picture, equip_->FullImage());
     SignetEffect::Show(picture, equip_.get(), kSignetLook);
@@ -168,7 +171,7 @@ void EquipAwakeForge::UpdateView(bool animate) {
             isFinal_ = next >= kTopLevels;
             preview_->AwakeLevel(isFinal_ ? 0 : next);
         }
-        SetLabel("NextNameLabel", preview_->HtmlName());
+        SetLabel("NextNameLabel", QualityName(*preview_));
     }
     const float target = static_cast<float>(level) / static_cast<float>(EquipmentItem::AWAKE_MAX);
     auto* progress = GetGameObject()->GetComponentAt<Engine::UISprite>("Progress");
@@ -257,12 +260,18 @@ void EquipAwakeForge::ShowMaterials() {
         const std::int64_t held = services ? services->Held(id) : 0;
         if (held < material.num()) needMore_ = true;
         ItemPtr item = ItemFactory::instance ? ItemFactory::instance->Make(id) : nullptr;
+        std::shared_ptr<CommonUI::Item> shown = item;
         if (item) item->SetCount(held);
+        // A piece counts 1 itself: its icon reads the held count as the piece's fake count,
+        // through the view the equipment icon content reads.
+        if (auto piece = std::dynamic_pointer_cast<EquipmentItem>(item)) {
+            piece->FakeCount = held;
+            shown = EquipmentTipsItem::Of(piece);
+        }
         if (auto* icon = slot->GetComponent<CommonUI::ItemIcon>()) {
-            icon->MItem(item);
+            icon->MItem(shown);
             icon->SetAcquire(material.num());
         }
-        SetLabel(Icon(i) + "/Count", std::to_string(held) + "/" + std::to_string(material.num()));
     }
 }
 
@@ -307,8 +316,7 @@ void EquipAwakeForge::ReceiveResult(const Core::PB::S_Item_Forge_0x59& reply) {
         return;
     }
     UpdateView(true);
-    if (Engine::GameObject* effect = (reply.critical ? critEffect_ : singleEffect_).Get())
-        effect->SetActive(true);
+    PlayOnce((reply.critical ? critEffect_ : singleEffect_).Get(), this);
 }
 
 void EquipAwakeForge::OnItemEvolve(const Core::PB::S_Item_Evolve_0x3D& reply) {
@@ -317,7 +325,7 @@ void EquipAwakeForge::OnItemEvolve(const Core::PB::S_Item_Evolve_0x3D& reply) {
     const ItemPtr evolved = services->items->Item(reply.itemuid);
     if (!std::dynamic_pointer_cast<EquipmentItem>(evolved) || evolved->Color() <= kEffectColour) return;
     if (critText_) critText_->SetActive(false);
-    if (critEffect_) critEffect_->SetActive(true);
+    PlayOnce(critEffect_.Get(), this);
     Core::CallUtil::Instance().SetTimeOut(
         [ref = Engine::Ref<EquipAwakeForge>(this), evolved] {
             EquipAwakeForge* view = ref.Get();

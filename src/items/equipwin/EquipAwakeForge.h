@@ -46,10 +46,6 @@ public:
     void ReceiveResult(const Core::PB::S_Item_Forge_0x59& reply);
     void OnItemEvolve(const Core::PB::S_Item_Evolve_0x3D& reply);
 
-    bool IsFinal() const { return isFinal_; }
-    bool NeedMore() const { return needMore_; }
-    const std::shared_ptr<EquipmentItem>& Preview() const { return preview_; }
-
 protected:
     void Awake() override;
     void Update() override;

@@ -28,7 +28,6 @@ public:
     void Refresh();
     // The sum of the piece's current enhance attributes, truncated.
     static unsigned EnhanceBattlePoint(EquipmentItem* item);
-    int EnhCache() const { return enhCache_; }
 
 protected:
     void Awake() override;

@@ -6,10 +6,9 @@
 #include "engine/ui/UITweener.h"
 #include "items/core/Item.h"
 #include "items/equipment/IEquipState.h"
+#include "items/equipwin/EffectOnce.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/ItemIcon.h"
-
-#include <algorithm>
 
 namespace Vek::Module::Inventory {
 
@@ -34,7 +33,6 @@ void EquipIcon::Awake() {
 void EquipIcon::Source(ItemPtr item) {
     if (item == source_) return;
     source_ = std::move(item);
-    animated_ = false;
     // An equip animation under way stops where it started.
     for (Engine::UITweener* each : GetGameObject()->GetComponentsInChildren<Engine::UITweener>(true)) {
         each->ResetToBeginning();
@@ -50,14 +48,21 @@ void EquipIcon::Source(ItemPtr item) {
 }
 
 void EquipIcon::State(const IEquipState* state) {
-    // The states outlive a window's showing of them; an icon that moved on to another state
-    // ignores the old one's changes.
-    if (state && state != state_)
-        state->OnChange.Add([self = Engine::Ref<EquipIcon>(this), state] {
-            if (EquipIcon* icon = self.Get(); icon && icon->state_ == state) icon->UpdateState();
-        });
+    // The states outlive a window's showing of them: the icon leaves the old one.
+    if (state != state_) {
+        follow_.Remove();
+        if (state)
+            follow_ = Engine::Subscription(&state->OnChange,
+                                           state->OnChange.AddListener([this] { UpdateState(); }));
+    }
     state_ = state;
     UpdateState();
+}
+
+void EquipIcon::OnDestroy() {
+    follow_.Remove();
+    state_ = nullptr;
+    MView::OnDestroy();
 }
 
 void EquipIcon::UpdateState() {
@@ -69,6 +74,10 @@ void EquipIcon::UpdateState() {
         if (Engine::GameObject* child = self->FindChild(path)) child->SetActive(shown);
     };
     show("Eqable", empty && equipable);
+    // The empty slot's mark breathes while a piece waits for it.
+    if (Engine::GameObject* mark = self->FindChild("Eqable"))
+        for (Engine::UITweener* breath : mark->GetComponents<Engine::UITweener>())
+            breath->SetEnabled(empty && equipable);
     show("Label", empty);
     if (empty)
         if (auto* label = self->GetComponentAt<Engine::UILabel>("Label")) label->text(StateText(equipable));
@@ -81,31 +90,15 @@ void EquipIcon::signetShow(bool shown) {
 }
 
 void EquipIcon::PlayEquip() {
-    animated_ = true;
     Engine::GameObject* tween = GetGameObject()->FindChild("Tween");
     if (!tween) return;
-    tween->SetActive(true);
-    const auto tweens = tween->GetComponents<Engine::UITweener>();
-    for (Engine::UITweener* each : tweens) {
-        each->ResetToBeginning();
-        each->PlayForward();
-    }
     // The piece fades in over the effect, which hides itself when its longest tween ends.
+    PlayOnce(tween, this);
     if (icon_) {
         auto* fade = Engine::TweenAlpha::Begin(icon_->GetGameObject(), kFadeInSeconds, 1.f);
         fade->from = 0.f;
         fade->Sample(0.f, false);
     }
-    const auto last = std::max_element(tweens.begin(), tweens.end(), [](const auto* a, const auto* b) {
-        return a->delay + a->duration < b->delay + b->duration;
-    });
-    if (last == tweens.end()) return;
-    std::erase_if((*last)->onFinished,
-                  [this](const Engine::EventDelegate& done) { return done.target.Get() == this; });
-    (*last)->onFinished.push_back({[ref = Engine::Ref<Engine::GameObject>(tween)] {
-                                       if (Engine::GameObject* shown = ref.Get()) shown->SetActive(false);
-                                   },
-                                   this, "PlayEquip"});
 }
 
 bool EquipIcon::IsSelected() const { return icon_ && icon_->IsSelected(); }

@@ -1,9 +1,11 @@
 #pragma once
 // One slot of the equipment window: the worn piece (or accessory) in an item icon, or
-// the empty slot's marks (a piece of that slot waits in the pack, or nothing); a filled
+// the empty slot's marks (a piece of that slot waits in the pack, its mark breathing, or
+// nothing); a filled
 // slot carries a red dot when a better piece waits and an arrow when a socket can take
 // or level a jewel. A click raises the chosen slot (empty) or the selected item.
 
+#include "engine/inject/Signal.h"
 #include "items/core/IItemSubSys.h"
 #include "ui/framework/MView.h"
 
@@ -40,19 +42,19 @@ public:
     void PlayEquip();
     bool IsSelected() const;
     void IsSelected(bool selected);
-    // Whether the equip animation was played since the piece was shown.
-    bool Animated() const { return animated_; }
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void OnClickSlot();
 
     CommonUI::ItemIcon* icon_ = nullptr;
     const IEquipState* state_ = nullptr;
+    // The one change listener, on the state shown.
+    Engine::Subscription follow_;
     ItemPtr source_;
-    bool animated_ = false;
 };
 
 } // namespace Vek::Module::Inventory

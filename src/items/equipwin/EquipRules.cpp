@@ -21,10 +21,6 @@ constexpr SocketPlace kSix[] = {{86, -337}, {208, -337}, {330, -337}, {86, -425}
 constexpr std::span<const SocketPlace> kLayouts[] = {{}, kOne, kTwo, kThree, kFour, kFive, kSix};
 } // namespace
 
-int EnhanceCost(float costMulti, std::int32_t unitcost) {
-    return static_cast<int>(costMulti * static_cast<float>(unitcost));
-}
-
 std::optional<int> EnhanceRefusal(int enhanceLevel, int accountLevel, std::int64_t silver, int cost) {
     if (enhanceLevel >= accountLevel) return kLevelCapMessage;
     if (silver < cost) return kSilverShortMessage;
@@ -65,21 +61,31 @@ HeroGainLines HeroGains(const PropList& now, const PropList& cached, const Deriv
     if (derive) derive(gain);
     HeroGainLines gains;
     float delay = kFirst;
-    auto line = [&gains, &delay](int id, double value) {
-        const auto shown = Props::Prop::CreateInstance(id, value);
-        if (!shown || !shown->config) return;
-        gains.lines.push_back({shown->Name() + Props::PlusValue(Props::Prop::GetValueStr(shown->config.get(),
-                                                                                         std::floor(value))),
+    // Only attributes with a table row float.
+    auto line = [&gains, &delay](const Props::Prop& shown) {
+        gains.lines.push_back({shown.Name() + Props::PlusValue(Props::Prop::GetValueStr(
+                                                  shown.config.get(), std::floor(shown.pvalue()))),
                                delay});
         delay += kStep;
     };
+    auto withRow = [](int id, double value) {
+        auto prop = Props::Prop::CreateInstance(id, value);
+        return prop && prop->config ? prop : nullptr;
+    };
+    // The attribute table's display order: priority, then id.
+    std::vector<Props::Prop::Ptr> shown;
     for (int id = 0; id < Props::PropId::MAX; ++id) {
         if (id == kBattlePoints) continue;
         const double value = gain[static_cast<std::size_t>(id)];
         if (value > 1) gains.rose = true;
-        if (value >= 1) line(id, value);
+        if (value < 1) continue;
+        if (auto prop = withRow(id, value)) shown.push_back(std::move(prop));
     }
-    if (gains.rose && gain[kBattlePoints] > 0) line(kBattlePoints, gain[kBattlePoints]);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return Props::Prop::sort(*a, *b) < 0; });
+    for (const auto& prop : shown) line(*prop);
+    if (gains.rose && gain[kBattlePoints] > 0)
+        if (const auto points = withRow(kBattlePoints, gain[kBattlePoints])) line(*points);
     return gains;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The equipment window's decisions that do not depend on the window objects: when an
-// enhancement may be asked for and what it costs, which attribute gains float up after
+// enhancement may be asked for, which attribute gains float up after
 // levels were gained, where the socket icons of a piece sit, and when the evolve button
 // is offered.
 
@@ -23,10 +23,6 @@ namespace EquipRules {
 
 inline constexpr int kLevelCapMessage = 6, kSilverShortMessage = 11;
 
-// Silver of one enhance level: the equipment's multiplier times the row's unit cost in
-// single precision, truncated toward zero.
-int EnhanceCost(float costMulti, std::int32_t unitcost);
-
 // The system message that refuses an enhancement (the ten-level one is tested the same
 // way), or none when the request may go.
 std::optional<int> EnhanceRefusal(int enhanceLevel, int accountLevel, std::int64_t silver, int cost);
@@ -48,8 +44,9 @@ std::vector<FloatText> EnhanceGains(const std::vector<PropList>& levels);
 // The hero's gains after the worn equipment changed: the equipment attribute list now
 // against the copy taken when the hero was chosen or gains were last shown. The
 // difference goes through the hero attribute formula (`derive`, which fills the derived
-// values and the battle points of the 128 attribute values); each attribute (in id
-// order) that rose by at least 1 floats its floored gain, from 0.2 s on and 0.5 s apart.
+// values and the battle points of the 128 attribute values); each attribute (in the
+// attribute table's display order) that rose by at least 1 floats its floored gain, from
+// 0.2 s on and 0.5 s apart.
 // `rose` says whether any rose by more than 1: then the battle points float last when
 // they rose, and the copy is renewed.
 struct HeroGainLines {

@@ -11,6 +11,7 @@
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/EquipmentDescription.h"
+#include "items/equipwin/QualityName.h"
 #include "items/equipwin/WidgetRefs.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
@@ -127,15 +128,13 @@ void EquipSelectView::UpdateLeft() {
     ShowObject(nonEquip_, !shown);
     if (!shown) return;
     if (icon_) icon_->MItem(selection_);
-    SetText(nameLabel_, selection_->HtmlName());
+    SetText(nameLabel_, QualityName(*selection_));
     SetText(battlePoint_, std::to_string(selection_->BattlePoint()));
     Engine::UILabel* number = battlePoint_.Get();
     Engine::GameObject* caption = battlePointText_.Get();
-    if (number && caption) {
-        Engine::Vector3 at = caption->LocalPosition();
-        at.x = number->GetGameObject()->LocalPosition().x + static_cast<float>(number->width()) + kCaptionGap;
-        caption->SetLocalPosition(at);
-    }
+    if (auto* captionLabel = caption ? caption->GetComponent<Engine::UILabel>() : nullptr;
+        number && captionLabel)
+        PlaceAfter(*number, *captionLabel, kCaptionGap);
     SetText(gradeLabel_,
             Utils::Localized::Instance().Replace(STR_GRADE) + " " + std::to_string(selection_->EquipGrade()));
     if (EquipmentDescription* desc = descPanel_.Get()) {

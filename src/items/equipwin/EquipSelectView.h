@@ -46,7 +46,6 @@ public:
     void ClosePanel();
 
     const std::vector<ItemPtr>& Listed() const { return source_; }
-    const std::shared_ptr<EquipmentItem>& Selection() const { return selection_; }
 
 protected:
     void Awake() override;

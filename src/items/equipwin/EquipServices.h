@@ -38,12 +38,15 @@ class SubSysEquipment;
 class SubSysJewel;
 
 // A hero of the head list: the roster's heroes that have not left the team, in its order.
+// The hero id names the figure; a legend hero shows its optional figure where one is held.
 struct EquipHero {
     std::uint32_t uid = 0;
     std::string name;
     int color = 0;
     // The hero's portrait asset.
     std::string head;
+    int heroId = 0;
+    bool legend = false;
 };
 
 struct EquipServices {

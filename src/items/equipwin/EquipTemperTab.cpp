@@ -10,6 +10,7 @@
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/EquipTemperedView.h"
 #include "items/equipwin/OpenTemperView.h"
+#include "items/equipwin/QualityName.h"
 #include "ui/framework/MenuManager.h"
 
 #include <any>
@@ -38,12 +39,11 @@ void EquipTemperTab::OnAlter() {
 
 void EquipTemperTab::UpdateData() {
     auto* item = dynamic_cast<EquipmentItem*>(source.get());
-    ShowChild("Name", item != nullptr);
-    ShowChild("BattlePoint", item != nullptr);
+    for (const char* label : {"Name", "BattlePoint", "BattlePointText"}) ShowChild(label, item != nullptr);
     ShowChild("Unarmed", item == nullptr);
     if (!item) return;
     ResetPicture();
-    SetLabel("Name", item->HtmlName());
+    SetLabel("Name", QualityName(*item));
     Engine::GameObject* picture = GetGameObject()->FindChild("Image");
     ShowFullPicture(picture, item->FullImage());
     SignetEffect::Show(picture, item, {});

@@ -9,9 +9,11 @@
 #include "engine/ui/UILabel.h"
 #include "items/core/ItemModel.h"
 #include "items/core/ItemSignals.h"
+#include "items/equipwin/EffectOnce.h"
 #include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/QualityName.h"
 #include "items/equipwin/TemperRules.h"
 #include "items/equipwin/WidgetRefs.h"
 #include "net/PacketManager.h"
@@ -145,7 +147,10 @@ void EquipTemperedView::DeferShow() {
 void EquipTemperedView::InitView(std::shared_ptr<EquipmentItem> equipment) {
     equip_ = std::move(equipment);
     if (!equip_) return;
-    SetLabel("EquipName", equip_->HtmlName());
+    // The current rows are made anew, none locked: the count of locks starts over with them.
+    lockNum_ = 0;
+    lockBtn_ = false;
+    SetLabel("EquipName", QualityName(*equip_));
     ShowFullPicture(Child("EquipImage"), equip_->FullImage());
     ShowBattlePoint();
     UpdatePropPanel(oldProps_, *equip_, 0, true, containerProp_.Get(), Child(kRowTemplate), false, true);
@@ -270,7 +275,7 @@ void EquipTemperedView::OnTemper() {
 
 void EquipTemperedView::TemperComplete(bool success) {
     if (!success || !equip_) return;
-    ShowChild("TemperEffect", true);
+    PlayOnce(Child("TemperEffect"), this);
     const int value = equip_->HasTempProps() ? equip_->RefineBattlePoint() : equip_->BattlePoint();
     SetText(battlePointGetWidth_, std::to_string(value));
     // The number counts up to the new battle point, then the counter goes again.
@@ -318,7 +323,7 @@ void EquipTemperedView::ReplaceComplete(bool success) {
     if (!success) return;
     lockNum_ = 0;
     lockBtn_ = true;
-    ShowChild("ReplaceEffect", true);
+    PlayOnce(Child("ReplaceEffect"), this);
     const Engine::Ref<EquipTemperedView> ref(this);
     Core::CallUtil::Instance().SetTimeOut(
         [ref] {

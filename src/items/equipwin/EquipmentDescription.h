@@ -1,7 +1,9 @@
 #pragma once
 // The scrolling description of one piece of equipment: its enhance level against the
-// account level, its attributes and the jewels mounted on it. The panel owns the labels
-// it builds and replaces them whenever another piece is shown.
+// account level, its attributes and the jewels mounted on it, each jewel with its
+// picture, under two section titles made from the title template ("TitleTemplate", a
+// CommonTitle as wide as the panel). The panel owns what it builds and replaces it
+// whenever another piece is shown; the clipping panel ("Panel") scrolls back to its start.
 
 #include "items/core/ItemDescription.h"
 
@@ -10,7 +12,8 @@
 
 namespace Vek::Engine {
 class UILabel;
-}
+class UIPanel;
+} // namespace Vek::Engine
 
 namespace Vek::Module::Inventory {
 
@@ -29,16 +32,30 @@ public:
 
     ItemPtr Data() const override { return data_; }
     void Data(ItemPtr item) override;
+    // The clipping panel's size; setting one makes the panel's rectangle (0, 0, width,
+    // height) with its top-left corner at the description's origin.
+    int Width() const override;
+    void Width(int value) override;
+    int Height() const override;
+    void Height(int value) override;
     void InitView();
     void Clear();
-    // The texts of the built labels from the top, for the log and the tests.
+    // The texts of the built labels and titles from the top, for the log and the tests.
     std::vector<std::string> Lines() const;
 
 protected:
     void OnDestroy() override;
 
 private:
+    // The rows of the piece shown, from the top.
+    void BuildLines();
+    Engine::UIPanel* Panel() const;
+    Engine::GameObject* Content() const;
     Engine::UILabel* AddLabel(float x, float y, const std::string& text, Engine::GameObject* after = nullptr);
+    void AddTitle(float y, const std::string& text);
+    // The picture `asset` at (x, y), `size` units square.
+    void AddPicture(float x, float y, int size, const std::string& asset);
+    void SetPanelRect(int width, int height);
 
     ItemPtr data_;
     std::vector<Engine::GameObject*> descItems_;

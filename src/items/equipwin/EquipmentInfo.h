@@ -9,6 +9,8 @@ namespace Vek::Module::Inventory {
 class EquipmentInfo final : public Engine::CloneableComponent<EquipmentInfo, ItemInfoBase> {
 public:
     static constexpr int STR_GRADE = 467, kBreakMenu = 79;
+    // The battle points' caption sits this far right of the number.
+    static constexpr float kCaptionGap = 10.f;
 
     EquipmentInfo() = default;
     EquipmentInfo(const EquipmentInfo& other) : CloneableComponent(other) {}

@@ -1,5 +1,6 @@
 #include "items/equipwin/EquipmentView.h"
 
+#include "battle/view/UIAvatar.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -21,10 +22,12 @@
 #include "items/equipment/SubSysEquipment.h"
 #include "items/equipwin/AccessoryAnimation.h"
 #include "items/equipwin/BaseEquipPage.h"
+#include "items/equipwin/EffectOnce.h"
 #include "items/equipwin/EquipIcon.h"
 #include "items/equipwin/EquipSelectView.h"
 #include "items/equipwin/EquipmentMediator.h"
 #include "items/equipwin/HSAEffectController.h"
+#include "items/equipwin/JewelMainIcon.h"
 #include "items/equipwin/JewelMountView.h"
 #include "items/equipwin/SignetManager.h"
 #include "items/jewels/JewelDetail.h"
@@ -74,7 +77,7 @@ void EquipmentView::Awake() {
         BaseEquipPage* found = self->GetComponentAt<BaseEquipPage>("Pages/Page" + std::to_string(page));
         equipPages_[static_cast<std::size_t>(page)] = found;
         if (!found || !found->hasJewel) continue;
-        found->OnClickJewelIcon = [this](int socket) { clickJewelIcon(socket); };
+        found->OnClickJewelIcon = [this](JewelMainIcon* socket) { clickJewelIcon(socket); };
         found->OnClickAlter = [this] { onClickAlter(); };
     }
     for (int tab = 0; tab < kTabs; ++tab)
@@ -92,6 +95,7 @@ void EquipmentView::Awake() {
         self, this,
         {
             {"BtnClose", [this] { Close(); }},
+            {"BtnMelt", [this] { OnClickMelt(); }},
             {"Pages/Page0/BtnDisarm", [this] { Disarm(); }},
             {"Pages/Page0/BtnEvolve", [this] { OnClickEvolve(); }},
             {"Pages/Page0/BtnSignet", [this] { OnClickSignet(); }},
@@ -112,6 +116,7 @@ void EquipmentView::OnDestroy() {
 
 void EquipmentView::OnDisable() {
     if (Engine::GameObject* success = GetGameObject()->FindChild("EvolveSuccess")) success->SetActive(false);
+    inited_ = false;
     Window::OnDisable();
 }
 
@@ -134,6 +139,9 @@ void EquipmentView::Initialize() {
                         services->AccountLevel() >= services->ConstantFirst(kMeltLevelConst) - 10);
     UpdateAccessoryContainer();
     changeToggleButton();
+    inited_ = true;
+    if (initToggle_ > 0) TogglePage(initToggle_);
+    initToggle_ = -1;
 }
 
 void EquipmentView::BuildHeads() {
@@ -161,6 +169,16 @@ void EquipmentView::BuildHeads() {
     }
 }
 
+void EquipmentView::MarkHead(std::uint32_t uid) {
+    Engine::GameObject* heads = GetGameObject()->FindChild("Heads");
+    if (!heads) return;
+    const std::string shown = "Head" + std::to_string(uid);
+    for (Engine::GameObject* head : heads->Children())
+        if (head->Name() != "HeadTemplate")
+            if (Engine::GameObject* mark = head->FindChild("Selected"))
+                mark->SetActive(head->Name() == shown);
+}
+
 void EquipmentView::onHeadIconSelect(std::size_t index) {
     if (index < heroes_.size()) setCurrentHero(heroes_[index]);
 }
@@ -168,8 +186,13 @@ void EquipmentView::onHeadIconSelect(std::size_t index) {
 void EquipmentView::setCurrentHero(const EquipHero& hero) {
     if (currentHero_ && currentHero_->uid == hero.uid) return;
     currentHero_ = hero;
+    MarkHead(hero.uid);
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("HeroBody/Name"))
         label->text(hero.name);
+    if (auto* figure = GetGameObject()->GetComponentAt<CommonUI::UIAvatar>("HeroBody/Figure"))
+        figure->UpdateView(
+            hero.heroId, true,
+            hero.legend && CommonUI::UIAvatar::hasOptional && CommonUI::UIAvatar::hasOptional());
     const EquipServices* services = Services();
     hstate_ = services && services->herostate ? &(*services->herostate)[hero.uid] : nullptr;
     for (int slot = 0; slot < kSlots; ++slot)
@@ -185,7 +208,8 @@ void EquipmentView::setCurrentHero(const EquipHero& hero) {
     int worn = 0;
     for (int slot = 0; slot < kEquipSlots; ++slot) worn += SlotItem(slot) != nullptr;
     Core::Debugger::Log("EquipmentView: hero " + std::to_string(hero.uid) + " shown with " +
-                        std::to_string(worn) + " pieces worn");
+                        std::to_string(worn) + " pieces worn, figure of hero id " +
+                        std::to_string(hero.heroId));
 }
 
 bool EquipmentView::HasAccessories() const {
@@ -222,7 +246,7 @@ void EquipmentView::UpdateEquipment(std::uint32_t uid) {
             curslot_ = slot;
         }
         if (uid != 0 && item && changed) {
-            if (Engine::GameObject* effect = GetGameObject()->FindChild("Effect")) effect->SetActive(true);
+            PlayOnce(GetGameObject()->FindChild("Effect"), this);
             icon->PlayEquip();
             putOn = true;
         }
@@ -237,7 +261,6 @@ void EquipmentView::UpdateEquipment(std::uint32_t uid) {
 
 void EquipmentView::FloatGains() {
     const EquipServices* services = Services();
-    lastGains_.clear();
     if (!currentHero_ || !services || !services->itprop) return;
     const auto& list = services->itprop->Bundle(currentHero_->uid).EquipProp();
     if (!list) return;
@@ -253,7 +276,6 @@ void EquipmentView::FloatGains() {
         Core::Debugger::Log("EquipmentView: hero " + std::to_string(currentHero_->uid) + " gains " +
                             line.text);
     }
-    lastGains_ = gains.lines;
     if (!gains.rose) return;
     cachedprop_.clear();
     for (const auto& prop : now)
@@ -300,7 +322,16 @@ void EquipmentView::onToggle(int tab) {
 }
 
 void EquipmentView::TogglePage(int page) {
-    if (page >= 0 && page < kTabs) onToggle(page);
+    if (page < 0 || page >= kTabs) return;
+    if (!inited_) {
+        initToggle_ = page;
+        return;
+    }
+    // As a tap: a tab of an empty slot stays closed, and a hidden temper tab gives way.
+    if (page > 0 && !tabsEnabled_) return;
+    onToggle(page);
+    changeToggleButton();
+    Core::Debugger::Log("EquipmentView: turned to tab " + std::to_string(curtab_));
 }
 
 bool EquipmentView::changeToggleButton() {
@@ -364,25 +395,16 @@ void EquipmentView::onClickAlter() {
     });
 }
 
-void EquipmentView::clickJewelIcon(int socket) {
+void EquipmentView::clickJewelIcon(JewelMainIcon* socket) {
     const EquipServices* services = Services();
     const ItemPtr item = SlotItem(curslot_);
-    if (!services || !item) return;
-    BaseEquipPage* page = Page(PageIndex());
-    const IEquipState* state = page ? page->State() : nullptr;
-    const JewelState* jewelState = state ? state->Item(socket) : nullptr;
-    if (jewelState && !jewelState->isEmpty()) {
-        // The detail window shows the jewel of the socket, not its host.
-        if (!services->menus || !services->jewels) return;
-        for (const auto& jewel : services->jewels->GetEquipJewels(item->UniqueId()))
-            if (jewel && jewel->Socket() == socket) {
-                services->menus->OpenMenu(kJewelDetailMenu, One(ItemPtr(jewel)));
-                return;
-            }
-        Core::Debugger::LogWarning("no mounted jewel in socket " + std::to_string(socket) + " of item " +
-                                   std::to_string(item->UniqueId()));
+    if (!services || !item || !socket) return;
+    // The socket icon shows the jewel of its host, an equipment piece or an accessory alike.
+    if (const ItemPtr& jewel = socket->Source()) {
+        if (services->menus) services->menus->OpenMenu(kJewelDetailMenu, One(jewel));
         return;
     }
+    const JewelState* jewelState = socket->State();
     if (!jewelState || !jewelState->mountable()) {
         const bool anyJewel = services->jewels && services->jewels->HasJewel();
         services->Message(anyJewel ? kSocketClosedMessage : kNoJewelMessage);
@@ -391,10 +413,10 @@ void EquipmentView::clickJewelIcon(int socket) {
     auto* host = dynamic_cast<IJewel*>(item.get());
     if (!services->menus || !host) return;
     // Once shown: the host and socket, every jewel type the host already carries excluded.
-    services->menus->OpenMenu(kJewelMountMenu, [item, host, socket](UI::Window& window) {
+    services->menus->OpenMenu(kJewelMountMenu, [item, host, index = socket->slot](UI::Window& window) {
         auto* mount = dynamic_cast<JewelMountView*>(&window);
         if (!mount) return;
-        mount->SetSource(item, socket);
+        mount->SetSource(item, index);
         for (const std::uint32_t word : host->JewelDetails())
             if (word != 0) mount->AddInvalid(JewelDetail::GetJewelType(word));
         mount->Complete();
@@ -532,6 +554,11 @@ void EquipmentView::OnClickSignet() {
     const ItemPtr item = SlotItem(curslot_);
     const EquipServices* services = Services();
     if (item && services && services->menus) services->menus->OpenMenu(kSignetMenu, One(item));
+}
+
+void EquipmentView::OnClickMelt() {
+    const EquipServices* services = Services();
+    if (services && services->menus) services->menus->OpenMenu(kBreakMenu, One(kBreakEquipmentPage));
 }
 
 void EquipmentView::Close() {

@@ -22,12 +22,14 @@ class BaseEquipPage;
 class EqHeroState;
 class EquipIcon;
 class EquipmentMediator;
+class JewelMainIcon;
 
 class EquipmentView : public Engine::CloneableComponent<EquipmentView, UI::Window> {
 public:
     static constexpr int kMenuId = 36;
     static constexpr int FORGE_SET = 12;
     static constexpr int kSlots = 9, kEquipSlots = 6, kPages = 6, kTabs = 3;
+    static constexpr int kBreakMenu = 79, kBreakEquipmentPage = 1;
     static constexpr int kEquipSelectMenu = 113, kEquipEvolveMenu = 114, kAwakeForgeMenu = 129,
                          kSignetMenu = 610, kJewelMountMenu = 110, kJewelDetailMenu = 111;
     static constexpr int kMeltLevelConst = 1480, kTemperLevelConst = 715;
@@ -43,6 +45,8 @@ public:
     std::string_view TypeName() const override { return "EquipmentView"; }
 
     void Initialize();
+    // Selects tab `page` as a tap on it would; before the window has initialised for its
+    // showing, the tab is kept as the one it starts on.
     void TogglePage(int page);
     void UpdateEquipment(std::uint32_t uid);
     void UpdateSelectPanel();
@@ -64,13 +68,14 @@ public:
     void HandleEquipItem(const ItemPtr& item);
     void OnClickEvolve();
     void OnClickSignet();
+    // The melt button: the break window on its equipment page.
+    void OnClickMelt();
     void Close();
 
     int CurTab() const { return curtab_; }
     int CurSlot() const { return curslot_; }
     int PageIndex() const;
     std::uint32_t CurrentHero() const { return currentHero_ ? currentHero_->uid : 0; }
-    const std::vector<EquipRules::FloatText>& LastGains() const { return lastGains_; }
     BaseEquipPage* Page(int index) const { return equipPages_[static_cast<std::size_t>(index)]; }
     EquipIcon* Icon(int slot) const { return eqIcons_[static_cast<std::size_t>(slot)]; }
 
@@ -81,6 +86,8 @@ protected:
 
 private:
     void BuildHeads();
+    // The head of the hero shown wears the selection mark, the others none.
+    void MarkHead(std::uint32_t uid);
     void setCurrentHero(const EquipHero& hero);
     void onHeadIconSelect(std::size_t index);
     void onToggle(int tab);
@@ -89,7 +96,7 @@ private:
     void onSelectEquipment(const ItemPtr& item);
     void onChooseEquipment(int slot);
     void onClickAlter();
-    void clickJewelIcon(int socket);
+    void clickJewelIcon(JewelMainIcon* socket);
     void selectDefaultEquipment();
     void UpdateAccessoryContainer();
     void FloatGains();
@@ -111,9 +118,12 @@ private:
     std::optional<EquipHero> currentHero_;
     EqHeroState* hstate_ = nullptr;
     EquipRules::PropList cachedprop_;
-    std::vector<EquipRules::FloatText> lastGains_;
     int curtab_ = -1;
     int curslot_ = 0;
+    // The tab the next showing starts on (-1: tab 0), and whether this showing has
+    // initialised.
+    int initToggle_ = -1;
+    bool inited_ = false;
     bool tabsEnabled_ = true;
     std::unique_ptr<EquipmentMediator> mediator_;
 };

@@ -27,8 +27,6 @@ public:
 
     // Plays the three particle systems, the flagged ones shown; nothing when one is missing.
     void playe(bool first, bool second, bool third);
-    float TextCountdown() const { return dely_; }
-    float HideCountdown() const { return hidDely_; }
 
 protected:
     void Awake() override;

@@ -20,16 +20,22 @@ void SocketPage::Awake() {
     BaseEquipPage::Awake();
 }
 
+void SocketPage::OnDestroy() {
+    follow_.Remove();
+    state = nullptr;
+    BaseEquipPage::OnDestroy();
+}
+
 void SocketPage::ClickJewel(JewelMainIcon* icon) {
-    if (icon && OnClickJewelIcon) OnClickJewelIcon(icon->slot);
+    if (icon && OnClickJewelIcon) OnClickJewelIcon(icon);
 }
 
 void SocketPage::State(const IEquipState* value) {
     if (value == state) return;
+    follow_.Remove();
     if (value)
-        value->OnChange.Add([self = Engine::Ref<SocketPage>(this), value] {
-            if (SocketPage* page = self.Get(); page && page->state == value) page->OnStateChange();
-        });
+        follow_ =
+            Engine::Subscription(&value->OnChange, value->OnChange.AddListener([this] { OnStateChange(); }));
     state = value;
     for (int i = 0; i < kSockets; ++i)
         if (JewelMainIcon* icon = jewelIcons_[static_cast<std::size_t>(i)])

@@ -3,6 +3,7 @@
 // the socket icons pass their clicks to the window, take the slot's jewel states, sit
 // at the layout of the number of open sockets, and show the mounted jewels by socket.
 
+#include "engine/inject/Signal.h"
 #include "items/equipwin/BaseEquipPage.h"
 
 #include <array>
@@ -25,11 +26,12 @@ public:
     // Gives socket icon k the state's jewel state of socket k.
     void State(const IEquipState* value) override;
     JewelMainIcon* Socket(int index) const { return jewelIcons_[static_cast<std::size_t>(index)]; }
-    // A socket icon was clicked: the window hears which socket.
+    // A socket icon was clicked: the window hears which.
     void ClickJewel(JewelMainIcon* icon);
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     // Runs after a new slot state was taken.
     virtual void OnStateChange() {}
     // Icons 0 to open - 1 at the layout for `open` sockets, the others hidden.
@@ -41,6 +43,8 @@ protected:
 
 private:
     std::array<JewelMainIcon*, kSockets> jewelIcons_{};
+    // The one change listener, on the state shown.
+    Engine::Subscription follow_;
 };
 
 } // namespace Vek::Module::Inventory

@@ -1,8 +1,8 @@
 // The equipment window in play, run as a player would: the built client against the
 // loopback peers. From the home city the HUD's equipment button opens the window; the
-// player turns to the demo rider, picks the worn iron sword (enhance level 3), turns to the
-// enhance page and enhances it once. The server takes the silver of level 3 and answers
-// with the item change carrying the sword's new word; the page shows level 4 and floats
+// player turns to the demo rider, whose figure the window shows, picks the worn iron
+// sword (enhance level 3), turns to the enhance page and enhances it once. The server takes the silver of
+// level 3 and answers with the item change carrying the sword's new word; the page shows level 4 and floats
 // the attack gained over the sword's picture; the coin icon beside the silver counts the
 // next step's cost.
 
@@ -41,6 +41,8 @@ TEST(EquipmentRoadTest, TheEquipmentWindowEnhancesTheWornSwordAndFloatsTheGain) 
                     "expect-text Equipment/Pages/Page1/Armed/PreLevel 4\n"
                     "expect-text Equipment/Pages/Page1/Armed/PostLevel 5\n"
                     "expect-text Equipment/Pages/Page1/Armed/CostIcon/Style0/Count 750\n"
+                    "wait 0.5\n"
+                    "expect-gone Equipment/Pages/Page1/SingleEffect\n"
                     "screenshot " +
                         shot + "\n");
     const ClientRun run = RunClient(
@@ -68,7 +70,11 @@ TEST(EquipmentRoadTest, TheEquipmentWindowEnhancesTheWornSwordAndFloatsTheGain) 
     // The attack of level 4 (20) against level 3 (15): the name, "+", and the gain in the
     // attribute's format, which carries its own plus sign in the demo content.
     EXPECT_NE(run.output.find("EquipEnh: floats Attack+5 after 0.3"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("EquipmentView: hero 7001 shown with 2 pieces worn"), std::string::npos);
+    // The rider's figure: hero id 101's window avatar.
+    EXPECT_NE(run.output.find("EquipmentView: hero 7001 shown with 2 pieces worn, figure of hero id 101"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("ui/avatars/UIAvatar_hero_101"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
@@ -190,7 +196,9 @@ TEST(EquipmentRoadTest, TheSelectionWindowPutsThePackArmourOnTheEmptySlot) {
                                                "\n"
                                                "click EquipSelect/Left/BtnEquip\n"
                                                "wait 0.5\n"
-                                               "expect-gone EquipSelect\n");
+                                               "expect-gone EquipSelect\n"
+                                               "wait 0.5\n"
+                                               "expect-gone Equipment/Effect\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipselect");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -236,6 +244,8 @@ TEST(EquipmentRoadTest, TheEvolveWindowTurnsTheSwordIntoItsTargetForTheShards) {
                                            "wait 0.5\n"
                                            "expect-shown EquipEvolve/BtnEvolve\n"
                                            "expect-text EquipEvolve/Needs/Need0/Count ×10\n"
+                                           // The material's picture carries no count of its own.
+                                           "expect-gone EquipEvolve/Needs/Need0/Icon/Style2/Count\n"
                                            "screenshot " +
                                                shot +
                                                "\n"
@@ -263,6 +273,72 @@ TEST(EquipmentRoadTest, TheEvolveWindowTurnsTheSwordIntoItsTargetForTheShards) {
                   "EquipmentEvolveView: item 2001 evolves into 2002 at enhance level 3 from 1 materials"),
               std::string::npos)
         << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The window's melt button opens the break window on its equipment page, which asks for a
+// piece to break.
+TEST(EquipmentRoadTest, TheMeltButtonOpensTheBreakWindowOnItsEquipmentPage) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/equipmelt.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("equipmelt",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu36\n"
+                                           "wait 0.5\n"
+                                           "click Equipment/BtnMelt\n"
+                                           "wait 0.5\n"
+                                           "expect-text BreakView/Left/Hint 请选择要分解的装备\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipmelt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// A quest's way to the equipment window: "Go" on the demo quest of forging opens the
+// player's own window, not another player's gear, on the tab the quest names: the enhance
+// page of the piece in the first hero's first slot. The first hero's head is marked.
+TEST(EquipmentRoadTest, AQuestsGoOpensTheOwnWindowOnTheTabItNames) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    // The first hero of the list wears his untempered sword in slot 0.
+    peers.game.Items().PrepareBook("demo", [](Book& book) {
+        for (auto& [uid, item] : book.separate)
+            if (item.position == (ItemBook::kSwordBearer << 16 | ItemBook::kUntemperedSlot))
+                item.position = ItemBook::kSwordBearer << 16;
+    });
+    const std::string shot = kBuild + "/tests/e2e/items/equipquest.png";
+    std::filesystem::remove(shot);
+    const std::string quest = "QuestPanel/Containers/0/Grid/3/";
+    const std::string script = WriteScript("equipquest",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu66\n"
+                                           "expect-shown QuestPanel/Tabs/0/Light\n"
+                                           "expect-text " +
+                                               quest +
+                                               "Name Sharp blades  (0/2)\n"
+                                               "tap " +
+                                               quest +
+                                               "Goto\n"
+                                               "expect-shown Equipment/Pages/Page1/Armed\n"
+                                               "expect-text Equipment/Pages/Page1/Armed/PreLevel 0\n"
+                                               "expect-gone OtherEquip\n"
+                                               "expect-shown Equipment/Heads/Head7005/Selected\n"
+                                               "expect-gone Equipment/Heads/Head7001/Selected\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipquest");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("EquipmentView: turned to tab 1"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

@@ -1,7 +1,8 @@
 // What the take-off buttons do in play, one case each: the horse window's unride button,
-// the equipment page's take-off button, the jewel detail's unmount button and the seal
-// window's take-off button each send their request, and the server moves the demo item
-// off its hero (or out of its socket) into the pack.
+// the equipment page's take-off button, the jewel detail's unmount button (opened from a
+// socket of the sword's page and of the ring's page) and the seal window's take-off
+// button each send their request, and the server moves the demo item off its hero (or
+// out of its socket) into the pack.
 
 #include "tests/e2e/road/ClientRunKit.h"
 
@@ -10,10 +11,10 @@
 namespace Vek::DevServer {
 namespace {
 
-// Uids of the first login's demo book: the first hero's horse, jade seal and the ruby in
-// his sword's second socket, and the second hero's dragon blade.
+// Uids of the first login's demo book: the first hero's horse, jade seal, the ruby in his
+// sword's second socket and the one in his ring's, and the second hero's dragon blade.
 constexpr std::uint32_t kTakeOffHorse = 90002, kTakeOffSeal = 90006, kTakeOffRuby = 90009,
-                        kTakeOffBlade = 90014;
+                        kTakeOffRingRuby = 90010, kTakeOffBlade = 90014;
 
 struct TakeOff {
     const char* name;
@@ -53,6 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Menu36", kTakeOffEquipment + "Heads/Head7001",
                  kTakeOffEquipment + "Pages/Page0/Sockets/Socket1", "JewelDetail/BtnUnmount"},
                 kTakeOffRuby},
+        TakeOff{
+            "ringjewel",
+            {"Menu36", kTakeOffEquipment + "Heads/Head7001", kTakeOffEquipment + "Slots/Accessories/Slot6",
+             kTakeOffEquipment + "Pages/Page3/Sockets/Socket1", "JewelDetail/BtnUnmount"},
+            kTakeOffRingRuby},
         TakeOff{"seal",
                 {"ImperialCity/Map/StructureContainer/16/Image", "ImperialCity/OptionView/Cells/220",
                  "SealView/Heads/Head7001", "SealView/Bar/BtnTakedown"},

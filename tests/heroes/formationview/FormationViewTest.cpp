@@ -364,9 +364,12 @@ TEST_F(FormationViewTest, AFingerOnAHeadDragsTheShippedHeadRow) {
 
     // The row follows a finger sliding left over a head; four heads fit the row's view, so
     // it springs back once the finger lifts.
-    const auto stroke = Vek::Testing::FingerScreen::Drag(Icon(*view, 3)->GetGameObject(), {-200.f, 0.f});
+    const Engine::GameObject* head = Icon(*view, 3)->GetGameObject();
+    const float from = Vek::Testing::FingerScreen::ScreenOf(head).x;
+    const auto stroke = Vek::Testing::FingerScreen::Drag(head, {-200.f, 0.f});
     EXPECT_LT(stroke.held.x, -150.f);
-    EXPECT_NEAR(stroke.lifted.x, 0.f, 0.5f);
+    Frames(60);
+    EXPECT_NEAR(Vek::Testing::FingerScreen::ScreenOf(head).x, from, 0.5f);
     EXPECT_TRUE(messages.empty()) << "the drag taps no hero out of the team";
 }
 

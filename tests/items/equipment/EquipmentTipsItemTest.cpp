@@ -1,6 +1,6 @@
 // The tip's views of an equipment piece and of a jewel: what the equipment tip reads of
-// the sword and its rows, what the jewel tip reads of a ruby, and no view of an item of
-// another kind.
+// the sword and its rows (and of its fake count, where it stands for a material), what
+// the jewel tip reads of a ruby, and no view of an item of another kind.
 
 #include "items/equipment/EquipmentTipsItem.h"
 #include "items/equipment/JewelTipsItem.h"
@@ -29,6 +29,18 @@ TEST_F(EquipmentTipsItemTest, TheSwordsTipReadsItsRowsAndOneJewelWordPerSocket) 
     EXPECT_EQ(tip->BaseProp()[0].valueText, "100");
     EXPECT_GT(tip->BattlePoint(), 0u) << "the base HP weighs in";
     EXPECT_EQ(tip->TipStyle(), sword->TipStyle());
+}
+
+// A piece standing for a material shows the pieces held, not its own count of 1.
+TEST_F(EquipmentTipsItemTest, TheTipCountsThePiecesFakeCount) {
+    const auto sword = Make(kSword, {0});
+    const auto tip = EquipmentTipsItem::Of(sword);
+    ASSERT_NE(tip, nullptr);
+    for (const std::int64_t held : {0, 3}) {
+        sword->FakeCount = held;
+        EXPECT_EQ(tip->FakeCount(), held);
+    }
+    EXPECT_EQ(tip->Count(), 1);
 }
 
 TEST_F(EquipmentTipsItemTest, AJewelHasNoEquipmentView) {

@@ -2,6 +2,7 @@
 // the pack's counts and experience pools per type, the hosts told, and the mounted
 // jewels in the equipment's totals.
 
+#include "heroes/core/HeroPropCalculator.h"
 #include "items/jewels/JewelDetail.h"
 #include "tests/items/equipment/EquipmentTestKit.h"
 
@@ -79,12 +80,17 @@ TEST_F(SubSysJewelTest, AMountedJewelEntersTheWearersTotalsAndJewelWords) {
     EXPECT_EQ(dirtyHeroes, (std::vector<std::uint32_t>{kJewelHero}));
 }
 
+// Another player's piece counts the jewels its words name in its battle point, and keeps
+// no totals of its own.
 TEST_F(SubSysJewelTest, AnotherPlayersWordsGiveTheirJewelsAndAnUnknownCraftLevelNoBonus) {
     const auto sword = Make(kSword, {0});
     sword->JewelDetails(
         IJewel::Details{JewelDetail::JewelMin(kRuby, 1, 0), JewelDetail::JewelMin(kRuby, 31, 0)});
-    ASSERT_EQ(sword->TotalProp().size(), 1u);
-    EXPECT_NEAR(sword->TotalProp()[0]->pvalue(), 100 + 66 + 60, 1e-4);
+    std::vector<double> values(PropId::MAX, 0.0);
+    values[PropId::HpAdd] = 100 + 66 + 60;
+    Hero::HeroPropCalculator::Calculate(values, 0, 0, Hero::HeroType::None);
+    EXPECT_EQ(sword->BattlePoint(), static_cast<int>(values[PropId::BattlePoints]));
+    EXPECT_TRUE(sword->TotalProp().empty()) << "no cached totals for words given from outside";
 }
 
 TEST_F(SubSysJewelTest, AccessoryPositionsListTheirJewelsAndTellTheModel) {

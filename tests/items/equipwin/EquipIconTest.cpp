@@ -1,5 +1,7 @@
 // An equipment slot follows the marks of the slot state it shows: a state's change redraws
 // the slot, a state it moved on from no longer does, and a destroyed slot is not reached.
+// The slot and the attribute page each keep one listener, on the state they show only.
+// An empty slot's mark breathes while a piece waits for it.
 // Its equip animation plays the effect, fades the piece in and hides the effect at its end.
 
 #include "engine/scene/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/UITweener.h"
 #include "items/equipment/IEquipState.h"
 #include "items/equipwin/EquipIcon.h"
+#include "items/equipwin/EquipProp.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +23,7 @@ namespace {
 
 class MarkedState final : public IEquipState {
 public:
-    void Update(const std::shared_ptr<Inventory::Item>&) override { OnChange.Invoke(); }
+    void Update(const std::shared_ptr<Inventory::Item>&) override { OnChange.Dispatch(); }
     const JewelState* Item(int) const override { return nullptr; }
     bool equipable() const override { return better; }
     bool mountable() const override { return false; }
@@ -54,6 +57,47 @@ TEST(EquipIconTest, TheSlotRedrawsWhenItsStateChangesAndOnlyForItsOwnState) {
     second.better = true;
     second.Update(nullptr);
     SUCCEED() << "a destroyed slot is not reached";
+}
+
+// The empty slot's mark breathes only while a better piece waits for the slot.
+TEST(EquipIconTest, TheEmptySlotsMarkBreathesWhileAPieceWaits) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("Slot0");
+    Engine::GameObject* mark = Engine::GameObject::Create("Eqable", root);
+    mark->AddComponent<Engine::UISprite>();
+    auto* breath = mark->AddComponent<Engine::TweenAlpha>();
+    breath->style = Engine::UITweener::Style::PingPong;
+    Engine::GameObject::Create("Label", root)->AddComponent<Engine::UILabel>();
+    auto* icon = root->AddComponent<EquipIcon>();
+    MarkedState state;
+    for (const bool waits : {true, false, true}) {
+        state.better = waits;
+        icon->State(&state);
+        state.Update(nullptr);
+        EXPECT_EQ(breath->Enabled(), waits);
+    }
+}
+
+// The states live for the whole session: a slot or a page that moved on, or went, leaves
+// no listener behind, however often the player switches heroes.
+TEST(EquipIconTest, ASlotAndAPageListenOnlyToTheStateTheyShow) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* slot = Engine::GameObject::Create("Slot0");
+    auto* icon = slot->AddComponent<EquipIcon>();
+    auto* page = Engine::GameObject::Create("Page0")->AddComponent<EquipProp>();
+    MarkedState first, second;
+    for (int round = 0; round < 3; ++round)
+        for (const IEquipState* state : {&first, &second, &first}) {
+            icon->State(state);
+            page->State(state);
+        }
+    EXPECT_EQ(first.OnChange.ListenerCount(), 2u) << "one for the slot, one for the page";
+    EXPECT_EQ(second.OnChange.ListenerCount(), 0u);
+    Engine::Object::DestroyImmediate(slot);
+    Engine::Object::DestroyImmediate(page->GetGameObject());
+    EXPECT_EQ(first.OnChange.ListenerCount(), 0u);
 }
 
 TEST(EquipIconTest, TheEquipAnimationFadesThePieceInAndHidesItsEffectAtTheEnd) {

@@ -2,6 +2,7 @@
 // floating gains of levels gained, the socket places, the evolve button, the hero's
 // gains after a change of worn equipment.
 
+#include "items/equipment/SubSysEquipment.h"
 #include "items/equipwin/EquipRules.h"
 #include "player/props/Prop.h"
 #include "player/props/PropConfig.h"
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(EquipRulesTest, AnEnhancementStopsAtTheAccountLevelAndWithoutTheSilverOfOneLevel) {
-    EXPECT_EQ(EquipRules::EnhanceCost(1.5f, 3), 4) << "4.5 truncated";
+    EXPECT_EQ(SubSysEquipment::EnhanceCost(1.5f, 3), 4) << "4.5 truncated";
     struct Case {
         int level, account;
         std::int64_t silver;
@@ -80,13 +81,33 @@ TEST_F(EquipRulesTest, TheHeroGainsAreMeasuredAgainstTheCopy) {
     const auto gains = EquipRules::HeroGains(Level(20, 130), Level(15, 100), nullptr);
     ASSERT_EQ(gains.lines.size(), 2u);
     EXPECT_TRUE(gains.rose);
-    EXPECT_EQ(gains.lines[0].text, "Health+30") << "in attribute order";
+    EXPECT_EQ(gains.lines[0].text, "Health+30") << "equal priorities: in id order";
     EXPECT_FLOAT_EQ(gains.lines[0].delay, 0.2f);
     EXPECT_EQ(gains.lines[1].text, "Attack+5");
     EXPECT_FLOAT_EQ(gains.lines[1].delay, 0.7f);
     const auto off = EquipRules::HeroGains(Level(10, 100), Level(15, 100), nullptr);
     EXPECT_TRUE(off.lines.empty()) << "taking a piece off floats nothing";
     EXPECT_FALSE(off.rose) << "and keeps the copy";
+}
+
+// The table's priorities lead, ids only break their ties: attack (priority 1) floats
+// before health (priority 2) though its id is higher, and the battle points stay last.
+// What the formula fills without a table row (the attack speed's floor) floats nothing.
+TEST_F(EquipRulesTest, TheHeroGainsFloatInTheTablesDisplayOrder) {
+    Props::PropConfig::Slots slots{};
+    slots[PropId::AtkAdd] = Props::Testing::Row(PropId::AtkAdd, "Attack", "{0}", false, 1);
+    slots[PropId::HpAdd] = Props::Testing::Row(PropId::HpAdd, "Health", "{0}", false, 2);
+    slots[PropId::BattlePoints] = Props::Testing::Row(PropId::BattlePoints, "Power", "{0}", false, 0);
+    slots[PropId::Strength] = Props::Testing::Row(PropId::Strength, "Strength", "{0}", false, 3);
+    Props::PropConfig::Initialize(slots);
+    const EquipRules::DeriveProps derive = [](std::vector<double>& values) {
+        values[PropId::AtkSpeed] = 20;
+        values[PropId::BattlePoints] = values[PropId::AtkAdd] + values[PropId::HpAdd];
+    };
+    const auto gains = EquipRules::HeroGains(Level(20, 130), Level(15, 100), derive);
+    std::vector<std::string> texts;
+    for (const auto& line : gains.lines) texts.push_back(line.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Attack+5", "Health+30", "Power+35"}));
 }
 
 TEST_F(EquipRulesTest, TheHeroFormulaAddsItsDerivedGainsAndTheBattlePointsLast) {

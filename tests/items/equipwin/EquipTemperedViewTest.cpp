@@ -1,7 +1,8 @@
 // The tempering window's rows and locks: an empty refine place makes no row and takes no
 // bit of the lock mask, a grade locks as many rows as its constant allows (message 319
 // past that), the gold shown follows the locks, and the pending rows' arrows compare
-// colour first, then value, with no arrow on a row at its top.
+// colour first, then value, with no arrow on a row at its top. Shown again, the window
+// starts with no lock. The temper page without a piece shows neither name nor battle point.
 
 #include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UIWidget.h"
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/EquipTemperTab.h"
 #include "items/equipwin/EquipTemperedView.h"
 #include "player/props/Prop.h"
 #include "tests/data/config/ConfigTestSupport.h"
@@ -130,6 +132,21 @@ TEST_F(EquipTemperedViewTest, AGradeLocksAsManyRowsAsItsConstantAllows) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+// The window is reused: shown again, its rows are made unlocked, and so the gold and the
+// lock limit start from no lock.
+TEST_F(EquipTemperedViewTest, ShownAgainTheWindowCountsNoLocks) {
+    const auto piece = Piece({RefinePlace{3, 20, false}, RefinePlace{4, 40, false}});
+    view->InitView(piece);
+    view->OldProps()[0]->OnLockClick();
+    ASSERT_EQ(view->LockNum(), 1);
+    view->InitView(piece);
+    EXPECT_EQ(view->LockNum(), 0);
+    EXPECT_EQ(LockGold(), "10");
+    view->OldProps()[1]->OnLockClick();
+    EXPECT_TRUE(view->OldProps()[1]->locked) << "grade 6 still has its one lock";
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(EquipTemperedViewTest, PendingArrowsCompareColourThenValueAndSkipTopRows) {
     const RefinePlace current{5, 60, false};
     struct Case {
@@ -149,6 +166,17 @@ TEST_F(EquipTemperedViewTest, PendingArrowsCompareColourThenValueAndSkipTopRows)
         EXPECT_EQ(Shown(view->NewProps()[0], "Up"), c.up) << c.why;
         EXPECT_EQ(Shown(view->NewProps()[0], "Down"), c.down) << c.why;
     }
+}
+
+TEST_F(EquipTemperedViewTest, TheTemperPageWithoutAPieceHidesItsNameAndBattlePoint) {
+    Engine::GameObject* page = Engine::GameObject::Create("Page2");
+    for (const char* label : {"Name", "BattlePoint", "BattlePointText", "Unarmed"})
+        Engine::GameObject::Create(label, page)->AddComponent<Engine::UILabel>();
+    auto* tab = page->AddComponent<EquipTemperTab>();
+    tab->Source(nullptr);
+    for (const char* label : {"Name", "BattlePoint", "BattlePointText"})
+        EXPECT_FALSE(page->FindChild(label)->ActiveSelf()) << label;
+    EXPECT_TRUE(page->FindChild("Unarmed")->ActiveSelf());
 }
 
 } // namespace

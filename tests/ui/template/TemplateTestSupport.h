@@ -144,7 +144,8 @@ inline void Component(std::ostream& out, const Engine::Component& c, const Engin
             << " pivot=" << int(w->pivot());
     if (auto* s = dynamic_cast<const UISprite*>(&c))
         out << " atlas=" << (s->atlas ? s->atlas->name : "none") << " sprite=" << s->spriteName
-            << " type=" << int(s->type) << " fill=" << V(s->fillAmount);
+            << " type=" << int(s->type) << " fill=" << V(s->fillAmount) << " dir=" << int(s->fillDirection)
+            << " invert=" << V(s->invert);
     if (auto* l = dynamic_cast<const UILabel*>(&c))
         out << " text=" << l->text() << " size=" << l->fontSize << " font=" << l->trueTypeFont
             << " style=" << int(l->fontStyle) << " overflow=" << int(l->overflowMethod)
@@ -165,7 +166,8 @@ inline void Component(std::ostream& out, const Engine::Component& c, const Engin
             << " hide=" << V(t->hideInactive);
     if (auto* s = dynamic_cast<const UIScrollView*>(&c))
         out << " move=" << int(s->movement) << " restrict=" << V(s->restrictWithinPanel)
-            << " fits=" << V(s->disableDragIfFits);
+            << " fits=" << V(s->disableDragIfFits) << " effect=" << int(s->dragEffect)
+            << " momentum=" << V(s->momentumAmount);
     if (auto* i = dynamic_cast<const UIInput*>(&c))
         out << " label=" << At(i->label.Get() ? i->label.Get()->GetGameObject() : nullptr, root)
             << " default=" << i->defaultText << " limit=" << i->characterLimit << " value=" << i->value();
