@@ -44,6 +44,7 @@
 #include "flow/RecoverService.h"
 #include "flow/ServicePorts.h"
 #include "guide/data/DataManager.h"
+#include "login/LoginModel.h"
 #include "loginview/LoginSignal.h"
 #include "net/AsyncSocketServer.h"
 #include "net/DailyRequestChannel.h"
@@ -99,7 +100,6 @@ auto SharedAssetSource(const std::shared_ptr<Held>& (AssetT::*held)() const) {
     };
 }
 constexpr const char* kPrefsFile = "prefs.json";
-constexpr const char* kServerIdPref = "server_id";
 
 std::optional<std::string> ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -167,7 +167,7 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     Engine::Prefs::Open((options.persistentFolder / kPrefsFile).string());
     parts_->prefs = std::make_shared<Core::EnginePreferences>(Engine::Prefs::Store());
     // The login view offers the server of the last login first.
-    if (options.server) parts_->prefs->SetInt(kServerIdPref, *options.server);
+    if (options.server) parts_->prefs->SetInt(Core::LoginModel::SERVER_ID_CODE, *options.server);
 
     // Every web request of the client goes through one counted transport, so the frame
     // loop knows while one is in flight.
