@@ -1,7 +1,9 @@
 #include "BattleScreenWiring.h"
 
+#include "BattleWiring.h"
 #include "ScriptActions.h"
 
+#include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/results/BattlePointView.h"
 #include "battle/results/BattlePointViewManager.h"
@@ -15,6 +17,7 @@
 #include "battle/screen/BattleAutoPalyerControl.h"
 #include "battle/screen/BattleHeadControl.h"
 #include "battle/screen/BattleHelperController.h"
+#include "battle/screen/BattleHeroList.h"
 #include "battle/screen/BattleMasterSkillCell.h"
 #include "battle/screen/BattleMasterSkillControl.h"
 #include "battle/screen/BattlePreview.h"
@@ -27,15 +30,18 @@
 #include "battle/view/MyBezier.h"
 #include "core/ModuleContext.h"
 #include "engine/inject/InjectionBinder.h"
+#include "engine/scene/GameObject.h"
 #include "flow/FlowCommands.h"
 #include "guild/model/GuildModel.h"
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/UserHeroData.h"
+#include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemKinds.h"
 #include "lua/ScriptBattles.h"
+#include "nationwar/map/NationWarHeroCell.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
 #include "proto/C_Battle_ReplayShare_0x215.h"
@@ -44,6 +50,7 @@
 #include "ui/framework/ModuleManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/icons/UIImage.h"
 
 #include <any>
 #include <string>
@@ -77,6 +84,36 @@ private:
     std::shared_ptr<Battle::BattlePointViewManager> manager_;
 };
 
+Battle::HeadLook RosterLook(int heroId) {
+    Battle::HeadLook look;
+    Hero::UserHeroData* roster = Hero::UserHeroData::instance;
+    if (roster == nullptr) return look;
+    for (const Hero::UserHeroData::HeroPtr& hero : roster->GetAllRef())
+        if (hero != nullptr && static_cast<int>(hero->config.id()) == heroId) {
+            look.portrait = hero->AssetHead();
+            look.color = hero->color();
+            look.hasStar = hero->hasStar();
+            look.starColor = hero->starColor();
+            look.starLevel = hero->starLevel();
+            look.isDark = hero->isDarkhero();
+            look.darkHeroDestiny = hero->darkHeroDestiny();
+            break;
+        }
+    return look;
+}
+
+Battle::HeadLook PreviewLook(const Battle::HeroInfo& hero) {
+    Battle::HeadLook look = RosterLook(hero.id);
+    if (!look.portrait.empty()) return look;
+    if (const std::shared_ptr<Hero::HeroInfo> row = Hero::HeroManager::createHero(hero.id)) {
+        look.portrait = row->AssetHead();
+        look.color = row->color();
+    }
+    look.starLevel = hero.starLevel;
+    look.hasStar = hero.starLevel > 0;
+    return look;
+}
+
 std::uint64_t TotalBattlePoints() {
     Hero::UserHeroData* roster = Hero::UserHeroData::instance;
     return roster != nullptr ? roster->TotalBattlePoints() : 0;
@@ -93,6 +130,7 @@ void RegisterBattleScreenParts() {
     RegisterTemplateComponent<Battle::BattleResultDataItem>("Vek.Module.Battle.BattleResultDataItem");
     RegisterTemplateComponent<Battle::MyBezier>("Vek.Module.Battle.MyBezier");
     RegisterTemplateComponent<Battle::BattlePreviewPlayer>("Vek.Module.Battle.BattlePreviewPlayer");
+    RegisterTemplateComponent<Battle::BattleHeroList>("Vek.Module.Battle.BattleHeroList");
     RegisterTemplateComponent<Battle::BattleMasterSkillControl>("Vek.Module.Battle.BattleMasterSkillControl");
     RegisterTemplateComponent<Battle::BattleMasterSkillCell>("Vek.Module.Battle.BattleMasterSkillCell");
     RegisterTemplateComponent<Battle::BattleAutoPalyerControl>("Vek.Module.Battle.BattleAutoPalyerControl");
@@ -114,22 +152,23 @@ void PlugBattleScreen(Core::ModuleContext& context) {
     auto manager = binder.GetOrBindSingle<Battle::BattleManager>();
 
     // A head shows its hero's portrait, quality and stars from the roster.
-    Battle::BattleUIHeroCell::lookOf = [](int heroId) {
-        Battle::HeadLook look;
-        Hero::UserHeroData* roster = Hero::UserHeroData::instance;
-        if (roster == nullptr) return look;
-        for (const Hero::UserHeroData::HeroPtr& hero : roster->GetAllRef())
-            if (hero != nullptr && static_cast<int>(hero->config.id()) == heroId) {
-                look.portrait = hero->AssetHead();
-                look.color = hero->color();
-                look.hasStar = hero->hasStar();
-                look.starColor = hero->starColor();
-                look.starLevel = hero->starLevel();
-                look.isDark = hero->isDarkhero();
-                look.darkHeroDestiny = hero->darkHeroDestiny();
-                break;
-            }
-        return look;
+    Battle::BattleUIHeroCell::lookOf = &RosterLook;
+    // The preview's line-up heads are the nation war's hero heads: the roster's look of
+    // an own hero, the hero table's of another.
+    Battle::BattleHeroList::showCell = [](Engine::GameObject& cell, const Battle::HeroInfo& hero, float hp,
+                                          bool animate) {
+        auto* head = cell.GetComponent<Module::NationWar::NationWarHeroCell>();
+        if (head == nullptr) return;
+        const Battle::HeadLook look = PreviewLook(hero);
+        head->ShowCell(look.portrait, hp, look.color, look.hasStar, look.starColor, look.starLevel, animate,
+                       look.darkHeroDestiny);
+        // The portrait is a picture asset, which the head's image shows.
+        if (auto* picture =
+                cell.GetComponentAt<Module::CommonUI::UIImage>(Battle::BattleHeroList::kPicturePath))
+            picture->AssetName(look.portrait);
+    };
+    Battle::BattleHeroList::setHp = [](Engine::GameObject& cell, float hp, bool animate) {
+        if (auto* head = cell.GetComponent<Module::NationWar::NationWarHeroCell>()) head->SetHp(hp, animate);
     };
     // The skill hint's steps live in the account's battle-guide word.
     Battle::BattleUIPanelView::guideStepDone = [user](int step) {
@@ -156,6 +195,14 @@ void PlugBattleScreen(Core::ModuleContext& context) {
     Battle::BattleResultPrizes::isItem = [](std::uint64_t word) {
         Module::Inventory::ItemFactory* factory = Module::Inventory::ItemFactory::instance;
         return factory != nullptr && !Module::Inventory::IsPlaceholder(factory->MakeItem(word).get());
+    };
+    // A flying loot item is the item of its word, when the item tables know it.
+    Battle::SetITemAnimation::itemOf = [](std::int64_t word) -> std::shared_ptr<Module::CommonUI::Item> {
+        Module::Inventory::ItemFactory* factory = Module::Inventory::ItemFactory::instance;
+        if (factory == nullptr) return nullptr;
+        std::shared_ptr<Module::Inventory::Item> item = factory->MakeItem(static_cast<std::uint64_t>(word));
+        if (Module::Inventory::IsPlaceholder(item.get())) return nullptr;
+        return item;
     };
     Battle::BattleResultPrizes::openMenu = [](int menuId) {
         if (Module::UI::MenuManager* menus = Menus()) menus->OpenMenuCache(menuId);
@@ -194,6 +241,7 @@ void PlugBattleScreen(Core::ModuleContext& context) {
     // The scripts' hero-fight replays and scripted previews.
     auto scriptBattles = std::make_shared<Module::ScriptBattles>(std::weak_ptr(manager));
     scriptBattles->ownPlayer = Battle::ShareReplayView::ownPlayer;
+    scriptBattles->ownHeroes = &FightingHeroes;
     Module::ILuaBattles::Install(std::move(scriptBattles));
     Battle::ShareReplayView::hasGuild = [weak = std::weak_ptr(guild)] {
         const auto alive = weak.lock();

@@ -114,6 +114,18 @@ std::shared_ptr<Battle::HeroInfo> ToBattleHero(Hero::HeroInfo& hero) {
 
 } // namespace
 
+std::vector<std::shared_ptr<Battle::HeroInfo>> FightingHeroes() {
+    std::vector<std::shared_ptr<Battle::HeroInfo>> heroes;
+    Hero::UserHeroData* roster = Hero::UserHeroData::instance;
+    if (roster == nullptr) return heroes;
+    std::vector<std::shared_ptr<Hero::HeroInfo>> fights = roster->GetFights();
+    std::stable_sort(fights.begin(), fights.end(), [](const auto& a, const auto& b) {
+        return Hero::HeroManager::formationSort(*a, *b) < 0;
+    });
+    for (const std::shared_ptr<Hero::HeroInfo>& hero : fights) heroes.push_back(ToBattleHero(*hero));
+    return heroes;
+}
+
 void RegisterBattleParts() {
     Module::UI::RegisterTemplateComponent<Battle::BattleUIPanelView>("Vek.Module.Battle.BattleUIPanelView");
     Module::UI::RegisterTemplateComponent<Battle::StopBattle>("Vek.Module.Battle.StopBattle");
@@ -202,19 +214,10 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::
     auto user = binder.GetOrBindSingle<Core::UserData>();
     Battle::BattleManager::OwnSide& own = manager->ownSide;
     own.getFights = [] {
-        Battle::BattleManager::HeroInfos heroes;
-        Hero::UserHeroData* roster = Hero::UserHeroData::instance;
-        if (roster == nullptr) return heroes;
-        std::vector<std::shared_ptr<Hero::HeroInfo>> fights = roster->GetFights();
-        std::stable_sort(fights.begin(), fights.end(), [](const auto& a, const auto& b) {
-            return Hero::HeroManager::formationSort(*a, *b) < 0;
-        });
-        for (const std::shared_ptr<Hero::HeroInfo>& hero : fights) {
-            // A battle starts its own side at full HP.
-            hero->leftHpPer = 1;
-            heroes.push_back(ToBattleHero(*hero));
-        }
-        return heroes;
+        // A battle starts its own side at full HP, on the roster too.
+        if (Hero::UserHeroData* roster = Hero::UserHeroData::instance)
+            for (const std::shared_ptr<Hero::HeroInfo>& hero : roster->GetFights()) hero->leftHpPer = 1;
+        return FightingHeroes();
     };
     own.currentFormation = [formation] { return formation->CurrentFormationData(); };
     own.formationLevel = [formation] { return formation->CurrentLevel(); };

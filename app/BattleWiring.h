@@ -11,6 +11,13 @@ class ModuleContext;
 class TimeManager;
 } // namespace Vek::Core
 
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::Battle {
+class HeroInfo;
+}
+
 namespace Vek::App {
 
 // The window classes; before the context is made.
@@ -20,6 +27,9 @@ void RegisterBattleParts();
 // game's music and the battle's.
 void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::TimeManager* time,
                 Core::AudioClipManager* sound);
+// The roster's fighting heroes in formation order, each as a battle holder at full HP; the
+// roster itself is left as it is.
+std::vector<std::shared_ptr<Module::Battle::HeroInfo>> FightingHeroes();
 // Lets go of what the window figures ask through, before the services go.
 void UnplugBattleFigures();
 

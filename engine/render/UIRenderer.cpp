@@ -250,6 +250,7 @@ private:
         switch (widget.kind()) {
             case UIWidget::Kind::Sprite: {
                 const auto& sprite = static_cast<const UISprite&>(widget);
+                if (sprite.type == UISprite::Type::Filled && !ClipToFill(sprite, rect)) break;
                 const UISpriteData* data = sprite.GetAtlasSprite();
                 if (data && sprite.atlas->texture)
                     PaintAtlasSprite(cr_, *sprite.atlas->texture, *data, sprite.type, rect, tint,
@@ -273,6 +274,50 @@ private:
                 break; // a container draws nothing itself
         }
         cairo_restore(cr_);
+    }
+
+    // Limits drawing to the part of a filled sprite's rectangle that its fill amount
+    // covers; false when it covers nothing. A fan's rim lies beyond the rectangle, which
+    // cuts it to the sprite's edges.
+    bool ClipToFill(const UISprite& sprite, const Rect& rect) const {
+        const double fill = std::clamp(static_cast<double>(sprite.fillAmount), 0.0, 1.0);
+        if (fill <= 0.0 || rect.width <= 0.f || rect.height <= 0.f) return false;
+        if (fill >= 1.0) return true;
+        const bool invert = sprite.invert;
+        constexpr double kQuarter = std::numbers::pi / 2;
+        // Local space has y up, so a growing angle turns anticlockwise on the screen.
+        auto fan = [&](double cx, double cy, double start, double span) {
+            const double radius = 2.0 * std::hypot(rect.width, rect.height);
+            cairo_move_to(cr_, cx, cy);
+            if (invert)
+                cairo_arc(cr_, cx, cy, radius, start, start + span * fill);
+            else
+                cairo_arc_negative(cr_, cx, cy, radius, start, start - span * fill);
+            cairo_close_path(cr_);
+        };
+        switch (sprite.fillDirection) {
+            case UISprite::FillDirection::Horizontal: {
+                const double width = rect.width * fill;
+                cairo_rectangle(cr_, invert ? rect.xMax() - width : rect.x, rect.y, width, rect.height);
+                break;
+            }
+            case UISprite::FillDirection::Vertical: {
+                const double height = rect.height * fill;
+                cairo_rectangle(cr_, rect.x, invert ? rect.yMax() - height : rect.y, rect.width, height);
+                break;
+            }
+            case UISprite::FillDirection::Radial90:
+                fan(rect.x, rect.y, invert ? 0.0 : kQuarter, kQuarter);
+                break;
+            case UISprite::FillDirection::Radial180:
+                fan(rect.x + rect.width * 0.5, rect.y, invert ? 0.0 : 2 * kQuarter, 2 * kQuarter);
+                break;
+            case UISprite::FillDirection::Radial360:
+                fan(rect.x + rect.width * 0.5, rect.y + rect.height * 0.5, kQuarter, 4 * kQuarter);
+                break;
+        }
+        cairo_clip(cr_);
+        return true;
     }
 
     // A texture widget shows the part of its picture that its texture rectangle names

@@ -2,9 +2,10 @@
 // Draws a widget tree as the screen would show it: panels by depth, their widgets by
 // depth, clipped to the panels' regions, with alpha; sprites as atlas pixels (flat
 // colour when the sprite is missing; sliced ones keep their borders, tiled ones repeat),
-// textures, labels with their markup colours; the world sprites of figures standing in
-// the tree are drawn upright among their panel's widgets, their sorting order taken as
-// depth; the live particles of its particle systems over their panel's widgets.
+// a filled one only as far as its fill reaches; textures, labels with their markup colours;
+// the world sprites of figures standing in the tree are drawn upright among their panel's
+// widgets, their sorting order taken as depth; the live particles of its particle systems
+// over their panel's widgets.
 // The result is an RGBA texture or a PNG file.
 
 #include "engine/ui/Color.h"

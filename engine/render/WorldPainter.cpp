@@ -81,7 +81,7 @@ private:
         cairo_set_line_width(cr_, std::max(1.0, line.width * pixelsPerUnit_));
         for (std::size_t i = 0; i < line.positions.size(); ++i) {
             double x, y;
-            ToScreen(line.positions[i], x, y);
+            ToScreen(line.WorldPosition(i), x, y);
             if (i == 0)
                 cairo_move_to(cr_, x, y);
             else

@@ -27,16 +27,21 @@ public:
     void material(std::shared_ptr<Material> value);
 };
 
-// A renderer that draws a polyline through its points.
+// A renderer that draws a polyline through its points, given in world space or, with
+// `useWorldSpace` off, in its object's own space (the line moves, turns and stretches
+// with the object).
 class LineRenderer : public CloneableComponent<LineRenderer, Renderer> {
 public:
     std::vector<Vector3> positions;
     Color color = Color::White();
     float width = 0.1f; // world units
+    bool useWorldSpace = true;
     int positionCount() const { return static_cast<int>(positions.size()); }
     void positionCount(int count) { positions.resize(static_cast<std::size_t>(count < 0 ? 0 : count)); }
     // Grows the point list when `index` lies past its end.
     void SetPosition(int index, Vector3 position);
+    // Point `index` in world space, where it is drawn.
+    Vector3 WorldPosition(std::size_t index) const;
 };
 
 } // namespace Vek::Engine

@@ -152,6 +152,8 @@ public:
     int BundleMax() const { return bundlesMax_; }
     int PendingMax() const { return pendingMax_; }
     int LoadingCount() const { return int(loading_.size()); }
+    // Loads asked for and not yet begun (the queue beyond the MAX_ASYNC_COUNT running).
+    int QueuedCount() const { return int(pending_.size()); }
     int saving() const { return saving_; }
 
     // The per-frame step: resumes the running routine, the delayed bundle releases and,

@@ -90,6 +90,8 @@ std::shared_ptr<Battle::BattleVO> ScriptBattles::PreviewRecord(const LuaPreviewR
         own ? CommonUI::CommonPlayer::CloneFrom(*own, std::make_shared<CommonUI::CommonPlayer>())
             : std::make_shared<CommonUI::CommonPlayer>();
     record->playerA->faction = ownFaction;
+    if (ownHeroes) record->heroInfosA = ownHeroes();
+    record->playerA->heroes.emplace(record->heroInfosA.begin(), record->heroInfosA.end());
     auto enemy = std::make_shared<CommonUI::CommonPlayer>();
     enemy->faction = kNeutralFaction;
     enemy->name = row.npcName;

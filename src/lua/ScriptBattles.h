@@ -12,6 +12,7 @@
 namespace Vek::Module::Battle {
 class BattleManager;
 class BattleVO;
+class HeroInfo;
 class OptionalData;
 } // namespace Vek::Module::Battle
 
@@ -26,14 +27,17 @@ public:
     explicit ScriptBattles(std::weak_ptr<Battle::BattleManager> battles);
     ~ScriptBattles() override;
 
-    // The signed-in player, copied for the preview's own side.
+    // The signed-in player, copied for the preview's own side, and its fighting heroes
+    // (the own side's line-up).
     Core::Hook<std::shared_ptr<CommonUI::CommonPlayer>()> ownPlayer{"ScriptBattles.ownPlayer"};
+    Core::Hook<std::vector<std::shared_ptr<Battle::HeroInfo>>()> ownHeroes{"ScriptBattles.ownHeroes"};
 
     bool StartReplay(const LuaReplayOrder& order) override;
     std::optional<LuaPreviewRow> FindPreviewRow(int previewId) override;
     void OpenPreview(const LuaPreviewRow& row, std::uint32_t ownFaction) override;
 
-    // The record the preview window shows: both sides, the computer's level-1 heroes.
+    // The record the preview window shows: both sides with their line-ups, the player's
+    // fighting heroes against the computer's level-1 heroes.
     std::shared_ptr<Battle::BattleVO> PreviewRecord(const LuaPreviewRow& row, std::uint32_t ownFaction) const;
 
 private:

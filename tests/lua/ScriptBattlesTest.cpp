@@ -55,6 +55,24 @@ TEST_F(ScriptBattlesTest,
     EXPECT_EQ(ids, (std::vector<int>{5, 3, 1, 2, 4})) << "in the row's order";
     EXPECT_EQ(record->playerB->battlePoint, 1500u);
     EXPECT_TRUE(record->resultVO.isWin);
+    EXPECT_TRUE(record->heroInfosA.empty()) << "no fighting heroes known";
+}
+
+// The player's side lines up its fighting heroes, whose battle points it shows.
+TEST_F(ScriptBattlesTest, ThePlayersSideLinesUpItsFightingHeroes) {
+    battles.ownHeroes = [] {
+        std::vector<std::shared_ptr<Battle::HeroInfo>> heroes;
+        for (int id : {6, 4}) heroes.push_back(Battle::HeroInfo::CreateInstance(id, true));
+        return heroes;
+    };
+    LuaPreviewRow row;
+    row.enemyIds = {1};
+    const std::shared_ptr<Battle::BattleVO> record = battles.PreviewRecord(row, 2);
+    ASSERT_EQ(record->heroInfosA.size(), 2u);
+    EXPECT_EQ(record->heroInfosA[0]->id, 6);
+    EXPECT_EQ(record->heroInfosA[1]->id, 4);
+    EXPECT_EQ(record->playerA->battlePoint, 1000u);
+    EXPECT_EQ(own->battlePoint, 0u) << "the account's record stays as it was";
 }
 
 TEST_F(ScriptBattlesTest, WithoutTheBattleServiceOrThePreviewTableNothingStarts) {

@@ -34,6 +34,9 @@ void ShareReplayView::Awake() {
             Engine::UIEventListener::Get(button)->onClick = {
                 [this, channel](Engine::GameObject*) { OnClickShare(channel); }, this, "OnClickShare"};
     }
+    if (Engine::GameObject* close = GetGameObject()->FindChild(kClosePath))
+        Engine::UIEventListener::Get(close)->onClick = {[this](Engine::GameObject*) { Hide(); }, this,
+                                                        "Hide"};
     Window::Awake();
 }
 

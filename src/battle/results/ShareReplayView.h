@@ -2,7 +2,8 @@
 // The share-replay window (menu 430): posts a stored battle replay into a chat channel.
 // A replay list opens it with the system message that words the post and the two
 // players; a share button sends the request, the server posts the message. A post
-// needs both players: a share with one missing sends nothing and is logged.
+// needs both players: a share with one missing sends nothing and is logged. The close
+// button leaves without sharing.
 
 #include "battle/core/record/CommonReplayVO.h"
 #include "core/Hook.h"
@@ -38,6 +39,7 @@ public:
     static constexpr int kGuildButton = 2;
     static constexpr float kButtonGap = 22.f;
     static constexpr const char* kButtonPrefix = "Channel";
+    static constexpr const char* kClosePath = "Close";
 
     // The ports: the own player, a running nation-war mode, the guild, the request,
     // the system messages and the full name of a player by its server.

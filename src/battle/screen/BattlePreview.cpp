@@ -72,8 +72,8 @@ void BattlePreview::Awake() {
     playerInfoA = self->GetComponentAt<BattlePreviewPlayer>(kPlayerAPath);
     playerInfoB = self->GetComponentAt<BattlePreviewPlayer>(kPlayerBPath);
     if (Engine::GameObject* close = self->FindChild(kClosePath))
-        Engine::UIEventListener::Get(close)->onClick = {[this](Engine::GameObject*) { OnCloseClick(); }, this,
-                                                        "OnCloseClick"};
+        Engine::UIEventListener::Get(close)->onClick = {[this](Engine::GameObject*) { Hide(); }, this,
+                                                        "Hide"};
     if (battleDataBtn != nullptr)
         Engine::UIEventListener::Get(battleDataBtn->GetGameObject())->onClick = {
             [this](Engine::GameObject*) { OpenBattleResultData(); }, this, "OpenBattleResultData"};
@@ -115,8 +115,9 @@ void BattlePreview::OpenBattleResultData() {
     if (UI::MenuManager* menus = Menus()) menus->OpenMenu(kBattleDataMenuId);
 }
 
-void BattlePreview::OnCloseClick() {
-    if (UI::MenuManager* menus = Menus()) menus->CloseMenu(kMenuId);
+void BattlePreview::Hide() {
+    UI::MenuManager* menus = menuManager != nullptr ? menuManager : Menus();
+    if (menus != nullptr) menus->CloseMenu(MenuId(), false);
     if (resetRecordData) resetRecordData();
     // A window the manager keeps hidden is not disabled at once: the record is told here.
     std::function<void()> close = std::move(OnClose);

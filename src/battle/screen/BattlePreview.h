@@ -67,7 +67,10 @@ public:
     static std::shared_ptr<CommonUI::CommonPlayer> EnemyOf(const BattleVO& battle,
                                                            const BattlePreviewConfig* row);
     void SetResult(bool win);
-    void OnCloseClick();
+    // Closes its own menu without destroying the window (the next preview shows it again),
+    // clears the battle statistics and tells the record.
+    // The close button's press.
+    void Hide() override;
     void OpenBattleResultData();
     std::string_view TypeName() const override { return "BattlePreview"; }
 

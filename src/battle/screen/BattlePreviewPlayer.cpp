@@ -2,6 +2,7 @@
 
 #include "battle/core/model/BattlePreviewConfig.h"
 #include "battle/core/record/HeroInfo.h"
+#include "battle/screen/BattleHeroList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -9,8 +10,6 @@
 #include "ui/text/NumberUtil.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/UIImage.h"
-
-#include <cmath>
 
 namespace Vek::Module::Battle {
 
@@ -40,25 +39,13 @@ BattlePreviewPlayer::PlayerLook BattlePreviewPlayer::LookOf(const CommonUI::Comm
     return look;
 }
 
-std::string BattlePreviewPlayer::LineUp(const std::vector<std::shared_ptr<HeroInfo>>& heroes) {
-    std::string line;
-    for (const std::shared_ptr<HeroInfo>& hero : heroes) {
-        // The siege engine stands apart from the line-up.
-        if (hero == nullptr || hero->config.clazz == 1) continue;
-        if (!line.empty()) line += "  ";
-        line +=
-            hero->name + " " + std::to_string(static_cast<int>(std::lround(hero->leftHpPer * 100.f))) + "%";
-    }
-    return line;
-}
-
 void BattlePreviewPlayer::Awake() {
     Engine::GameObject* self = GetGameObject();
     avatar = self->GetComponentAt<CommonUI::UIImage>(kAvatarPath);
     factionSprite = self->GetComponentAt<Engine::UISprite>(kFactionPath);
     nameLabel = self->GetComponentAt<Engine::UILabel>(kNamePath);
     bpLabel = self->GetComponentAt<Engine::UILabel>(kPointsPath);
-    heroList = self->GetComponentAt<Engine::UILabel>(kHeroListPath);
+    heroList = self->GetComponentAt<BattleHeroList>(kHeroListPath);
 }
 
 void BattlePreviewPlayer::SetPlayer(const CommonUI::CommonPlayer* player, const BattlePreviewConfig& row,
@@ -83,7 +70,7 @@ void BattlePreviewPlayer::Show(const PlayerLook& look) {
 }
 
 void BattlePreviewPlayer::SetHeroes(const std::vector<std::shared_ptr<HeroInfo>>& heroes) {
-    if (heroList != nullptr) heroList->text(LineUp(heroes));
+    if (heroList != nullptr) heroList->InitHeros(heroes);
 }
 
 } // namespace Vek::Module::Battle

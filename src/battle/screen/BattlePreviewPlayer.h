@@ -1,6 +1,7 @@
 #pragma once
 // One side's block of the battle preview: the player's full-body picture, faction flag,
-// name with level and battle points, and the side's line-up with each hero's remaining HP.
+// name with level and battle points, and the side's line-up (a head per hero with its
+// remaining HP).
 
 #include "battle/core/model/BattlePreviewConfig.h"
 #include "engine/scene/Component.h"
@@ -22,6 +23,7 @@ class UIImage;
 
 namespace Vek::Module::Battle {
 
+class BattleHeroList;
 class HeroInfo;
 
 class BattlePreviewPlayer : public Engine::CloneableComponent<BattlePreviewPlayer> {
@@ -51,8 +53,6 @@ public:
     // A block with a row (own or enemy side), or in the plain form without one; empty
     // without a player.
     static PlayerLook LookOf(const CommonUI::CommonPlayer* player, const BattlePreviewConfig* row, bool own);
-    // One side's line-up: each hero with its remaining HP share, the siege engine left out.
-    static std::string LineUp(const std::vector<std::shared_ptr<HeroInfo>>& heroes);
 
     void SetPlayer(const CommonUI::CommonPlayer* player, const BattlePreviewConfig& row, bool own);
     void SetPlayer(const CommonUI::CommonPlayer* player);
@@ -67,7 +67,7 @@ private:
     Engine::UISprite* factionSprite = nullptr;
     Engine::UILabel* nameLabel = nullptr;
     Engine::UILabel* bpLabel = nullptr;
-    Engine::UILabel* heroList = nullptr;
+    BattleHeroList* heroList = nullptr;
     void Show(const PlayerLook& look);
 };
 

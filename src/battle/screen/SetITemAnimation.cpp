@@ -1,17 +1,21 @@
 #include "battle/screen/SetITemAnimation.h"
 
 #include "core/CallUtil.h"
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "ui/util/FlyItem.h"
+#include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/ItemModel.h"
 
 #include <cmath>
 #include <string>
 
 namespace Vek::Module::Battle {
+
+Core::Hook<std::shared_ptr<CommonUI::Item>(std::int64_t)> SetITemAnimation::itemOf{"SetITemAnimation.itemOf"};
 
 namespace {
 constexpr int kFirstGroup = 6;
@@ -21,6 +25,8 @@ constexpr int kSecondGroup = 12;
 void SetITemAnimation::Awake() {
     Engine::GameObject* self = GetGameObject();
     source_ = self->FindChild(kSourcePath);
+    prefab_ItemIcon = self->FindChild(kIconPath);
+    if (prefab_ItemIcon != nullptr) prefab_ItemIcon->SetActive(false);
     targetContainer = self->FindChild(kTrayPath);
     FlyFinishtarget = self->FindChild(kChestPath);
     if (source_ != nullptr) source_->SetActive(false);
@@ -91,13 +97,10 @@ std::optional<int> SetITemAnimation::StartItem(std::int64_t item, Engine::Vector
     }
     copy->SetLocalPosition({q.x, q.y, 0.f});
     copy->SetActive(true);
-    // The packed word's count (above the low 16 bits of the id) shows when more than one.
-    if (auto* count = copy->GetComponentAt<Engine::UILabel>(kCountPath)) {
-        const std::int64_t pieces = item >> 16;
-        count->text(pieces > 1 ? std::to_string(pieces) : std::string());
-    }
+    Engine::GameObject* icon = MakeIcon(*copy, item);
     auto* fly = copy->GetComponent<Utils::FlyItem>();
     if (fly == nullptr) fly = copy->AddComponent<Utils::FlyItem>();
+    fly->sourceItem = icon;
     fly->flyTarget = FlyFinishtarget;
     fly->flyTimer = upTimer;
     fly->id = slot;
@@ -109,18 +112,47 @@ std::optional<int> SetITemAnimation::StartItem(std::int64_t item, Engine::Vector
         if (SetITemAnimation* tray = self.Get()) tray->ScaleCompelet(id);
     };
     itemContainer[static_cast<std::size_t>(slot)] = copy;
-    // Drop to the slot's row; the flight code settles the sideways part.
+    // The copy falls to the slot's row while its icon slides across to the slot's column
+    // (the flight settles the icon's offset into the copy once it has landed); without an
+    // icon the copy goes straight to the slot.
     const Engine::Vector3 s = copy->LocalPosition();
     Engine::Vector3 t = mark->wid->LocalPosition();
     if (targetContainer != nullptr) t = t + targetContainer->LocalPosition();
+    if (icon != nullptr) {
+        auto* slide = icon->AddComponent<Engine::TweenPosition>();
+        slide->duration = downTimer;
+        slide->from = {};
+        slide->to = {t.x - s.x, 0.f, 0.f};
+        slide->ResetToBeginning();
+        slide->PlayForward();
+    }
     auto* drop = copy->GetComponent<Engine::TweenPosition>();
     if (drop == nullptr) drop = copy->AddComponent<Engine::TweenPosition>();
     drop->duration = downTimer;
     drop->from = s;
-    drop->to = {t.x, t.y, s.z};
+    drop->to = {icon != nullptr ? s.x : t.x, t.y, s.z};
     drop->ResetToBeginning();
     drop->PlayForward();
     return slot;
+}
+
+Engine::GameObject* SetITemAnimation::MakeIcon(Engine::GameObject& copy, std::int64_t word) const {
+    std::shared_ptr<CommonUI::Item> item = prefab_ItemIcon != nullptr && itemOf ? itemOf(word) : nullptr;
+    if (item == nullptr) return nullptr;
+    for (Engine::GameObject* child : copy.Children()) Engine::Object::DestroyImmediate(child);
+    Engine::GameObject* icon = Engine::Object::Instantiate(*prefab_ItemIcon, &copy);
+    icon->SetName(kIconPath);
+    icon->SetLocalPosition({});
+    icon->SetLocalScale({1.f, 1.f, 1.f});
+    icon->SetActive(true);
+    if (auto* look = icon->GetComponent<CommonUI::ItemIcon>()) {
+        look->AutoRefresh(false);
+        // A single piece shows no count.
+        if (item->Count() <= 1) look->ItmHideFlag(CommonUI::ItemCount);
+        look->MItem(std::move(item));
+        look->Resize(kItemSize, kItemSize);
+    }
+    return icon;
 }
 
 void SetITemAnimation::ScaleCompelet(int i) {
@@ -134,6 +166,7 @@ void SetITemAnimation::ScaleCompelet(int i) {
     Engine::GameObject*& item = itemContainer[static_cast<std::size_t>(freed->id)];
     if (item == nullptr) return;
     if (auto* fly = item->GetComponent<Utils::FlyItem>()) fly->PopUpFlyAction = nullptr;
+    Core::Debugger::Log("SetITemAnimation: a loot item reached the chest from slot " + std::to_string(i));
     Engine::Object::Destroy(item);
     item = nullptr;
     if (PopUpBoxAction) PopUpBoxAction();

@@ -1,10 +1,12 @@
 #pragma once
-// The loot of a defeated unit on the battle screen: each item shows up where the unit
-// fell, drops into a free slot of the loot tray, rests, swings back and flies into the
-// chest, which then counts it. Slots are drawn from the first six, then the next six,
-// then the rest, with the tray's own unseeded generator.
+// The loot of a defeated unit on the battle screen: each item's icon shows up where the
+// unit fell, drops into a free slot of the loot tray (falling to the slot's row while the
+// icon slides across to it), rests, swings back and flies into the chest, which then
+// counts it. Slots are drawn from the first six, then the next six, then the rest, with
+// the tray's own unseeded generator.
 
 #include "battle/core/model/RandomQueue.h"
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
 
@@ -19,6 +21,10 @@ class Camera;
 class GameObject;
 } // namespace Vek::Engine
 
+namespace Vek::Module::CommonUI {
+class Item;
+}
+
 namespace Vek::Module::Battle {
 
 class SetITemAnimation : public Engine::CloneableComponent<SetITemAnimation> {
@@ -26,7 +32,7 @@ public:
     static constexpr const char* kSourcePath = "FlyTemplate";
     static constexpr const char* kTrayPath = "Tray";
     static constexpr const char* kChestPath = "Chest";
-    static constexpr const char* kCountPath = "Count";
+    static constexpr const char* kIconPath = "ItemIcon";
     static constexpr float kItemDelay = 0.15f;
     static constexpr int kItemSize = 60;
 
@@ -39,6 +45,10 @@ public:
 
     SetITemAnimation() = default;
     SetITemAnimation(const SetITemAnimation& other) : CloneableComponent(other) {}
+
+    // The item a loot word names (its id and count); none for a word the item tables do
+    // not know, which flies as the plain template.
+    static Core::Hook<std::shared_ptr<CommonUI::Item>(std::int64_t word)> itemOf;
 
     float downTimer = 0.4f;
     float stayTimer = 0.4f;
@@ -69,12 +79,16 @@ protected:
 
 private:
     Engine::GameObject* source_ = nullptr;
+    Engine::GameObject* prefab_ItemIcon = nullptr;
     Engine::GameObject* targetContainer = nullptr;
     Engine::GameObject* FlyFinishtarget = nullptr;
     std::vector<Engine::GameObject*> targetsPosition;
     std::optional<RandomQueue<RecordMark>> random1_, random2_, random3_;
     RandomQueue<RecordMark>* QueueOf(int slot);
     void CancelCalls();
+    // The item's icon under the flying copy (the copy's own children go); none without
+    // an icon template or an item.
+    Engine::GameObject* MakeIcon(Engine::GameObject& copy, std::int64_t word) const;
 };
 
 } // namespace Vek::Module::Battle

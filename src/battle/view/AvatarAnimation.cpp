@@ -191,6 +191,8 @@ void AvatarAnimation::ApplyAction(const std::string& action, float angle) {
                           Round(std::fabs(scale.y) * static_cast<float>(sprite->height())));
     scale.x = std::fabs(scale.x) * (clip->flip ? -1.0f : 1.0f);
     object->SetLocalScale(scale);
+    // A view cleaned before plays again.
+    animation->SetEnabled(true);
     animation->ResetToBeginning();
     animation->Play();
     lastFrame_ = 0;
@@ -215,6 +217,7 @@ void AvatarAnimation::Clean() {
     if (m2DSprite != nullptr) {
         m2DSprite->spriteName.clear();
         m2DSprite->atlas = nullptr;
+        m2DSprite->material = nullptr;
     }
     avatarData = nullptr;
     m2DSpriteAnimation_ = nullptr;

@@ -110,6 +110,8 @@ public:
 
 protected:
     void Awake() override;
+    // A figure shown again takes its clip at once, not a frame late.
+    void OnEnable() override { Update(); }
     void Update() override;
     void OnDestroy() override;
 

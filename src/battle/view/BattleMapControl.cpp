@@ -101,6 +101,9 @@ void BattleMapControl::LoadMap(const BattleMapData::Map& map, Engine::GameObject
     copy->SetLocalScale({1.0f, 1.0f, 1.0f});
     copy->SetActive(true);
     borders = copy->GetComponentsInChildren<mapBorder>(true);
+    Core::Debugger::Log(
+        "BattleMapControl: map " + std::to_string(map.id) +
+        (map.isCameraMove ? " loaded, the camera follows the battle" : " loaded, the camera stays"));
     if (cameraControl != nullptr) {
         cameraControl->Enable(map.isCameraMove);
         for (mapBorder* border : borders)

@@ -1,12 +1,14 @@
 #include "battle/view/BattleView.h"
 
 #include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/AvatarData.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/layout/Formation.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/Avatar.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/units/LineAligner.h"
 #include "battle/core/units/Troop.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
@@ -33,6 +35,8 @@
 #include "widgets/effects/Shake.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace Vek::Module::Battle {
 
@@ -188,6 +192,20 @@ void BattleView::LateUpdate() {
     FollowTracked();
     FollowPauses();
     FollowLinks();
+    SettlePlayedActions();
+}
+
+void BattleView::SettlePlayedActions() {
+    static constexpr std::string_view kSettled[] = {"skill1post",     "holySkill1post", "attackpost",
+                                                    "holyAttackpost", "hurt",           "attack"};
+    for (BaseAI* object : world->allUnits) {
+        const UnitAI* unit = object->AsUnit();
+        if (unit == nullptr || BaseAI::IsNothing(unit) || unit->state() != UnitState::COMBAT) continue;
+        AvatarSprite* figure = FigureOf(*unit);
+        if (figure == nullptr || !figure->isActionComplete) continue;
+        if (std::find(std::begin(kSettled), std::end(kSettled), figure->action()) != std::end(kSettled))
+            figure->SetAction(AvatarActionName::IDEL, false);
+    }
 }
 
 namespace {
@@ -255,7 +273,10 @@ void BattleView::BindHero(UnitAI& unit, AvatarSprite& figure) {
     if (hero == nullptr || hero->unitData == nullptr) return;
     const HeroData& record = *hero->unitData;
     figure.ChangeScale(record.scaleFactor);
-    figure.ChangeAvatar(record.avatarData());
+    // A legend wears its legend look, which the battle loads when the optional asset
+    // package is present; without it the plain look.
+    std::shared_ptr<AvatarData> looks = hero->isLegend ? record.avatarDataEx() : nullptr;
+    figure.ChangeAvatar(looks ? std::move(looks) : record.avatarData());
     if (!figure.avatarData)
         Core::Debugger::LogWarning("BattleView: " + std::string(record.Name()) + " has no avatar data (" +
                                    record.assetLoader.assetGUID + "); its figure stays empty");
@@ -342,7 +363,7 @@ Engine::GameObject* BattleView::ShowLastingVisual(const FxData* fx, Engine::Game
 }
 
 void BattleView::TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at) {
-    EndTrackedVisual(objectId);
+    EndTrackedVisual(objectId, 0.0f);
     const std::string name = fx != nullptr ? std::string(fx->Name()) : std::string("fx");
     Engine::GameObject* effect = Engine::GameObject::Create("fx_" + name, world->GetGameObject());
     effect->SetPosition(at);
@@ -351,18 +372,25 @@ void BattleView::TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at)
     tracked_[objectId] = effect;
 }
 
-void BattleView::EndTrackedVisual(int objectId) {
+void BattleView::EndTrackedVisual(int objectId, float afterSeconds) {
     auto it = tracked_.find(objectId);
     if (it == tracked_.end()) return;
-    Engine::Object::Destroy(it->second);
+    Engine::Object::Destroy(it->second, afterSeconds);
     tracked_.erase(it);
+}
+
+void BattleView::ShowTrackedVisual(int objectId, bool shown) {
+    if (auto it = tracked_.find(objectId); it != tracked_.end()) it->second->SetActive(shown);
 }
 
 void BattleView::FollowTracked() {
     if (tracked_.empty() || world == nullptr) return;
     for (BaseAI* object : world->allUnits) {
         auto it = tracked_.find(object->uniqueId);
-        if (it != tracked_.end()) it->second->SetPosition(object->GetGameObject()->Position());
+        if (it == tracked_.end()) continue;
+        // Where the object is and the way it faces (a projectile turns along its path).
+        it->second->SetPosition(object->GetGameObject()->Position());
+        it->second->SetLocalEulerAngles(object->GetGameObject()->LocalEulerAngles());
     }
 }
 
@@ -408,20 +436,28 @@ float HalfHeight(const UnitAI& unit) {
 void BattleView::ShowLink(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,
                           const FxData* atTo) {
     HideLink(key);
+    // The line is one unit along its own z; the aligner stands it between the two units.
     Engine::GameObject* line = Engine::GameObject::Create("t_soulchain", world->GetGameObject());
     auto* renderer = line->AddComponent<Engine::LineRenderer>();
+    renderer->useWorldSpace = false;
+    renderer->SetPosition(0, {0.0f, 0.0f, -0.5f});
+    renderer->SetPosition(1, {0.0f, 0.0f, 0.5f});
     renderer->color = kSoulLink;
     renderer->width = 0.06f;
     renderer->sortingOrder = static_cast<int>(EffectLayer::FxLarge);
     renderer->SetEnabled(false);
+    auto* aligner = line->AddComponent<LineAligner>();
+    aligner->start = from.GetGameObject();
+    aligner->end = to.GetGameObject();
+    aligner->startOffset = {0.0f, HalfHeight(from), 0.0f};
+    aligner->endOffset = {0.0f, HalfHeight(to), 0.0f};
+    aligner->line = line;
     UnitLink& link = links_[key];
     link.line = line;
     link.from = from.GetGameObject();
     link.to = to.GetGameObject();
     link.atFrom = atFrom;
     link.atTo = atTo;
-    link.liftFrom = HalfHeight(from);
-    link.liftTo = HalfHeight(to);
     link.wait = kLinkDelay;
 }
 
@@ -438,14 +474,13 @@ void BattleView::DropLink(UnitLink& link) {
         if (Engine::GameObject* object = visual->Get()) Engine::Object::Destroy(object);
 }
 
-void BattleView::CreateCasterFx(UnitLink& link) {
+void BattleView::CreateCasterFx(UnitLink& link, const LineAligner& aligner) {
     if (link.atFrom != nullptr)
-        link.casterFx = ShowVisual(link.atFrom, *link.from.Get(), {0.0f, link.liftFrom, 0.0f});
+        link.casterFx = ShowVisual(link.atFrom, *link.from.Get(), aligner.startOffset);
 }
 
-void BattleView::CreateTargetFx(UnitLink& link) {
-    if (link.atTo != nullptr)
-        link.targetFx = ShowVisual(link.atTo, *link.to.Get(), {0.0f, link.liftTo, 0.0f});
+void BattleView::CreateTargetFx(UnitLink& link, const LineAligner& aligner) {
+    if (link.atTo != nullptr) link.targetFx = ShowVisual(link.atTo, *link.to.Get(), aligner.endOffset);
 }
 
 void BattleView::FollowLinks() {
@@ -455,22 +490,20 @@ void BattleView::FollowLinks() {
         Engine::GameObject* from = link.from.Get();
         Engine::GameObject* to = link.to.Get();
         auto* renderer = line != nullptr ? line->GetComponent<Engine::LineRenderer>() : nullptr;
-        if (renderer == nullptr || from == nullptr || to == nullptr) {
+        auto* aligner = line != nullptr ? line->GetComponent<LineAligner>() : nullptr;
+        if (renderer == nullptr || aligner == nullptr || from == nullptr || to == nullptr) {
             DropLink(link);
             it = links_.erase(it);
             continue;
         }
         ++it;
-        if (!link.shown) {
-            link.wait -= ViewClock::FrameTime();
-            if (link.wait > 0.0f) continue;
-            link.shown = true;
-            renderer->SetEnabled(true);
-            CreateCasterFx(link);
-            CreateTargetFx(link);
-        }
-        renderer->SetPosition(0, from->Position() + Engine::Vector3{0.0f, link.liftFrom, 0.0f});
-        renderer->SetPosition(1, to->Position() + Engine::Vector3{0.0f, link.liftTo, 0.0f});
+        if (link.shown) continue;
+        link.wait -= ViewClock::FrameTime();
+        if (link.wait > 0.0f) continue;
+        link.shown = true;
+        renderer->SetEnabled(true);
+        CreateCasterFx(link, *aligner);
+        CreateTargetFx(link, *aligner);
     }
 }
 

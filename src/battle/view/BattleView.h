@@ -33,6 +33,7 @@ class DarkScreen;
 class FullscreenText;
 class FxData;
 class IBattlePresenter;
+class LineAligner;
 class ShakeScreen;
 class SoldierData;
 struct SoldierOrder;
@@ -65,7 +66,8 @@ public:
     // A visual kept on the object until the simulation destroys it: a glow at its feet.
     Engine::GameObject* ShowLastingVisual(const FxData* fx, Engine::GameObject& on);
     void TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at);
-    void EndTrackedVisual(int objectId);
+    void EndTrackedVisual(int objectId, float afterSeconds);
+    void ShowTrackedVisual(int objectId, bool shown);
     void ShowAim(int castId, const UnitAI& target);
     void HideAim(int castId);
     // The drawn lightning of a chain skill over its units, one jump after the other.
@@ -94,19 +96,20 @@ private:
     void FollowTracked();
     void FollowPauses();
     void FollowLinks();
+    // A fighting unit whose one-shot attack, cast recovery or hurt has played stands idle.
+    void SettlePlayedActions();
     struct UnitLink {
         Engine::Ref<Engine::GameObject> line;
         Engine::Ref<Engine::GameObject> from, to;
         const FxData* atFrom = nullptr;
         const FxData* atTo = nullptr;
-        float liftFrom = 0.0f, liftTo = 0.0f; // the ends stand this high over their units
         float wait = 0.0f;
         bool shown = false;
         Engine::Ref<Engine::GameObject> casterFx, targetFx; // the end visuals, once the line shows
     };
     void DropLink(UnitLink& link);
-    void CreateCasterFx(UnitLink& link);
-    void CreateTargetFx(UnitLink& link);
+    void CreateCasterFx(UnitLink& link, const LineAligner& aligner);
+    void CreateTargetFx(UnitLink& link, const LineAligner& aligner);
     std::map<const void*, UnitLink> links_;
     bool clockPaused_ = false;
     std::shared_ptr<IBattlePresenter> presenter_;

@@ -118,8 +118,12 @@ void BattleViewPresenter::TrackedVisual(const FxData* fx, int objectId, Engine::
     if (BattleView* view = view_.Get()) view->TrackVisual(fx, objectId, at);
 }
 
-void BattleViewPresenter::EndTrackedVisual(int objectId) {
-    if (BattleView* view = view_.Get()) view->EndTrackedVisual(objectId);
+void BattleViewPresenter::ShowTrackedVisual(int objectId, bool shown) {
+    if (BattleView* view = view_.Get()) view->ShowTrackedVisual(objectId, shown);
+}
+
+void BattleViewPresenter::EndTrackedVisual(int objectId, float afterSeconds) {
+    if (BattleView* view = view_.Get()) view->EndTrackedVisual(objectId, afterSeconds);
 }
 
 void BattleViewPresenter::PopUp(const UnitAI& unit, const std::string& text, bool isBonus) {

@@ -53,7 +53,8 @@ public:
     Engine::GameObject* CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& caster) override;
     Engine::GameObject* LastingVisual(const FxData* fx, const UnitAI& on) override;
     void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) override;
-    void EndTrackedVisual(int objectId) override;
+    void EndTrackedVisual(int objectId, float afterSeconds) override;
+    void ShowTrackedVisual(int objectId, bool shown) override;
     void PopUp(const UnitAI& unit, const std::string& text, bool isBonus) override;
     void Shake(float seconds, float delay) override;
     void Darken(float seconds) override;

@@ -3,8 +3,10 @@
 #include "battle/view/SpriteAnimation.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Renderer.h"
+#include "widgets/effects/ParticleEffects.h"
 
 namespace Vek::Module::Battle {
 
@@ -26,8 +28,10 @@ EffectLayer EffectPlayer::LayerOf(const std::string& name) {
 void EffectPlayer::Start() {
     Engine::GameObject* object = GetGameObject();
     if (ResetSortingOrder) {
-        for (Engine::Renderer* renderer : object->GetComponentsInChildren<Engine::Renderer>(true))
-            renderer->sortingOrder = static_cast<int>(LayerOf(renderer->GetGameObject()->Name()));
+        // An object with its own reorder component has it assign the orders.
+        if (object->GetComponent<Effects::ReorderParticle>() == nullptr)
+            for (Engine::Renderer* renderer : object->GetComponentsInChildren<Engine::Renderer>(true))
+                renderer->sortingOrder = static_cast<int>(LayerOf(renderer->GetGameObject()->Name()));
         for (const ReorderEntry* entry : reorderEntries) {
             if (entry == nullptr) {
                 Core::Debugger::LogWarning(object->Name() + "Empty effect entry");
@@ -69,8 +73,17 @@ void EffectPlayer::Pause(int index, bool) {
     for (Engine::ParticleSystem* system :
          GetGameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
         if (system->isPlaying()) system->Pause(false);
+    SetSpeed(0.0f);
     for (SpriteAnimation* player : GetGameObject()->GetComponentsInChildren<SpriteAnimation>(true))
         player->paused = true;
+}
+
+void EffectPlayer::SetSpeed(float speed) {
+    Engine::GameObject* object = GetGameObject();
+    for (Engine::Animator* animator : object->GetComponentsInChildren<Engine::Animator>(true))
+        animator->speed = speed;
+    for (Engine::Animation* animation : object->GetComponentsInChildren<Engine::Animation>(true))
+        animation->speed = speed;
 }
 
 void EffectPlayer::Resume(int pidx) {
@@ -80,6 +93,7 @@ void EffectPlayer::Resume(int pidx) {
     for (Engine::ParticleSystem* system :
          GetGameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
         if (system->isPaused()) system->Play(false);
+    SetSpeed(1.0f);
     for (SpriteAnimation* player : GetGameObject()->GetComponentsInChildren<SpriteAnimation>(true))
         player->paused = false;
 }

@@ -2,7 +2,8 @@
 // Sits on every spawned effect object: sorts its renderers into draw layers by their
 // objects' names ("u_" over units, "l_" under them, "t_" over everything), ends the
 // object when its effect has played ("_t" particle system or frame player), and pauses
-// and resumes it with the battle, one pause owner at a time (−1 pauses without owning).
+// and resumes it with the battle, one pause owner at a time (−1 pauses without owning):
+// its particle systems, animators, animations and frame players hold together.
 
 #include "engine/scene/Component.h"
 
@@ -52,6 +53,10 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    // Every animator and animation of the effect runs at this speed (0 holds them).
+    void SetSpeed(float speed);
 };
 
 } // namespace Vek::Module::Battle

@@ -12,7 +12,10 @@ void MyBezier::Start() {
     for (int i = 0; i < 4; ++i)
         if (*marks[i] == nullptr) *marks[i] = self->FindChild(kMarkPaths[i]);
     if (Yellowline != nullptr) YellowlineRenderer = Yellowline->GetComponent<Engine::LineRenderer>();
-    if (YellowlineRenderer != nullptr) YellowlineRenderer->positionCount(MAXCOUNT);
+    if (YellowlineRenderer == nullptr) return;
+    // The markers' local positions are the curve's: the line draws in its own object's space.
+    YellowlineRenderer->useWorldSpace = false;
+    YellowlineRenderer->positionCount(MAXCOUNT);
 }
 
 void MyBezier::Rebuild() {

@@ -44,6 +44,7 @@ public:
 
 protected:
     void OnDestroy() override;
+    std::string LoadTail() const override { return "   " + std::to_string(cachedHeroId); }
 };
 
 } // namespace Vek::Module::CommonUI

@@ -4,6 +4,7 @@
 #include "battle/screen/BattleUIPanelView.h"
 #include "battle/screen/StopBattle.h"
 #include "core/CallMB.h"
+#include "data/AssetManager.h"
 #include "devtools/crawler/AutoGuideImperial.h"
 #include "devtools/crawler/ContactSheet.h"
 #include "devtools/crawler/CoverChecks.h"
@@ -115,6 +116,13 @@ bool AwaitingReply() {
     using Module::Indicum::IndicumService;
     const IndicumService* indicum = IndicumService::instance;
     return indicum && (indicum->indi & IndicumService::IndicumPacket) != 0;
+}
+
+// Whether assets asked for (a window's pictures, a map's tiles) are still on their way: what
+// the screenshot and the checks see is the window with what it loads in place.
+bool AssetsOnTheirWay() {
+    const Core::AssetManager* assets = Core::AssetManager::instance;
+    return assets && (assets->LoadingCount() > 0 || assets->QueuedCount() > 0);
 }
 
 // Whether the own unit of the running nation war walks a road or waits to be let on one.
@@ -481,6 +489,10 @@ Engine::Routine InterfaceWalk::Settle() {
             continue;
         }
         if (battleOnItsWay()) {
+            co_await NextFrame{};
+            continue;
+        }
+        if (AssetsOnTheirWay()) {
             co_await NextFrame{};
             continue;
         }
@@ -974,6 +986,8 @@ Engine::Routine InterfaceWalk::Explore(Node node, bool atOnce) {
         Log("tap " + entry.path + " in " + node.key);
         ++taps;
         touched = true;
+        const double tappedAt = Engine::Time::GameTime();
+        EffectsBeforeTap effectsBefore = NoteEffects(*Root());
         co_await TouchAndFollow(Engine::Ref<GameObject>(button));
 
         std::vector<OpenWindow> opened;
@@ -997,6 +1011,7 @@ Engine::Routine InterfaceWalk::Explore(Node node, bool atOnce) {
         }
         if (closer && !base && opened.empty() && StillOpenAfter(node.key, Resolve(*Root(), entry.path)))
             Note(node.key, "stays open after its close button " + entry.path + " is tapped");
+        co_await WatchEffects(std::move(effectsBefore), tappedAt);
         for (auto it = opened.rbegin(); it != opened.rend(); ++it) co_await Close(*it);
         if (opened.empty()) {
             // What the tap showed inside the window (a page, a drop-down, a structure's
@@ -1048,8 +1063,9 @@ void InterfaceWalk::Check(const OpenWindow& window, const std::string& openedBy,
                           const std::set<std::string>& before) {
     GameObject* object = window.object.Get();
     if (!object) return;
-    for (auto check : {OverlappingTexts, CutOffTexts, AssetNamesShown})
+    for (auto check : {OverlappingTexts, CutOffTexts, AssetNamesShown, MissingPictures})
         for (std::string& found : check(*object)) Note(window.key, std::move(found));
+    for (std::string& found : StuckLists(*object)) Note(window.key, std::move(found));
     // A notice or a tip floats over every window for a moment: what it covers is not laid out
     // under it.
     std::vector<const GameObject*> earlier;
@@ -1070,6 +1086,19 @@ void InterfaceWalk::Check(const OpenWindow& window, const std::string& openedBy,
             Note(window.key, std::string("is drawn under ") +
                                  (hud ? "the HUD" : "the window that opened it") + " (" + other.key + ")");
     }
+}
+
+Engine::Routine InterfaceWalk::WatchEffects(EffectsBeforeTap before, double since) {
+    const std::vector<Engine::Ref<GameObject>> shown = EffectsShownSince(before, *Root());
+    if (shown.empty()) co_return;
+    // Game time: the effects play on it. A paused game (a battle's pause panel) is waited
+    // for no longer than the same time in real seconds.
+    const double realEnd = Now() + kEffectSeconds;
+    co_await Engine::WaitUntil(
+        [since, realEnd] { return Engine::Time::GameTime() >= since + kEffectSeconds || Now() >= realEnd; });
+    for (const OpenWindow& window : OpenNow())
+        if (GameObject* object = window.object.Get())
+            for (std::string& found : LingeringEffects(*object, shown)) Note(window.key, std::move(found));
 }
 
 bool InterfaceWalk::StillOpenAfter(const std::string& key, GameObject* closer) const {

@@ -16,6 +16,7 @@
 // it writes its report (of the last walk) and calls `onDone`.
 
 #include "core/FlowIds.h"
+#include "devtools/crawler/DrawChecks.h"
 #include "devtools/crawler/WindowButtons.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -182,6 +183,9 @@ private:
     // it (the HUD, the window that opened it and those below that) draw over it counts, what
     // opened with it or later does not.
     void Check(const OpenWindow& window, const std::string& openedBy, const std::set<std::string>& before);
+    // Notes the effects that a tap at game time `since` showed (see EffectsShownSince) and
+    // that still draw, playing nothing on, kEffectSeconds after it.
+    Engine::Routine WatchEffects(EffectsBeforeTap before, double since);
     // Whether the window is open still after its close button `closer` was tapped.
     bool StillOpenAfter(const std::string& key, Engine::GameObject* closer) const;
     // A finding: what a player should never meet, once per window.

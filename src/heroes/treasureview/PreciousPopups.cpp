@@ -218,7 +218,7 @@ void PreciousTipsView::SetParameters(UI::Parameters values) {
 void PreciousTipsView::InitView() {
     PreciousService* service = Service();
     const PreciousForgeConfig* row = service && preciousId_ != 0 ? ForgeRow(*service, preciousId_) : nullptr;
-    if (!row) return;
+    if (!row || !Back()) return;
     const int level = hero_ ? service->GetPreciousLevel(hero_.get(), preciousId_) : 0;
     if (level > 0)
         ShowForged(*row, level);
@@ -227,9 +227,11 @@ void PreciousTipsView::InitView() {
     Place();
 }
 
+Engine::GameObject* PreciousTipsView::Back() const { return GetGameObject()->FindChild("bg"); }
+
 void PreciousTipsView::ShowForged(const PreciousForgeConfig& row, int level) {
     PreciousService* service = Service();
-    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* self = Back();
     const int q = service->GetPreciousQuality(hero_.get(), preciousId_);
     if (auto* tint = self->GetComponentAt<Engine::UIWidget>("colorBg")) {
         const auto& colours = Utils::ColorUtil::ColorNums();
@@ -271,7 +273,7 @@ void PreciousTipsView::ShowForged(const PreciousForgeConfig& row, int level) {
 
 void PreciousTipsView::ShowUnforged(const PreciousForgeConfig& row) {
     PreciousService* service = Service();
-    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* self = Back();
     const int q = service->GetPreciousMinQuality(preciousId_);
     SetSprite(self, "border", "T_ItemIcon_BG" + std::to_string(q));
     SetPopupImage(self, "icon", "T_Precious_Small" + std::to_string(preciousId_));
@@ -302,8 +304,7 @@ void PreciousTipsView::ShowUnforged(const PreciousForgeConfig& row) {
 }
 
 void PreciousTipsView::Place() {
-    Engine::GameObject* bg = GetGameObject()->FindChild("bg");
-    if (!bg) return;
+    Engine::GameObject* bg = Back();
     const PreciousViewPorts& ports = PreciousViewPorts::Current();
     const float view = ports.viewWidth ? ports.viewWidth() : 0.f;
     const float s = ports.pixelAdjustment ? ports.pixelAdjustment() : 1.f;

@@ -79,6 +79,8 @@ protected:
     void Awake() override;
 
 private:
+    // The tip's background, on which its parts lie, so that they move with it beside the click.
+    Engine::GameObject* Back() const;
     void ShowForged(const PreciousForgeConfig& row, int level);
     void ShowUnforged(const PreciousForgeConfig& row);
     void Place();

@@ -180,8 +180,10 @@ int EquipmentItem::BattlePointOf(std::vector<double> values) {
 }
 
 void EquipmentItem::CalcTotalProp() {
-    cachedTotalProp_ = TotalValues(false);
-    battlePoint_ = BattlePointOf(cachedTotalProp_);
+    std::vector<double> values = TotalValues(false);
+    battlePoint_ = BattlePointOf(values);
+    // Another player's piece, shown by its given jewel words, keeps its battle point only.
+    if (!bCustomJewel_) cachedTotalProp_ = std::move(values);
     dirtyFlag_ &= ~DIRTY_TOTALPROP;
 }
 

@@ -17,6 +17,7 @@
 #include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/QualityName.h"
 #include "items/equipwin/WidgetRefs.h"
 #include "net/PacketManager.h"
 #include "player/props/Prop.h"
@@ -154,7 +155,7 @@ void EquipAwakeForge::BuildIcons() {
 void EquipAwakeForge::UpdateView(bool animate) {
     if (!equip_ || !equip_->evolveCfg || !ItemFactory::instance) return;
     const int level = equip_->AwakeLevel();
-    SetLabel("EquipName", equip_->HtmlName());
+    SetLabel("EquipName", QualityName(*equip_));
     Engine::GameObject* picture = GetGameObject()->FindChild("EquipImage");
     ShowFullPicture(picture, equip_->FullImage());
     SignetEffect::Show(picture, equip_.get(), kSignetLook);
@@ -170,7 +171,7 @@ void EquipAwakeForge::UpdateView(bool animate) {
             isFinal_ = next >= kTopLevels;
             preview_->AwakeLevel(isFinal_ ? 0 : next);
         }
-        SetLabel("NextNameLabel", preview_->HtmlName());
+        SetLabel("NextNameLabel", QualityName(*preview_));
     }
     const float target = static_cast<float>(level) / static_cast<float>(EquipmentItem::AWAKE_MAX);
     auto* progress = GetGameObject()->GetComponentAt<Engine::UISprite>("Progress");

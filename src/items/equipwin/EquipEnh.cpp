@@ -8,6 +8,7 @@
 #include "items/equipment/SubSysEquipment.h"
 #include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/QualityName.h"
 #include "items/equipwin/WidgetRefs.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
@@ -78,7 +79,7 @@ void EquipEnh::UpdateView() {
     if (unarmedGroup_) unarmedGroup_->SetActive(item == nullptr);
     if (!item) return;
     const int level = item->Enhance();
-    SetText(equipLabel_, item->HtmlName());
+    SetText(equipLabel_, QualityName(*item));
     Engine::GameObject* picture = GetGameObject()->FindChild("Image");
     ShowFullPicture(picture, item->FullImage());
     SignetEffect::Show(picture, item, {});
@@ -111,7 +112,7 @@ void EquipEnh::UpdateView() {
             icon->MItem(itemShow_);
         }
     }
-    SetText(nameLabel_, item->HtmlName());
+    SetText(nameLabel_, QualityName(*item));
     Core::Debugger::Log("EquipEnh: item " + std::to_string(item->ItemId()) + " at enhance level " +
                         std::to_string(level) + ", next costs " + std::to_string(cost));
 }

@@ -11,6 +11,7 @@
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/JewelMainIcon.h"
+#include "items/equipwin/QualityName.h"
 #include "items/equipwin/WidgetRefs.h"
 #include "items/jewels/JewelItem.h"
 #include "items/jewels/SubSysJewel.h"
@@ -160,7 +161,7 @@ void EquipProp::ShowPicture(const EquipmentItem& item) const {
 void EquipProp::UpdateData() {
     auto* item = dynamic_cast<EquipmentItem*>(source.get());
     if (!item) return;
-    SetLabel("Name", item->HtmlName());
+    SetLabel("Name", QualityName(*item));
     ShowPicture(*item);
     SetLabel("BattlePoint", std::to_string(item->BattlePoint()));
     PlaceBattlePoint(8);
@@ -175,7 +176,7 @@ void EquipProp::UpdateData() {
 void EquipProp::UpdateWithCheckJewel() {
     auto* item = dynamic_cast<EquipmentItem*>(source.get());
     if (!item) return;
-    SetLabel("Name", item->FullName());
+    SetLabel("Name", QualityName(*item));
     ShowPicture(*item);
     SetLabel("BattlePoint", std::to_string(item->BattlePoint()));
     PlaceBattlePoint(4);

@@ -11,6 +11,7 @@
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/EquipmentDescription.h"
+#include "items/equipwin/QualityName.h"
 #include "items/equipwin/WidgetRefs.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
@@ -127,7 +128,7 @@ void EquipSelectView::UpdateLeft() {
     ShowObject(nonEquip_, !shown);
     if (!shown) return;
     if (icon_) icon_->MItem(selection_);
-    SetText(nameLabel_, selection_->HtmlName());
+    SetText(nameLabel_, QualityName(*selection_));
     SetText(battlePoint_, std::to_string(selection_->BattlePoint()));
     Engine::UILabel* number = battlePoint_.Get();
     Engine::GameObject* caption = battlePointText_.Get();

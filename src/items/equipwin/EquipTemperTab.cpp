@@ -10,6 +10,7 @@
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/EquipTemperedView.h"
 #include "items/equipwin/OpenTemperView.h"
+#include "items/equipwin/QualityName.h"
 #include "ui/framework/MenuManager.h"
 
 #include <any>
@@ -42,7 +43,7 @@ void EquipTemperTab::UpdateData() {
     ShowChild("Unarmed", item == nullptr);
     if (!item) return;
     ResetPicture();
-    SetLabel("Name", item->HtmlName());
+    SetLabel("Name", QualityName(*item));
     Engine::GameObject* picture = GetGameObject()->FindChild("Image");
     ShowFullPicture(picture, item->FullImage());
     SignetEffect::Show(picture, item, {});

@@ -13,6 +13,7 @@
 #include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/QualityName.h"
 #include "items/equipwin/TemperRules.h"
 #include "items/equipwin/WidgetRefs.h"
 #include "net/PacketManager.h"
@@ -149,7 +150,7 @@ void EquipTemperedView::InitView(std::shared_ptr<EquipmentItem> equipment) {
     // The current rows are made anew, none locked: the count of locks starts over with them.
     lockNum_ = 0;
     lockBtn_ = false;
-    SetLabel("EquipName", equip_->HtmlName());
+    SetLabel("EquipName", QualityName(*equip_));
     ShowFullPicture(Child("EquipImage"), equip_->FullImage());
     ShowBattlePoint();
     UpdatePropPanel(oldProps_, *equip_, 0, true, containerProp_.Get(), Child(kRowTemplate), false, true);

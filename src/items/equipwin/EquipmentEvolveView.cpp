@@ -12,6 +12,7 @@
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/QualityName.h"
 #include "net/PacketManager.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
@@ -52,7 +53,11 @@ void EvolveRequireItem::SetItem(ItemPtr material, int need) {
     SetCount();
     ShowChild("Icon", true);
     ShowChild("Count", true);
-    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Icon")) icon->MItem(item_);
+    // The picture alone: the counts are the row's own labels.
+    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Icon")) {
+        icon->ItmHideFlag(CommonUI::ItemHideFlag::ItemCount);
+        icon->MItem(item_);
+    }
     ShowChild("Look", item_ && item_->HasSource());
 }
 
@@ -159,7 +164,7 @@ void EquipmentEvolveView::InitView(const std::shared_ptr<EquipmentItem>& equipme
     }
     preview->ApplyAttrs({static_cast<std::uint32_t>(equipment->Enhance()) & kEnhanceMask});
     ShowFullPicture(eqImage_.Get(), preview->FullImage());
-    if (eqLabel_) eqLabel_->text(preview->HtmlName());
+    if (eqLabel_) eqLabel_->text(QualityName(*preview));
     std::vector<PropPtr> base;
     if (preview->baseProp)
         for (const std::int32_t handle : preview->baseProp->props)

@@ -20,11 +20,6 @@ void EquipmentInfo::Awake() {
 
 void EquipmentInfo::InitView() {
     ItemInfoBase::InitView();
-    if (auto* desc = GetGameObject()->GetComponentAt<EquipmentDescription>("Desc")) {
-        desc->Data(source);
-        Core::Debugger::Log("EquipmentInfo: described with " + std::to_string(desc->Lines().size()) +
-                            " labels");
-    }
     UpdateView();
 }
 
@@ -37,6 +32,12 @@ void EquipmentInfo::UpdateView() {
     if (number && caption) PlaceAfter(*number, *caption, kCaptionGap);
     SetLabel("Grade",
              piece ? Utils::Text(STR_GRADE) + " " + std::to_string(piece->EquipGrade()) : std::string());
+    // A change of the piece shown (its level, its jewels) is described anew.
+    if (auto* desc = GetGameObject()->GetComponentAt<EquipmentDescription>("Desc")) {
+        desc->Data(source);
+        Core::Debugger::Log("EquipmentInfo: described with " + std::to_string(desc->Lines().size()) +
+                            " labels");
+    }
     Place(Child("BtnSrc"), source && source->HasSource(), 92);
 }
 

@@ -116,6 +116,7 @@ void EquipmentView::OnDestroy() {
 
 void EquipmentView::OnDisable() {
     if (Engine::GameObject* success = GetGameObject()->FindChild("EvolveSuccess")) success->SetActive(false);
+    inited_ = false;
     Window::OnDisable();
 }
 
@@ -138,6 +139,9 @@ void EquipmentView::Initialize() {
                         services->AccountLevel() >= services->ConstantFirst(kMeltLevelConst) - 10);
     UpdateAccessoryContainer();
     changeToggleButton();
+    inited_ = true;
+    if (initToggle_ > 0) TogglePage(initToggle_);
+    initToggle_ = -1;
 }
 
 void EquipmentView::BuildHeads() {
@@ -165,6 +169,16 @@ void EquipmentView::BuildHeads() {
     }
 }
 
+void EquipmentView::MarkHead(std::uint32_t uid) {
+    Engine::GameObject* heads = GetGameObject()->FindChild("Heads");
+    if (!heads) return;
+    const std::string shown = "Head" + std::to_string(uid);
+    for (Engine::GameObject* head : heads->Children())
+        if (head->Name() != "HeadTemplate")
+            if (Engine::GameObject* mark = head->FindChild("Selected"))
+                mark->SetActive(head->Name() == shown);
+}
+
 void EquipmentView::onHeadIconSelect(std::size_t index) {
     if (index < heroes_.size()) setCurrentHero(heroes_[index]);
 }
@@ -172,6 +186,7 @@ void EquipmentView::onHeadIconSelect(std::size_t index) {
 void EquipmentView::setCurrentHero(const EquipHero& hero) {
     if (currentHero_ && currentHero_->uid == hero.uid) return;
     currentHero_ = hero;
+    MarkHead(hero.uid);
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("HeroBody/Name"))
         label->text(hero.name);
     if (auto* figure = GetGameObject()->GetComponentAt<CommonUI::UIAvatar>("HeroBody/Figure"))
@@ -307,7 +322,16 @@ void EquipmentView::onToggle(int tab) {
 }
 
 void EquipmentView::TogglePage(int page) {
-    if (page >= 0 && page < kTabs) onToggle(page);
+    if (page < 0 || page >= kTabs) return;
+    if (!inited_) {
+        initToggle_ = page;
+        return;
+    }
+    // As a tap: a tab of an empty slot stays closed, and a hidden temper tab gives way.
+    if (page > 0 && !tabsEnabled_) return;
+    onToggle(page);
+    changeToggleButton();
+    Core::Debugger::Log("EquipmentView: turned to tab " + std::to_string(curtab_));
 }
 
 bool EquipmentView::changeToggleButton() {

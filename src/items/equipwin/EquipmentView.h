@@ -45,6 +45,8 @@ public:
     std::string_view TypeName() const override { return "EquipmentView"; }
 
     void Initialize();
+    // Selects tab `page` as a tap on it would; before the window has initialised for its
+    // showing, the tab is kept as the one it starts on.
     void TogglePage(int page);
     void UpdateEquipment(std::uint32_t uid);
     void UpdateSelectPanel();
@@ -84,6 +86,8 @@ protected:
 
 private:
     void BuildHeads();
+    // The head of the hero shown wears the selection mark, the others none.
+    void MarkHead(std::uint32_t uid);
     void setCurrentHero(const EquipHero& hero);
     void onHeadIconSelect(std::size_t index);
     void onToggle(int tab);
@@ -116,6 +120,10 @@ private:
     EquipRules::PropList cachedprop_;
     int curtab_ = -1;
     int curslot_ = 0;
+    // The tab the next showing starts on (-1: tab 0), and whether this showing has
+    // initialised.
+    int initToggle_ = -1;
+    bool inited_ = false;
     bool tabsEnabled_ = true;
     std::unique_ptr<EquipmentMediator> mediator_;
 };

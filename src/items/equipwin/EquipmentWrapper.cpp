@@ -3,16 +3,30 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "items/equipwin/EquipmentView.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuServices.h"
 #include "widgets/controls/TemplateHelpers.h"
+
+#include <any>
+#include <typeinfo>
 
 namespace Vek::Module::Inventory {
 
 void EquipmentWrapper::Awake() {
     if (UI::Window* own = View(kOwn)) Follow(*own);
-    OnDeferShow.Add([this] { Select(parameters && !parameters->empty() ? kOther : kOwn); });
+    OnDeferShow.Add([this] { Select(Wanted()); });
+    RegisterOperation(kSetPage, [this](const UI::Parameters& args) {
+        const int* page = args && !args->empty() ? std::any_cast<int>(&args->front()) : nullptr;
+        auto* own = dynamic_cast<EquipmentView*>(View(kOwn));
+        if (page && own) own->TogglePage(*page);
+    });
     Window::Awake();
+}
+
+int EquipmentWrapper::Wanted() const {
+    if (!parameters || parameters->empty() || parameters->front().type() == typeid(int)) return kOwn;
+    return kOther;
 }
 
 UI::Window* EquipmentWrapper::View(int index) const {

@@ -52,7 +52,7 @@ void LeBossInfoView::Awake() {
 
 void LeBossInfoView::OnDestroy() {
     resultListener_.Remove();
-    if (count_) count_->OnChange = nullptr;
+    if (Widgets::CountField* field = count_.Get()) field->OnChange = nullptr;
     Window::OnDestroy();
 }
 
@@ -77,7 +77,7 @@ void LeBossInfoView::updateView() {
         }
     SetLabel(self, "nameLabel", _config->chapterName() + Text(kNameJoinText) + HeroName(_hero.get()));
     SetLabel(self, "descLabel", _config->desc());
-    const bool sweep = BossFightLayout::Apply(self, *_config, count_);
+    const bool sweep = BossFightLayout::Apply(self, *_config, count_.Get());
     const InfoLayout& layout = sweep ? kSweepLayout : kFightLayout;
     if (Engine::GameObject* background = self->FindChild("background")) {
         if (auto* widget = background->GetComponent<Engine::UIWidget>()) {
@@ -92,7 +92,7 @@ void LeBossInfoView::updateView() {
 
 void LeBossInfoView::OnClick() {
     if (!Config() || !_config) return;
-    BossFightLayout::Send(*_config, count_);
+    BossFightLayout::Send(*_config, count_.Get());
 }
 
 } // namespace Vek::Module::LegendEquip

@@ -38,7 +38,7 @@ protected:
 private:
     const LegendEqBossConfig* _config = nullptr;
     std::shared_ptr<Hero::HeroInfo> _hero;
-    Widgets::CountField* count_ = nullptr;
+    Engine::Ref<Widgets::CountField> count_; // on a child, which may be freed before this window
     Engine::Subscription resultListener_;
 };
 

@@ -123,7 +123,7 @@ void LeBossNewView::Awake() {
     Dungeon::OnClick(
         GetGameObject(), "button",
         [this] {
-            if (_config) BossFightLayout::Send(*_config, count_);
+            if (_config) BossFightLayout::Send(*_config, count_.Get());
         },
         this, "OnClick");
     if (LegendEqConfigManager* config = Config()) {
@@ -157,7 +157,7 @@ void LeBossNewView::setData(const std::vector<const LegendEqBossConfig*>& rows) 
 
 void LeBossNewView::Layout() {
     if (!_config) return;
-    const bool sweep = BossFightLayout::Apply(GetGameObject(), *_config, count_);
+    const bool sweep = BossFightLayout::Apply(GetGameObject(), *_config, count_.Get());
     if (Engine::GameObject* button = GetGameObject()->FindChild("button"))
         button->SetLocalPosition(sweep ? kPanelSweepButton : kPanelFightButton);
 }
@@ -174,7 +174,7 @@ void LeBossNewView::updateTimes() { Layout(); }
 void LeBossNewView::setClose() {
     resultListener_.Remove();
     buyListener_.Remove();
-    if (count_) count_->OnChange = nullptr;
+    if (Widgets::CountField* field = count_.Get()) field->OnChange = nullptr;
 }
 
 // ---- boss view ----

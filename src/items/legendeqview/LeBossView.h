@@ -75,7 +75,7 @@ private:
     void Layout();
 
     const LegendEqBossConfig* _config = nullptr;
-    Widgets::CountField* count_ = nullptr;
+    Engine::Ref<Widgets::CountField> count_; // on a child, which may be freed before this window
     Engine::Subscription buyListener_;
     Engine::Subscription resultListener_;
 };

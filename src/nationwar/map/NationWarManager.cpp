@@ -441,6 +441,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarCallList>("Vek.Module.NationWar.NationWarCallList");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarMiniCity", &MakeMiniCity);
     UI::RegisterTemplateComponent<StrategyCardCell>("Vek.Module.NationWar.StrategyCardCell");
+    // A card's picture greys through its gray-scale switch.
     UI::RegisterSharedTemplateComponent<Utils::GrayScale>("Vek.Utils.GrayScale");
     UI::RegisterTemplateComponent<EnterCityView>("Vek.Module.NationWar.EnterCityView");
     UI::RegisterTemplateComponent<NationWarCityInfoView>("Vek.Module.NationWar.NationWarCityInfoView");

@@ -1,6 +1,7 @@
 #include "social/otherplayer/OtherPlayerGear.h"
 
 #include "engine/log/EngineLog.h"
+#include "items/accessories/AccessoryItem.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/RoughKind.h"
 #include "items/equipment/EquipmentItem.h"
@@ -84,6 +85,9 @@ void OtherHeroEquip::StateSignetSet() {
 std::ptrdiff_t OtherPlayerGear::parseAccessory(OtherAccessory& accessory, std::uint64_t head, std::size_t i,
                                                const std::vector<std::uint64_t>& words) {
     accessory.enhance = static_cast<int>((head >> 16) & 0xFFFFu);
+    // The item takes the row of its level, whose picture its icon draws.
+    if (auto* item = dynamic_cast<Inventory::AccessoryItem*>(accessory.item.get()))
+        item->Enhance(accessory.enhance);
     const std::ptrdiff_t next = ReadJewels(head, i, words, accessory.jewels);
     if (next == kCut) return kCut;
     i = static_cast<std::size_t>(next);
@@ -139,6 +143,8 @@ std::shared_ptr<OtherPlayerGear> OtherPlayerGear::BuildFrom(Inventory::ItemFacto
                 }
                 if (next != kCut) {
                     item->ApplyAttrs(attrs);
+                    // Its jewels are not in the viewer's store: the piece counts them from its words.
+                    item->JewelDetails(piece->jewels);
                     piece->item = std::move(item);
                     group.equipment[static_cast<std::size_t>(slot)] = std::move(piece);
                 }

@@ -123,6 +123,8 @@ constexpr std::string_view kPivots[] = {"TopLeft", "Top",        "TopRight", "Le
 constexpr std::string_view kClipping[] = {"None", "TextureMask", "SoftClip", "ConstrainButDontClip"};
 constexpr std::string_view kRenderQueues[] = {"Automatic", "StartAt", "Explicit"};
 constexpr std::string_view kSpriteTypes[] = {"Simple", "Sliced", "Tiled", "Filled"};
+constexpr std::string_view kFillDirections[] = {"Horizontal", "Vertical", "Radial90", "Radial180",
+                                                "Radial360"};
 constexpr std::string_view kFontStyles[] = {"Normal", "Bold", "Italic", "BoldAndItalic"};
 constexpr std::string_view kOverflows[] = {"ShrinkContent", "ClampContent", "ResizeFreely", "ResizeHeight"};
 constexpr std::string_view kAlignments[] = {"Automatic", "Left", "Center", "Right"};
@@ -178,6 +180,12 @@ const Property kSprite[] = {
      {},
      VEK_SET(UISprite, w.type = static_cast<UISprite::Type>(v.index))},
     {"fillAmount", Kind::Number, {}, {}, VEK_SET(UISprite, w.fillAmount = v.number)},
+    {"fillDirection",
+     Kind::Enum,
+     kFillDirections,
+     {},
+     VEK_SET(UISprite, w.fillDirection = static_cast<UISprite::FillDirection>(v.index))},
+    {"invert", Kind::Bool, {}, {}, VEK_SET(UISprite, w.invert = v.flag)},
 };
 // The text goes last: a resizing label sizes itself to the text as it is set.
 const Property kLabel[] = {
@@ -242,6 +250,12 @@ const Property kScrollView[] = {
      kMovements,
      {},
      VEK_SET(UIScrollView, w.movement = static_cast<UIScrollView::Movement>(v.index))},
+    {"dragEffect",
+     Kind::Enum,
+     kDragEffects,
+     {},
+     VEK_SET(UIScrollView, w.dragEffect = static_cast<UIScrollView::DragEffect>(v.index))},
+    {"momentumAmount", Kind::Number, {}, {}, VEK_SET(UIScrollView, w.momentumAmount = v.number)},
     {"restrictWithinPanel", Kind::Bool, {}, {}, VEK_SET(UIScrollView, w.restrictWithinPanel = v.flag)},
     {"disableDragIfFits", Kind::Bool, {}, {}, VEK_SET(UIScrollView, w.disableDragIfFits = v.flag)},
 };

@@ -127,13 +127,8 @@ Field<T> Value(std::string_view key, V T::*member) {
             }};
 }
 
-// The node itself ("."), or the object at a path below it; each leading "../" starts one
-// parent higher, so that a tween can drive a widget beside its player.
 GameObject* Below(GameObject& node, std::string_view path) {
-    GameObject* from = &node;
-    for (; path.starts_with("../"); path.remove_prefix(3))
-        if (!(from = from->Parent())) return nullptr;
-    return path == "." ? from : from->FindChild(std::string(path));
+    return path == "." ? &node : node.FindChild(std::string(path));
 }
 
 bool ReadTargets(TweenerEx& tween, std::string_view text, GameObject& node) {

@@ -60,7 +60,7 @@ void UIAvatarBase::OnLoaded(const std::string& name, const Engine::AssetPtr& obj
         const auto* clip = dynamic_cast<const UIAvatarClipData*>(object.get());
         if (clip == nullptr) {
             Core::Debugger::LogWarning("UIAvatar OnLoadComplete : UIAvatarClipData is Null or Empty : " +
-                                       cachedAssetId);
+                                       cachedAssetId + LoadTail());
         } else if (!clip->frameClips.empty()) {
             clip->SheetOnto(avatarSprite);
             avatarSprite->spriteName = clip->frameClips.front();

@@ -64,6 +64,8 @@ protected:
     void OnLoaded(const std::string& name, const Engine::AssetPtr& object);
     void RaiseComplete();
     virtual float Scale() const { return 1.f; }
+    // What a failed load names after the asset: nothing here, the hero id of a hero's figure.
+    virtual std::string LoadTail() const { return {}; }
 
     std::string cachedAssetId;
     SpriteFrameAnimation* spriteAniamtion = nullptr;

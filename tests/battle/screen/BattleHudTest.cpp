@@ -8,6 +8,7 @@
 #include "battle/core/units/MasterAI.h"
 #include "battle/screen/BattleHeadControl.h"
 #include "battle/screen/BattleHelperController.h"
+#include "battle/screen/BattleHeroList.h"
 #include "battle/screen/BattleHudLayout.h"
 #include "battle/screen/BattleMasterSkillCell.h"
 #include "battle/screen/BattleMasterSkillControl.h"
@@ -23,19 +24,24 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "tests/widgets/icons/FakeItems.h"
 #include "ui/text/TimeToString.h"
 #include "ui/util/ColorUtil.h"
+#include "ui/util/FlyItem.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/effects/PopUpText.h"
+#include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace Vek::Module::Battle {
@@ -559,18 +565,97 @@ TEST(LootTrayTest, ItemsTakeDistinctSlotsOfTheFirstSixFirstAndAnArrivalFreesItsS
     EXPECT_EQ(loot->GetTextObj(12), nullptr);
 }
 
-TEST(BattlePreviewTest, TheLineUpShowsEachHerosRemainingHpWithoutTheSiegeEngine) {
-    auto hero = [](std::string name, float hp, int clazz) {
+// A known item flies as its own icon (the count hidden for a single piece): the copy
+// falls to the slot's row while the icon slides across to the slot; an unknown word flies
+// as the plain template straight to its slot.
+TEST(LootTrayTest, AnItemFliesAsItsIconFallingToTheRowWhileSlidingAcross) {
+    Engine::Scene scene;
+    GameObject* root = GameObject::Create("Loot");
+    GameObject* source = GameObject::Create(SetITemAnimation::kSourcePath, root);
+    source->AddComponent<Engine::UISprite>();
+    GameObject::Create("Count", source);
+    GameObject* iconTemplate = GameObject::Create(SetITemAnimation::kIconPath, root);
+    iconTemplate->AddComponent<Engine::UISprite>();
+    iconTemplate->AddComponent<CommonUI::ItemIcon>();
+    GameObject* tray = GameObject::Create(SetITemAnimation::kTrayPath, root);
+    tray->SetLocalPosition({300.f, 230.f, 0.f});
+    GameObject::Create("Slot0", tray)->SetLocalPosition({-160.f, 0.f, 0.f});
+    GameObject::Create(SetITemAnimation::kChestPath, root);
+    auto* loot = root->AddComponent<SetITemAnimation>();
+    auto single = std::make_shared<CommonUI::Testing::FakeItem>();
+    single->count = 1;
+    SetITemAnimation::itemOf = [single](std::int64_t word) -> std::shared_ptr<CommonUI::Item> {
+        return word == 0x10007 ? single : nullptr;
+    };
+    ASSERT_EQ(loot->StartItem(0x10007, {20.f, 40.f, 0.f}), std::optional<int>(0));
+    GameObject* copy = loot->itemContainer[0];
+    ASSERT_EQ(copy->ChildCount(), 1u) << "the template's own parts go";
+    GameObject* icon = copy->Child(0);
+    auto* look = icon->GetComponent<CommonUI::ItemIcon>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->MItem(), single);
+    EXPECT_FALSE(look->AutoRefresh());
+    EXPECT_NE(look->ItmHideFlag() & CommonUI::ItemCount, 0) << "a single piece shows no count";
+    EXPECT_EQ(copy->GetComponent<Utils::FlyItem>()->sourceItem.Get(), icon);
+    auto* fall = copy->GetComponent<Engine::TweenPosition>();
+    EXPECT_EQ(fall->to, (Engine::Vector3{20.f, 230.f, 0.f})) << "down to the slot's row";
+    auto* slide = icon->GetComponent<Engine::TweenPosition>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->to, (Engine::Vector3{140.f - 20.f, 0.f, 0.f})) << "across to the slot's column";
+
+    loot->ScaleCompelet(0);
+    ASSERT_EQ(loot->StartItem(0x10008, {20.f, 40.f, 0.f}), std::optional<int>(0));
+    GameObject* plain = loot->itemContainer[0];
+    EXPECT_EQ(plain->ChildCount(), 1u) << "an unknown item keeps the template's parts";
+    EXPECT_EQ(plain->GetComponentInChildren<CommonUI::ItemIcon>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<Engine::TweenPosition>()->to, (Engine::Vector3{140.f, 230.f, 0.f}));
+    SetITemAnimation::itemOf = nullptr;
+}
+
+// A side's line-up: one head per hero drawn from the cell template, the first siege
+// troop left out, a shorter line-up hiding the heads it no longer needs, and every frame
+// each head following its hero's remaining HP.
+TEST(BattleHeroListTest, OneHeadPerHeroWithoutTheFirstSiegeTroopFollowingItsHp) {
+    Engine::Scene scene;
+    Engine::GameObject* root = Engine::GameObject::Create("Heroes");
+    Engine::GameObject::Create(BattleHeroList::kGridPath, root)->AddComponent<Engine::UIGrid>();
+    Engine::GameObject::Create(BattleHeroList::kCellTemplatePath, root)->SetActive(false);
+    auto* list = root->AddComponent<BattleHeroList>();
+    std::vector<std::string> shown;
+    std::map<const Engine::GameObject*, float> hp;
+    BattleHeroList::showCell = [&](Engine::GameObject& cell, const HeroInfo& hero, float share, bool) {
+        shown.push_back(cell.Name() + ":" + hero.name);
+        hp[&cell] = share;
+    };
+    BattleHeroList::setHp = [&](Engine::GameObject& cell, float share, bool) { hp[&cell] = share; };
+    auto hero = [](std::string name, float share, int clazz) {
         auto info = std::make_shared<HeroInfo>();
         info->name = std::move(name);
-        info->leftHpPer = hp;
+        info->leftHpPer = share;
         info->config.clazz = clazz;
         return info;
     };
-    EXPECT_EQ(
-        BattlePreviewPlayer::LineUp({hero("Guan", 0.5f, 0), hero("Ram", 1.f, 1), hero("Zhang", 0.f, 0)}),
-        "Guan 50%  Zhang 0%");
-    EXPECT_EQ(BattlePreviewPlayer::LineUp({}), "");
+    const auto guan = hero("Guan", 0.5f, 0);
+    list->InitHeros({guan, hero("Ram", 1.f, 1), hero("Zhang", 0.f, 0), hero("Tower", 1.f, 1)});
+    EXPECT_EQ(shown, (std::vector<std::string>{"cell0:Guan", "cell1:Zhang", "cell2:Tower"}))
+        << "only the first siege troop stands apart";
+    ASSERT_EQ(list->cells.size(), 3u);
+    EXPECT_EQ(hp[list->cells[0]], 0.5f);
+    guan->leftHpPer = 0.2f;
+    scene.RunFrame();
+    EXPECT_EQ(hp[list->cells[0]], 0.2f) << "a head follows its hero every frame";
+
+    shown.clear();
+    list->InitHeros({hero("Mei", 1.f, 0)});
+    EXPECT_EQ(shown, (std::vector<std::string>{"cell0:Mei"})) << "the first head is reused";
+    const std::vector<Engine::GameObject*> heads = root->FindChild(BattleHeroList::kGridPath)->Children();
+    ASSERT_EQ(heads.size(), 3u);
+    EXPECT_TRUE(heads[0]->ActiveSelf());
+    EXPECT_FALSE(heads[1]->ActiveSelf());
+    EXPECT_FALSE(heads[2]->ActiveSelf());
+    BattleHeroList::showCell = nullptr;
+    BattleHeroList::setHp = nullptr;
+    Engine::Object::DestroyImmediate(root);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "battle/core/model/BattlePreviewConfig.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
+#include "battle/screen/BattleHeroList.h"
 #include "battle/screen/BattlePreview.h"
 #include "battle/screen/BattlePreviewPlayer.h"
 #include "engine/scene/GameObject.h"
@@ -83,11 +84,14 @@ TEST(BattlePreviewPlayersTest, TheBlockLoadsItsPictureFillsItsLabelsAndEmptiesWi
                        ->AddComponent<CommonUI::UIImage>();
     auto* flag = Engine::GameObject::Create(BattlePreviewPlayer::kFactionPath, block)
                      ->AddComponent<Engine::UISprite>();
-    Engine::UILabel* labels[3];
-    const char* paths[] = {BattlePreviewPlayer::kNamePath, BattlePreviewPlayer::kPointsPath,
-                           BattlePreviewPlayer::kHeroListPath};
-    for (int i = 0; i < 3; ++i)
+    Engine::UILabel* labels[2];
+    const char* paths[] = {BattlePreviewPlayer::kNamePath, BattlePreviewPlayer::kPointsPath};
+    for (int i = 0; i < 2; ++i)
         labels[i] = Engine::GameObject::Create(paths[i], block)->AddComponent<Engine::UILabel>();
+    Engine::GameObject* lineUp = Engine::GameObject::Create(BattlePreviewPlayer::kHeroListPath, block);
+    Engine::GameObject::Create(BattleHeroList::kGridPath, lineUp);
+    Engine::GameObject::Create(BattleHeroList::kCellTemplatePath, lineUp)->SetActive(false);
+    auto* heroList = lineUp->AddComponent<BattleHeroList>();
     auto* player = block->AddComponent<BattlePreviewPlayer>();
     BattlePreviewConfig row;
     row.myFactionFix("T_Flag_Own_");
@@ -96,12 +100,13 @@ TEST(BattlePreviewPlayersTest, TheBlockLoadsItsPictureFillsItsLabelsAndEmptiesWi
     EXPECT_EQ(avatar->LoadAssetName(), "Hero_FullBody_zhugong2");
     EXPECT_EQ(flag->spriteName, "T_Flag_Own_2");
     EXPECT_EQ(labels[0]->text(), "A 12 lv");
-    EXPECT_EQ(labels[2]->text(), "") << "the line-up comes later";
+    EXPECT_TRUE(heroList->cells.empty()) << "the line-up comes later";
     auto hero = std::make_shared<HeroInfo>();
     hero->name = "Guan";
     hero->leftHpPer = 0.25f;
     player->SetHeroes({hero});
-    EXPECT_EQ(labels[2]->text(), "Guan 25%");
+    ASSERT_EQ(heroList->source.size(), 1u);
+    EXPECT_EQ(heroList->cells.size(), 1u) << "a head for the hero";
 
     player->SetPlayer(nullptr);
     EXPECT_EQ(flag->spriteName, "");

@@ -126,8 +126,11 @@ TEST(ScreenPressReplayTest, PressesThroughTheScreenAreReplayedHeadlessAsTheSameB
     ASSERT_TRUE(replay);
     EXPECT_FALSE(replay->steps.empty()) << "the presses were recorded";
 
-    Testing::BattleRun headless(
-        {.fixture = Testing::kDemoLordsStory, .seed = kSeed, .autoPlayA = false, .replay = replay});
+    Testing::BattleRun headless({.fixture = Testing::kDemoLordsStory,
+                                 .seed = kSeed,
+                                 .autoPlayA = false,
+                                 .autoPlayB = false,
+                                 .replay = replay});
     for (int frame = 0; headless.ends == 0 && frame < 12000; ++frame) headless.world->Frame();
     EXPECT_EQ(headless.ends, 1) << "the headless battle ends";
     for (std::size_t i = 0; i < std::min(shownDigests.size(), headless.digests.size()); ++i)

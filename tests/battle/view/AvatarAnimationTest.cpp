@@ -9,6 +9,7 @@
 #include "battle/core/record/HeroInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UISprite.h"
 #include "tests/core/LogCapture.h"
@@ -44,7 +45,7 @@ std::shared_ptr<Battle::AvatarData> WindowFigure(const std::string& name) {
 class AvatarAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
             requests.push_back({name, std::move(cb)});
         };
         heroRecord.heroId = 7;
@@ -70,7 +71,7 @@ protected:
         hero->name = "Guan";
     }
     void TearDown() override {
-        WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
         AvatarAnimation::troopOf = nullptr;
         AvatarAnimation::heroAssetName = nullptr;
     }
@@ -104,6 +105,23 @@ TEST_F(AvatarAnimationTest, TheSameHeroChangesActionAndFacingWithoutLoadingAgain
     EXPECT_EQ(Shown(), "attack0_0");
     EXPECT_EQ(view->CurrentAction(), "attack");
     EXPECT_EQ(applied, 2);
+}
+
+// A cleaned view forgets its figure and loses its look; given a hero again it plays.
+TEST_F(AvatarAnimationTest, ACleanedViewShowsAndPlaysItsNextHero) {
+    view->UpdateView(hero, "idle", 0.0f, true, true, "");
+    Answer(0);
+    view->m2DSprite->material = std::make_shared<Engine::Material>("Gray");
+    view->Clean();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(view->m2DSprite->material, nullptr);
+    EXPECT_FALSE(Player()->Enabled()) << "a cleaned view does not animate";
+    view->UpdateView(hero, "attack", 0.0f, true, true, "");
+    ASSERT_EQ(requests.size(), 2u) << "the figure is loaded again";
+    Answer(1);
+    EXPECT_EQ(Shown(), "attack0_0");
+    EXPECT_TRUE(Player()->Enabled());
+    EXPECT_TRUE(Player()->IsPlaying());
 }
 
 TEST_F(AvatarAnimationTest, AOneShotActionPlaysOnceAndComesBackToIdleOnItsFacing) {

@@ -15,9 +15,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "widgets/effects/ParticleEffects.h"
 #include "widgets/effects/Shake.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +112,8 @@ TEST(EffectPlayerTest, PartsTakeTheirLayerByNameAndPauseOwnersHoldTheEffect) {
             Engine::GameObject::Create(part.name, effect)->AddComponent<Engine::SpriteRenderer>());
     auto* flow = Engine::GameObject::Create("smoke_t", effect)->AddComponent<Engine::ParticleSystem>();
     flow->Play();
+    auto* animator = Engine::GameObject::Create("glow", effect)->AddComponent<Engine::Animator>();
+    auto* animation = Engine::GameObject::Create("swing", effect)->AddComponent<Engine::Animation>();
     auto* player = effect->AddComponent<EffectPlayer>();
     scene.RunFrame();
     for (std::size_t i = 0; i < renderers.size(); ++i)
@@ -120,15 +124,31 @@ TEST(EffectPlayerTest, PartsTakeTheirLayerByNameAndPauseOwnersHoldTheEffect) {
     player->Pause(5, false);
     EXPECT_EQ(player->pauseIndex, 3);
     EXPECT_TRUE(flow->isPaused());
+    EXPECT_EQ(animator->speed, 0.0f) << "animators hold";
+    EXPECT_EQ(animation->speed, 0.0f) << "animations hold";
     player->Resume(5);
     EXPECT_TRUE(player->isPaused) << "not the owner";
     player->Resume(3);
     EXPECT_FALSE(player->isPaused);
     EXPECT_FALSE(flow->isPaused());
+    EXPECT_EQ(animator->speed, 1.0f);
+    EXPECT_EQ(animation->speed, 1.0f);
     player->Pause(-1, false);
     EXPECT_EQ(player->pauseIndex, -1);
     player->Resume(-1);
     EXPECT_FALSE(player->isPaused);
+}
+
+// An effect that carries its own reorder component keeps the orders that one gives.
+TEST(EffectPlayerTest, AnOwnReorderComponentKeepsItsOrders) {
+    Engine::Scene scene;
+    Engine::GameObject* effect = Engine::GameObject::Create("fx");
+    auto* part = Engine::GameObject::Create("u_flare", effect)->AddComponent<Engine::SpriteRenderer>();
+    auto* reorder = effect->AddComponent<Effects::ReorderParticle>();
+    reorder->upFxLayerRenderers = {part};
+    effect->AddComponent<EffectPlayer>();
+    scene.RunFrame();
+    EXPECT_EQ(part->sortingOrder, Effects::ReorderParticle::kUpFxOrder) << "not TOP by its name";
 }
 
 TEST(ShakeScreenTest, TwoShakesRunAsTheLongerAndEndAtTheStartEvenAfterAPause) {

@@ -6,10 +6,13 @@
 // call pauses every effect it shows under one owner.
 
 #include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/AvatarData.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/Avatar.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/units/LineAligner.h"
 #include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
@@ -66,6 +69,119 @@ TEST(BattleViewEffectsTest, AVisualSortsHoldsWithItsPausedHeroAndEndsWhenPlayed)
 
     Engine::Object::DestroyImmediate(world->GetGameObject());
     EXPECT_NE(dynamic_cast<HeadlessPresenter*>(&BattlePresenter::Current()), nullptr) << "headless again";
+    BattleUtility::battleTime = nullptr;
+}
+
+// A hero's figure wears its record's look; a legend its legend look once the optional
+// package has brought it, else the plain one.
+TEST(BattleViewEffectsTest, ALegendWearsItsLegendLookWhenItWasLoaded) {
+    Engine::Scene scene;
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false);
+    BattleView* view = BattleView::Install(*world, nullptr);
+    const auto plain = std::make_shared<AvatarData>("hero_101");
+    const auto legend = std::make_shared<AvatarData>("hero_101_shen");
+    HeroData loaded, unloaded;
+    for (HeroData* record : {&loaded, &unloaded}) record->assetLoader.SetAsset(plain);
+    loaded.assetLoaderEx.SetAsset(legend);
+    struct Case {
+        const char* name;
+        const HeroData* record;
+        bool isLegend;
+        std::shared_ptr<AvatarData> looks;
+    } const cases[] = {{"legend", &loaded, true, legend},
+                       {"legend without its look", &unloaded, true, plain},
+                       {"plain hero", &loaded, false, plain}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* hero = Engine::GameObject::Create(c.name, world->GetGameObject())->AddComponent<HeroAI>();
+        Engine::GameObject::Create("avatar", hero->GetGameObject())->AddComponent<Avatar>();
+        hero->unitData = c.record;
+        hero->isLegend = c.isLegend;
+        AvatarSprite* figure = view->FigureOf(*hero);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->avatarData, c.looks);
+    }
+    Engine::Object::DestroyImmediate(world->GetGameObject());
+}
+
+// A fighting unit whose one-shot attack, recovery or hurt has played stands idle again; a
+// unit out of the fight, a looping action and a one-shot still playing keep their action.
+TEST(BattleViewEffectsTest, AFightersPlayedAttackOrRecoveryGoesBackToIdle) {
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false); // the view alone runs here
+    BattleView* view = BattleView::Install(*world, nullptr);
+    // One facing; the one-shots are five pictures of 0.1 s.
+    auto looks = std::make_shared<AvatarData>("fig");
+    for (const std::string name : {"idle", "run", "attack", "attackpost", "skill1post"}) {
+        AvatarAction action;
+        action.action = name;
+        action.frameTime = 0.1f;
+        action.deltaAngle = 360.0f;
+        SpriteAnimationClip clip;
+        clip.actionName = name;
+        clip.loop = name == "idle" || name == "run";
+        clip.frames.assign(5, name);
+        action.clips.push_back(clip);
+        looks->avatarActions.push_back(action);
+    }
+    struct Case {
+        const char* action;
+        UnitState state;
+        int frames;
+        const char* after;
+    };
+    // The battle clock's frames are 1/60 s: a one-shot has played after 30 of them.
+    const Case cases[] = {
+        {"attackpost", UnitState::COMBAT, 60, "idle"},      {"skill1post", UnitState::COMBAT, 60, "idle"},
+        {"attack", UnitState::COMBAT, 60, "idle"},          {"attack", UnitState::COMBAT, 10, "attack"},
+        {"attackpost", UnitState::CHASE, 60, "attackpost"}, {"run", UnitState::COMBAT, 60, "run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " after " + std::to_string(c.frames));
+        auto* unit = Engine::GameObject::Create("unit")->AddComponent<UnitAI>();
+        Engine::GameObject::Create("avatar", unit->GetGameObject())->AddComponent<Avatar>();
+        world->allUnits = {unit};
+        unit->state(c.state);
+        AvatarSprite* figure = view->FigureOf(*unit);
+        figure->ChangeAvatar(looks);
+        figure->SetAction(c.action, true);
+        for (int i = 0; i < c.frames; ++i) scene.RunFrame();
+        EXPECT_EQ(figure->action(), c.after);
+        Engine::Object::DestroyImmediate(unit->GetGameObject());
+    }
+    world->allUnits.clear();
+    Engine::Object::DestroyImmediate(world->GetGameObject());
+    BattleUtility::battleTime = nullptr;
+}
+
+// A tracked visual follows its object's place and facing, and hides and shows as told.
+TEST(BattleViewEffectsTest, ATrackedVisualFollowsItsObjectsPlaceAndFacingAndHidesAsTold) {
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false); // the view alone runs here
+    BattleView::Install(*world, nullptr);
+    auto* shot = Engine::GameObject::Create("shot")->AddComponent<UnitAI>();
+    world->allUnits = {shot};
+    FxData arrow;
+    arrow.name = "arrow";
+    BattlePresenter::Current().TrackedVisual(&arrow, shot->uniqueId, {});
+    Engine::GameObject* shown = world->GetGameObject()->FindChild("fx_arrow");
+    ASSERT_NE(shown, nullptr);
+    BattlePresenter::Current().ShowTrackedVisual(shot->uniqueId, false);
+    EXPECT_FALSE(shown->ActiveSelf());
+    shot->GetGameObject()->SetPosition({3.0f, 1.0f, 2.0f});
+    shot->GetGameObject()->SetLocalEulerAngles({0.0f, 45.0f, 0.0f});
+    scene.RunFrame();
+    EXPECT_EQ(shown->Position(), (Engine::Vector3{3.0f, 1.0f, 2.0f}));
+    EXPECT_EQ(shown->LocalEulerAngles().y, 45.0f);
+    BattlePresenter::Current().ShowTrackedVisual(shot->uniqueId, true);
+    EXPECT_TRUE(shown->ActiveSelf());
+    world->allUnits.clear();
+    Engine::Object::DestroyImmediate(world->GetGameObject());
     BattleUtility::battleTime = nullptr;
 }
 
@@ -177,11 +293,16 @@ TEST(BattleViewEffectsTest, ALinkShowsAfterItsDelayFollowsBothUnitsAndGoesWithEi
     EXPECT_NE(to->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr) << "the end's visual";
     EXPECT_EQ(from->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr)
         << "none asked at the start";
+    // The line is stood between the two units by its aligner and follows them.
+    const auto* aligner = lineOf()->GetComponent<LineAligner>();
+    ASSERT_NE(aligner, nullptr);
+    EXPECT_EQ(aligner->start.Get(), from->GetGameObject());
+    EXPECT_EQ(aligner->end.Get(), to->GetGameObject());
     to->GetGameObject()->SetPosition({6.0f, 0.0f, 2.0f});
     scene.RunFrame();
-    EXPECT_EQ(lineOf()->positions.at(1).x, 6.0f);
-    EXPECT_EQ(lineOf()->positions.at(1).z, 2.0f);
-    EXPECT_EQ(lineOf()->positions.at(0).x, 0.0f);
+    EXPECT_NEAR(lineOf()->WorldPosition(1).x, 6.0f, 1e-4f);
+    EXPECT_NEAR(lineOf()->WorldPosition(1).z, 2.0f, 1e-4f);
+    EXPECT_NEAR(lineOf()->WorldPosition(0).x, 0.0f, 1e-4f);
 
     BattlePresenter::Current().Unlink(&key);
     scene.RunFrame();

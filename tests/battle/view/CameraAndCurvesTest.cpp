@@ -3,10 +3,10 @@
 // objects, also when they meet.
 
 #include "battle/core/scene/BattleWorld.h"
+#include "battle/core/units/LineAligner.h"
 #include "battle/view/BasicBezier.h"
 #include "battle/view/BattleMapControl.h"
 #include "battle/view/CameraControl.h"
-#include "battle/view/LineAligner.h"
 #include "battle/view/MyBezier.h"
 #include "battle/view/ShakeScreen.h"
 #include "engine/scene/GameObject.h"
@@ -147,6 +147,9 @@ TEST(MyBezierTest, TheLineSamplesTheCurveOfItsMarkersFromOneStepInToTheEnd) {
     marks[2]->SetLocalPosition({30.f, 8.f, 0.f});
     scene.RunFrame();
     EXPECT_NEAR(line->positions[9].y, 6.f, 1e-4f) << "the raised controls lift the middle by 3/4 of them";
+    // The points are the markers' local ones: the line goes where its tool is put.
+    tool->SetPosition({100.f, 0.f, 0.f});
+    EXPECT_NEAR(line->WorldPosition(19).x, 140.f, 1e-3f);
 }
 
 TEST(LineAlignerTest, TheLineSpansBothEndsAndCollapsesWhenTheyMeet) {
@@ -167,6 +170,14 @@ TEST(LineAlignerTest, TheLineSpansBothEndsAndCollapsesWhenTheyMeet) {
     aligner->AlignLine();
     EXPECT_EQ(aligner->line->LocalScale().z, 0.0f);
     EXPECT_EQ(aligner->line->LocalEulerAngles().y, turned.y) << "the direction stays";
+    // An end that is gone leaves the line where it was put last.
+    aligner->end->SetPosition({3.0f, 0.0f, 4.0f});
+    aligner->AlignLine();
+    Engine::Object::DestroyImmediate(aligner->end.Get());
+    aligner->start->SetPosition({9.0f, 0.0f, 0.0f});
+    scene.RunFrame();
+    EXPECT_FLOAT_EQ(aligner->line->Position().x, 1.5f);
+    EXPECT_FLOAT_EQ(aligner->line->LocalScale().z, 5.0f);
 }
 
 } // namespace

@@ -276,6 +276,18 @@ TEST_F(FigureTest, AHitShowsHurtOnlyOverIdleOrTheBasicAttacksPostActionAndNotMid
     }
 }
 
+// A figure shown again takes the clip of what it was told while hidden at once.
+TEST_F(FigureTest, AFigureShownAgainTakesItsClipAtOnce) {
+    Frame();
+    figure->GetGameObject()->SetActive(false);
+    figure->action("run");
+    Face(90.0f);
+    figure->GetGameObject()->SetActive(true);
+    ASSERT_NE(player->Clip(), nullptr);
+    EXPECT_EQ(player->Clip()->actionName, "run") << "without a frame in between";
+    EXPECT_EQ(player->Clip()->angle, 90.0f);
+}
+
 TEST_F(FigureTest, AnAwakeningGrowsTheFigureAfterItsDelayAndKeepsTheSize) {
     std::shared_ptr<Engine::VirtualClockSource> time = Engine::Time::UseVirtualClock();
     auto frame = [this, &time](double seconds) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UISprite.h"
+#include "tests/core/LogCapture.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/AssetLoad.h"
 
@@ -23,7 +24,7 @@ namespace {
 class UIAvatarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
             requests.push_back({name, std::move(cb)});
         };
         UIAvatar::getAssetId = [](int id) { return id == 101 ? std::string("guanyu") : std::string(); };
@@ -35,7 +36,7 @@ protected:
         avatar->OnComplete.Add([this] { ++completed; });
     }
     void TearDown() override {
-        WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
         UIAvatar::getAssetId = nullptr;
         UIAvatar::getUnitType = nullptr;
     }
@@ -62,6 +63,16 @@ TEST_F(UIAvatarTest, TheSameFigureLoadsOnceAndOnlyReportsCompletionAgain) {
     avatar->UpdateView(101, true, true);
     EXPECT_EQ(requests.size(), 1u) << "the legend look is not part of the key";
     EXPECT_EQ(completed, 2);
+}
+
+// A figure asset that is not a window clip is named with the hero id it was asked for.
+TEST_F(UIAvatarTest, AMissingFigureIsLoggedWithItsAssetAndHeroId) {
+    Core::Testing::LogCapture log;
+    avatar->UpdateView(101, true, false);
+    requests[0].second(requests[0].first, nullptr);
+    EXPECT_TRUE(
+        log.Contains("UIAvatar OnLoadComplete : UIAvatarClipData is Null or Empty : UIAvatar_guanyu   101"));
+    EXPECT_EQ(completed, 1) << "its completion still comes";
 }
 
 TEST_F(UIAvatarTest, ASoldierOfTheSameIdAndACleanedViewLoadAgain) {

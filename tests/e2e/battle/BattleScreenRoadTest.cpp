@@ -32,7 +32,11 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     const std::string result = kHere + "/battle-screen-result.png";
     const std::string statistics = kHere + "/battle-screen-statistics.png";
     const std::string preview = kHere + "/battle-screen-preview.png";
-    for (const std::string& shot : {hud, result, statistics, preview}) std::filesystem::remove(shot);
+    const std::string shared = kHere + "/battle-screen-shared.png";
+    const std::string loot = kHere + "/battle-screen-loot.png";
+    const std::string share = kHere + "/battle-screen-share.png";
+    for (const std::string& shot : {hud, result, statistics, preview, shared, loot, share})
+        std::filesystem::remove(shot);
     const std::string script = WriteScript("battle_screen_road",
                                            "wait-state 17\n"
                                            "expect-shown BattleUI/HeadRow/Heads/Head0\n"
@@ -54,6 +58,10 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                "click BattleUI/Auto\n"
                                                "expect-shown BattleUI/Auto/On\n"
                                                "expect-shown BattleResult/Close\n"
+                                               // The last fallen enemies' loot still flies to the chest.
+                                               "screenshot " +
+                                               loot +
+                                               "\n"
                                                "wait 3\n"
                                                "screenshot " +
                                                result +
@@ -71,6 +79,9 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                // The type's preview row names and pictures the enemy.
                                                "expect-text BattlePreview/PlayerB/Name Border warden 1级\n"
                                                "wait 2\n"
+                                               // Both line-ups show their heroes' heads.
+                                               "expect-shown BattlePreview/PlayerA/Heroes/grid/cell0\n"
+                                               "expect-shown BattlePreview/PlayerB/Heroes/grid/cell0\n"
                                                "screenshot " +
                                                preview +
                                                "\n"
@@ -80,10 +91,20 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                // A replay of the list goes to the world channel.
                                                "act share-replay 913 1\n"
                                                "expect-shown ShareReplay/Channel0\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               share +
+                                               "\n"
                                                "click ShareReplay/Channel0\n"
-                                               "expect-gone ShareReplay/Channel0\n");
-    const Core::PB::S_Battle_Request_0x210 shown =
+                                               "expect-gone ShareReplay/Channel0\n"
+                                               "wait 1\n"
+                                               "screenshot " +
+                                               shared + "\n");
+    Core::PB::S_Battle_Request_0x210 shown =
         peers.game.Battles().Request("demo", kShownType, {kEnemyLegion}, 0);
+    // The enemies carry shards and 500 silver; which enemy drops which is drawn at random.
+    shown.commonItems = {3ull << 16 | 1001, 1ull << 16 | 1002, 2ull << 16 | 1003,   1ull << 16 | 1001,
+                         1ull << 16 | 1002, 1ull << 16 | 1003, 500ull << 16 | 20002};
     const Core::PB::S_Battle_Request_0x210 settled =
         peers.game.Battles().Request("demo", kSettledType, {kEnemyLegion}, 7);
     std::optional<BattleEnd> shownEnd;
@@ -124,6 +145,11 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
     EXPECT_EQ(end->battleNum, settled.battleNum);
+    EXPECT_NE(run.output.find("BattleMapControl: map 1 loaded, the camera follows the battle"),
+              std::string::npos)
+        << "the demo map lets the camera follow";
+    EXPECT_NE(run.output.find("SetITemAnimation: a loot item reached the chest"), std::string::npos)
+        << "the loot flew";
     EXPECT_NE(run.output.find("Open Menu : 52"), std::string::npos) << "the result window";
     EXPECT_NE(run.output.find("Open Menu : 1105"), std::string::npos) << "the statistics";
     EXPECT_NE(run.output.find("Open Menu : 190"), std::string::npos) << "the preview";
@@ -137,7 +163,7 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     ASSERT_EQ(shares.front().sparam.size(), 2u);
     EXPECT_EQ(shares.front().sparam[1], "Rival");
     EXPECT_EQ(shares.front().iparam.back(), 1u) << "the left player won";
-    for (const std::string& shot : {hud, result, statistics, preview})
+    for (const std::string& shot : {hud, result, statistics, preview, shared, loot, share})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 

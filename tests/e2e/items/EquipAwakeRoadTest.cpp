@@ -1,9 +1,9 @@
 // The awakening forge in play: the second demo hero's dragon blade (an awakening-set
-// piece at awakening level 8) opens the forge from its attribute page; each material's
-// icon counts what is needed against what is held, once; one forge takes two soul shards
-// and raises it to level 9, where the preview turns to the piece it evolves into and the
-// button to the awakening text; forging again sends the evolution, and the server turns
-// the blade into its target for five sword shards.
+// piece at awakening level 8, named with its awakening) opens the forge from its
+// attribute page; each material's icon counts what is needed against what is held, once;
+// one forge takes two soul shards and raises it to level 9, where the preview turns to
+// the piece it evolves into and the button to the awakening text; forging again sends the
+// evolution, and the server turns the blade into its target for five sword shards.
 
 #include "proto/C_Item_Evolve_0x3D.h"
 #include "proto/C_Item_Forge_0x59.h"
@@ -29,8 +29,12 @@ TEST(EquipAwakeRoadTest, TheBladeAwakensToItsTopLevelAndThenEvolves) {
                     "wait 0.5\n"
                     "click Equipment/Heads/Head7002\n"
                     "expect-shown Equipment/Pages/Page0/BtnEvolve\n"
+                    // An awakened piece is named with its awakening, in its quality colour.
+                    "expect-text Equipment/Pages/Page0/Name [E88d21]八觉醒·Dragon blade[-]\n"
                     "click Equipment/Pages/Page0/BtnEvolve\n"
                     "wait 0.5\n"
+                    "expect-text EquipAwakeForge/EquipName [E88d21]八觉醒·Dragon blade[-]\n"
+                    "expect-text EquipAwakeForge/NextNameLabel [E88d21]九觉醒·Dragon blade[-]\n"
                     "expect-shown EquipAwakeForge/ItemContainer/Item0\n"
                     "expect-gone EquipAwakeForge/ItemContainer/Item1\n"
                     "expect-text EquipAwakeForge/ItemContainer/Item0/Style2/Count 2/19\n"
@@ -39,6 +43,7 @@ TEST(EquipAwakeRoadTest, TheBladeAwakensToItsTopLevelAndThenEvolves) {
                     "wait 1\n"
                     "expect-text EquipAwakeForge/ItemContainer/Item0/Style2/Count 5/25\n"
                     "expect-text EquipAwakeForge/BtnForge/Label 觉醒\n"
+                    "expect-text EquipAwakeForge/EquipName [E88d21]九觉醒·Dragon blade[-]\n"
                     "expect-gone EquipAwakeForge/SingleEffect\n"
                     "screenshot " +
                         shot +

@@ -1,9 +1,10 @@
 // Tempering in play: the built client against the loopback peers. From the equipment
-// window's temper page of the demo rider's sword (grade 6, two refine attributes) the
-// player opens the tempering window, locks the first attribute (a second lock is refused
-// at grade 6), tempers once and takes the new attributes. The server keeps the locked
-// attribute, draws the others, takes two loaves and the gold of one lock, and the window
-// rebuilds the current rows from the replaced group.
+// window's temper page of the demo rider's sword (grade 6, two refine attributes, drawn
+// over the window) the player opens the tempering window, locks the first attribute (a
+// second lock is refused at grade 6), tempers once and takes the new attributes. The
+// server keeps the locked attribute, draws the others, takes two loaves and the gold of
+// one lock, and the window rebuilds the current rows from the replaced group. The temper
+// and the replacement each play their effect once, which ends by itself.
 
 #include "proto/C_Item_RefConfirm_0x3F.h"
 #include "proto/C_Item_Refine_0x3E.h"
@@ -19,8 +20,10 @@ TEST(EquipTemperRoadTest, TheSwordIsTemperedWithOneLockAndTheNewAttributesReplac
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string shot = kBuild + "/tests/e2e/items/equiptemper.png";
+    const std::string shot = kBuild + "/tests/e2e/items/equiptemper.png",
+                      page = kBuild + "/tests/e2e/items/equiptemper-page.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(page);
     const std::string script = WriteScript("equiptemper",
                                            "wait-state 17\n"
                                            "wait 0.5\n"
@@ -31,22 +34,29 @@ TEST(EquipTemperRoadTest, TheSwordIsTemperedWithOneLockAndTheNewAttributesReplac
                                            "click Equipment/Tabs/Tab2\n"
                                            "expect-shown Equipment/Pages/Page2/Rows/Row1\n"
                                            "expect-gone Equipment/Pages/Page2/Rows/Row2\n"
-                                           "click Equipment/Pages/Page2/BtnTemper\n"
-                                           "wait 0.5\n"
-                                           "expect-shown EquipTemper/Current/Row1\n"
-                                           "expect-shown EquipTemper/NullLabel\n"
-                                           "expect-text EquipTemper/LockConsumeLabel 10\n"
-                                           "click EquipTemper/Current/Row0/Lock\n"
-                                           "click EquipTemper/Current/Row1/Lock\n"
-                                           "expect-text EquipTemper/LockConsumeLabel 20\n"
-                                           "click EquipTemper/BtnTemper\n"
-                                           "wait 0.5\n"
-                                           "expect-shown EquipTemper/BtnReplace\n"
-                                           "expect-shown EquipTemper/Pending/Row2\n"
+                                           // The page's rows draw over the window, not under it.
+                                           "expect-layout Equipment\n"
                                            "screenshot " +
+                                               page +
+                                               "\n"
+                                               "click Equipment/Pages/Page2/BtnTemper\n"
+                                               "wait 0.5\n"
+                                               "expect-shown EquipTemper/Current/Row1\n"
+                                               "expect-shown EquipTemper/NullLabel\n"
+                                               "expect-text EquipTemper/LockConsumeLabel 10\n"
+                                               "click EquipTemper/Current/Row0/Lock\n"
+                                               "click EquipTemper/Current/Row1/Lock\n"
+                                               "expect-text EquipTemper/LockConsumeLabel 20\n"
+                                               "click EquipTemper/BtnTemper\n"
+                                               "expect-shown EquipTemper/TemperEffect\n"
+                                               "expect-shown EquipTemper/BtnReplace\n"
+                                               "expect-shown EquipTemper/Pending/Row2\n"
+                                               "screenshot " +
                                                shot +
                                                "\n"
+                                               "expect-gone EquipTemper/TemperEffect\n"
                                                "click EquipTemper/BtnReplace\n"
+                                               "expect-shown EquipTemper/ReplaceEffect\n"
                                                "wait 4\n"
                                                "expect-gone EquipTemper/ReplaceEffect\n"
                                                "expect-shown EquipTemper/Current/Row2\n"
@@ -90,6 +100,7 @@ TEST(EquipTemperRoadTest, TheSwordIsTemperedWithOneLockAndTheNewAttributesReplac
               std::string::npos)
         << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(page), 0u);
 }
 
 } // namespace

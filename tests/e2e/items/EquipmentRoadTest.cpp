@@ -244,6 +244,8 @@ TEST(EquipmentRoadTest, TheEvolveWindowTurnsTheSwordIntoItsTargetForTheShards) {
                                            "wait 0.5\n"
                                            "expect-shown EquipEvolve/BtnEvolve\n"
                                            "expect-text EquipEvolve/Needs/Need0/Count ×10\n"
+                                           // The material's picture carries no count of its own.
+                                           "expect-gone EquipEvolve/Needs/Need0/Icon/Style2/Count\n"
                                            "screenshot " +
                                                shot +
                                                "\n"
@@ -295,6 +297,48 @@ TEST(EquipmentRoadTest, TheMeltButtonOpensTheBreakWindowOnItsEquipmentPage) {
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipmelt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// A quest's way to the equipment window: "Go" on the demo quest of forging opens the
+// player's own window, not another player's gear, on the tab the quest names: the enhance
+// page of the piece in the first hero's first slot. The first hero's head is marked.
+TEST(EquipmentRoadTest, AQuestsGoOpensTheOwnWindowOnTheTabItNames) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    // The first hero of the list wears his untempered sword in slot 0.
+    peers.game.Items().PrepareBook("demo", [](Book& book) {
+        for (auto& [uid, item] : book.separate)
+            if (item.position == (ItemBook::kSwordBearer << 16 | ItemBook::kUntemperedSlot))
+                item.position = ItemBook::kSwordBearer << 16;
+    });
+    const std::string shot = kBuild + "/tests/e2e/items/equipquest.png";
+    std::filesystem::remove(shot);
+    const std::string quest = "QuestPanel/Containers/0/Grid/3/";
+    const std::string script = WriteScript("equipquest",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu66\n"
+                                           "expect-shown QuestPanel/Tabs/0/Light\n"
+                                           "expect-text " +
+                                               quest +
+                                               "Name Sharp blades  (0/2)\n"
+                                               "tap " +
+                                               quest +
+                                               "Goto\n"
+                                               "expect-shown Equipment/Pages/Page1/Armed\n"
+                                               "expect-text Equipment/Pages/Page1/Armed/PreLevel 0\n"
+                                               "expect-gone OtherEquip\n"
+                                               "expect-shown Equipment/Heads/Head7005/Selected\n"
+                                               "expect-gone Equipment/Heads/Head7001/Selected\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipquest");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("EquipmentView: turned to tab 1"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

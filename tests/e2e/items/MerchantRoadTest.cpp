@@ -3,8 +3,10 @@
 // showing its essence under the essence's name in the merchant's colour. The ruby tile opens the essence
 // panel, whose automatic choice takes the pack's ruby for one essence; the make button sends the refining,
 // the server answers with the essence and the item change, and the item-get window shows the ruby essence.
-// The jewel craft window's tooltip names the craft tier still to reach.
+// The jewel craft window's tooltip names the craft tier still to reach, its bar filled as
+// far as the collection has come.
 
+#include "engine/render/UIRenderer.h"
 #include "proto/C_Item_BuyEssence_0x51.h"
 #include "proto/C_Item_DailyTrade_0x54.h"
 #include "proto/Codec.h"
@@ -12,8 +14,35 @@
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/MerchantDesk.h"
 
+#include <array>
+#include <cstdlib>
+
 namespace Vek::DevServer {
 namespace {
+
+// The part of a bar of colour `bar` drawn over its back of colour `back`: in the picture's
+// row where the two show most, the bar's pixels over both; -1 where neither shows.
+double BarFill(const Engine::Texture2D& picture, std::array<int, 3> bar, std::array<int, 3> back) {
+    const auto near = [](const std::uint8_t* pixel, const std::array<int, 3>& rgb) {
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(pixel[i] - rgb[static_cast<std::size_t>(i)]) > 3) return false;
+        return true;
+    };
+    int bestBar = 0, bestBoth = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        int onBar = 0, onBack = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            const std::uint8_t* pixel = picture.Rgba().data() + 4 * (y * picture.width() + x);
+            onBar += near(pixel, bar);
+            onBack += near(pixel, back);
+        }
+        if (onBack > 0 && onBar + onBack > bestBoth) {
+            bestBar = onBar;
+            bestBoth = onBar + onBack;
+        }
+    }
+    return bestBoth > 0 ? static_cast<double>(bestBar) / bestBoth : -1.0;
+}
 
 TEST(MerchantRoadTest, TheMerchantRefinesThePacksRubyIntoOneEssence) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -110,7 +139,10 @@ TEST(MerchantRoadTest, TheCraftTooltipShowsTheUnreachedTierInItsColourAndBar) {
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "jewel-craft-tips");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    const std::shared_ptr<Engine::Texture2D> picture = Engine::ReadPng(shot);
+    ASSERT_NE(picture, nullptr);
+    // One crafted jewel of the two the tier asks: the green bar covers half its dark back.
+    EXPECT_NEAR(BarFill(*picture, {0x47, 0xaf, 0x2f}, {0x3a, 0x30, 0x25}), 0.5, 0.05);
 }
 
 // The daily trade from the merchant's menu: the day's quest (1, from the merchant word

@@ -93,6 +93,9 @@ TEST_F(ScriptWindowRoadTest, TheScriptsPreviewButtonOpensTheBattlePreviewOfItsRo
                                          "expect-shown BattlePreview/Close\n"
                                          "expect-text BattlePreview/PlayerB/Name Library keeper 1级\n"
                                          "wait 2\n"
+                                         // The player's fighting heroes face the keeper's.
+                                         "expect-shown BattlePreview/PlayerA/Heroes/grid/cell0\n"
+                                         "expect-shown BattlePreview/PlayerB/Heroes/grid/cell0\n"
                                          "screenshot " +
                                          shot +
                                          "\n"

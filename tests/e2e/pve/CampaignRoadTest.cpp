@@ -1,7 +1,8 @@
 // The campaign as a player meets it. The demo lord, past the first chapter, claims that
 // chapter's gift from the chapter cards, sweeps its first level once, wins the last level
 // of the second chapter and sees the chapter passed, buys tries of an elite level and
-// sweeps every won level from the chapter cards. A new lord finds the chapter gifts locked,
+// sweeps every won level from the chapter cards; it beats the second chapter's outpost and
+// its siege engine. A new lord finds the chapter gifts locked,
 // wins the first level, whose battle runs to its end and whose stars the server stores,
 // rises a level and is back on the map with the next level revealed.
 
@@ -250,6 +251,54 @@ TEST_F(CampaignRoadTest, ANewLordWinsTheFirstLevelAndRisesALevel) {
     EXPECT_GE(peers.game.Dungeon().Stars("rookie", 1001), 1u) << run.output;
     EXPECT_EQ(peers.game.Roles().Find("rookie")->level, 2u);
     for (const std::string& shot : {map, levelUp}) EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+}
+
+// The second chapter's outpost is held with a siege engine: on its formation's siege cell,
+// behind the camp's heroes, it lives its seconds, casts its skill on its own once its gauge is
+// full, and falls when its time has run out, whatever damage it took; the demo lord wins.
+TEST_F(CampaignRoadTest, TheOutpostsSiegeEngineCastsOnItsOwnAndFallsWhenItsTimeRunsOut) {
+    std::filesystem::create_directories(kHere);
+    const std::string fight = kHere + "/campaign-siege-engine.png";
+    std::filesystem::remove(fight);
+    const std::string script =
+        "wait-state 17\n"
+        "wait 1\n"
+        "click Menu5\n"
+        "expect-shown DungeonChapter/mScrollView/chapterCellContainer/2\n"
+        "wait 1\n"
+        "click DungeonChapter/mScrollView/chapterCellContainer/2\n"
+        "expect-shown " +
+        kCells +
+        "2001/TouchArea\n"
+        "wait 1\n"
+        "click " +
+        kCells +
+        "2001/TouchArea\n"
+        "expect-shown DungeonInfo/attackButton\n"
+        "wait 3\n"
+        "click DungeonInfo/attackButton\n"
+        "expect-shown BattleUI/Wave\n"
+        "wait 3\n"
+        "screenshot " +
+        fight +
+        "\n"
+        "expect-shown BattleResult/Close\n"
+        "click BattleResult/Close\n"
+        "expect-gone BattleUI/Wave\n";
+    const ClientRun run = PlayScript("campaign_siege_engine", script, " --log-level info");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string engine = "Siege engine Hero_Vek.Module.Battle.HeroData_heroID:401";
+    const std::size_t lives = run.output.find(engine + " lives 6.000000 s");
+    const std::size_t casts = run.output.find(engine + " casts its skill");
+    const std::size_t falls = run.output.find(engine + ": its time ran out");
+    ASSERT_NE(lives, std::string::npos) << run.output;
+    ASSERT_NE(casts, std::string::npos) << "it casts on its own once its gauge is full";
+    ASSERT_NE(falls, std::string::npos) << "it falls by its time";
+    EXPECT_LT(lives, casts);
+    EXPECT_LT(casts, falls);
+    EXPECT_EQ(peers.game.Count(0x211), 1u) << "the battle's end reached the server";
+    EXPECT_EQ(peers.game.Dungeon().Stars("demo", 2001), 3u);
+    EXPECT_GT(std::filesystem::file_size(fight), 0u);
 }
 
 } // namespace

@@ -92,6 +92,13 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         "screenshot " +
                         reportsShot +
                         "\n"
+                        // The share window can be left without sharing, and opened again.
+                        "click ContestReplayView/list/grid/row0/item/shareButton\n"
+                        "expect-shown ShareReplay/Channel0\n"
+                        "wait 0.5\n"
+                        "click ShareReplay/Close\n"
+                        "expect-gone ShareReplay/Channel0\n"
+                        "wait 0.5\n"
                         "click ContestReplayView/list/grid/row0/item/shareButton\n"
                         "expect-shown ShareReplay/Channel0\n"
                         "click ShareReplay/Channel0\n"

@@ -1,15 +1,17 @@
 // The development game server's side of battles: requests get new numbers, a reported end
 // is answered with the server's end of the same number, and the result is kept with
-// whether the number was requested.
+// whether the number was requested; a shared replay is posted to every client.
 
 #include "tools/devserver/game/BattleDesk.h"
 
 #include "proto/C_Battle_End_0x211.h"
 #include "proto/C_Battle_ReplayLoad_0x213.h"
 #include "proto/C_Battle_ReplaySave_0x212.h"
+#include "proto/C_Battle_ReplayShare_0x215.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_End_0x211.h"
 #include "proto/S_Battle_ReplayLoad_0x212.h"
+#include "proto/S_System_SysMsg_0x41.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,29 @@ TEST(BattleDeskTest, AReplaySaveIsNamedByItsBattlesEndAndServedByItsId) {
     EXPECT_EQ(replay->randSeed, 125u);
     load.replayId = 99;
     EXPECT_EQ(desk.LoadReplay(Core::PB::Encode(load)).front().opcode, 0x214) << "an unknown id fails";
+}
+
+// The post is the request's system message, its channel in the top byte, with the replay
+// id and both names, sent to every client; the share itself is kept.
+TEST(BattleDeskTest, ASharedReplayIsPostedToEveryClient) {
+    BattleDesk desk;
+    Core::PB::C_Battle_ReplayShare_0x215 share;
+    share.msgId = 0x01000391;
+    share.battleId = 7;
+    share.iparam = {1, 30, 3, 1, 1};
+    share.sparam = {"DemoLord", "Rival"};
+    const std::vector<Reply> replies = desk.ShareReplay("demo", Core::PB::Encode(share));
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies.front().opcode, 0x41);
+    EXPECT_TRUE(replies.front().everyone);
+    const auto post = Core::PB::DecodeAs<Core::PB::S_System_SysMsg_0x41>(replies.front().body);
+    ASSERT_TRUE(post);
+    EXPECT_EQ(post->id, 0x01000391u);
+    EXPECT_EQ(post->iParam, (std::vector<std::uint32_t>{7}));
+    EXPECT_EQ(post->sParam, (std::vector<std::string>{"DemoLord", "Rival"}));
+    ASSERT_EQ(desk.Shares().size(), 1u);
+    EXPECT_EQ(desk.Shares().front().user, "demo");
+    EXPECT_TRUE(desk.ShareReplay("demo", Bytes{0xFF, 0xFF}).empty()) << "a request that does not decode";
 }
 
 } // namespace

@@ -27,8 +27,10 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/social/leaderboard.png";
     const std::string panelShot = kBuild + "/tests/e2e/social/other-player.png";
+    const std::string gearShot = kBuild + "/tests/e2e/social/other-equipment.png";
     std::filesystem::remove(shot);
     std::filesystem::remove(panelShot);
+    std::filesystem::remove(gearShot);
     const std::string row = "RnakList/rightList/scroll/grid/Slot1/Row/playerRankCell";
     const std::string script =
         WriteScript("leaderboard",
@@ -53,6 +55,12 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
                         "\n"
                         "click OtherPlayerPanel/buttonList/Menu36\n"
                         "expect-text EquipmentWrapper/OtherEquip/pages/0/itemName Iron sword\n"
+                        // His sword's battle points count the two jewels its words name.
+                        "expect-text EquipmentWrapper/OtherEquip/pages/0/battle/battlePoint 114\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        gearShot +
+                        "\n"
                         "expect-gone EquipmentWrapper/Equipment\n"
                         "expect-shown OtherEquip/pages/0/jewelIcons/1\n"
                         "expect-gone OtherEquip/pages/0/jewelIcons/2\n"
@@ -93,7 +101,8 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
                 kinds.push_back(request->type);
             }
     EXPECT_EQ(kinds, (std::vector<std::uint32_t>{1, 76})) << "the summary, then gear, horses and seals";
-    for (const std::string& file : {panelShot, shot}) EXPECT_GT(std::filesystem::file_size(file), 0u);
+    for (const std::string& file : {panelShot, gearShot, shot})
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
 
 // The panel's seal and horse buttons ask for the player's seals or horses and open the

@@ -5,6 +5,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/UIScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,159 @@ TEST_F(UIRendererTest, AFigureInAWindowDrawsUprightAmongItsPanelsWidgetsByItsSor
         {50, 240, kBackground, "a figure not rendering draws nothing"},
     };
     for (const Sample& s : samples) EXPECT_TRUE(Near(image->GetPixel(s.x, s.y), s.want)) << s.what;
+}
+
+// A filled sprite draws the part its fill amount reaches, grown the way its direction
+// names; other sprite types draw whole whatever their fill amount.
+TEST_F(UIRendererTest, AFilledSpriteDrawsThePartItsFillReachesInItsDirection) {
+    using Fill = UISprite::FillDirection;
+    const Color red{1.f, 0.f, 0.f, 1.f};
+    root->FindChild("Popup")->SetActive(false); // the background shows where the bar does not
+    UIPanel* panel = Testing::AddPanel(root, "Fill", 500);
+    UISprite* bar =
+        Testing::AddSprite(panel->GetGameObject(), "bar", 100, 100, 0, red); // x 150..250, y 100..200
+    // Probes in the sprite's screen rectangle.
+    constexpr std::pair<int, int> kLeft{160, 150}, kRight{240, 150}, kTop{200, 110}, kBottom{200, 190},
+        kTopRight{235, 115}, kTopLeft{165, 115}, kBottomRight{235, 185}, kUpperSteep{160, 110},
+        kLowerFlat{240, 190};
+    struct Probe {
+        std::pair<int, int> at;
+        bool drawn;
+    };
+    struct Case {
+        const char* what;
+        UISprite::Type type;
+        Fill direction;
+        bool invert;
+        float fill;
+        std::vector<Probe> probes;
+    } const cases[] = {
+        {"a bar grows from the left",
+         UISprite::Type::Filled,
+         Fill::Horizontal,
+         false,
+         0.5f,
+         {{kLeft, true}, {kRight, false}}},
+        {"inverted, from the right",
+         UISprite::Type::Filled,
+         Fill::Horizontal,
+         true,
+         0.5f,
+         {{kLeft, false}, {kRight, true}}},
+        {"upright, from the bottom",
+         UISprite::Type::Filled,
+         Fill::Vertical,
+         false,
+         0.5f,
+         {{kBottom, true}, {kTop, false}}},
+        {"upright inverted, from the top",
+         UISprite::Type::Filled,
+         Fill::Vertical,
+         true,
+         0.5f,
+         {{kBottom, false}, {kTop, true}}},
+        {"a full turn goes clockwise from the top",
+         UISprite::Type::Filled,
+         Fill::Radial360,
+         false,
+         0.25f,
+         {{kTopRight, true}, {kTopLeft, false}, {kBottomRight, false}}},
+        {"inverted, anticlockwise",
+         UISprite::Type::Filled,
+         Fill::Radial360,
+         true,
+         0.25f,
+         {{kTopRight, false}, {kTopLeft, true}, {kBottomRight, false}}},
+        {"a half turn about the bottom middle starts on the left",
+         UISprite::Type::Filled,
+         Fill::Radial180,
+         false,
+         0.5f,
+         {{kLeft, true}, {kRight, false}}},
+        {"inverted, on the right",
+         UISprite::Type::Filled,
+         Fill::Radial180,
+         true,
+         0.5f,
+         {{kLeft, false}, {kRight, true}}},
+        {"a quarter turn about the bottom left starts at the left edge",
+         UISprite::Type::Filled,
+         Fill::Radial90,
+         false,
+         0.5f,
+         {{kUpperSteep, true}, {kLowerFlat, false}}},
+        {"inverted, at the bottom edge",
+         UISprite::Type::Filled,
+         Fill::Radial90,
+         true,
+         0.5f,
+         {{kUpperSteep, false}, {kLowerFlat, true}}},
+        {"an empty fill draws nothing",
+         UISprite::Type::Filled,
+         Fill::Radial360,
+         false,
+         0.f,
+         {{kLeft, false}, {kRight, false}, {kTop, false}}},
+        {"a fill past one draws all",
+         UISprite::Type::Filled,
+         Fill::Horizontal,
+         false,
+         1.5f,
+         {{kLeft, true}, {kRight, true}}},
+        {"a simple sprite ignores its fill",
+         UISprite::Type::Simple,
+         Fill::Horizontal,
+         false,
+         0.2f,
+         {{kLeft, true}, {kRight, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bar->type = c.type;
+        bar->fillDirection = c.direction;
+        bar->invert = c.invert;
+        bar->fillAmount = c.fill;
+        const std::shared_ptr<Texture2D> image = RenderToTexture(*root);
+        for (const Probe& probe : c.probes) {
+            const Color got = image->GetPixel(probe.at.first, probe.at.second);
+            EXPECT_TRUE(Near(got, probe.drawn ? red : kBackground))
+                << "at " << probe.at.first << ", " << probe.at.second;
+        }
+    }
+
+    // An atlas picture is cut the same way: the popup frame's red top half, filled to
+    // its lower half, shows its green bottom only.
+    bar->GetGameObject()->SetActive(false);
+    root->FindChild("Popup")->SetActive(true);
+    auto* frame = root->FindChild("Popup/frame")->GetComponent<UISprite>();
+    frame->type = UISprite::Type::Filled;
+    frame->fillDirection = Fill::Vertical;
+    frame->fillAmount = 0.5f;
+    const std::shared_ptr<Texture2D> image = RenderToTexture(*root);
+    EXPECT_TRUE(Near(image->GetPixel(200, 200), {0.f, 1.f, 0.f, 1.f}));
+    EXPECT_TRUE(Near(image->GetPixel(200, 100), kBackground));
+}
+
+// A scroll view moves its content under its clip: the clip stays where it is drawn, a row
+// scrolled out of it is cut away and one scrolled into it shows.
+TEST_F(UIRendererTest, AScrolledListKeepsItsClipInPlaceWhileItsRowsMoveUnderIt) {
+    GameObject* clip = root->FindChild("Clip"); // its 80 x 80 clip covers screen x 20..100, y 110..190
+    clip->FindChild("bar")->SetActive(false);
+    root->FindChild("Popup")->SetActive(false); // the background shows around the clip
+    auto* view = clip->AddComponent<UIScrollView>();
+    const Color red{1.f, 0.f, 0.f, 1.f};
+    Testing::AddSprite(clip, "first", 30, 30, 1, kYellow);                // screen x 45..75
+    Testing::AddSprite(clip, "second", 30, 30, 1, red, {60.f, 0.f, 0.f}); // screen x 105..135
+    std::shared_ptr<Texture2D> image = RenderToTexture(*root);
+    EXPECT_TRUE(Near(image->GetPixel(60, 150), kYellow));
+    EXPECT_TRUE(Near(image->GetPixel(120, 150), kBackground)) << "the second row lies past the clip";
+
+    view->MoveRelative({-60.f, 0.f, 0.f});
+    image = RenderToTexture(*root);
+    EXPECT_TRUE(Near(image->GetPixel(60, 150), red)) << "the second row scrolled into the clip";
+    EXPECT_TRUE(Near(image->GetPixel(10, 150), kBackground))
+        << "the first, scrolled past its left edge, is cut";
+    EXPECT_TRUE(Near(image->GetPixel(120, 150), kBackground)) << "the clip has not moved with the rows";
 }
 
 TEST_F(UIRendererTest, ChineseTextIsDrawnWithTheCjkFace) {

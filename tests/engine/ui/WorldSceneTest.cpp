@@ -1,10 +1,12 @@
 // The 3-D scene's stand-ins: rays from a point collect the spheres they pass nearest
-// first, and a rotation tween turns the short way round.
+// first, a rotation tween turns the short way round, and a line drawn in its object's
+// space goes where the object takes it.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Mesh.h"
 #include "engine/ui/Physics.h"
+#include "engine/ui/Renderer.h"
 #include "engine/ui/WorldTweens.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +90,24 @@ TEST(WorldSceneTest, TheRotationTurnsTheShortWayRound) {
         EXPECT_TRUE(same(middle.x, c.middle.x) && same(middle.y, c.middle.y) && same(middle.z, c.middle.z))
             << middle.x << ", " << middle.y << ", " << middle.z;
     }
+}
+
+TEST(WorldSceneTest, ALineInItsObjectsSpaceMovesTurnsAndStretchesWithTheObject) {
+    Scene scene;
+    GameObject* object = GameObject::Create("line");
+    auto* line = object->AddComponent<LineRenderer>();
+    line->SetPosition(0, {0, 0, -0.5f});
+    line->SetPosition(1, {0, 0, 0.5f});
+    object->SetPosition({2, 0, 3});
+    object->SetLocalScale({1, 1, 4});
+    EXPECT_EQ(line->WorldPosition(1), (Vector3{0, 0, 0.5f})) << "world space by default";
+    line->useWorldSpace = false;
+    EXPECT_EQ(line->WorldPosition(0), (Vector3{2, 0, 1}));
+    EXPECT_EQ(line->WorldPosition(1), (Vector3{2, 0, 5}));
+    object->SetLocalEulerAngles({0, 90, 0});
+    const Vector3 tip = line->WorldPosition(1);
+    EXPECT_NEAR(tip.x, 4.f, 1e-5f) << "turned to +x";
+    EXPECT_NEAR(tip.z, 3.f, 1e-5f);
 }
 
 } // namespace

@@ -282,7 +282,7 @@ TEST_F(FormationViewTest, ATappedHeroSpeaksOnceUntilAnotherHeroIsTapped) {
     std::vector<std::string> loads;
     std::vector<Core::LoadCallback> answers;
     // The head icons load their pictures through the same hook: only the voice lines count.
-    CommonUI::WidgetAssetLoaderHook() = [&](const std::string& name, bool, Core::LoadCallback answer) {
+    Vek::Engine::UIAssetLoad::Hook() = [&](const std::string& name, bool, Core::LoadCallback answer) {
         if (!name.starts_with("audio_")) return;
         loads.push_back(name);
         answers.push_back(std::move(answer));
@@ -308,7 +308,7 @@ TEST_F(FormationViewTest, ATappedHeroSpeaksOnceUntilAnotherHeroIsTapped) {
     Engine::Object::DestroyImmediate(view.GetGameObject());
     answers.back()("audio_Hero_H11", Engine::AudioClip::Create("audio_Hero_H11", 100, 1, 100));
     EXPECT_EQ(sink.events.size(), 1u);
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
     Hero::HeroInfo::channelBuild = nullptr;
 }
 
@@ -364,9 +364,12 @@ TEST_F(FormationViewTest, AFingerOnAHeadDragsTheShippedHeadRow) {
 
     // The row follows a finger sliding left over a head; four heads fit the row's view, so
     // it springs back once the finger lifts.
-    const auto stroke = Vek::Testing::FingerScreen::Drag(Icon(*view, 3)->GetGameObject(), {-200.f, 0.f});
+    const Engine::GameObject* head = Icon(*view, 3)->GetGameObject();
+    const float from = Vek::Testing::FingerScreen::ScreenOf(head).x;
+    const auto stroke = Vek::Testing::FingerScreen::Drag(head, {-200.f, 0.f});
     EXPECT_LT(stroke.held.x, -150.f);
-    EXPECT_NEAR(stroke.lifted.x, 0.f, 0.5f);
+    Frames(60);
+    EXPECT_NEAR(Vek::Testing::FingerScreen::ScreenOf(head).x, from, 0.5f);
     EXPECT_TRUE(messages.empty()) << "the drag taps no hero out of the team";
 }
 

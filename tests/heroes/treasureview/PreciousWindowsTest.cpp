@@ -14,6 +14,7 @@
 #include "heroes/treasureview/PreciousPopups.h"
 #include "heroes/treasureview/PreciousView.h"
 #include "heroes/treasureview/PreciousViewPorts.h"
+#include "heroes/treasureview/PreciousViewRegistration.h"
 #include "heroes/window/UIHeroItemNeed.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
@@ -22,6 +23,7 @@
 #include "proto/RequestTable.h"
 #include "tests/heroes/treasure/PreciousFixture.h"
 #include "tests/net/NetTestKit.h"
+#include "tests/ui/ShippedWindows.h"
 #include "tests/widgets/icons/HeadColumnKit.h"
 #include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/HeadIcon.h"
@@ -502,16 +504,11 @@ TEST_F(PreciousWindowsTest, ARuneWithOneCostLeavesTheOtherCostCellsEmpty) {
 
 class PreciousTipsTest : public PreciousWindowsTest {
 protected:
+    PreciousTipsTest() { RegisterPreciousTemplateComponents(); }
+    // A tip of the shipped template, whose parts lie on its background.
     PreciousTipsView* MakeTips() {
-        GameObject* root = GameObject::Create("PreciousTips");
-        Child(root, "bg")->AddComponent<Engine::UISprite>()->width(360);
-        for (const char* name : {"preciousName", "preciousLevel", "descLabel"}) Child(root, name, true);
-        Child(root, "icon")->AddComponent<CommonUI::UIImage>();
-        GameObject* basics = Child(root, "basicProps");
-        GameObject* runes = Child(root, "runePropos");
-        for (int i = 0; i < 4; ++i) Child(basics, "prop" + std::to_string(i), true);
-        for (int i = 0; i < 6; ++i) Child(runes, "rune" + std::to_string(i), true);
-        return root->AddComponent<PreciousTipsView>();
+        GameObject* root = Vek::Testing::InstantiateShippedWindow("PreciousTips");
+        return root ? root->GetComponent<PreciousTipsView>() : nullptr;
     }
     static std::vector<std::string> Texts(GameObject* list) {
         std::vector<std::string> texts;
@@ -532,19 +529,32 @@ TEST_F(PreciousTipsTest, ATipSitsBesideTheClickOnTheFarSide) {
     const struct { float click, x; } cases[] = {{100.f, -400.f + 88.f}, {900.f, 400.f - 88.f - 360.f}};
     for (const auto& c : cases) {
         PreciousTipsView* tips = MakeTips();
+        ASSERT_NE(tips, nullptr);
         Show(*tips, 1, c.click);
         EXPECT_EQ(tips->GetGameObject()->FindChild("bg")->LocalPosition().x, c.x) << "click at " << c.click;
     }
 }
 
+TEST_F(PreciousTipsTest, TheTreasureIsShownOnTheTipsBackground) {
+    PreciousTipsView* tips = MakeTips();
+    ASSERT_NE(tips, nullptr);
+    Show(*tips, 1, 100.f);
+    GameObject* back = tips->GetGameObject()->FindChild("bg");
+    EXPECT_EQ(back->GetComponentAt<CommonUI::UIImage>("icon")->LoadAssetName(), "T_Precious_Small1");
+    for (const char* label : {"preciousName", "descLabel"})
+        EXPECT_NE(back->GetComponentAt<Engine::UILabel>(label)->text(), "") << label;
+}
+
 TEST_F(PreciousTipsTest, ATreasureWithFewerRunesThanLabelsLeavesTheRestEmpty) {
     // Treasure 3 has no runes; treasure 1 twelve, each with one attribute.
     PreciousTipsView* tips = MakeTips();
+    ASSERT_NE(tips, nullptr);
+    GameObject* back = tips->GetGameObject()->FindChild("bg");
     Show(*tips, 3, 100.f);
-    EXPECT_EQ(Texts(tips->GetGameObject()->FindChild("runePropos")), std::vector<std::string>(6));
-    EXPECT_NE(Texts(tips->GetGameObject()->FindChild("basicProps")).front(), "") << "level 1's attribute";
+    EXPECT_EQ(Texts(back->FindChild("runePropos")), std::vector<std::string>(6));
+    EXPECT_NE(Texts(back->FindChild("basicProps")).front(), "") << "level 1's attribute";
     Show(*tips, 1, 100.f);
-    for (const std::string& text : Texts(tips->GetGameObject()->FindChild("runePropos")))
+    for (const std::string& text : Texts(back->FindChild("runePropos")))
         EXPECT_EQ(text.rfind(PreciousViews::ColorCode(5), 0), 0u) << "the id-5 colour: " << text;
 }
 

@@ -2,6 +2,7 @@
 // the pack's counts and experience pools per type, the hosts told, and the mounted
 // jewels in the equipment's totals.
 
+#include "heroes/core/HeroPropCalculator.h"
 #include "items/jewels/JewelDetail.h"
 #include "tests/items/equipment/EquipmentTestKit.h"
 
@@ -43,6 +44,13 @@ TEST_F(SubSysJewelTest, AMoveBetweenSocketsKeepsThePositionOrder) {
     EXPECT_EQ(accessories.changed, (std::vector<std::int64_t>{10 << 3 | 1, 12 << 3 | 0}));
 }
 
+// A socketed jewel told again keeps its one place in the host's ordered list.
+TEST_F(SubSysJewelTest, AJewelAddedAgainKeepsItsOnePlaceInItsHostsList) {
+    List(Record(kRuby, 701, {0x01000000}, 11 << 3 | 0), Record(kRuby, 702, {0x01000000}, 11 << 3 | 2));
+    jewels.Add(model.Item(701));
+    EXPECT_EQ(Uids(jewels.GetEquipJewels(11)), (std::vector<std::uint32_t>{701, 702}));
+}
+
 TEST_F(SubSysJewelTest, ThePackCountsAndPoolsExperiencePerType) {
     List(Record(kRuby, 700, {0x0100001E}), Record(kRuby, 701, {0x01000032}));
     EXPECT_EQ(jewels.JewelInPack(kJewelType), 2);
@@ -79,12 +87,17 @@ TEST_F(SubSysJewelTest, AMountedJewelEntersTheWearersTotalsAndJewelWords) {
     EXPECT_EQ(dirtyHeroes, (std::vector<std::uint32_t>{kJewelHero}));
 }
 
+// Another player's piece counts the jewels its words name in its battle point, and keeps
+// no totals of its own.
 TEST_F(SubSysJewelTest, AnotherPlayersWordsGiveTheirJewelsAndAnUnknownCraftLevelNoBonus) {
     const auto sword = Make(kSword, {0});
     sword->JewelDetails(
         IJewel::Details{JewelDetail::JewelMin(kRuby, 1, 0), JewelDetail::JewelMin(kRuby, 31, 0)});
-    ASSERT_EQ(sword->TotalProp().size(), 1u);
-    EXPECT_NEAR(sword->TotalProp()[0]->pvalue(), 100 + 66 + 60, 1e-4);
+    std::vector<double> values(PropId::MAX, 0.0);
+    values[PropId::HpAdd] = 100 + 66 + 60;
+    Hero::HeroPropCalculator::Calculate(values, 0, 0, Hero::HeroType::None);
+    EXPECT_EQ(sword->BattlePoint(), static_cast<int>(values[PropId::BattlePoints]));
+    EXPECT_TRUE(sword->TotalProp().empty()) << "no cached totals for words given from outside";
 }
 
 TEST_F(SubSysJewelTest, AccessoryPositionsListTheirJewelsAndTellTheModel) {

@@ -1,6 +1,7 @@
 // The equipment description: its two section titles made from the title template, one
 // row per mounted jewel with the jewel's picture, name and first attribute, and for a
-// piece without sockets the no-jewel text centred on the panel.
+// piece without sockets the no-jewel text centred on the panel. The bag's equipment panel
+// describes its piece anew when the piece changes.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +12,7 @@
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/EquipmentDescription.h"
+#include "items/equipwin/EquipmentInfo.h"
 #include "items/jewels/JewelItem.h"
 #include "items/jewels/SubSysJewel.h"
 #include "proto/EquipmentConfig.h"
@@ -103,6 +105,21 @@ TEST_F(EquipmentDescriptionTest, APieceWithoutSocketsCentresTheNoJewelText) {
     ASSERT_NE(shown, nullptr);
     EXPECT_FLOAT_EQ(shown->GetGameObject()->LocalPosition().x, 160) << "half the panel's width";
     EXPECT_EQ(shown->pivot(), Engine::Pivot::Top);
+}
+
+TEST_F(EquipmentDescriptionTest, TheBagsPanelDescribesItsPieceAgainWhenThePieceChanges) {
+    Sockets(1);
+    Engine::GameObject* info = Engine::GameObject::Create("EquipmentInfo");
+    desc->GetGameObject()->SetParent(info);
+    auto* panel = info->AddComponent<EquipmentInfo>();
+    const auto described = [this](const std::string& level) {
+        const auto lines = desc->Lines();
+        return std::find(lines.begin(), lines.end(), "[d7bd70]" + level + "/30[-]") != lines.end();
+    };
+    panel->Source(piece);
+    EXPECT_TRUE(described("0"));
+    piece->ApplyAttrs({5});
+    EXPECT_TRUE(described("5")) << "the enhance level the item change brought";
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST(StrategyCardCell, AUsedUpCardGraysItsPictureAndCaptions) {
         int usedCount;
         const char* free;
         int freeColour, nameColour, nameGradient;
-        bool grey;
+        bool pictureGray;
     } const cases[] = {
         {"usable", true, 0, "2", 9, 0, 2, false},
         {"used up", true, 3, "", 8, 8, 0, true},
@@ -97,10 +97,10 @@ TEST(StrategyCardCell, AUsedUpCardGraysItsPictureAndCaptions) {
         EXPECT_EQ(free->MColorId(), c.freeColour);
         EXPECT_EQ(name->MColorId(), c.nameColour);
         EXPECT_EQ(name->MGradientId(), c.nameGradient);
-        EXPECT_EQ(gray->IsGray(), c.grey);
-        const auto& material = picture->material;
-        EXPECT_EQ(material && material->shader == Utils::GrayScale::kGrayShader, c.grey)
-            << "the picture is drawn with the grey shader exactly when the card is used up";
+        EXPECT_EQ(gray->IsGray(), c.pictureGray);
+        EXPECT_EQ(picture->material && picture->material->shader == Utils::GrayScale::kGrayShader,
+                  c.pictureGray)
+            << "the picture draws through the grey shader exactly while the card is used up";
         EXPECT_EQ(picture->LoadAssetName(), c.card ? "NW_Card_Fire" : "");
         Engine::Object::DestroyImmediate(root);
     }

@@ -1,11 +1,13 @@
 #pragma once
 // Another player's gear over small tables: six set pieces of equipment, one per wear
 // slot (item 2001 + slot, set 1 at position slot), a shield of wear slot 9 that fits
-// no slot, and the three accessories 16901 to 16903; horses, souls and seals come
-// from the horse test tables.
+// no slot, and the three accessories 16901 to 16903 (the first with a row of level 7);
+// horses, souls and seals come from the horse test tables.
 
 #include "data/config/ConfigManager.h"
 #include "data/config/DataConfigRows.h"
+#include "items/accessories/AccessoryKind.h"
+#include "items/accessories/AccessoryTableRows.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemTables.h"
 #include "items/core/RoughKind.h"
@@ -29,6 +31,8 @@ namespace Vek::Module::OtherPlayer::Testing {
 namespace PB = Core::PB;
 
 constexpr std::uint32_t kPiece = 2001, kShield = 2010, kRing = 16901;
+constexpr int kRingLevel = 7;
+constexpr const char* kRingPicture = "Accessory_16901";
 
 // A bundle of the equipment and accessory rows.
 inline Core::Testing::BundleBuilder GearBundle() {
@@ -50,8 +54,16 @@ inline Core::Testing::BundleBuilder GearBundle() {
     piece(kShield, 49, 9, 0);
     types.push_back(Horse::Testing::Type(50, Inventory::Rough::Accessory));
     for (std::uint32_t id = kRing; id < kRing + 3; ++id) items.push_back(Horse::Testing::Row(id, 50, 4));
+    // The first ring's row at enhance level 7, with its picture.
+    std::vector<PB::AccessoryConfig> accessories(1);
+    accessories[0].itemid(static_cast<int>(kRing));
+    accessories[0].level(kRingLevel);
+    accessories[0].fullpic(kRingPicture);
     Core::Testing::BundleBuilder bundle;
-    bundle.Table("item_type", types).Table("item", items).Table("equipment", equipment);
+    bundle.Table("item_type", types)
+        .Table("item", items)
+        .Table("equipment", equipment)
+        .Table("accessory", accessories);
     return bundle;
 }
 
@@ -63,6 +75,7 @@ public:
         config.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
         Inventory::RegisterItemTables(config);
         Inventory::RegisterEquipmentTables(config);
+        Inventory::RegisterAccessoryTables(config);
         Horse::RegisterHorseTables(config);
         Seal::RegisterSealTables(config);
         Core::RegisterDataConfigs(config);
@@ -70,6 +83,7 @@ public:
         factory.configManager = &config;
         factory.Initialize();
         Inventory::PlugEquipmentKind(factory);
+        Inventory::PlugAccessoryKind(factory, nullptr);
         Horse::PlugHorseKinds(factory);
         Seal::PlugSealKind(factory);
     }

@@ -55,6 +55,7 @@ TEST_F(OtherPlayerGearTest, JewelAndRefineWordsFollowTheHeadInOrder) {
     const auto& piece = built->GetHeroEquip(1)->equipment[0];
     ASSERT_TRUE(piece);
     EXPECT_EQ(piece->jewels, (JewelDetails{1, 2, 0, 0, 5, 6}));
+    EXPECT_EQ(piece->item->JewelDetails(), piece->jewels) << "the piece counts the jewels its words name";
     EXPECT_EQ(piece->item->Enhance(), 10);
     EXPECT_EQ(piece->item->SignetType(), 1);
     EXPECT_EQ(piece->item->SignetLevel(), 3);
@@ -65,7 +66,7 @@ TEST_F(OtherPlayerGearTest, JewelAndRefineWordsFollowTheHeadInOrder) {
 
 TEST_F(OtherPlayerGearTest, AccessoriesReadTheirRefineWordsOnlyUnderBit51) {
     const auto head = [](std::uint32_t id, unsigned refineMask, unsigned jewels) {
-        return id | 7ull << 16 | static_cast<std::uint64_t>(jewels) << 48 |
+        return id | std::uint64_t{kRingLevel} << 16 | static_cast<std::uint64_t>(jewels) << 48 |
                static_cast<std::uint64_t>(refineMask) << 51;
     };
     // Bits 52-53 without 51: no refine word, so the next word is the second ring's head.
@@ -74,7 +75,9 @@ TEST_F(OtherPlayerGearTest, AccessoriesReadTheirRefineWordsOnlyUnderBit51) {
     const OtherHeroEquip* group = built->GetHeroEquip(1);
     ASSERT_TRUE(group->accessory[0] && group->accessory[1]);
     EXPECT_TRUE(group->accessory[0]->attrs.empty());
-    EXPECT_EQ(group->accessory[0]->enhance, 7);
+    EXPECT_EQ(group->accessory[0]->enhance, kRingLevel);
+    EXPECT_EQ(group->accessory[0]->item->AssetName(), kRingPicture)
+        << "the icon's picture, of the ring's level";
     EXPECT_EQ(group->accessory[0]->name, "item 16901");
     EXPECT_EQ(group->accessory[1]->jewels, (JewelDetails{0, 0, 3, 4, 0, 0}));
     EXPECT_EQ(group->accessory[1]->attrs, (std::vector<std::uint32_t>{8, 9, 0, 0}));

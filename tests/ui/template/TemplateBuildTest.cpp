@@ -73,6 +73,12 @@ TEST_F(TemplateBuildTest, CompiledFormBuildsTheAuthoredTreeWithEveryProperty) {
     EXPECT_EQ(sprite->atlas->name, "common");
     EXPECT_EQ(sprite->spriteName, "frame_3");
     EXPECT_EQ(sprite->type, Engine::UISprite::Type::Sliced);
+    auto* gauge = built->FindChild("Gauge")->GetComponent<Engine::UISprite>();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->type, Engine::UISprite::Type::Filled);
+    EXPECT_EQ(gauge->fillDirection, Engine::UISprite::FillDirection::Radial180);
+    EXPECT_TRUE(gauge->invert);
+    EXPECT_FLOAT_EQ(gauge->fillAmount, 0.75f);
 
     auto* title = built->FindChild("Title")->GetComponent<Engine::UILabel>();
     ASSERT_NE(title, nullptr);
@@ -90,6 +96,10 @@ TEST_F(TemplateBuildTest, CompiledFormBuildsTheAuthoredTreeWithEveryProperty) {
     EXPECT_FLOAT_EQ(grid->cellHeight, 64.5f);
     EXPECT_EQ(grid->maxPerLine, 2);
     EXPECT_NE(built->FindChild("List/Grid/Cell")->GetComponent<Engine::UIDragScrollView>(), nullptr);
+    auto* scroll = built->FindChild("List")->GetComponent<Engine::UIScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->dragEffect, Engine::UIScrollView::DragEffect::Momentum);
+    EXPECT_FLOAT_EQ(scroll->momentumAmount, 120.f);
 
     auto* input = built->FindChild("Name")->GetComponent<Engine::UIInput>();
     ASSERT_NE(input, nullptr);

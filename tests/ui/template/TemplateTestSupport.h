@@ -25,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,6 +123,7 @@ inline std::string V(Engine::Vector4 v) {
            std::to_string(v.w) + ")";
 }
 inline std::string V(Engine::Color c) { return "rgba" + V(Engine::Vector4{c.r, c.g, c.b, c.a}); }
+inline std::string V(const std::optional<Engine::Color>& c) { return c ? V(*c) : "own"; }
 inline std::string V(float f) { return std::to_string(f); }
 inline std::string V(int i) { return std::to_string(i); }
 inline std::string V(bool b) { return b ? "true" : "false"; }
@@ -142,7 +144,8 @@ inline void Component(std::ostream& out, const Engine::Component& c, const Engin
             << " pivot=" << int(w->pivot());
     if (auto* s = dynamic_cast<const UISprite*>(&c))
         out << " atlas=" << (s->atlas ? s->atlas->name : "none") << " sprite=" << s->spriteName
-            << " type=" << int(s->type) << " fill=" << V(s->fillAmount);
+            << " type=" << int(s->type) << " fill=" << V(s->fillAmount) << " dir=" << int(s->fillDirection)
+            << " invert=" << V(s->invert);
     if (auto* l = dynamic_cast<const UILabel*>(&c))
         out << " text=" << l->text() << " size=" << l->fontSize << " font=" << l->trueTypeFont
             << " style=" << int(l->fontStyle) << " overflow=" << int(l->overflowMethod)
@@ -163,7 +166,8 @@ inline void Component(std::ostream& out, const Engine::Component& c, const Engin
             << " hide=" << V(t->hideInactive);
     if (auto* s = dynamic_cast<const UIScrollView*>(&c))
         out << " move=" << int(s->movement) << " restrict=" << V(s->restrictWithinPanel)
-            << " fits=" << V(s->disableDragIfFits);
+            << " fits=" << V(s->disableDragIfFits) << " effect=" << int(s->dragEffect)
+            << " momentum=" << V(s->momentumAmount);
     if (auto* i = dynamic_cast<const UIInput*>(&c))
         out << " label=" << At(i->label.Get() ? i->label.Get()->GetGameObject() : nullptr, root)
             << " default=" << i->defaultText << " limit=" << i->characterLimit << " value=" << i->value();

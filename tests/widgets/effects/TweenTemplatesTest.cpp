@@ -67,30 +67,6 @@ TEST_F(TweenTemplatesTest, ACopiedWindowPlaysItsOpeningTimelineOnItsOwnObjects) 
     EXPECT_FLOAT_EQ(templ->FindChild("Title")->LocalPosition().y, 150.f) << "the template is left alone";
 }
 
-// A level bar's effect: the tweener sits on its player's object beside the bar and stretches
-// the bar's glow, named from one parent up, to the fraction of the level it counts to.
-TEST_F(TweenTemplatesTest, ATweenerReachesAWidgetBesideItsPlayer) {
-    std::string error;
-    GameObject* templ = Vek::Module::UI::BuildWindowTemplateFromJson(
-        R"({"prefab": "UI/Test/Bar", "root": {"name": "Bar", "children": [
-              {"name": "Glow", "components": [{"type": "UISprite"}]},
-              {"name": "common", "components": [
-                 {"type": "Vek.Module.TweenEx.TweenPlayerEx"},
-                 {"type": "Vek.Module.TweenEx.PETweenerEx", "targets": "../Glow", "duration": "0.2",
-                  "fromValue": "4.25", "toValue": "4.75", "limit": "10"}]}]}})",
-        &error);
-    ASSERT_NE(templ, nullptr) << error;
-    GameObject* window = Object::Instantiate(*templ);
-    window->SetActive(true);
-    GameObject* common = window->FindChild("common");
-    const auto* effect = common->GetComponent<PETweenerEx>();
-    ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->targets, std::vector<GameObject*>{window->FindChild("Glow")}) << "the copy's own glow";
-    common->GetComponent<TweenPlayerEx>()->Begin(true);
-    Frames(3);
-    EXPECT_FLOAT_EQ(window->FindChild("Glow")->LocalScale().x, 0.75f);
-}
-
 TEST_F(TweenTemplatesTest, TextsThatDoNotReadAreLoggedAndLeaveTheirDefaults) {
     struct Case {
         const char* component;
@@ -101,7 +77,6 @@ TEST_F(TweenTemplatesTest, TextsThatDoNotReadAreLoggedAndLeaveTheirDefaults) {
         {R"({"type": "Vek.Module.TweenEx.PositionTweenerEx", "to": "1,2"})", "as its to"},
         {R"({"type": "Vek.Module.TweenEx.PositionTweenerEx", "tweenType": "Sideways"})", "as its tweenType"},
         {R"({"type": "Vek.Module.TweenEx.ScaleTweenerEx", "targets": "Bg,Nowhere"})", "as its targets"},
-        {R"({"type": "Vek.Module.TweenEx.ScaleTweenerEx", "targets": "../Bg"})", "as its targets"},
         {R"({"type": "Vek.Module.TweenEx.GeneralTweenEx", "speed": "2"})", "has no value named speed"},
         {R"({"type": "Vek.Module.TweenEx.TweenPlayerEx", "inits": "Bg glow=1"})", "as its inits"},
     };

@@ -176,7 +176,27 @@ std::vector<ArtSprite> SheetSprites() {
             Source(cr, c);
             cairo_fill(cr);
         });
+        // A jewel's socket ring in its colour, and the dot of a craft level to come.
+        add("T_JW_Border" + n, 90, 90, [c](cairo_t* cr, int w, int h) {
+            cairo_set_line_width(cr, 5);
+            Disc(cr, w / 2.0, h / 2.0, w / 2.0 - 3);
+            Source(cr, c);
+            cairo_stroke(cr);
+        });
+        add("T_JW_CraftDelta_" + n, 8, 8, [c](cairo_t* cr, int w, int h) {
+            cairo_set_line_width(cr, 1.5);
+            Disc(cr, w / 2.0, h / 2.0, w / 2.0 - 1);
+            Source(cr, c);
+            cairo_stroke(cr);
+        });
     }
+    // An empty socket: a dark ring.
+    add("T_JW_Empty", 90, 90, [](cairo_t* cr, int w, int h) {
+        cairo_set_line_width(cr, 5);
+        Disc(cr, w / 2.0, h / 2.0, w / 2.0 - 3);
+        Source(cr, {0.3f, 0.26f, 0.2f, 1.f});
+        cairo_stroke(cr);
+    });
     // Hero head frames of colours 0 to 9 and the fix plates of violet-gold heads.
     for (int q = 0; q < 10; ++q)
         add("T_Head_Icon" + std::to_string(q), 90, 90,

@@ -8,6 +8,7 @@
 #include "proto/S_Battle_End_0x211.h"
 #include "proto/S_Battle_ReplayLoadFail_0x214.h"
 #include "proto/S_Battle_ReplayLoad_0x212.h"
+#include "proto/S_System_SysMsg_0x41.h"
 
 namespace Vek::DevServer {
 
@@ -113,7 +114,11 @@ std::vector<Reply> BattleDesk::ShareReplay(const std::string& user, const Bytes&
     if (!request) return {};
     std::lock_guard lock(mutex_);
     shares_.push_back({user, request->msgId, request->battleId, request->iparam, request->sparam});
-    return {};
+    PB::S_System_SysMsg_0x41 post;
+    post.id = request->msgId;
+    post.iParam = {request->battleId};
+    post.sParam = request->sparam;
+    return {Reply::ToEveryone(post)};
 }
 
 std::vector<SharedReplay> BattleDesk::Shares() const {

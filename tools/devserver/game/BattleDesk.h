@@ -60,7 +60,9 @@ public:
     // A replay request: the saved replay (any user's), or the failure without fields.
     std::vector<Reply> LoadReplay(const Bytes& body) const;
     std::vector<SavedReplay> Replays() const;
-    // A share request is recorded; it is answered by nothing.
+    // A share request is recorded and posted: every client gets its system message (the
+    // channel in its top byte) with the replay id and the two players' names; the asking
+    // client gets no answer of its own.
     std::vector<Reply> ShareReplay(const std::string& user, const Bytes& body);
     std::vector<SharedReplay> Shares() const;
 

@@ -15,7 +15,7 @@ namespace {
 
 HeroAI* AsHero(UnitAI* unit) { return !BaseAI::IsNothing(unit) ? unit->AsHero() : nullptr; }
 
-// The copy that casts instead of the unit: its side and lists, at the chosen place.
+// The copy that casts instead of the unit, at the chosen place, of the unit's legion.
 HeroAI* Fork(HeroAI& unit, const CasterEffectData& data, const UnitAI* target) {
     Engine::GameObject* object =
         Engine::GameObject::Create(unit.GetGameObject()->Name() + "_Caster", BattleUtility::BattleObject());
@@ -23,9 +23,6 @@ HeroAI* Fork(HeroAI& unit, const CasterEffectData& data, const UnitAI* target) {
         data.forkCasterPosition == CasterPosition::Target && !BaseAI::IsNothing(target) ? target : &unit;
     object->SetPosition(place->GetGameObject()->Position());
     HeroAI* copy = unit.MakeCopyTo(*object, false, true);
-    copy->side = unit.side;
-    copy->alliances = unit.alliances;
-    copy->master = unit.master;
     copy->legion = unit.legion;
     return copy;
 }

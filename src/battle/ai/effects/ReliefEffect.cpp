@@ -128,7 +128,7 @@ std::vector<Engine::Vector3> ReliefEffect::GetWayPointsOfReliefTroop(const HeroA
 }
 
 void ReliefEffect::ReliefTroopReady(HeroAI& hero) {
-    BattlePresenter::Current().EndTrackedVisual(hero.uniqueId);
+    BattlePresenter::Current().EndTrackedVisual(hero.uniqueId, 0.0f);
     // Side A's relief heroes with a skill are marked, shown or headless, so stars agree.
     if (hero.side == 0 && hero.unitData != nullptr && hero.unitData->skillData != nullptr) {
         hero.isRelief = true;

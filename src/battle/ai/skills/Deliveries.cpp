@@ -25,7 +25,7 @@ Engine::Vector3 Lerp(Engine::Vector3 a, Engine::Vector3 b, float t) {
 
 void DestroyDelivery(BaseAI& delivery) {
     Engine::GameObject* object = delivery.GetGameObject();
-    BattlePresenter::Current().EndTrackedVisual(delivery.uniqueId);
+    BattlePresenter::Current().EndTrackedVisual(delivery.uniqueId, 0.0f);
     BaseAI::DestroyObjAndAIs(object);
 }
 
@@ -47,6 +47,7 @@ void Projectile::StartRoutine() {
                                               visual->positionOffsetSpace)
                     : launchPosition;
     BattlePresenter::Current().TrackedVisual(visual, uniqueId, launchPosition);
+    BattlePresenter::Current().ShowTrackedVisual(uniqueId, false);
     Fly();
 }
 
@@ -84,6 +85,11 @@ void Projectile::Fly() {
     }
     const Engine::Vector3 at = Lerp(casterPos, end, changeTimer);
     GetGameObject()->SetPosition({at.x, at.y + changeH, at.z});
+    // Hidden at the caster for its first steps, then shown along its way.
+    if (!shown_ && frame > 2) {
+        shown_ = true;
+        BattlePresenter::Current().ShowTrackedVisual(uniqueId, true);
+    }
     ++frame;
 }
 
@@ -119,7 +125,12 @@ void Summon::DoUpdate() {
     time -= StepLength();
     if (time >= 0.0f) return;
     if (!BaseAI::IsNothing(skill)) skill->DoHit(false);
-    DestroyDelivery(*this);
+    // The summon's work ends with its strike; its figure stays a while longer.
+    Engine::GameObject* figure = GetGameObject();
+    BattlePresenter::Current().EndTrackedVisual(uniqueId, kFigureStays);
+    isDestroyed = true;
+    Engine::Object::Destroy(this);
+    Engine::Object::Destroy(figure, kFigureStays);
 }
 
 } // namespace Vek::Module::Battle

@@ -46,6 +46,7 @@ public:
 private:
     void Fly();
     void AttackComplete();
+    bool shown_ = false; // the visual shows from the fourth flight step on
 };
 
 // A wave: a moving copy of the caster pushed over the board; each board cell it enters
@@ -65,9 +66,11 @@ private:
     bool Step();
 };
 
-// A summoned object: its skill's hit comes at the first step its time is below 0.
+// A summoned object: its skill's hit comes at the first step its time is below 0; the
+// object goes at once and its figure kFigureStays seconds of display time later.
 class Summon : public BaseAI {
 public:
+    static constexpr float kFigureStays = 5.0f;
     SkillCastAI* skill = nullptr;
     float time = 0.0f;
 

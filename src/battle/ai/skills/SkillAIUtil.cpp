@@ -5,6 +5,7 @@
 #include "battle/core/units/Board.h"
 #include "battle/core/units/Chess.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
@@ -106,6 +107,8 @@ bool SkillAIUtil::minAtkPower(const UnitAI* a, const UnitAI* b) {
 
 void SkillAIUtil::RemoveRandom(Units& units, int count) {
     for (int i = 0; i < count && !units.empty(); ++i) {
+        // Every draw of the search is counted on the battle's clock.
+        if (BattleUtility::battleTime != nullptr) ++BattleUtility::battleTime->randomIndex;
         const int at = BattleUtility::RandomRange(0, static_cast<int>(units.size()));
         units.erase(units.begin() + at);
     }

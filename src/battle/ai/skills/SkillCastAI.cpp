@@ -380,8 +380,6 @@ void SkillCastAI::DoProjectile() {
         Core::Debugger::LogError("projectileData is null, skill:" + GetGameObject()->Name());
         return;
     }
-    // The area targets of the strike are searched at its hit; the split takes them now.
-    if (data->isSplit && tover.search_aoe_hit) SearchAreas();
     const std::vector<UnitAI*> targets = ProjectileTargets(data);
     for (std::size_t i = 0; i < targets.size(); ++i) CreateProjectileEffect(targets, i, *data);
 }

@@ -88,8 +88,6 @@ public:
     // Takes the marks on the skill: the first carried mark with an active override aims
     // the cast at its carrier; without marks the record's own override holds.
     void UpdateMarkInfo() override;
-    void Pause() { enabled(false); }
-    void Resume() { enabled(true); }
 
 protected:
     void OnStateChange() override;

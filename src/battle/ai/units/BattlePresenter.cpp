@@ -109,7 +109,12 @@ Engine::GameObject* RecordingPresenter::LastingVisual(const FxData* fx, const Un
 void RecordingPresenter::TrackedVisual(const FxData* fx, int objectId, Engine::Vector3) {
     Log("TrackedVisual", objectId, NameOf(fx));
 }
-void RecordingPresenter::EndTrackedVisual(int objectId) { Log("EndTrackedVisual", objectId, ""); }
+void RecordingPresenter::ShowTrackedVisual(int objectId, bool shown) {
+    Log("ShowTrackedVisual", objectId, shown ? "on" : "off");
+}
+void RecordingPresenter::EndTrackedVisual(int objectId, float afterSeconds) {
+    Log("EndTrackedVisual", objectId, afterSeconds > 0.0f ? std::to_string(afterSeconds) : "");
+}
 void RecordingPresenter::PopUp(const UnitAI& unit, const std::string& text, bool isBonus) {
     Log("PopUp", unit.uniqueId, text + (isBonus ? " bonus" : " malus"));
 }

@@ -90,7 +90,10 @@ public:
     // group's, a shield's, a state's): shown until then, where Visual's plays once and goes.
     virtual Engine::GameObject* LastingVisual(const FxData* fx, const UnitAI& on) { return Visual(fx, on); }
     virtual void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) = 0;
-    virtual void EndTrackedVisual(int objectId) = 0;
+    // The visual stays where it is for `afterSeconds` of display time, then goes.
+    virtual void EndTrackedVisual(int objectId, float afterSeconds) = 0;
+    // Hides or shows the visual that follows the object.
+    virtual void ShowTrackedVisual(int objectId, bool shown) = 0;
     // A text over the unit, on the bonus channel or the malus one.
     virtual void PopUp(const UnitAI& unit, const std::string& text, bool isBonus) = 0;
     // The screen.
@@ -133,7 +136,8 @@ public:
     void Enlarge(const UnitAI&, bool) override {}
     Engine::GameObject* Visual(const FxData*, const UnitAI&) override { return nullptr; }
     void TrackedVisual(const FxData*, int, Engine::Vector3) override {}
-    void EndTrackedVisual(int) override {}
+    void EndTrackedVisual(int, float) override {}
+    void ShowTrackedVisual(int, bool) override {}
     void PopUp(const UnitAI&, const std::string&, bool) override {}
     void Shake(float, float) override {}
     void Darken(float) override {}
@@ -161,7 +165,9 @@ public:
     // Logs as a visual with " lasting" after the record's name.
     Engine::GameObject* LastingVisual(const FxData* fx, const UnitAI& on) override;
     void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) override;
-    void EndTrackedVisual(int objectId) override;
+    // Logs the seconds the visual stays, empty for none.
+    void EndTrackedVisual(int objectId, float afterSeconds) override;
+    void ShowTrackedVisual(int objectId, bool shown) override;
     void PopUp(const UnitAI& unit, const std::string& text, bool isBonus) override;
     void Shake(float seconds, float delay) override;
     void Darken(float seconds) override;

@@ -43,6 +43,8 @@ void Chase::DoUpdate() {
     if (unit->GoTo(goal, arrive, true) <= 0.0f) unit->Combat();
 }
 
+void Stun::HandleEnter() { BattlePresenter::Current().AvatarAction(*unit, unit->AsHero() ? "hurt" : "stun"); }
+
 void Stun::HandleExit() { unit->Search(); }
 
 void Chaos::DoUpdate() {

@@ -18,12 +18,14 @@ protected:
     void HandleEnter() override;
 };
 
-// Held by a control state; leaving it starts a new search.
+// Held by a control state: a hero's figure shows "hurt", any other's "stun"; leaving it
+// starts a new search.
 class Stun : public Behavior {
 public:
     VEK_BEHAVIOR_KIND(Stun)
 
 protected:
+    void HandleEnter() override;
     void HandleExit() override;
 };
 

@@ -260,10 +260,6 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
         hero->attackAIEx->isAttack = true;
         hero->attackAIEx->SetEnabled(false);
     }
-    // The active cast is made once and reused; CastDefaultSkill gives it the chosen record.
-    hero->activeSkill = CreateSkill(nullptr, hero, object);
-    hero->activeSkill->isAttack = false;
-    hero->activeSkill->SetEnabled(false);
     hero->isViolet = heroInfo.isViolethero;
     hero->isLegend = heroInfo.isLegend;
     hero->isSkillEx = heroInfo.isSkillEx;

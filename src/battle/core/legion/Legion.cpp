@@ -362,7 +362,7 @@ void Legion::NotifyBattleEnd(bool isWin) {
     for (Troop* troop : totalTroops)
         if (troop->hero != nullptr) {
             troop->hero->NotifyBattleEnd(isWin);
-            if (troop->hero->IsAlive() && isWin) troop->hero->state(UnitState::WIN);
+            if (troop->hero->IsAlive() && isWin) troop->hero->BattleWin();
         }
 }
 

@@ -8,7 +8,8 @@ void Behavior::OnCreate() { unit = GetGameObject()->GetComponent<UnitAI>(); }
 
 void Behavior::Enter() {
     if (_isEntered) return;
-    SetEnabled(true);
+    // Entered in the world's start phase, a behaviour of the step's units starts at once.
+    enabled(true);
     _isEntered = true;
     HandleEnter();
     OnEnter.Dispatch(this);
@@ -32,7 +33,7 @@ void Behavior::Pause() {
 void Behavior::Resume() {
     if (!_isPaused) return;
     _isPaused = false;
-    SetEnabled(true);
+    enabled(true);
 }
 
 void BehaviorMaster::Enter(Behavior& behavior) {

@@ -38,8 +38,6 @@ enum class BehaviorKind : int {
     Stun,
     Chaos,
     Win,
-    Wave,
-    Summon,
 };
 
 // The control behaviours run beside a movement or fight, on their own layer.

@@ -132,6 +132,23 @@ void Combat::DoUpdate() {
     hero->Attack(target);
 }
 
+void BattleWin::HandleEnter() { SetStateUnlessDead(unit, UnitState::WIN); }
+
+void BattleWin::DoUpdate() {
+    Avatar* shown = AvatarOf(*GetGameObject());
+    const bool hero = unit != nullptr && unit->AsHero() != nullptr;
+    const char* pose = hero ? "idle" : "win";
+    if (unit == nullptr || shown == nullptr || shown->action == pose) {
+        // Nothing is left to show: the state stands by itself.
+        Doze();
+        return;
+    }
+    // The figure shows its cast to the end first.
+    for (const SkillAI* cast : {unit->attackAI, unit->currentSkill()})
+        if (cast != nullptr && !BaseAI::IsNothing(cast) && cast->IsRunning()) return;
+    shown->SetAction(pose);
+}
+
 void MoveTo::HandleEnter() { SetStateUnlessDead(unit, UnitState::MOVETO); }
 
 void MoveTo::HandleExit() {

@@ -183,6 +183,18 @@ protected:
     void HandleExit() override;
 };
 
+// A won battle's end: the unit stands as a winner until it is destroyed. A hero's figure
+// goes back to "idle", any other's shows "win", once the unit's casts are over; headless it
+// only holds the state.
+class BattleWin : public Behavior {
+public:
+    VEK_BEHAVIOR_KIND(Win)
+    void DoUpdate() override;
+
+protected:
+    void HandleEnter() override;
+};
+
 class SearchRadar : public Behavior {
 public:
     VEK_BEHAVIOR_KIND(SearchRadar)

@@ -3,6 +3,7 @@
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/EffectPositions.h"
+#include "battle/core/units/LineAligner.h"
 #include "battle/core/units/SkillAI.h"
 #include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleUtility.h"
@@ -55,6 +56,8 @@ void GuideSkill::Link(UnitAI* target, Engine::Vector3 start) {
         if (damageFxData != nullptr && damageFxData->space == EffectSpace::Self)
             object->SetParent(caster->GetGameObject(), true);
         auto* line = object->AddComponent<LineAligner>();
+        // The link's object is its line: it stands between the two ends and stretches to them.
+        line->line = object;
         line->start = caster->GetGameObject();
         line->end = target->GetGameObject();
         if (damageFxData != nullptr)
@@ -64,9 +67,10 @@ void GuideSkill::Link(UnitAI* target, Engine::Vector3 start) {
         if (caster->side == 1)
             line->startOffset = {-line->startOffset.x, line->startOffset.y, -line->startOffset.z};
         lineDic[target] = line;
-        objList.push_back(target);
         if (HasTemplate(damageFxData)) lineEffectDic[target] = PlayEffect(*damageFxData, target);
     }
+    // Linked alike shown and headless: a dead target's stun goes in the same step either way.
+    objList.push_back(target);
     if (stunnedData != nullptr) {
         buffs_.push_back(std::make_unique<Buff>(stunnedData));
         Buff* stun = buffs_.back().get();
@@ -113,10 +117,14 @@ void GuideSkill::CheckUnitAIDie() {
 }
 
 void GuideSkill::ClearList() {
-    for (auto& [unit, line] : lineDic)
-        if (line != nullptr) DestroyObject(line->GetGameObject());
-    for (auto& [unit, effect] : lineEffectDic) DestroyObject(effect);
-    for (auto& [unit, stun] : stunnedDic) stun->Remove();
+    // In the order of the links, never of the units' addresses: a stun's removal is heard.
+    for (UnitAI* unit : objList) {
+        if (auto line = lineDic.find(unit); line != lineDic.end() && line->second != nullptr)
+            DestroyObject(line->second->GetGameObject());
+        if (auto effect = lineEffectDic.find(unit); effect != lineEffectDic.end())
+            DestroyObject(effect->second);
+        if (auto stun = stunnedDic.find(unit); stun != stunnedDic.end()) stun->second->Remove();
+    }
     objList.clear();
     lineDic.clear();
     lineEffectDic.clear();

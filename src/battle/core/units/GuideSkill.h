@@ -2,7 +2,8 @@
 // The links of a channelled skill: a line from the caster to each target, an effect on
 // each target and on the caster, and a stun buff on each target while linked. The skill
 // makes the links when it strikes and clears them when it ends; the links end the
-// channel early once every target is dead. Headless, only the stun buffs are made.
+// channel early once every target is dead. Headless, only the stun buffs are made; a dead
+// target loses its stun in the same step shown or headless.
 
 #include "battle/core/world/BaseAI.h"
 #include "engine/scene/Vector.h"
@@ -20,16 +21,8 @@ namespace Vek::Module::Battle {
 class Buff;
 class BuffData;
 class FxData;
+class LineAligner;
 class UnitAI;
-
-// A line drawn between two objects, each end moved by its offset; the presentation draws it.
-class LineAligner : public Engine::Component {
-public:
-    Engine::GameObject* start = nullptr;
-    Engine::GameObject* end = nullptr;
-    Engine::Vector3 startOffset;
-    Engine::Vector3 endOffset;
-};
 
 class GuideSkill : public BaseAI {
 public:

@@ -163,6 +163,9 @@ bool HeroAI::Attack(UnitAI* target) {
         attackAIBase->caster = this;
         attackAIBase->skillData = unitData ? unitData->attackData : nullptr;
     }
+    // The attack's gauge comes first, so what hears the attack finds it gained.
+    if (!InEffectState(static_cast<int>(StateEffectType::ImmuneAttackMP)))
+        ChangeGauge(mpAddAtk + (unitData ? unitData->mpAtk : 0.0f));
     ++attackTotal;
     if (isAwake) {
         ++attackCountEx;
@@ -179,7 +182,6 @@ bool HeroAI::Attack(UnitAI* target) {
     attackCd(attackCdMax);
     resetForward();
     OnAttack.Dispatch(this);
-    ChangeGauge(mpAddAtk + (unitData ? unitData->mpAtk : 0.0f));
     return true;
 }
 
@@ -253,9 +255,6 @@ void HeroAI::AddDigest(DigestSink& sink) const {
     std::sort(castTimes.begin(), castTimes.end());
     sink.Add(static_cast<int>(castTimes.size()));
     for (int time : castTimes) sink.Add(time);
-    sink.Add(activeSkill != nullptr && !BaseAI::IsNothing(activeSkill) && activeSkill != currentSkill()
-                 ? static_cast<int>(activeSkill->state())
-                 : -1);
 }
 
 void HeroAI::InitializeInitBuff() {
@@ -268,7 +267,9 @@ void HeroAI::SetInitializeInitBuff() {
 }
 
 void HeroAI::OnSkillSucc(bool isBreak) {
-    const SkillData* current = activeSkill ? activeSkill->skillData : nullptr;
+    // The cast that ends is still the unit's current one.
+    const SkillAI* ending = currentSkill();
+    const SkillData* current = ending != nullptr && !BaseAI::IsNothing(ending) ? ending->skillData : nullptr;
     const bool violet =
         unitData != nullptr && unitData->skillViolet != nullptr && current == unitData->skillViolet;
     if (!isBreak && !violet && heroProp)
@@ -278,7 +279,10 @@ void HeroAI::OnSkillSucc(bool isBreak) {
     if (hasMpAura) UpdateMpAura();
 }
 
-bool HeroAI::IsCasting() const { return activeSkill != nullptr && activeSkill->IsRunning(); }
+bool HeroAI::IsCasting() const {
+    const SkillAI* cast = currentSkill();
+    return cast != nullptr && !BaseAI::IsNothing(cast) && cast->IsRunning();
+}
 
 const SkillData* HeroAI::ChooseActiveSkill(const HeroData& record, bool violet, bool fullEnergy, bool legend,
                                            bool skillExUnlocked, bool red, int upstepLevel) {
@@ -334,25 +338,25 @@ bool HeroAI::AcceptMainCast(const SkillData& record, int masterSkillIndex) {
     return true;
 }
 
-void HeroAI::CastDefaultSkill() {
-    if (unitData == nullptr || IsCasting() || IsSilenced()) return;
+SkillAI* HeroAI::CastDefaultSkill() {
+    if (unitData == nullptr) return nullptr;
     const bool fullEnergy = energyMax > 0.0 && energy >= energyMax;
     const SkillData* record =
         ChooseActiveSkill(*unitData, isViolet, fullEnergy, isLegend, isSkillEx, isRedHero, upstepLevel);
-    if (record == nullptr || !AcceptMainCast(*record, 0)) return;
-    if (activeSkill == nullptr) {
-        activeSkill = GetGameObject()->AddComponent<SkillAI>();
-        activeSkill->caster = this;
-        activeSkill->isAttack = false;
-        activeSkill->OnComplete.AddListener([this](SkillAI* done) {
-            if (isCastingSkill) CastSkillPost(done->broken);
-        });
-    }
-    activeSkill->skillData = record;
-    currentSkill(activeSkill);
-    CountMainCast(*activeSkill);
-    activeSkill->Begin(attackTarget());
-    UpdateMpAura();
+    SkillAI* cast = CastSkill(record, false, 0, false, false, nullptr);
+    if (cast != nullptr) UpdateMpAura();
+    return cast;
+}
+
+SkillAI* HeroAI::MakeLeastCast(const SkillData& record, HeroAI& caster, bool, UnitAI*) {
+    Engine::GameObject* object =
+        Engine::GameObject::Create(std::string(record.Name()), BattleUtility::BattleObject());
+    auto* cast = object->AddComponent<SkillAI>();
+    cast->isAttack = false;
+    cast->skillData = &record;
+    cast->effects = record.effects;
+    cast->caster = &caster;
+    return cast;
 }
 
 SkillAI* HeroAI::CastSkill(const SkillData* record, bool isSubSkill, int masterSkillIndex,
@@ -383,7 +387,7 @@ void HeroAI::Pause() {
 
 void HeroAI::Resume() {
     UnitAI::Resume();
-    if (hpBar != nullptr) hpBar->paused = false;
+    if (hpBar != nullptr) hpBar->paused = isPaused();
 }
 
 void HeroAI::GetPaused(std::vector<BaseAI*>& list, bool force) {
@@ -462,12 +466,18 @@ void HeroAI::ShowShield(const HitVO& hit) {
 HeroAI* HeroAI::MakeCopyTo(Engine::GameObject& go, bool bChess, bool bOccupyNode) {
     auto* copy = go.AddComponent<HeroAI>();
     copy->enemies = enemies;
+    copy->alliances = alliances;
+    copy->master = master;
     copy->attackTarget(attackTarget());
-    copy->buffContainer = go.AddComponent<BuffContainer>();
     copy->board = board;
     copy->heroProp = heroProp;
     copy->unitData = unitData;
+    // The same container: what the copy's strikes read of buffs is its origin's.
+    copy->buffContainer = buffContainer;
     copy->heroId = heroId;
+    copy->hpMax = hpMax;
+    copy->hp = hp;
+    copy->side = side;
     copy->summonBy = this;
     copy->searchType = bChess ? SearchType::CHESSBOARD : SearchType::RADAR;
     if (bChess && board != nullptr) {

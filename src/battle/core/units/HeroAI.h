@@ -120,13 +120,17 @@ public:
     // The hero's soldier card as its holder carries it (the low byte names the card row); 0 none.
     std::uint64_t soldierCard = 0;
     bool isPvP = false;
-    // Casts the violet skill on a full meter, else the record's active skill, spending
-    // the gauge; refused as a main cast of CastSkill is.
-    virtual void CastDefaultSkill();
+    // Casts the violet skill on a full meter, else the record's active skill, through
+    // CastSkill as a main cast; answers the new cast, none when it was refused.
+    virtual SkillAI* CastDefaultSkill();
+    // The unit's current main cast runs.
     bool IsCasting() const;
-    // Makes the cast object of a CastSkill; the skill code installs it (none: no cast).
+    // Makes the cast object of a CastSkill. The kernel's own makes its least cast on an object
+    // named after the record under the battle's root; the skill code installs the full one.
+    static SkillAI* MakeLeastCast(const SkillData& record, HeroAI& caster, bool isSubSkill,
+                                  UnitAI* waveTarget);
     static inline SkillAI* (*makeCast)(const SkillData& record, HeroAI& caster, bool isSubSkill,
-                                       UnitAI* waveTarget) = nullptr;
+                                       UnitAI* waveTarget) = &MakeLeastCast;
     // One cast of the record on a cast object of its own. Refused (none) outside the
     // fight, under silence unless a proxy cast, and for a main cast out of COMBAT or
     // short of a full gauge. A main cast empties the gauge, sets the casting flags and
@@ -166,15 +170,14 @@ public:
     // the previous maximum (and is logged) rather than dividing by it.
     void ResetAttackCdMax();
     // The basic attack: nothing while the cool-down runs or a strike is under way;
-    // otherwise the attack starts on the target, the cool-down restarts and the gauge
-    // gains the record's gain per attack. Answers whether it attacked.
+    // otherwise the gauge gains the record's gain per attack (none under ImmuneAttackMP),
+    // the attack starts on the target and the cool-down restarts. Answers whether it attacked.
     bool Attack(UnitAI* target);
     SkillAI* attackAIBase = nullptr;
     SkillAI* attackAIEx = nullptr;
-    // The active cast, made by the battle creator with the unit and reused for each cast.
-    SkillAI* activeSkill = nullptr;
 
-    // A copy on another object, sharing the attributes, board and record.
+    // A copy on another object: the unit's side, lists, lord, target, HP, board, record,
+    // attributes and buff container; a board copy gets a piece of its own facing as this one's.
     HeroAI* MakeCopyTo(Engine::GameObject& go, bool bChess, bool bOccupyNode);
 
 protected:

@@ -46,6 +46,9 @@ public:
     virtual void Stun();
     // Ends the cast at once; the flag says whether the end counts as a break.
     virtual void ForceComplete(bool isBreak);
+    // A cast is held with its caster: a disabled one is not stepped, so its countdowns stand.
+    void Pause() { enabled(false); }
+    void Resume() { enabled(true); }
     // The marks aiming the cast came or went; the skill code re-reads them.
     virtual void UpdateMarkInfo() {}
     bool IsRunning() const { return state() != SkillState::IDLE && state() != SkillState::COMPLETE; }

@@ -4,6 +4,8 @@
 #include "battle/core/units/Behaviors.h"
 #include "battle/core/units/Board.h"
 #include "battle/core/units/Buff.h"
+#include "battle/core/units/BuffContainer.h"
+#include "battle/core/units/Chess.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/SkillAI.h"
 #include "battle/core/world/BattleTime.h"
@@ -11,12 +13,14 @@
 #include "battle/core/world/Countdown.h"
 #include "battle/core/world/DigestSink.h"
 #include "battle/core/world/HitVO.h"
+#include "core/Debugger.h"
 #include "devtools/battlelog/DebugBattle.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Vek::Module::Battle {
 
@@ -27,6 +31,18 @@ void UnitAI::OnCreate() {
     FSM2<UnitState>::OnCreate();
     behaviorMaster = GetGameObject()->GetComponent<BehaviorMaster>();
     if (behaviorMaster == nullptr) behaviorMaster = GetGameObject()->AddComponent<BehaviorMaster>();
+}
+
+void UnitAI::StartRoutine() {
+    FSM2<UnitState>::StartRoutine();
+    if (buffContainer == nullptr) buffContainer = GetGameObject()->GetComponent<BuffContainer>();
+    if (searchType == SearchType::CHESSBOARD && chess == nullptr && board != nullptr) {
+        chess = GetGameObject()->AddComponent<Chess>();
+        chess->unitAI(this);
+        board->AddChess(chess);
+    }
+    if (chess != nullptr) chess->transform.rotation = side == 1 ? BoardRotation::DOWN : BoardRotation::UP;
+    if (hp > hpMax) hpMax = hp;
 }
 
 void UnitAI::mp(double value) {
@@ -180,7 +196,6 @@ void UnitAI::MoveTo(Engine::Vector3 position) {
 void UnitAI::Die() {
     state(UnitState::DIE);
     isDiedThisBattle = true;
-    behaviorMaster->ChangeBehavior<Battle::Die>();
     OnDie.Dispatch(this);
     if (buffContainer != nullptr) buffContainer->RemoveAll();
     if (attackAI != nullptr && !BaseAI::IsNothing(attackAI)) attackAI->state(SkillState::IDLE);
@@ -188,6 +203,9 @@ void UnitAI::Die() {
     if (currentSkill() != nullptr && !BaseAI::IsNothing(currentSkill()) &&
         currentSkill()->state() != SkillState::COMPLETE)
         currentSkill()->ForceComplete(false);
+    // The dying comes last: the death is heard, and the buffs go, while the unit still does
+    // what it did.
+    behaviorMaster->ChangeBehavior<Battle::Die>();
 }
 
 UnitAI* UnitAI::GetRootSummoner() {
@@ -282,14 +300,41 @@ void UnitAI::KillEnemey(UnitAI* killed) {
     if (killed != nullptr && killed->AsHero() != nullptr) last->KillGetMp(killed);
 }
 
+void UnitAI::HoldCasts() {
+    HeroAI* hero = AsHero();
+    SkillAI* const casts[] = {attackAI, hero ? hero->attackAIEx : nullptr,
+                              hero ? hero->attackAIBase : nullptr, currentSkill()};
+    for (std::size_t i = 0; i < std::size(casts); ++i) {
+        SkillAI* cast = casts[i];
+        // The attack in use is also the normal or the extra one: each cast once. One that is
+        // not enabled (an attack not yet begun) has nothing to hold, and stays as it is.
+        if (cast == nullptr || BaseAI::IsNothing(cast) || !cast->enabled() ||
+            std::find(casts, casts + i, cast) != casts + i)
+            continue;
+        cast->Pause();
+        heldCasts_.emplace_back(cast);
+    }
+}
+
+void UnitAI::ReleaseCasts() {
+    for (const Engine::Ref<SkillAI>& held : heldCasts_)
+        if (SkillAI* cast = held.Get(); cast != nullptr && !BaseAI::IsNothing(cast)) cast->Resume();
+    heldCasts_.clear();
+}
+
 void UnitAI::Pause() {
     isPaused(true);
+    enabled(false);
+    HoldCasts();
     behaviorMaster->Pause();
     if (buffContainer != nullptr) buffContainer->Pause();
 }
 
 void UnitAI::Resume() {
+    if (!isPaused() || BaseAI::IsNothing(this)) return;
     isPaused(false);
+    enabled(true);
+    ReleaseCasts();
     behaviorMaster->Resume();
     if (buffContainer != nullptr) buffContainer->Resume();
 }
@@ -305,6 +350,11 @@ void UnitAI::FollowPath(std::vector<Engine::Vector3> waypoints, int startIndex) 
 
 void UnitAI::Push() { behaviorMaster->ChangeBehavior<Battle::Push>(); }
 void UnitAI::Control() { behaviorMaster->ChangeBehavior<Battle::Control>(); }
+
+void UnitAI::BattleWin() {
+    behaviorMaster->ClearLayer(BehaviorLayer::EffectState);
+    behaviorMaster->ChangeBehavior<Battle::BattleWin>();
+}
 void UnitAI::ReviveCD() { behaviorMaster->ChangeBehavior<Battle::ReviveCd>(); }
 
 void UnitAI::Revive(int reviveNo, UnitState heroState) {
@@ -338,13 +388,20 @@ void UnitAI::RotateTo(Engine::Vector3 euler) {
     const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
     const float from = object->LocalEulerAngles().y;
     float turn = std::remainder(euler.y - from, 360.0f);
+    if (turn == 0.0f) return;
     const float most = angleSpeed * step;
     turn = std::clamp(turn, -most, most);
     object->SetLocalEulerAngles({euler.x, from + turn, euler.z});
+    isMoving = true;
 }
 
 void UnitAI::Follow(Engine::GameObject* anchor) {
     followTransform = anchor;
+    // A casting unit holds its place: the cast would go on from somewhere else.
+    if (isCastingSkill) {
+        Core::Debugger::LogError("Follow while casting a skill: " + GetGameObject()->Name() + " stays");
+        return;
+    }
     behaviorMaster->ChangeBehavior<Battle::Follow>();
 }
 
@@ -356,17 +413,19 @@ void UnitAI::SetTransform(const Engine::GameObject* transform) {
 
 float UnitAI::GoTo(Engine::Vector3 point, float arrive, bool rotateToDirection) {
     isMoving = false;
-    const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
     Engine::GameObject* object = GetGameObject();
     const Engine::Vector3 from = object->Position();
-    const float dx = point.x - from.x;
-    const float dz = point.z - from.z;
-    const float distance = std::sqrt(dx * dx + dz * dz);
-    if (step == 0.0f || distance <= arrive) return 0.0f;
-    const float moved = std::min(speed * step, distance - arrive);
-    if (moved <= 0.0f) return 0.0f;
-    object->SetPosition({from.x + dx / distance * moved, from.y, from.z + dz / distance * moved});
-    if (rotateToDirection) object->SetLocalEulerAngles({0.0f, std::atan2(dx, dz) * 57.29578f, 0.0f});
+    const Engine::Vector3 d = point - from;
+    const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (distance < 0.00001f) return 0.0f;
+    const Engine::Vector3 way = d * (1.0f / distance);
+    // The unit faces the way even when it has arrived or the clock stands.
+    if (rotateToDirection && (way.x != 0.0f || way.z != 0.0f))
+        object->SetLocalEulerAngles({0.0f, std::atan2(way.x, way.z) * 57.29578f, 0.0f});
+    if (distance - arrive < 0.0f) return 0.0f;
+    const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
+    const float moved = std::min(distance - arrive, speed * step);
+    object->SetPosition(from + way * moved);
     isMoving = true;
     return moved;
 }

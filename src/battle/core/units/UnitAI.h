@@ -252,10 +252,13 @@ public:
     virtual void Chase();
     virtual void Combat();
     void MoveTo(Engine::Vector3 position);
+    // Follows the anchor; refused, with an error, while a main cast runs.
     void Follow(Engine::GameObject* anchor);
     void FollowPath(std::vector<Engine::Vector3> waypoints, int startIndex);
     void Push();
     void Control();
+    // A won battle's end: the control layer is left, then the unit stands as a winner.
+    void BattleWin();
     // Soldiers only (a hero revives by its effects): HP back to the maximum less reviveNo
     // (1 when that leaves less than -1), the state given, and the getting up.
     void Revive(int reviveNo, UnitState heroState);
@@ -313,7 +316,9 @@ public:
     static inline Core::Hook<void(const HitVO&, std::int64_t)> recordHit{"UnitAI.recordHit"};
     static inline Core::Hook<void(const UnitAI*, int, std::int64_t)> recordValue{"UnitAI.recordValue"};
 
-    // Pausing a unit pauses its current behaviours; the lists collect what a pause holds.
+    // A pause holds the unit whole: its own step, its basic attacks and active cast, its
+    // current behaviours and its buffs; the resume of a paused unit lets them all go on.
+    // The lists collect what a pause holds.
     virtual void Pause();
     virtual void Resume();
     // Whether a pause of the battle may hold the unit: not the caster whose own skill
@@ -339,10 +344,18 @@ public:
     // formation looks at its attack target.
     void resetForward();
 
+    // The unit's start: a board unit without a piece gets one on its board, a piece faces the
+    // unit's side (side 1 down the board, towards side 0), and the HP maximum is at least the HP.
+    void StartRoutine() override;
+
 protected:
     void OnCreate() override;
 
 private:
+    // The casts a pause disabled, enabled again by the resume.
+    void HoldCasts();
+    void ReleaseCasts();
+    std::vector<Engine::Ref<SkillAI>> heldCasts_;
     Engine::Ref<BaseAI> gaugeWatcher_;
     Engine::Ref<BaseAI> fight_;
 };

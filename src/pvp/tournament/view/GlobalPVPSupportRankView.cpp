@@ -43,11 +43,8 @@ void GlobalPVPSupportRankCell::UpdateView() {
     SetLabel(rank, std::to_string(Idx + 1));
     if (auto* label = rank ? rank->GetComponent<Engine::UILabel>() : nullptr)
         label->trueTypeFont = Idx < 3 ? numberFont2 : numberFont1;
-    if (Engine::GameObject* icon = Child(self, "playerIcon")) {
-        auto* portrait = icon->GetComponent<CommonUI::PlayerIcon>();
-        if (!portrait) portrait = icon->AddComponent<CommonUI::PlayerIcon>();
+    if (CommonUI::PlayerIcon* portrait = CommonUI::PlayerIcon::On(Child(self, "playerIcon")))
         portrait->source(GPPlayer);
-    }
     SetLabel(Child(self, "serverLabel"), ServerLine(GPPlayer->serverShortName));
     Engine::GameObject* flag = Child(self, "countryIcon");
     SetSprite(flag, SmallCountryFlag(GPPlayer->faction));

@@ -115,6 +115,29 @@ TEST_F(GaugeAndCasterTest, TheLordGaugeGainGoesToTheCastersOrTheTargetsLord) {
     EXPECT_EQ(lordB->mp(), 7.0);
 }
 
+// A basic attack gains the gauge before it is heard, and none while ImmuneAttackMP holds.
+TEST_F(GaugeAndCasterTest, ABasicAttackGainsItsGaugeFirstAndNoneUnderImmuneAttackMP) {
+    field.records.front().mpAtk = 10.0f;
+    a1->mpAddAtk = 5.0;
+    double heard = -1.0;
+    a1->OnAttack.AddListener([&heard, this](UnitAI*) { heard = a1->mp(); });
+    struct Case {
+        bool immune;
+        double gained;
+    };
+    for (const Case c : {Case{false, 15.0}, Case{true, 0.0}}) {
+        SCOPED_TRACE(c.immune);
+        auto& states = static_cast<HeroUnit*>(a1)->effectState;
+        if (c.immune) states.SetState(StateEffectType::ImmuneAttackMP, nullptr);
+        a1->mp(0.0);
+        a1->attackCd(0.0);
+        if (a1->attackAIBase != nullptr) a1->attackAIBase->state(SkillState::IDLE);
+        ASSERT_TRUE(a1->Attack(e1));
+        EXPECT_EQ(a1->mp(), c.gained);
+        EXPECT_EQ(heard, c.gained) << "the attack is heard with its gauge gained";
+    }
+}
+
 TEST_F(GaugeAndCasterTest, OnlyALegendHeroAwakensAndItsNextAttackIsTheExtraOne) {
     LegendData legend;
     BattleUtility::LogicOnly = true;

@@ -6,6 +6,7 @@
 #include "battle/ai/effects/DamageEffect.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/Behavior.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/SkillAI.h"
 #include "battle/core/world/HitVO.h"
@@ -162,6 +163,24 @@ TEST_F(IntakeTest, ADyingUnitsCastEndsAsANormalEndAndItsAttackStops) {
     EXPECT_FALSE(victim->isCastingSkill);
     EXPECT_EQ(refunds, 0);
     EXPECT_EQ(victim->attackAI->state(), SkillState::IDLE);
+}
+
+// The death is heard before the dying begins: the unit is not yet dying and still does what
+// it did when its death handlers run; then the dying behaviour takes it.
+TEST_F(IntakeTest, ADeathIsHeardBeforeTheDyingBegins) {
+    victim->Idle();
+    bool dyingWhenHeard = true;
+    int kindWhenHeard = -1;
+    victim->OnDie.AddListener([&](UnitAI* unit) {
+        dyingWhenHeard = unit->isDying;
+        kindWhenHeard = static_cast<int>(unit->behaviorMaster->Current(BehaviorLayer::General)->kind());
+    });
+    HitVO hit = Hit(2000.0);
+    victim->Damage(hit);
+    EXPECT_FALSE(dyingWhenHeard);
+    EXPECT_EQ(kindWhenHeard, static_cast<int>(BehaviorKind::Idle));
+    EXPECT_EQ(victim->behaviorMaster->Current(BehaviorLayer::General)->kind(), BehaviorKind::Die);
+    EXPECT_TRUE(victim->isDying);
 }
 
 // A damage record's attribute additions hold for its own strike only: the figure is the

@@ -202,11 +202,9 @@ TEST_F(CastTimingTest, TheAttackCoolDownStandsStillWhileACastRunsAndSilenceRefus
 
     HeroAI* hero = caster->AsHero();
     field.records.front().skillData = &record;
-    hero->activeSkill = Engine::GameObject::Create("active")->AddComponent<SkillCastAI>();
-    hero->activeSkill->caster = hero;
     static_cast<HeroUnit*>(hero)->effectState.SetState(StateEffectType::Silence, nullptr);
     hero->mp(hero->mpMax);
-    hero->CastDefaultSkill();
+    EXPECT_EQ(hero->CastDefaultSkill(), nullptr);
     EXPECT_FALSE(hero->IsCasting());
     EXPECT_EQ(hero->mp(), hero->mpMax) << "a refused cast spends nothing";
 }
@@ -262,6 +260,29 @@ TEST_F(CastTimingTest, OtherUnitsArePausedOverTheWindUpOnly) {
     BattleUtility::battleSchedular = nullptr;
 }
 
+// A pause holds the unit whole: its own step and its casts stand still until it is resumed.
+TEST_F(CastTimingTest, APausedUnitsCastAndStepStandStillUntilItIsResumed) {
+    record.tAtkPre = 0.5f;
+    HeroAI* hero = caster->AsHero();
+    SkillCastAI* cast = Cast();
+    caster->currentSkill(cast);
+    field.stepper.Steps(5);
+    hero->getMpTimer = 1.0f; // the kill-reward wait, counted by the hero's own step
+    hero->Wake();
+    const float left = cast->skillPreCd();
+    caster->Pause();
+    field.stepper.Steps(60);
+    EXPECT_EQ(cast->skillPreCd(), left) << "the wind-up stands while its caster is paused";
+    EXPECT_EQ(cast->state(), SkillState::PRE);
+    EXPECT_EQ(hero->getMpTimer, 1.0f);
+    caster->Resume();
+    caster->Resume(); // a second resume changes nothing
+    const Trace trace = Run(cast);
+    EXPECT_TRUE(trace.entered.count(SkillState::COMPLETE));
+    EXPECT_EQ(trace.strikes.size(), 1u);
+    EXPECT_LT(hero->getMpTimer, 1.0f);
+}
+
 // A world in its fight that replays or not.
 class ReplayingWorld : public IBattleWorld {
 public:
@@ -277,8 +298,6 @@ TEST_F(CastTimingTest, AnActiveSkillNeedsTheFightAndAFullGaugeExceptInAReplay) {
     BattleUtility::battleSchedular = &world;
     HeroAI* hero = caster->AsHero();
     field.records.front().skillData = &record;
-    hero->activeSkill = Engine::GameObject::Create("active")->AddComponent<SkillCastAI>();
-    hero->activeSkill->caster = hero;
     hero->legion = Engine::GameObject::Create("side")->AddComponent<UnitAI>();
     hero->legion->GetGameObject()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
     struct Case {
@@ -298,7 +317,8 @@ TEST_F(CastTimingTest, AnActiveSkillNeedsTheFightAndAFullGaugeExceptInAReplay) {
         world.replay = c.replay;
         hero->state(c.state);
         hero->mp(hero->mpMax - c.shortOfFull);
-        hero->CastDefaultSkill();
+        SkillAI* cast = hero->CastDefaultSkill();
+        EXPECT_EQ(cast != nullptr, c.casts);
         EXPECT_EQ(hero->IsCasting(), c.casts);
         EXPECT_EQ(hero->mp(), c.casts ? 0.0 : hero->mpMax - c.shortOfFull);
         EXPECT_EQ(hero->GetGameObject()->LocalEulerAngles().y, c.casts ? 90.0f : 0.0f)
@@ -306,7 +326,7 @@ TEST_F(CastTimingTest, AnActiveSkillNeedsTheFightAndAFullGaugeExceptInAReplay) {
         if (c.casts) {
             EXPECT_EQ(hero->state(), UnitState::COMBAT);
         }
-        hero->activeSkill->ForceComplete(false);
+        if (cast != nullptr) cast->ForceComplete(false);
         hero->GetGameObject()->SetLocalEulerAngles({});
     }
     BattleUtility::battleSchedular = nullptr;
@@ -315,9 +335,6 @@ TEST_F(CastTimingTest, AnActiveSkillNeedsTheFightAndAFullGaugeExceptInAReplay) {
 TEST_F(CastTimingTest, TheCompletionOfTheFirstMainCastIsToldOnce) {
     HeroAI* hero = caster->AsHero();
     field.records.front().skillData = &record;
-    auto* active = Engine::GameObject::Create("active")->AddComponent<SkillCastAI>();
-    active->caster = hero;
-    hero->activeSkill = active;
     int casts = 0;
     int firsts = 0;
     hero->OnSkillCast.AddListener([&casts] { ++casts; });
@@ -325,7 +342,8 @@ TEST_F(CastTimingTest, TheCompletionOfTheFirstMainCastIsToldOnce) {
     for (int round = 0; round < 2; ++round) {
         hero->state(UnitState::COMBAT);
         hero->mp(hero->mpMax);
-        hero->CastDefaultSkill();
+        auto* active = static_cast<SkillCastAI*>(hero->CastDefaultSkill());
+        ASSERT_NE(active, nullptr) << round;
         ASSERT_TRUE(hero->IsCasting()) << round;
         EXPECT_EQ(firsts, 0 + round) << "told at the completion, not the start";
         Run(active);
@@ -333,6 +351,37 @@ TEST_F(CastTimingTest, TheCompletionOfTheFirstMainCastIsToldOnce) {
     }
     EXPECT_EQ(casts, 2);
     EXPECT_EQ(hero->skillCastCount, 2);
+}
+
+// The unit's active skill is a cast of its own each time: the record's effects and the
+// unit's extra skill effects strike, the object is named after the record under the
+// battle's root, takes the unit's pause of the others, and goes when it completes.
+TEST_F(CastTimingTest, ADefaultCastIsAFreshCastOfTheRecordThatStrikesAndGoes) {
+    HeroAI* hero = caster->AsHero();
+    record.name = "Sweep";
+    field.records.front().skillData = &record;
+    DamageData extra = field.strike;
+    hero->extraSkillEffects = std::vector<EffectData*>{&extra};
+    hero->pauseOthersAI = true;
+    std::vector<SkillAI*> casts;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        hero->state(UnitState::COMBAT);
+        hero->mp(hero->mpMax);
+        auto* cast = static_cast<SkillCastAI*>(hero->CastDefaultSkill());
+        ASSERT_NE(cast, nullptr);
+        casts.push_back(cast);
+        EXPECT_EQ(hero->currentSkill(), cast);
+        EXPECT_EQ(cast->GetGameObject()->Name(), "Sweep");
+        EXPECT_EQ(cast->GetGameObject()->Parent(), BattleUtility::BattleObject());
+        EXPECT_TRUE(cast->pauseOthersAI);
+        const double before = target->hp;
+        const Trace trace = Run(cast);
+        ASSERT_TRUE(trace.entered.count(SkillState::COMPLETE));
+        EXPECT_EQ(before - target->hp, 2.0) << "the record's strike and the extra one";
+        EXPECT_TRUE(BaseAI::IsNothing(cast)) << "a cast of its own goes at completion";
+    }
+    EXPECT_NE(casts[0], casts[1]);
 }
 
 // A main cast needs a fighting unit with a full gauge, except in a replay, which casts

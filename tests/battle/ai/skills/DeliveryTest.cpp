@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vek::Module::Battle {
@@ -73,6 +74,12 @@ TEST_F(DeliveryTest, AProjectileLandsOnTheSameStepWhateverThePresenter) {
         if (recorded) {
             EXPECT_EQ(presenter->Count("TrackedVisual"), 1);
             EXPECT_EQ(presenter->Count("EndTrackedVisual"), 1);
+            // Hidden as it starts, shown once along its way.
+            std::vector<std::string> shows;
+            for (const std::string& call : presenter->calls)
+                if (call.rfind("ShowTrackedVisual", 0) == 0)
+                    shows.push_back(call.substr(call.rfind(' ') + 1));
+            EXPECT_EQ(shows, (std::vector<std::string>{"off", "on"}));
         }
     }
     // HOLD at step 3 launches; the flight starts at step 4 (two flight steps), 30 in all.
@@ -89,6 +96,8 @@ TEST_F(DeliveryTest, AProjectileFliesFromItsVisualsPlaceToTheTargetsPlacingAndFa
     caster->height = 2.0f;
     target->height = 3.0f;
     caster->attackTarget(target);
+    auto presenter = std::make_shared<RecordingPresenter>();
+    BattlePresenter::Use(presenter);
     Cast();
     Projectile* flying = nullptr;
     for (int step = 0; step < 10 && flying == nullptr; ++step) {
@@ -98,7 +107,15 @@ TEST_F(DeliveryTest, AProjectileFliesFromItsVisualsPlaceToTheTargetsPlacingAndFa
                 flying = found;
     }
     ASSERT_NE(flying, nullptr);
-    field.stepper.Steps(10);
+    const std::string shown = "ShowTrackedVisual " + std::to_string(flying->uniqueId) + " on";
+    auto isShown = [&] {
+        return std::find(presenter->calls.begin(), presenter->calls.end(), shown) != presenter->calls.end();
+    };
+    while (flying->frame < 3) field.stepper.Step();
+    EXPECT_FALSE(isShown()) << "hidden over its first three flight steps";
+    field.stepper.Step();
+    EXPECT_TRUE(isShown()) << "shown from the fourth";
+    field.stepper.Steps(6);
     const Engine::Vector3 from = caster->GetGameObject()->Position();
     const Engine::Vector3 to = target->GetGameObject()->Position();
     const float t = flying->changeTimer;
@@ -129,20 +146,43 @@ TEST_F(DeliveryTest, AFlightOfNoTimeArrivesAtOnceAlsoOnAPausedClock) {
     EXPECT_EQ(target->hp, hp - 1.0) << "the timed shot waits for the clock, the instant one is there";
 }
 
-TEST_F(DeliveryTest, ASplitShotFliesToEachTargetAndHitsOnce) {
-    auto presenter = std::make_shared<RecordingPresenter>();
-    BattlePresenter::Use(presenter);
-    std::vector<UnitAI*> targets{field.Add({"E1", 1, 5, 3}), field.Add({"E2", 1, 6, 3}),
-                                 field.Add({"E3", 1, 7, 3})};
-    caster->attackTarget(targets[0]);
-    record.type = SkillType::PROJECTILE;
-    record.aoeArchor = AOEArchor::AllTargets;
-    projectile.isSplit = true;
-    projectile.projectTime = 0.2f;
-    Cast();
-    field.stepper.Steps(40);
-    EXPECT_EQ(presenter->Count("TrackedVisual"), 3) << "one projectile per target";
-    for (UnitAI* target : targets) EXPECT_EQ(target->hp, 99.0) << field.NameOf(target);
+// A split shot flies one projectile to each target of the strike's area list as it stands;
+// with no list yet (the area searched at the hit only) it flies to the main target alone.
+// Either way the hit strikes the area found at the hit, once.
+TEST_F(DeliveryTest, ASplitShotFliesToEachTargetOfTheListAndHitsOnce) {
+    struct Case {
+        bool searchAtWindUp;
+        int projectiles;
+    };
+    for (const Case c : {Case{true, 3}, Case{false, 1}}) {
+        SCOPED_TRACE(c.searchAtWindUp);
+        AiField own;
+        caster = own.Add({"A1", 0, 1, 3});
+        auto presenter = std::make_shared<RecordingPresenter>();
+        BattlePresenter::Use(presenter);
+        std::vector<UnitAI*> targets{own.Add({"E1", 1, 5, 3}), own.Add({"E2", 1, 6, 3}),
+                                     own.Add({"E3", 1, 7, 3})};
+        caster->attackTarget(targets[0]);
+        SkillData split;
+        split.repeat = 1;
+        split.type = SkillType::PROJECTILE;
+        split.aoeArchor = AOEArchor::AllTargets;
+        split.SearchAoeTargetPre = c.searchAtWindUp;
+        split.projectileData = &projectile;
+        own.Arm(split);
+        projectile.isSplit = true;
+        projectile.projectTime = 0.2f;
+        auto* skill = Engine::GameObject::Create("cast")->AddComponent<SkillCastAI>();
+        skill->caster = caster;
+        skill->skillData = &split;
+        skill->effects = split.effects;
+        skill->isAttack = false;
+        skill->Begin(targets[0]);
+        own.stepper.Steps(40);
+        EXPECT_EQ(presenter->Count("TrackedVisual"), c.projectiles);
+        for (UnitAI* target : targets) EXPECT_EQ(target->hp, 99.0) << own.NameOf(target);
+        BattlePresenter::Use(nullptr);
+    }
 }
 
 TEST_F(DeliveryTest, ASummonStrikesAtTheFirstStepItsTimeIsBelowZero) {
@@ -156,7 +196,13 @@ TEST_F(DeliveryTest, ASummonStrikesAtTheFirstStepItsTimeIsBelowZero) {
     auto* summoned = Engine::GameObject::Create("summon")->AddComponent<Summon>();
     summoned->skill = skill;
     summoned->time = 2.0f * BattleTime::defaultTime;
+    auto presenter = std::make_shared<RecordingPresenter>();
+    BattlePresenter::Use(presenter);
     EXPECT_EQ(FirstStrike(target, 10), 3) << "0 after two steps is not below 0";
+    EXPECT_TRUE(BaseAI::IsNothing(summoned)) << "its work ends with the strike";
+    EXPECT_FALSE(summoned->GetGameObject()->IsDestroying()) << "its figure stays";
+    EXPECT_EQ(presenter->calls.back(),
+              "EndTrackedVisual " + std::to_string(summoned->uniqueId) + " 5.000000");
 }
 
 TEST_F(DeliveryTest, AWaveHitsEachUnitOnceAsItCrossesTheBoard) {

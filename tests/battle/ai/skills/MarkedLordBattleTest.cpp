@@ -32,8 +32,8 @@ struct MarkedBattleRecord {
 };
 
 const MarkedBattleRecord kMarkedBattles[] = {
-    {"Marked", 1.0, 0x712AB70E517C0515ull, 0x8F5DFCE6513BBD13ull, 1235, true},
-    {"SturdyFor90Seconds", 20.0, 0xCBF50B3747126E66ull, 0x5FFA968C04722CD4ull, 5399, false},
+    {"Marked", 1.0, 0xFE1E2A38458C8EFFull, 0x85313D5D6F6A4506ull, 1020, true},
+    {"SturdyFor90Seconds", 20.0, 0x64432B2E38D9CC66ull, 0x8237315001943331ull, 5399, false},
 };
 
 class MarkedLordBattleTest : public ::testing::TestWithParam<MarkedBattleRecord> {};

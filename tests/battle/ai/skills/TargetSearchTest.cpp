@@ -128,8 +128,11 @@ TEST_F(TargetSearchTest, EveryAnchorFindsItsTargets) {
         EXPECT_EQ(field.NameOf(main), row.main) << "anchor " << row.anchor;
         skill->hitVO.mainTarget = main;
         const std::uint64_t before = field.clock->BattleRandom->State();
+        const int counted = field.clock->randomIndex;
         SkillAIUtil::SearchAoeTargets(*skill, anchor, row.p, skill->hitVO);
         EXPECT_EQ(field.OutputsSince(before), row.outputs) << "anchor " << row.anchor;
+        // One output per draw here, and every draw is counted.
+        EXPECT_EQ(field.clock->randomIndex - counted, row.outputs) << "anchor " << row.anchor;
         ASSERT_TRUE(skill->hitVO.allTargets.has_value()) << "anchor " << row.anchor;
         const std::vector<UnitAI*>& found = *skill->hitVO.allTargets;
         if (row.randomCount < 0) {
@@ -236,6 +239,36 @@ TEST_F(TargetSearchTest, ALostShareWithoutAnHpMaximumIsZero) {
     EXPECT_EQ(SkillAIUtil::HpLoseShare(*field["A5"]), 0.0);
     EXPECT_FALSE(SkillAIUtil::maxHpLose(field["A5"], field["A1"]));
     EXPECT_FALSE(SkillAIUtil::maxHpLose(field["A1"], field["A5"]));
+}
+
+// A started unit's piece faces its side's way: a pattern placed at a side-1 caster points down
+// the board, at side 0, as one placed at a side-0 caster points up it.
+TEST(PatternFacingTest, APatternAtACasterPointsTheWayItsSideFaces) {
+    struct Case {
+        int side;
+        const char* hit;
+    };
+    const Case cases[] = {{0, "Ahead"}, {1, "Ahead"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        AiField field;
+        const int ahead = c.side == 0 ? 1 : -1;
+        UnitAI* caster = field.Add({"C", c.side, 4, 3});
+        field.Add({"Ahead", 1 - c.side, 4 + 2 * ahead, 3});
+        field.Add({"Behind", 1 - c.side, 4 - 2 * ahead, 3});
+        field.stepper.Step(); // the units start
+        SkillData record;
+        AOEData forward;
+        forward.rays = {BoardRay(1, 0, 0, 0)}; // from the cell in front, up the board
+        auto* skill = Engine::GameObject::Create("cast")->AddComponent<SkillCastAI>();
+        skill->caster = caster;
+        skill->skillData = &record;
+        skill->tover.aoeanchor = AOEArchor::Caster;
+        skill->tover.data = &forward;
+        SkillAIUtil::SearchAoeTargets(*skill, AOEArchor::Caster, 0, skill->hitVO);
+        ASSERT_TRUE(skill->hitVO.allTargets);
+        EXPECT_EQ(field.Names(*skill->hitVO.allTargets), c.hit);
+    }
 }
 
 } // namespace

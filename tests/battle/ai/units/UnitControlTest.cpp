@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Vek::Module::Battle {
 namespace {
 
@@ -161,6 +163,40 @@ TEST(ControlReactionTest, ControlStatesTakeAndReleaseTheUnit) {
         EXPECT_EQ(made.control->lastControl, row.lastControl) << row.name;
         EXPECT_EQ(made.unit->state(), row.state) << row.name;
     }
+}
+
+// A held unit's figure shows it: "hurt" on a hero, "stun" on any other unit.
+TEST(ControlReactionTest, AStunnedFigureShowsHurtOnAHeroAndStunOnAnyOther) {
+    auto presenter = std::make_shared<RecordingPresenter>();
+    BattlePresenter::Use(presenter);
+    for (const bool hero : {true, false}) {
+        AiField field;
+        const Controlled made = Make(field, hero);
+        presenter->calls.clear();
+        made.states->SetState(S::Stunned, nullptr);
+        const std::string shown =
+            "AvatarAction " + std::to_string(made.unit->uniqueId) + (hero ? " hurt" : " stun");
+        EXPECT_NE(std::find(presenter->calls.begin(), presenter->calls.end(), shown), presenter->calls.end())
+            << shown;
+    }
+    BattlePresenter::Use(nullptr);
+}
+
+// A won battle's end leaves the control layer and stands the unit as a winner; the dead
+// stay dead.
+TEST(ControlReactionTest, AWinnerLeavesItsControlAndStandsAsAWinner) {
+    AiField field;
+    const Controlled stunned = Make(field, true);
+    stunned.states->SetState(S::Stunned, nullptr);
+    ASSERT_EQ(Kind(*stunned.unit, BehaviorLayer::EffectState), K(BehaviorKind::Stun));
+    UnitAI* dead = field.Add({"D", 0, 2, 2, 0, 100, 0, 0, 0, 0, HeroRangeType::Melee, true});
+    for (UnitAI* unit : {stunned.unit, dead}) unit->BattleWin();
+    EXPECT_EQ(Kind(*stunned.unit, BehaviorLayer::EffectState), -1);
+    EXPECT_EQ(Kind(*stunned.unit, BehaviorLayer::General), K(BehaviorKind::Win));
+    EXPECT_EQ(stunned.unit->state(), UnitState::WIN);
+    EXPECT_EQ(dead->state(), UnitState::DIE);
+    stunned.unit->Search();
+    EXPECT_EQ(stunned.unit->state(), UnitState::WIN) << "a winner searches no more";
 }
 
 TEST(ControlReactionTest, ADeadUnitIgnoresControlAndSilenceBreaksTheCast) {

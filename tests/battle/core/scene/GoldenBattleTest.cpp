@@ -29,10 +29,10 @@ struct Golden {
 };
 
 const Golden kGoldens[] = {
-    {"battle_1v1", 11, 0x5D22F2D478EAAA28ull, 646, true, 3},
-    {"battle_5v5_lord", 12, 0xC642606EEF175483ull, 1235, true, 3},
-    {"battle_3waves", 13, 0x8CDCAB2215904642ull, 3264, true, 3},
-    {Testing::kDemoLordsStory, 14, 0xDA210AAB4DC0B744ull, 1537, true, 3},
+    {"battle_1v1", 11, 0x7E6ED3C651D78C5Cull, 646, true, 3},
+    {"battle_5v5_lord", 12, 0x2954ED96A6369B2Bull, 1020, true, 3},
+    {"battle_3waves", 13, 0x773840F28A63CDB5ull, 3481, true, 3},
+    {Testing::kDemoLordsStory, 14, 0xAAC0C8782C06F70Bull, 1688, true, 3},
 };
 
 class GoldenBattleTest : public ::testing::TestWithParam<Golden> {};

@@ -124,7 +124,13 @@ Outcome Shown(const char* fixture, std::int32_t seed) {
 Outcome Headless(const char* fixture, std::int32_t seed, std::shared_ptr<BattleReplayVO> replay) {
     Outcome out;
     Scenes scenes;
-    BattleRun run({.fixture = fixture, .seed = seed, .autoPlayA = false, .replay = std::move(replay)});
+    // A replay plays no side by itself, as the battle service sets it up: every recorded cast,
+    // either side's, comes from the replay.
+    BattleRun run({.fixture = fixture,
+                   .seed = seed,
+                   .autoPlayA = false,
+                   .autoPlayB = false,
+                   .replay = std::move(replay)});
     scenes.Attach(run);
     for (int frame = 0; run.ends == 0 && frame < kBudget; ++frame) {
         run.world->Frame();

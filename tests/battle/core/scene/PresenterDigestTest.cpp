@@ -36,7 +36,7 @@ TEST(PresenterDigestTest, TheRecordingPresenterChangesNoStep) {
     EXPECT_EQ(recorded, headless);
     // Frozen: re-record only when the simulation's rules change on purpose.
     ASSERT_EQ(headless.size(), 3600u);
-    EXPECT_EQ(headless.back(), 0x2E9D770BDF86D5FBull);
+    EXPECT_EQ(headless.back(), 0x5D6F2A8E0006DBABull);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "battle/core/layout/Formation.h"
 #include "battle/core/legion/Legion.h"
 #include "battle/core/units/BattleString.h"
+#include "battle/core/units/Behavior.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/SkillAI.h"
 #include "engine/scene/GameObject.h"
@@ -44,6 +45,26 @@ TEST(WorldRulesTest, BothSidesWipedInOneStepSideALoses) {
     EXPECT_FALSE(run.vo.resultVO.isWin);
     run.Frames(3);
     EXPECT_EQ(run.ends, 1);
+}
+
+// At a won battle's end every living hero of the winning side stands in the win behaviour.
+TEST(WorldRulesTest, TheWinnersStandAsWinners) {
+    BattleRun run({.fixture = "battle_1v1", .seed = 11});
+    run.world->_qrCycles = 5399;
+    run.world->SettleHeadless();
+    run.Frames(1);
+    ASSERT_TRUE(run.vo.resultVO.isWin);
+    int winners = 0;
+    for (HeroAI* hero : run.world->legionA->heroes) {
+        if (!hero->IsAlive()) continue;
+        ++winners;
+        EXPECT_EQ(hero->state(), UnitState::WIN);
+        const Behavior* current = hero->behaviorMaster->Current(BehaviorLayer::General);
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->kind(), BehaviorKind::Win);
+        EXPECT_EQ(hero->behaviorMaster->Current(BehaviorLayer::EffectState), nullptr);
+    }
+    EXPECT_GT(winners, 0);
 }
 
 // A relief pause and a cut-scene pause over it: released in either order, the units go

@@ -11,6 +11,7 @@
 #include "battle/core/world/BattleUtility.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,33 @@ TEST_F(BehaviourTest, AFollowedPathReportsEachWaypointOnceAndCompletesAfterTheLa
     stepper.Step();
     EXPECT_EQ(completed, 2) << "an index already at the end completes at once";
     EXPECT_EQ(unit->state(), UnitState::IDLE);
+}
+
+// An object of the step that enters a unit's behaviour from its start hook: the behaviour,
+// made in an earlier step and passed over by the start phase while it was disabled, starts at
+// once and takes its turn in the same step.
+class EntersIdleAtStart : public BaseAI {
+public:
+    UnitAI* unit = nullptr;
+    void StartRoutine() override {
+        BaseAI::StartRoutine();
+        unit->Idle();
+    }
+};
+
+TEST_F(BehaviourTest, ABehaviourEnteredInTheStartPhaseStartsAtOnce) {
+    UnitAI* unit = Soldier();
+    auto* idle = unit->behaviorMaster->GetBehavior<Idle>();
+    stepper.Step();
+    ASSERT_FALSE(idle->isStarted) << "disabled until entered";
+    auto* starter = Engine::GameObject::Create("starter")->AddComponent<EntersIdleAtStart>();
+    starter->unit = unit;
+    starter->SetEnabled(false); // made in this step, it starts in the next
+    stepper.Step();
+    starter->SetEnabled(true);
+    stepper.Step();
+    EXPECT_TRUE(idle->isEntered());
+    EXPECT_TRUE(idle->isStarted) << "started in the start phase it was entered in";
 }
 
 TEST_F(BehaviourTest, APushMovesAlongItsDirectionAndFacesIt) {
@@ -150,6 +178,61 @@ TEST_F(BehaviourTest, TheRevivePauseLastsInBattleTimeAndFollowsWhenNoEnemyLives)
     EXPECT_EQ(unit->searches, 1);
 }
 
+// A step towards a point: the unit faces the way first, even when it has arrived or the clock
+// stands; inside the arrive distance it moves nothing; at it, nothing either, as a move of 0.
+TEST_F(BehaviourTest, AStepTowardsAPointFacesTheWayFirstAndStopsAtTheArriveDistance) {
+    struct Case {
+        float arrive;
+        bool clockStands;
+        bool moves;
+        bool moving;
+    };
+    const Case cases[] = {
+        {1.0f, false, true, true},    // on its way
+        {11.0f, false, false, false}, // inside the distance
+        {10.0f, false, false, true},  // exactly at it
+        {1.0f, true, false, true},    // the clock stands
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.arrive) + (c.clockStands ? " paused" : ""));
+        UnitAI* unit = Soldier();
+        unit->speed = 3.0f;
+        if (c.clockStands) clock->Pause();
+        const float moved = unit->GoTo({10.0f, 0.0f, 0.0f}, c.arrive, true);
+        EXPECT_FLOAT_EQ(moved, c.moves ? 3.0f * BattleTime::defaultTime : 0.0f);
+        EXPECT_EQ(unit->isMoving, c.moving);
+        EXPECT_FLOAT_EQ(unit->GetGameObject()->LocalEulerAngles().y, 90.0f) << "it faces the point";
+        clock->Resume();
+    }
+}
+
+// A unit's start raises its HP maximum to its HP, never lowers it.
+TEST_F(BehaviourTest, AStartedUnitsMaximumIsAtLeastItsHp) {
+    UnitAI* over = Soldier();
+    over->hpMax = 100.0;
+    over->hp = 150.0;
+    UnitAI* under = Soldier();
+    under->hpMax = 100.0;
+    under->hp = 40.0;
+    stepper.Step();
+    EXPECT_EQ(over->hpMax, 150.0);
+    EXPECT_EQ(under->hpMax, 100.0);
+}
+
+TEST_F(BehaviourTest, ACastingUnitRefusesToFollow) {
+    UnitAI* unit = Soldier();
+    Engine::GameObject* anchor = Engine::GameObject::Create("anchor");
+    unit->isCastingSkill = true;
+    Core::Testing::LogCapture log;
+    unit->Follow(anchor);
+    EXPECT_EQ(unit->followTransform, anchor) << "the anchor is kept";
+    EXPECT_EQ(unit->behaviorMaster->Current(BehaviorLayer::General), nullptr);
+    EXPECT_EQ(log.Count("Follow while casting a skill"), 1);
+    unit->isCastingSkill = false;
+    unit->Follow(anchor);
+    EXPECT_EQ(unit->state(), UnitState::FOLLOW);
+}
+
 TEST_F(BehaviourTest, ASteeringMoverTurnsByItsAngleSpeedTheShortWay) {
     UnitAI* unit = Soldier();
     unit->GetGameObject()->SetLocalEulerAngles({0.0f, 350.0f, 0.0f});
@@ -157,6 +240,7 @@ TEST_F(BehaviourTest, ASteeringMoverTurnsByItsAngleSpeedTheShortWay) {
     unit->angleSpeed = 600.0f; // about ten degrees a step
     unit->RotateTo({0.0f, 30.0f, 0.0f});
     EXPECT_FLOAT_EQ(unit->GetGameObject()->LocalEulerAngles().y, 350.0f + 600.0f * clock->deltaTime());
+    EXPECT_TRUE(unit->isMoving) << "a turn counts as moving";
     unit->moveType = MoveType::DIRECT;
     unit->RotateTo({0.0f, 30.0f, 0.0f});
     EXPECT_EQ(unit->GetGameObject()->LocalEulerAngles().y, 30.0f);

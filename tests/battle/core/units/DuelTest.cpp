@@ -131,8 +131,8 @@ TEST(DuelTest, ASeedDecidesTheWholeDuelShownOrHeadless) {
     EXPECT_EQ(Duel(7, false), first) << "visual work draws nothing from the battle";
     EXPECT_NE(Duel(8, true), first);
     // Frozen: the same numbers in every build (optimisation level, compiler).
-    EXPECT_EQ(first[999], 0x6CD6F715E83C661Bull);
-    EXPECT_EQ(first.back(), 0x88766E7DC1E272CFull);
+    EXPECT_EQ(first[999], 0xD25A483104683D33ull);
+    EXPECT_EQ(first.back(), 0x208830853EB86617ull);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/EffectPositions.h"
 #include "battle/core/units/GuideSkill.h"
+#include "battle/core/units/LineAligner.h"
 #include "battle/core/units/SkillAI.h"
 #include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleTime.h"
@@ -19,6 +20,8 @@
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Vek::Module::Battle {
 namespace {
@@ -83,12 +86,24 @@ TEST_F(GuideSkillTest, EachTargetGetsALineAnEffectAndAStun) {
     ASSERT_EQ(guide->objList, (std::vector<UnitAI*>{first, second}));
     LineAligner* line = guide->lineDic.at(first);
     EXPECT_EQ(line->GetGameObject()->Name(), "Missing_chain") << "a link record without a template";
-    EXPECT_EQ(line->start, caster->GetGameObject());
-    EXPECT_EQ(line->end, first->GetGameObject());
+    EXPECT_EQ(line->start.Get(), caster->GetGameObject());
+    EXPECT_EQ(line->end.Get(), first->GetGameObject());
     EXPECT_EQ(line->startOffset, (Engine::Vector3{-1.0f, 2.0f, -3.0f})) << "mirrored for side 1";
     EXPECT_EQ(line->endOffset, (Engine::Vector3{0.0f, 2.0f, 0.0f})) << "the head above the target";
     EXPECT_EQ(guide->lineEffectDic.at(second)->Name(), "hurt");
     EXPECT_TRUE(second->buffContainer->Contains(guide->stunnedDic.at(second)));
+    // Shown, the link's object is its line: a frame later it stands halfway between the
+    // two offset ends and is stretched to their distance.
+    ASSERT_EQ(line->line.Get(), line->GetGameObject());
+    scene.RunFrame();
+    const Engine::Vector3 a = caster->GetGameObject()->Position() + line->startOffset;
+    const Engine::Vector3 b = first->GetGameObject()->Position() + line->endOffset;
+    const Engine::Vector3 middle = line->GetGameObject()->Position();
+    EXPECT_NEAR(middle.x, (a.x + b.x) / 2.0f, 1e-4f);
+    EXPECT_NEAR(middle.y, (a.y + b.y) / 2.0f, 1e-4f);
+    EXPECT_NEAR(middle.z, (a.z + b.z) / 2.0f, 1e-4f);
+    const Engine::Vector3 d = b - a;
+    EXPECT_NEAR(line->GetGameObject()->LossyScale().z, std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), 1e-4f);
 }
 
 TEST_F(GuideSkillTest, ADeadTargetLosesItsLinksAndTheLastDeathEndsTheChannel) {
@@ -99,6 +114,7 @@ TEST_F(GuideSkillTest, ADeadTargetLosesItsLinksAndTheLastDeathEndsTheChannel) {
     stepper.Step();
     EXPECT_FALSE(first->buffContainer->Contains(firstStun));
     EXPECT_EQ(guide->lineDic.count(first), 0u);
+    EXPECT_EQ(guide->stunnedDic.count(first), 0u);
     EXPECT_EQ(caster->currentSkill()->state(), SkillState::HOLD) << "one target still lives";
     second->Die();
     stepper.Step();
@@ -119,13 +135,18 @@ TEST_F(GuideSkillTest, HeadlessLinksAreStunsOnly) {
     link.audioGUIDLoader.assetGUID = "zap";
     guide->Run();
     EXPECT_EQ(zaps, 0);
-    EXPECT_TRUE(guide->objList.empty());
+    EXPECT_EQ(guide->objList, (std::vector<UnitAI*>{first, second})) << "linked as shown";
     EXPECT_TRUE(guide->lineDic.empty());
     EXPECT_TRUE(guide->lineEffectDic.empty());
     EXPECT_EQ(guide->stunnedDic.size(), 2u);
+    Buff* firstStun = guide->stunnedDic.at(first);
+    stepper.Step();
+    first->Die();
+    stepper.Step();
+    EXPECT_FALSE(first->buffContainer->Contains(firstStun)) << "a dead target's stun goes as shown";
     guide->ClearList();
     stepper.Step(); // the containers take the flagged stuns off in their step
-    EXPECT_TRUE(first->buffContainer->buffs().empty());
+    EXPECT_TRUE(second->buffContainer->buffs().empty());
 }
 
 TEST_F(GuideSkillTest, EffectPositionsRiseWithTheBodyAndTurnOwnOffsets) {

@@ -2,6 +2,7 @@
 #include "ClockField.h"
 
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/BuffContainer.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
@@ -73,6 +74,33 @@ TEST_F(HeroAITest, ACopysGaugeLandsOnItsOrigin) {
     copy->ChangeGauge(10.0);
     EXPECT_EQ(hero->mp(), 10.0);
     EXPECT_EQ(copy->mp(), 0.0);
+}
+
+TEST_F(HeroAITest, ACopyTakesItsOriginsSideListsLordHpAndBuffs) {
+    auto* ally = Engine::GameObject::Create("ally")->AddComponent<HeroAI>();
+    auto* enemy = Engine::GameObject::Create("enemy")->AddComponent<HeroAI>();
+    auto* lord = Engine::GameObject::Create("lord")->AddComponent<HeroAI>();
+    hero->side = 1;
+    hero->alliances = {hero, ally};
+    hero->enemies = {enemy};
+    hero->master = lord;
+    hero->attackTarget(enemy);
+    hero->hpMax = 800.0;
+    hero->hp = 300.0;
+    hero->heroId = 7;
+    hero->buffContainer = hero->GetGameObject()->AddComponent<BuffContainer>();
+    HeroAI* copy = hero->MakeCopyTo(*Engine::GameObject::Create("copy"), false, false);
+    EXPECT_EQ(copy->side, 1);
+    EXPECT_EQ(copy->alliances, hero->alliances);
+    EXPECT_EQ(copy->enemies, hero->enemies);
+    EXPECT_EQ(copy->master, hero->master);
+    EXPECT_EQ(copy->attackTarget(), enemy);
+    EXPECT_EQ(copy->hpMax, 800.0);
+    EXPECT_EQ(copy->hp, 300.0);
+    EXPECT_EQ(copy->heroId, 7);
+    EXPECT_EQ(copy->buffContainer, hero->buffContainer) << "the container is shared";
+    EXPECT_EQ(copy->GetGameObject()->GetComponent<BuffContainer>(), nullptr);
+    EXPECT_EQ(copy->searchType, SearchType::RADAR) << "a copy off the board searches by radar";
 }
 
 TEST_F(HeroAITest, AvoidanceWindowsCountBattleFrames) {

@@ -301,7 +301,7 @@ TEST_F(TournamentListsTest, TheSupportRankingCapsItsCountsAndTurnsTheStarAfterAS
     cell->AddComponent<Engine::UISprite>()->height(80);
     for (const char* name : {"rankLabel", "serverLabel", "nameLabel", "battleLabel", "countLabel"})
         ListLabel(name, cell);
-    for (const char* name : {"bg", "countryIcon", "starIcon"})
+    for (const char* name : {"bg", "countryIcon", "starIcon", "playerIcon"})
         GameObject::Create(name, cell)->AddComponent<Engine::UISprite>();
     cell->AddComponent<GlobalPVPSupportRankCell>();
     cell->SetActive(false);
@@ -317,6 +317,8 @@ TEST_F(TournamentListsTest, TheSupportRankingCapsItsCountsAndTurnsTheStarAfterAS
     EXPECT_EQ(text("scrollPanel/cell1/countLabel"), "9999");
     EXPECT_FLOAT_EQ(root->FindChild("scrollPanel/cell1")->LocalPosition().y, 190.f - 40.f - 85.f);
     EXPECT_EQ(star("scrollPanel/cell1/starIcon"), "T_CommonUI_Battle_Star4");
+    EXPECT_EQ(star("scrollPanel/cell1/playerIcon"), "T_PlayerIcon_" + std::to_string(few->sex))
+        << "the portrait";
     EXPECT_EQ(text("infoLabel"), "[d7bd70]Left:[-][11d311]3[-]");
 
     service.model.supportPlayerIds = {2};

@@ -1,9 +1,11 @@
 #pragma once
 // Stretches and turns a line object (1 unit along its local z at scale 1) so that it
 // spans two objects: the link between two units. A span of no length keeps the line's
-// direction and collapses its length.
+// direction and collapses its length. The three objects are held weakly: once one of them
+// is gone the line stays where it was last put.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 
 namespace Vek::Engine {
@@ -16,13 +18,14 @@ class LineAligner : public Engine::CloneableComponent<LineAligner> {
 public:
     std::string_view TypeName() const override { return "LineAligner"; }
 
-    Engine::GameObject* start = nullptr;
-    Engine::GameObject* end = nullptr;
+    Engine::Ref<Engine::GameObject> start;
+    Engine::Ref<Engine::GameObject> end;
     Engine::Vector3 startOffset;
     Engine::Vector3 endOffset;
-    Engine::GameObject* line = nullptr;
+    Engine::Ref<Engine::GameObject> line;
     bool isUpdate = true;
 
+    // Places the line; nothing while one of the three objects is missing.
     void AlignLine();
 
 protected:

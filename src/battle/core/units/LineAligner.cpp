@@ -1,4 +1,4 @@
-#include "battle/view/LineAligner.h"
+#include "battle/core/units/LineAligner.h"
 
 #include "engine/scene/GameObject.h"
 
@@ -10,26 +10,28 @@ namespace {
 constexpr float kAlignDegreesPerRadian = 57.29578f;
 } // namespace
 
-void LineAligner::Start() {
-    if (start != nullptr && end != nullptr && line != nullptr) AlignLine();
-}
+void LineAligner::Start() { AlignLine(); }
 
 void LineAligner::Update() {
-    if (isUpdate && start != nullptr && end != nullptr && line != nullptr) AlignLine();
+    if (isUpdate) AlignLine();
 }
 
 void LineAligner::AlignLine() {
-    const Engine::Vector3 a = start->Position() + startOffset;
-    const Engine::Vector3 b = end->Position() + endOffset;
-    line->SetPosition((a + b) * 0.5f);
+    Engine::GameObject* from = start.Get();
+    Engine::GameObject* to = end.Get();
+    Engine::GameObject* shown = line.Get();
+    if (from == nullptr || to == nullptr || shown == nullptr) return;
+    const Engine::Vector3 a = from->Position() + startOffset;
+    const Engine::Vector3 b = to->Position() + endOffset;
+    shown->SetPosition((a + b) * 0.5f);
     const Engine::Vector3 d = b - a;
     const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    line->SetLocalScale({1.0f, 1.0f, length});
+    shown->SetLocalScale({1.0f, 1.0f, length});
     if (length <= 0.0f) return;
     // Forward along d: yaw about y, then pitch about x (Z, X, Y order of the transform).
     const float yaw = std::atan2(d.x, d.z) * kAlignDegreesPerRadian;
     const float pitch = -std::asin(d.y / length) * kAlignDegreesPerRadian;
-    line->SetLocalEulerAngles({pitch, yaw, 0.0f});
+    shown->SetLocalEulerAngles({pitch, yaw, 0.0f});
 }
 
 } // namespace Vek::Module::Battle
