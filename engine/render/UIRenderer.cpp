@@ -117,7 +117,7 @@ private:
         ClipToPanels(object);
         cairo_identity_matrix(cr_);
         PaintUprightSprite(cr_, sprite, x, y, perUnit(scale.x, rootScale.x), perUnit(scale.y, rootScale.y),
-                           sprite.flipX != (scale.x < 0.f), panel.finalAlpha());
+                           ShownMirrored(sprite, {0.f, 0.f, 1.f}), panel.finalAlpha());
         cairo_restore(cr_);
     }
 
