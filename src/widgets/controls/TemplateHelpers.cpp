@@ -72,7 +72,10 @@ void RegisterEventParamTemplates() {
         "Vek.Module.Widgets.EventParam",
         [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
             auto* param = node.AddComponent<EventParam>();
-            for (const auto& [key, text] : texts) {
+            for (const auto& entry : texts) {
+                // Named, not bound: the lambda below uses the text, and clang refuses a captured binding.
+                const std::string& key = entry.first;
+                const std::string& text = entry.second;
                 bool read = false;
                 for (const auto& [name, member] : kParams)
                     if (name == key)
