@@ -61,10 +61,10 @@ void SetDark(HeroInfo& hero, std::uint32_t stage) {
     vo.darkDestinyLevel = levels.destinyLevel;
 }
 
-void SetQuench(HeroVO& vo, std::uint32_t word) {
+void SetQuench(HeroInfo& hero, std::uint32_t word) {
     const auto quench = Words::Quench(word);
-    vo.SetLegendEqRefineStep(quench.refineStep);
-    vo.SetLegendEqQuench(quench.quench);
+    hero.legendRefine(quench.refineStep);
+    hero.legendQuench(quench.quench);
 }
 
 // The quest step and progress; the flag is the caller's (the two messages set it differently).
@@ -223,9 +223,9 @@ void HeroService::InitHero(const Core::PB::S_Hero_Info_0x120& message, std::size
         if (slave != 0) yokes.emplace_back(hero.get(), slave);
     ApplyRedHero(*hero, RedWords(data), true);
     vo.InitLevel(static_cast<int>(data.stepLevel), static_cast<int>(data.growLevel));
-    vo.SetLegendEqStep(static_cast<int>(data.legendStep));
-    vo.SetLegendEqLevel(static_cast<int>(data.legendLvl));
-    if (data.legendQuenchSpecified()) SetQuench(vo, data.legendQuench());
+    hero->legendStep(static_cast<int>(data.legendStep));
+    hero->legendLvl(static_cast<int>(data.legendLvl));
+    if (data.legendQuenchSpecified()) SetQuench(*hero, data.legendQuench());
     if (data.LegendRefineSpecified())
         if (ILegendEqLine* equipment = vo.legendEqModel())
             equipment->ParseLegendElements(data.LegendRefine(), false);
@@ -354,10 +354,10 @@ void HeroService::UpdateHero(const Core::PB::HeroChange& change) {
         Raise(signals.goldheroIdChange, static_cast<int>(change.uid));
     }
     const HeroState oldState = hero->state();
-    if (change.legendStepSpecified()) vo.SetLegendEqStep(static_cast<int>(change.legendStep()));
-    if (change.legendLvlSpecified()) vo.SetLegendEqLevel(static_cast<int>(change.legendLvl()));
+    if (change.legendStepSpecified()) hero->legendStep(static_cast<int>(change.legendStep()));
+    if (change.legendLvlSpecified()) hero->legendLvl(static_cast<int>(change.legendLvl()));
     if (change.legendQuenchSpecified()) {
-        SetQuench(vo, change.legendQuench());
+        SetQuench(*hero, change.legendQuench());
         vo.legendEqRefineChange.Dispatch();
     }
     if (change.LegendRefineSpecified())
