@@ -320,6 +320,7 @@ void HeroInfo::RestId(int newId) {
     }
     CopyRow(*row, config);
     cleanEffectCache();
+    if (skills_) skills_->Forget();
     if (heroVO) heroVO->ResetId(config);
     if (heroProp) heroProp->unBinderPropSource();
     BuildProperty(nullptr, nullptr);

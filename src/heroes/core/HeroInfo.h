@@ -127,7 +127,7 @@ public:
     // the others by battle points.
     std::int64_t FormationPrio() const;
     void initPropList();
-    // The hero changed its row: new base attributes, same growth state.
+    // The hero changed its row: new base attributes and skill entries, same growth state.
     void RestId(int newId);
 
     // The effect texts the battle set-up parses, in their fixed order.
