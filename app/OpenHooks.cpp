@@ -22,8 +22,6 @@ const std::vector<OpenHook> kOpenHooks = {
     // Battle, battle guide, developer tools.
 
     // Heroes and items.
-    {"HeritageSelector.uiAvatar",
-     "the heritage window's slots carry no hero avatar widget; a chosen hero shows by name and stars"},
     {"UICircleScrollView.OffChange",
      "a ring in a window template is never woken: the window that turns it listens on its own copy"},
     {"ItemGetAvatar.animationOf",

@@ -78,7 +78,7 @@ void HeritageSelector::UpdateIcon() {
         star->spriteName = "T_CommonUI_Star" + std::to_string(colour);
         if (on) shown.push_back(star);
     }
-    if (uiAvatar) uiAvatar(heroInfo->config.id());
+    if (CommonUI::UIAvatar* avatar = uiAvatar.Get()) avatar->UpdateViewOpt(heroInfo->config.id(), true);
     Utils::TransformUtils::HorizonQueueAlignCenter(shown, 0, static_cast<int>(shown.size()), 0, kStarsCentre);
 }
 

@@ -3,10 +3,9 @@
 // the growth of a base hero onto a derived hero. The window itself belongs to the
 // items; these views reach it through the small interface below.
 
-#include "core/Hook.h"
+#include "battle/view/UIAvatar.h"
 #include "ui/framework/Window.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,8 +63,8 @@ public:
     std::shared_ptr<HeroInfo> heroInfo;
     std::vector<Engine::Ref<Engine::UISprite>> stars;
     Engine::Ref<Engine::UILabel> nameLabel;
-    // The hero avatar widget of the battle presentation shows the hero id.
-    Core::Hook<void(int heroId)> uiAvatar{"HeritageSelector.uiAvatar"};
+    // The chosen hero's figure (optional: a slot without it shows name and stars only).
+    Engine::Ref<CommonUI::UIAvatar> uiAvatar;
 
     // The chosen hero (or none) shows; the derived slot follows the base slot's stars.
     void UpdateHero();

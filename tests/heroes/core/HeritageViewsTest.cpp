@@ -43,6 +43,9 @@ protected:
         slot->HeroDefault = GameObject::Create("Default", root);
         slot->HeroSelectedObj = GameObject::Create("Selected", root);
         slot->nameLabel = GameObject::Create("Name", root)->AddComponent<Engine::UILabel>();
+        GameObject* avatar = GameObject::Create("Avatar", root);
+        avatar->AddComponent<Engine::UISprite>();
+        slot->uiAvatar = avatar->AddComponent<Module::CommonUI::UIAvatar>();
         for (int i = 0; i < 3; ++i)
             slot->stars.emplace_back(
                 GameObject::Create("Star" + std::to_string(i), root)->AddComponent<Engine::UISprite>());
@@ -72,6 +75,7 @@ TEST_F(HeritageViewsTest, TheDerivedSlotShowsTheBaseHerosStars) {
     EXPECT_TRUE(window.derived->HeroSelectedObj->ActiveSelf());
     EXPECT_FALSE(window.derived->HeroDefault->ActiveSelf());
     EXPECT_EQ(window.derived->nameLabel->text(), "hero1");
+    EXPECT_EQ(window.derived->uiAvatar->cachedHeroId, 1); // the slot's own hero's figure
 
     window.base->heroInfo = Hero(2, 1, 2); // two stars at step 2
     window.base->UpdateHero();
@@ -80,6 +84,8 @@ TEST_F(HeritageViewsTest, TheDerivedSlotShowsTheBaseHerosStars) {
     const std::string sprite = "T_CommonUI_Star" + std::to_string(window.base->heroInfo->starColor());
     EXPECT_EQ(window.derived->stars[0]->spriteName, sprite);
     EXPECT_EQ(window.derived->nameLabel->text(), "hero1");
+    EXPECT_EQ(window.base->uiAvatar->cachedHeroId, 2);
+    EXPECT_EQ(window.derived->uiAvatar->cachedHeroId, 1);
 
     window.base->heroInfo.reset();
     window.base->UpdateHero();
