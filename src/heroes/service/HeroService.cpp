@@ -15,6 +15,7 @@
 #include "heroes/watchers/HeroWatcherSignals.h"
 #include "net/PacketManager.h"
 #include "player/account/UserSignals.h"
+#include "proto/S_Battle_PrintAttr_0x213.h"
 #include "proto/S_Hero_Change_0x121.h"
 #include "proto/S_Hero_Info_0x120.h"
 #include "proto/S_Squad_InfoChg_0x12F.h"
@@ -117,6 +118,8 @@ void HeroService::Initialize() {
         packets->AddCallback<Core::PB::S_Hero_Info_0x120>(this, [this](const auto& m) { OnHeroInfo(m); });
         packets->AddCallback<Core::PB::S_Hero_Change_0x121>(this, [this](const auto& m) { OnHeroChange(m); });
         lines_->Register(*packets);
+        packets->AddCallback<Core::PB::S_Battle_PrintAttr_0x213>(this,
+                                                                 [this](const auto& m) { OnPrintAttr(m); });
         packets->AddCallback<Core::PB::S_Squad_Info_0x12E>(this, [this](const auto& m) { OnSquadInfo(m); });
         packets->AddCallback<Core::PB::S_Squad_InfoChg_0x12F>(this,
                                                               [this](const auto& m) { OnSquadInfoChg(m); });
@@ -135,6 +138,7 @@ void HeroService::Cleanup() {
         packets->RemoveCallback<Core::PB::S_Hero_Info_0x120>(this);
         packets->RemoveCallback<Core::PB::S_Hero_Change_0x121>(this);
         lines_->Unregister(*packets);
+        packets->RemoveCallback<Core::PB::S_Battle_PrintAttr_0x213>(this);
         packets->RemoveCallback<Core::PB::S_Squad_Info_0x12E>(this);
         packets->RemoveCallback<Core::PB::S_Squad_InfoChg_0x12F>(this);
         packets->RemoveCallback<Core::PB::S_Squad_Inherit_0x12D>(this);
@@ -492,6 +496,10 @@ void HeroService::OnSquadInherit(const Core::PB::S_Squad_Inherit_0x12D& message)
                       : message.result == kHeritageNoCrystal ? kHeritageNoCrystalMessage
                                                              : kHeritageFailedMessage;
     if (ports.showSystemMessage) ports.showSystemMessage(shown);
+}
+
+void HeroService::OnPrintAttr(const Core::PB::S_Battle_PrintAttr_0x213& message) {
+    if (ports.battleServerLog) ports.battleServerLog(message.content.value_or(std::string()));
 }
 
 void HeroService::HandlePassday(const std::vector<std::uint64_t>& data) {

@@ -1,3 +1,4 @@
+#include "proto/S_Battle_PrintAttr_0x213.h"
 #include "proto/S_Squad_Inherit_0x12D.h"
 #include "tests/heroes/service/HeroServiceKit.h"
 
@@ -171,6 +172,16 @@ TEST_F(HeroServiceTest, GoldStagesAreToldAndReachingGoldMakesAGoldHero) {
     EXPECT_EQ(goldStages.size(), 2u + 3u); // two at login, three changes
     EXPECT_EQ(goldStages.back(), std::make_pair(10, 0x20001));
     EXPECT_TRUE(roster.Find(10)->isGoldHero());
+}
+
+TEST_F(HeroServiceTest, TheServersAttributePrintOutGoesToTheBattleDebugLog) {
+    std::vector<std::string> logged;
+    service.ports.battleServerLog = [&logged](const std::string& content) { logged.push_back(content); };
+    auto message = std::make_shared<PB::S_Battle_PrintAttr_0x213>();
+    message->content = "hero 10 atk 640";
+    packets.Handle(Core::SocketId::Main, Core::NetObject{message, nullptr});
+    packets.Update();
+    EXPECT_EQ(logged, std::vector<std::string>{"hero 10 atk 640"});
 }
 
 TEST_F(HeroServiceTest, TheDailyListSetsTheFreeSummonsFromItsEleventhEntry) {
