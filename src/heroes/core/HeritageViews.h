@@ -3,9 +3,9 @@
 // the growth of a base hero onto a derived hero. The window itself belongs to the
 // items; these views reach it through the small interface below.
 
-#include "battle/view/UIAvatar.h"
 #include "ui/framework/Window.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +14,9 @@ class GameObject;
 class UILabel;
 class UISprite;
 } // namespace Vek::Engine
+namespace Vek::Module::CommonUI {
+class UIAvatar;
+}
 
 namespace Vek::Module::Hero {
 
@@ -63,7 +66,7 @@ public:
     std::shared_ptr<HeroInfo> heroInfo;
     std::vector<Engine::Ref<Engine::UISprite>> stars;
     Engine::Ref<Engine::UILabel> nameLabel;
-    // The chosen hero's figure (optional: a slot without it shows name and stars only).
+    // The chosen hero's figure, in the optional assets' look when they are there.
     Engine::Ref<CommonUI::UIAvatar> uiAvatar;
 
     // The chosen hero (or none) shows; the derived slot follows the base slot's stars.
