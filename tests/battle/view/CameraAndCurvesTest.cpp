@@ -203,5 +203,27 @@ TEST(LineAlignerTest, TheLineSpansBothEndsAndCollapsesWhenTheyMeet) {
     EXPECT_FLOAT_EQ(aligner->line->LocalScale().z, 5.0f);
 }
 
+// A link hanging from a turned, enlarged caster still runs from one end to the other.
+TEST(LineAlignerTest, ALineUnderATurnedScaledParentStillSpansBothEnds) {
+    Engine::Scene scene;
+    Engine::GameObject* caster = Engine::GameObject::Create("caster");
+    caster->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    caster->SetLocalScale({2.0f, 2.0f, 2.0f});
+    auto* aligner = Engine::GameObject::Create("link")->AddComponent<LineAligner>();
+    aligner->start = Engine::GameObject::Create("a");
+    aligner->end = Engine::GameObject::Create("b");
+    aligner->line = Engine::GameObject::Create("line", caster);
+    aligner->start->SetPosition({1.0f, 0.0f, 1.0f});
+    aligner->end->SetPosition({4.0f, 2.0f, 5.0f});
+    aligner->AlignLine();
+    const Engine::Vector3 tail = aligner->line->TransformPoint({0.0f, 0.0f, -0.5f});
+    const Engine::Vector3 tip = aligner->line->TransformPoint({0.0f, 0.0f, 0.5f});
+    EXPECT_NEAR(tail.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(tail.z, 1.0f, 1e-4f);
+    EXPECT_NEAR(tip.x, 4.0f, 1e-4f);
+    EXPECT_NEAR(tip.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(tip.z, 5.0f, 1e-4f);
+}
+
 } // namespace
 } // namespace Vek::Module::Battle
