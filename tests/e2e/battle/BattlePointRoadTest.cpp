@@ -42,8 +42,8 @@ TEST(BattlePointRoadTest, ARideThatRaisesTheTotalPopsItUpCountingFromTheOldTotal
                                                "\n"
                                                // It rests half a second after the count, then plays out.
                                                "expect-gone BattlePoint/Points\n");
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
-                                    "battle_point_popup");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "battle_point_popup");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     std::smatch rose;
