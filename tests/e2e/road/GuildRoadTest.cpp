@@ -26,6 +26,18 @@ class GuildRoadTest : public DemoRoadTest {};
 
 // The member list's online and offline dots, as the guild's picture sheet draws them.
 constexpr std::uint32_t kOnlineDot = 0x3cc846, kOfflineDot = 0x787878;
+// The sheet's coins, the raid's team banners, the banner of faction 0, and the lock of a
+// shut chest and the inside of an opened one.
+constexpr std::uint32_t kGoldCoin = 0xecbe30, kSilverCoin = 0xc8ccd6;
+constexpr std::uint32_t kGoldBanner = 0xd6a224, kSilverBanner = 0xaab0bc;
+constexpr std::uint32_t kFirstFactionBanner = 0xc43a32;
+constexpr std::uint32_t kChestLock = 0xfade6e, kOpenedChest = 0x241a14;
+
+// How many pixels of the screenshot at `file` have the colour; -1 when it cannot be read.
+int PixelsOf(const std::string& file, std::uint32_t rgb) {
+    const auto picture = Engine::ReadPng(file);
+    return picture ? CountColour(*picture, rgb) : -1;
+}
 
 TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
     const std::string list = kBuild + "/tests/e2e/road/guild-list.png";
@@ -117,6 +129,8 @@ TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
     EXPECT_NE(peers.game.Guilds().GuildOf(role->playerId), 0u);
     EXPECT_TRUE(std::filesystem::exists(list) && std::filesystem::file_size(list) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(members) && std::filesystem::file_size(members) > 0) << run.output;
+    // Each row carries the banner of the lord's faction.
+    EXPECT_GT(PixelsOf(list, kFirstFactionBanner), 5 * 500) << "no guild banner on the rows";
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
@@ -287,6 +301,13 @@ TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
     for (const std::string& picture : {shot, entryShot, donateShot})
         EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
             << run.output;
+    // The guild's banner, two shut chests and an opened one; the common donation priced in
+    // silver, the senior one in gold.
+    EXPECT_GT(PixelsOf(shot, kFirstFactionBanner), 2000) << "no guild banner";
+    EXPECT_GT(PixelsOf(shot, kChestLock), 50) << "no shut chest";
+    EXPECT_GT(PixelsOf(shot, kOpenedChest), 500) << "no opened chest";
+    EXPECT_GT(PixelsOf(donateShot, kSilverCoin), 100) << "no silver coin";
+    EXPECT_GT(PixelsOf(donateShot, kGoldCoin), 100) << "no gold coin";
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheReward) {
@@ -296,7 +317,8 @@ TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheRewar
     const std::string script = WriteScript("guild-raid",
                                            "wait-state 17\n"
                                            "wait 1\n"
-                                           "open-menu 100\n"
+                                           "click Menu100\n"
+                                           "click GuildWarMain/map/GWMapContainer/GWCities/City1/btn\n"
                                            "click GuildMain/tabList/Tab1\n"
                                            "click GuildMain/pages/Page1/actions/Raid/Button\n"
                                            // The silver team of two takes the lord.
@@ -336,6 +358,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheRewar
     EXPECT_TRUE(end->requested);
     EXPECT_EQ(peers.game.Count(0x4C3), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    // The own gold team and the silver team of two, each under its banner.
+    EXPECT_GT(PixelsOf(shot, kGoldBanner), 2000) << "no gold team banner";
+    EXPECT_GT(PixelsOf(shot, kSilverBanner), 2000) << "no silver team banner";
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
