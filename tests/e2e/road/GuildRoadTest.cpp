@@ -152,6 +152,10 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
                         "expect-shown " +
                         page +
                         "Page0/panel/itemContainer/Member4\n"
+                        // Each portrait carries the member's level.
+                        "expect-text " +
+                        page +
+                        "Page0/panel/itemContainer/Member1/body/playerIcon/levelLabel 28\n"
                         "expect-shown GuildMember/dotApply\n"
                         // Each showing selects the member page once the window has opened.
                         "wait 0.5\n"
@@ -167,6 +171,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
                         "expect-shown " +
                         page +
                         "Page2/container/Apply1\n"
+                        "expect-text " +
+                        page +
+                        "Page2/container/Apply0/playerIcon/levelLabel 18\n"
                         "click " +
                         page +
                         "Page2/container/Apply0/AcceptButton\n"
@@ -325,6 +332,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheRewar
                                            "expect-shown " +
                                                rows +
                                                "Group0/btnJoin\n"
+                                               "expect-text " +
+                                               rows +
+                                               "Group0/Slot0/icon/levelLabel 28\n"
                                                "click GuildRaid/btnWine\n"
                                                // The own gold team comes first, with the attack.
                                                "expect-shown " +
