@@ -15,7 +15,10 @@
   each faction in the main window ("faction1" to "faction4") and in the guild list
   ("T_GuildList_Banner0" to "T_GuildList_Banner3"); the treasure chests of types 0 to 3,
   shut ("T_OpenAct_Open2" to "T_OpenAct_Open5") and opened ("T_OpenAct_Close2" to
-  "T_OpenAct_Close5").
+  "T_OpenAct_Close5");
+- HeadFrameAtlas.uiatlas: the frame behind a hero's head of each hero colour 0 to 10
+  ("T_Head_Icon0" to "T_Head_Icon10") and the stars of each star colour 0 to 5
+  ("T_Head_Star0" to "T_Head_Star5"), which any head icon can name.
 Run it again after changing a look."""
 
 import math
@@ -36,6 +39,12 @@ GOLD, SILVER = (236, 190, 48), (200, 204, 214)
 RAID_GOLD, RAID_SILVER = (214, 162, 36), (170, 176, 188)
 BANNER_COLOURS = [(196, 58, 50), (58, 98, 196), (66, 156, 72), (150, 146, 140)]
 CHEST_WOODS = [(142, 92, 42), (150, 52, 40), (52, 84, 150), (112, 62, 140)]
+# A hero's colour, from white to dark, and a star's colour.
+HERO_COLOURS = [(222, 222, 222), (84, 190, 84), (72, 132, 230), (170, 92, 222), (240, 152, 40),
+                (232, 92, 62), (214, 52, 52), (242, 202, 62), (202, 122, 255), (190, 32, 92),
+                (72, 62, 92)]
+STAR_COLOURS = [(250, 212, 42), (240, 72, 62), (190, 102, 240), (82, 152, 240), (92, 200, 92),
+                (240, 240, 240)]
 
 
 class Sheet:
@@ -162,6 +171,22 @@ def chest(wood, opened):
     return draw
 
 
+def head_frame(colour):
+    def draw(c, x):
+        c.rect(x, 0, x + 26, 26, tuple(v * 3 // 5 for v in colour))
+        c.rect(x + 1, 1, x + 25, 25, colour)
+    return draw
+
+
+def star(colour):
+    def draw(c, x):
+        # A five-pointed star in a 12 square: the points, then the body.
+        for cx, cy in ((6, 1), (1, 5), (11, 5), (3, 11), (9, 11)):
+            c.disc(x + cx, cy, 1.2, colour)
+        c.disc(x + 6, 6, 3.6, colour)
+    return draw
+
+
 def tile(index):
     grass = [(62, 92, 46), (70, 98, 50), (58, 86, 44), (66, 96, 40)][index]
     cell = avatars.Cell(256, 256)
@@ -210,6 +235,13 @@ def main():
         marks.add("T_OpenAct_Open%d" % (kind + 2), 50, 45, chest(wood, False))
         marks.add("T_OpenAct_Close%d" % (kind + 2), 50, 45, chest(wood, True))
     marks.write("GuildAtlas.uiatlas")
+
+    heads = Strip()
+    for index, colour in enumerate(HERO_COLOURS):
+        heads.add("T_Head_Icon%d" % index, 26, 26, head_frame(colour))
+    for index, colour in enumerate(STAR_COLOURS):
+        heads.add("T_Head_Star%d" % index, 12, 12, star(colour))
+    heads.write("HeadFrameAtlas.uiatlas")
 
     for index in range(4):
         cell = tile(index)

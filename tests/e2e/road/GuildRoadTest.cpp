@@ -32,6 +32,9 @@ constexpr std::uint32_t kGoldCoin = 0xecbe30, kSilverCoin = 0xc8ccd6;
 constexpr std::uint32_t kGoldBanner = 0xd6a224, kSilverBanner = 0xaab0bc;
 constexpr std::uint32_t kFirstFactionBanner = 0xc43a32;
 constexpr std::uint32_t kChestLock = 0xfade6e, kOpenedChest = 0x241a14;
+// The head frame of hero colour 3 and a star of star colour 1, as the head frames' sheet
+// draws them.
+constexpr std::uint32_t kPurpleHeadFrame = 0xaa5cde, kRedStar = 0xf0483e;
 
 // How many pixels of the screenshot at `file` have the colour; -1 when it cannot be read.
 int PixelsOf(const std::string& file, std::uint32_t rgb) {
@@ -461,6 +464,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
     for (const std::string& picture : {shot, joinShot})
         EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
             << run.output;
+    // The boss in the frame of its colour (3), a teammate's hero under a star of colour 1.
+    EXPECT_GT(PixelsOf(shot, kPurpleHeadFrame), 300) << "no boss frame of its colour";
+    EXPECT_GT(PixelsOf(shot, kRedStar), 30) << "no star of its colour";
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderSweepsALevelPassedBeforeAndTheHallMovesOn) {
