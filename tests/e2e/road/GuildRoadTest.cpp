@@ -338,6 +338,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheRewar
                                                "expect-text " +
                                                rows +
                                                "Group0/Slot0/icon/levelLabel 28\n"
+                                               // Each opening price stands by its coin.
+                                               "expect-text GuildRaid/fireGroup/txtCopperCost ×2000\n"
+                                               "expect-shown GuildRaid/wineGroup/coin\n"
                                                "click GuildRaid/btnWine\n"
                                                // The own gold team comes first, with the attack.
                                                "expect-shown " +
@@ -347,6 +350,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheRewar
                                                rows +
                                                "Group1/btnJoin\n"
                                                "expect-gone GuildRaid/btnWine\n"
+                                               // With the openings their prices go.
+                                               "expect-gone GuildRaid/wineGroup/txtGoldCost\n"
+                                               "expect-gone GuildRaid/fireGroup/txtCopperCost\n"
                                                "wait 0.3\n"
                                                "screenshot " +
                                                shot +
