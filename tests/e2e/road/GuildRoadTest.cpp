@@ -139,8 +139,9 @@ TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
 TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-happenings.png";
     const std::string unfolding = kBuild + "/tests/e2e/road/guild-member-unfolding.png",
-                      unfolded = kBuild + "/tests/e2e/road/guild-member-unfolded.png";
-    for (const std::string& file : {shot, unfolding, unfolded}) std::filesystem::remove(file);
+                      unfolded = kBuild + "/tests/e2e/road/guild-member-unfolded.png",
+                      applications = kBuild + "/tests/e2e/road/guild-applications.png";
+    for (const std::string& file : {shot, unfolding, unfolded, applications}) std::filesystem::remove(file);
     const std::string page = "GuildMember/pages/";
     // The newest happening first: the guild reached level 4.
     const std::string script =
@@ -177,6 +178,10 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
                         "expect-text " +
                         page +
                         "Page2/container/Apply0/playerIcon/levelLabel 18\n"
+                        "wait 0.3\n"
+                        "screenshot " +
+                        applications +
+                        "\n"
                         "click " +
                         page +
                         "Page2/container/Apply0/AcceptButton\n"
@@ -207,7 +212,7 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x491), 1u) << run.output;
     EXPECT_EQ(peers.game.Guilds().GuildOf(30101), GuildBook::kDemoGuild) << "the first applicant joined";
-    for (const std::string& file : {shot, unfolding, unfolded})
+    for (const std::string& file : {shot, unfolding, unfolded, applications})
         EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0)
             << file << run.output;
     // Online members show the green dot, the member away for 45 minutes the grey one.
