@@ -183,5 +183,40 @@ TEST(ForgeRoadTest, TheForgeShowsItsAssemblyBubbleAndRedPointWhenShardsSuffice) 
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
+// The break window's pick by quality: its dialog's buttons tick the colours their event
+// parameters name, the common and fine ones (2 and 3) ticked when it opens.
+TEST(ForgeRoadTest, TheQualityDialogTicksTheColoursItsButtonsName) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/break-quality.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("break-quality",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "open-menu 75\n"
+                                           "wait 0.5\n"
+                                           "click AssembleView/BtnToBreak\n"
+                                           "wait 0.5\n"
+                                           "click BreakView/Tabs/Tab1\n"
+                                           "click BreakView/BtnAuto\n"
+                                           "expect-shown BreakView/Batch/Button0/Select\n"
+                                           "expect-shown BreakView/Batch/Button1/Select\n"
+                                           "expect-gone BreakView/Batch/Button2/Select\n"
+                                           "click BreakView/Batch/Button0\n"
+                                           "click BreakView/Batch/Button2\n"
+                                           "expect-gone BreakView/Batch/Button0/Select\n"
+                                           "expect-shown BreakView/Batch/Button2/Select\n"
+                                           "expect-gone BreakView/Batch/Button3/Select\n"
+                                           "wait 0.3\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "break-quality");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("carries no event parameter"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer
