@@ -198,7 +198,7 @@ void BattleView::LateUpdate() {
 void BattleView::SettlePlayedActions() {
     static constexpr std::string_view kSettled[] = {"skill1post",     "holySkill1post", "attackpost",
                                                     "holyAttackpost", "hurt",           "attack"};
-    for (BaseAI* object : world->allUnits) {
+    for (BaseAI* object : BaseAI::AllUnits) {
         const UnitAI* unit = object->AsUnit();
         if (unit == nullptr || BaseAI::IsNothing(unit) || unit->state() != UnitState::COMBAT) continue;
         AvatarSprite* figure = FigureOf(*unit);
@@ -219,7 +219,7 @@ void PauseEffects(const Engine::GameObject& under, int id, bool pause) {
 
 void BattleView::FollowPauses() {
     // A paused hero holds its figure and the effects on it.
-    for (BaseAI* object : world->allUnits) {
+    for (BaseAI* object : BaseAI::AllUnits) {
         UnitAI* unit = object->AsUnit();
         AvatarSprite* figure = unit != nullptr ? FigureOf(*unit) : nullptr;
         if (figure == nullptr || figure->isPaused == unit->isPaused()) continue;
@@ -237,7 +237,7 @@ void BattleView::FollowPauses() {
 void BattleView::PauseBattleEffects(bool pause, int pauseId) {
     PauseEffects(*BattleUtility::BattleObject(), pauseId, pause);
     PauseEffects(*world->GetGameObject(), pauseId, pause);
-    for (BaseAI* object : world->allUnits)
+    for (BaseAI* object : BaseAI::AllUnits)
         if (object->AsUnit() != nullptr) PauseEffects(*object->GetGameObject(), pauseId, pause);
 }
 
@@ -249,9 +249,11 @@ void BattleView::ShowHit(AvatarSprite& figure, const UnitAI& unit) {
                hero != nullptr && hero->isAwake && unit.isAttackCastingSkill);
 }
 
+// The view walks the live registries, never the world's snapshot: a paused battle takes no
+// new snapshot, and the one it holds may still name objects freed since its last step.
 void BattleView::BindUnits() {
     if (world == nullptr) return;
-    for (BaseAI* object : world->allUnits)
+    for (BaseAI* object : BaseAI::AllUnits)
         if (UnitAI* unit = object->AsUnit()) FigureOf(*unit);
 }
 
@@ -385,7 +387,7 @@ void BattleView::ShowTrackedVisual(int objectId, bool shown) {
 
 void BattleView::FollowTracked() {
     if (tracked_.empty() || world == nullptr) return;
-    for (BaseAI* object : world->allUnits) {
+    for (BaseAI* object : BaseAI::AllUnits) {
         auto it = tracked_.find(object->uniqueId);
         if (it == tracked_.end()) continue;
         // Where the object is and the way it faces (a projectile turns along its path).
