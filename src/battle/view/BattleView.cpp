@@ -351,12 +351,16 @@ Engine::GameObject* BattleView::ShowVisual(const FxData* fx, Engine::GameObject&
     return effect;
 }
 
+namespace {
+// A visual's object is named as its template would be, after the record's asset.
+std::string TemplateName(const FxData* fx) {
+    if (fx == nullptr) return "fx_fx";
+    return !fx->assetLoader.assetGUID.empty() ? fx->assetLoader.assetGUID : "fx_" + std::string(fx->Name());
+}
+} // namespace
+
 Engine::GameObject* BattleView::ShowLastingVisual(const FxData* fx, Engine::GameObject& on) {
-    // Named as its template would be, after the record's asset.
-    const std::string name = fx == nullptr                        ? std::string("fx_fx")
-                             : !fx->assetLoader.assetGUID.empty() ? fx->assetLoader.assetGUID
-                                                                  : "fx_" + std::string(fx->Name());
-    Engine::GameObject* effect = Engine::GameObject::Create(name, &on);
+    Engine::GameObject* effect = Engine::GameObject::Create(TemplateName(fx), &on);
     effect->SetLocalPosition({0.0f, kGlowLift, 0.0f});
     // "l_": under the figure; no "_t" part, so it plays on until its object is destroyed.
     Flat(*Engine::GameObject::Create("l_glow", effect), {1.4f, 0.45f}, kGlow, 0);
@@ -366,8 +370,7 @@ Engine::GameObject* BattleView::ShowLastingVisual(const FxData* fx, Engine::Game
 
 void BattleView::TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at) {
     EndTrackedVisual(objectId, 0.0f);
-    const std::string name = fx != nullptr ? std::string(fx->Name()) : std::string("fx");
-    Engine::GameObject* effect = Engine::GameObject::Create("fx_" + name, world->GetGameObject());
+    Engine::GameObject* effect = Engine::GameObject::Create(TemplateName(fx), world->GetGameObject());
     effect->SetPosition(at);
     Flat(*Engine::GameObject::Create("u_flying", effect), {0.5f, 0.5f}, kFlying, 0);
     effect->AddComponent<EffectPlayer>();

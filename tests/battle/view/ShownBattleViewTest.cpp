@@ -184,7 +184,7 @@ TEST_F(ShownBattleViewTest, AnAwakenedLegendGrowsAndShowsItsAwakeningBeforeItsEx
     constexpr int kLegendBudget = 2400;
     auto legendRun = [](bool logicOnly) {
         auto run = std::make_unique<BattleRun>(
-            Testing::RunOptions{.fixture = Testing::kDemoLordsStory, .seed = 15, .logicOnly = logicOnly});
+            Testing::RunOptions{.fixture = Testing::kDemoLordsStory, .seed = 19, .logicOnly = logicOnly});
         for (const std::shared_ptr<HeroInfo>& info : run->vo.heroInfosA)
             if (info->id == 101) info->isLegend = true;
         return run;

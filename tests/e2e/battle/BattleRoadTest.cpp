@@ -28,6 +28,10 @@ constexpr std::uint32_t kSideBRed = 0xC83228;
 constexpr std::uint32_t kBarGreen = 0x21CC21;
 constexpr std::uint32_t kBarRed = 0xD91F1F;
 constexpr std::uint32_t kHitFlash = 0xFFFFFF;
+// The aim marker, a flying arrow and a chain's bolt.
+constexpr std::uint32_t kAimRed = 0xDE4A35; // over the ground
+constexpr std::uint32_t kArrowOrange = 0xFF8C19;
+constexpr std::uint32_t kLightningBlue = 0x99D9FF;
 
 TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -108,6 +112,67 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
         CountColour(*picture, kBarGreen) + CountColour(*picture, kBarRed) + CountColour(*picture, kHitFlash),
         10)
         << "hit heroes";
+}
+
+// A battle pushed against an enemy legion, the player's taps limited to waiting: the script
+// stops at each moment it names and writes its picture.
+ClientRun FightAgainst(DevPeers& peers, std::uint32_t legion, const std::string& name,
+                       const std::string& steps) {
+    const std::string script = WriteScript(name, "wait-state 17\n" + steps);
+    const Core::PB::S_Battle_Request_0x210 request =
+        peers.game.Battles().Request("demo", kShownType, {legion}, 0);
+    bool pushed = false;
+    return RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", name,
+                     [&](int state) {
+                         if (state != 17 || pushed) return;
+                         pushed = true;
+                         peers.clock.After(1.5, [&] { peers.game.Push(request); });
+                     });
+}
+
+// The ranged heroes shoot: the wind-up marks the target with the aim marker, the arrow flies
+// to it, and the hit lands with the arrow.
+TEST(BattleRoadTest, ARangedHeroMarksItsTargetAndItsArrowFliesToIt) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string aim = kHere + "/battle-aim.png";
+    const std::string arrow = kHere + "/battle-arrow.png";
+    std::filesystem::remove(aim);
+    std::filesystem::remove(arrow);
+    const ClientRun run = FightAgainst(peers, kEnemyLegion, "battle_arrow",
+                                       "expect-shown l_aim\n"
+                                       "screenshot " +
+                                           aim +
+                                           "\n"
+                                           "expect-shown fx_arrow/u_flying\n"
+                                           "screenshot " +
+                                           arrow + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto marked = Engine::ReadPng(aim);
+    ASSERT_NE(marked, nullptr);
+    EXPECT_GT(CountColour(*marked, kAimRed), 20) << "the aim marker under the target";
+    const auto flying = Engine::ReadPng(arrow);
+    ASSERT_NE(flying, nullptr);
+    EXPECT_GT(CountColour(*flying, kArrowOrange), 20) << "the arrow in flight";
+}
+
+// A hero of the player's team casts its chain lightning on auto-play: the bolt jumps from the
+// hero through the nearest enemies.
+TEST(BattleRoadTest, AHerosChainLightningJumpsThroughTheNearestEnemies) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string chain = kHere + "/battle-chain.png";
+    std::filesystem::remove(chain);
+    const ClientRun run = FightAgainst(peers, kEnemyLegion, "battle_chain",
+                                       "expect-shown t_lightning\n"
+                                       "screenshot " +
+                                           chain + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto struck = Engine::ReadPng(chain);
+    ASSERT_NE(struck, nullptr);
+    EXPECT_GT(CountColour(*struck, kLightningBlue), 10) << "the lightning's bolt";
 }
 
 } // namespace
