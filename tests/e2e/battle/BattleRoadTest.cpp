@@ -164,15 +164,23 @@ TEST(BattleRoadTest, AHerosChainLightningJumpsThroughTheNearestEnemies) {
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string chain = kHere + "/battle-chain.png";
+    const std::string fallen = kHere + "/battle-fallen.png";
     std::filesystem::remove(chain);
+    std::filesystem::remove(fallen);
     const ClientRun run = FightAgainst(peers, kEnemyLegion, "battle_chain",
                                        "expect-shown t_lightning\n"
                                        "screenshot " +
-                                           chain + "\n");
+                                           chain +
+                                           "\n"
+                                           // The struck fall: their figures lie beneath the living.
+                                           "wait 1\n"
+                                           "screenshot " +
+                                           fallen + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto struck = Engine::ReadPng(chain);
     ASSERT_NE(struck, nullptr);
     EXPECT_GT(CountColour(*struck, kLightningBlue), 10) << "the lightning's bolt";
+    EXPECT_GT(std::filesystem::file_size(fallen), 0u);
 }
 
 } // namespace
