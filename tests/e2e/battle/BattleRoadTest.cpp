@@ -28,9 +28,9 @@ constexpr std::uint32_t kSideBRed = 0xC83228;
 constexpr std::uint32_t kBarGreen = 0x21CC21;
 constexpr std::uint32_t kBarRed = 0xD91F1F;
 constexpr std::uint32_t kHitFlash = 0xFFFFFF;
-// The aim marker, a flying arrow and a chain's bolt.
+// The aim marker, a flying arrow or standing totem (the tracked visuals) and a chain's bolt.
 constexpr std::uint32_t kAimRed = 0xDE4A35; // over the ground
-constexpr std::uint32_t kArrowOrange = 0xFF8C19;
+constexpr std::uint32_t kFlyingOrange = 0xFF8C19;
 constexpr std::uint32_t kLightningBlue = 0x99D9FF;
 
 TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity) {
@@ -154,7 +154,7 @@ TEST(BattleRoadTest, ARangedHeroMarksItsTargetAndItsArrowFliesToIt) {
     EXPECT_GT(CountColour(*marked, kAimRed), 20) << "the aim marker under the target";
     const auto flying = Engine::ReadPng(arrow);
     ASSERT_NE(flying, nullptr);
-    EXPECT_GT(CountColour(*flying, kArrowOrange), 20) << "the arrow in flight";
+    EXPECT_GT(CountColour(*flying, kFlyingOrange), 20) << "the arrow in flight";
 }
 
 // A hero of the player's team casts its chain lightning on auto-play: the bolt jumps from the
@@ -181,6 +181,25 @@ TEST(BattleRoadTest, AHerosChainLightningJumpsThroughTheNearestEnemies) {
     ASSERT_NE(struck, nullptr);
     EXPECT_GT(CountColour(*struck, kLightningBlue), 10) << "the lightning's bolt";
     EXPECT_GT(std::filesystem::file_size(fallen), 0u);
+}
+
+// A hero of the player's team summons its totem at its target: the totem stands there for its
+// time and then strikes.
+TEST(BattleRoadTest, AHerosSummonedTotemStandsAtItsTarget) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string totem = kHere + "/battle-totem.png";
+    std::filesystem::remove(totem);
+    const ClientRun run = FightAgainst(peers, kEnemyLegion, "battle_totem",
+                                       "expect-shown fx_totem/u_flying\n"
+                                       "wait 0.5\n"
+                                       "screenshot " +
+                                           totem + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto standing = Engine::ReadPng(totem);
+    ASSERT_NE(standing, nullptr);
+    EXPECT_GT(CountColour(*standing, kFlyingOrange), 20) << "the totem's figure";
 }
 
 } // namespace
