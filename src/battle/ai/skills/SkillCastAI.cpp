@@ -576,7 +576,8 @@ void SkillCastAI::DoSkillPost() {
         caster->SkillPost();
         if (!isSubSkill) caster->OriginSkillPost();
     }
-    if (cd_[kPost] != 0.0f && skillData != nullptr)
+    // A hurt reaction plays out before the recovery shows.
+    if (cd_[kPost] != 0.0f && skillData != nullptr && View().ShownAction(*caster) != "hurt")
         View().AvatarAction(*caster, skillData->actionPost.empty() ? "skill1post" : skillData->actionPost);
     if (caster->isCastingSkill && caster->currentSkill() == this) caster->CastSkillPost(false);
     ClearGuide();
