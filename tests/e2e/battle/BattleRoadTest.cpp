@@ -32,6 +32,7 @@ constexpr std::uint32_t kHitFlash = 0xFFFFFF;
 constexpr std::uint32_t kAimRed = 0xDE4A35; // over the ground
 constexpr std::uint32_t kFlyingOrange = 0xFF8C19;
 constexpr std::uint32_t kLightningBlue = 0x99D9FF;
+constexpr std::uint32_t kGuideBlue = 0x8CCCFF;
 
 TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -200,6 +201,25 @@ TEST(BattleRoadTest, AHerosSummonedTotemStandsAtItsTarget) {
     const auto standing = Engine::ReadPng(totem);
     ASSERT_NE(standing, nullptr);
     EXPECT_GT(CountColour(*standing, kFlyingOrange), 20) << "the totem's figure";
+}
+
+// An enemy hero channels its guide skill: a line links it to each struck player hero while the
+// channel holds them.
+TEST(BattleRoadTest, AnEnemysChannelLinksItToTheHeroesItHolds) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string channel = kHere + "/battle-channel.png";
+    std::filesystem::remove(channel);
+    const ClientRun run = FightAgainst(peers, kEnemyLegion, "battle_channel",
+                                       "expect-shown fx_lightning\n"
+                                       "wait 0.2\n"
+                                       "screenshot " +
+                                           channel + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto linked = Engine::ReadPng(channel);
+    ASSERT_NE(linked, nullptr);
+    EXPECT_GT(CountColour(*linked, kGuideBlue), 10) << "the channel's line";
 }
 
 } // namespace
