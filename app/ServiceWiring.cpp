@@ -296,6 +296,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::DragonHunt::RegisterDragonHuntInjectables,
         &Module::HeroSoulDup::RegisterHSDupInjectables,
         &RegisterSiegeInjectables,
+        &RegisterLoadingInjectables,
     };
     for (auto* table : kTables) table(registry);
     AddFeatureLuaSignalSources();
