@@ -221,9 +221,16 @@ private:
             entry.listener = nullptr;
     }
 
-    // Nothing moves while a dispatch walks the list.
+    // Nothing moves while a dispatch walks the list. Most calls, after every dispatch and
+    // removal, find nothing to do: that is told here, inline, from the ids' count (a deque's
+    // size costs a division), and only the rest pays for the pass.
     void Collect() {
         if (!list_ || list_->dispatching > 0) return;
+        if (!list_->releasePending && list_->removed * 2 < list_->ids.size()) return;
+        CollectNow();
+    }
+
+    void CollectNow() {
         ListenerList& list = *list_;
         if (list.releasePending) {
             for (Entry& entry : list.entries)
