@@ -261,8 +261,9 @@ void BattleWorld::SyncUnitAI() {
     // adding one. The snapshot, its awake set and the woken list still hold for the others:
     // half the snapshots of a battle follow the making of a cast alone.
     const std::size_t joined = AllUnits.size() - allUnits.size();
-    if (snapshotChanges_ != ~std::uint64_t{0} && marks == snapshotMarks_ && AllUnits.size() > allUnits.size() &&
-        changes - snapshotChanges_ == joined && AllLateUnits.size() >= allLateUnits.size()) {
+    if (snapshotChanges_ != ~std::uint64_t{0} && marks == snapshotMarks_ &&
+        AllUnits.size() > allUnits.size() && changes - snapshotChanges_ == joined &&
+        AllLateUnits.size() >= allLateUnits.size()) {
         snapshotChanges_ = changes;
         AdmitJoined();
         return;

@@ -33,7 +33,8 @@ inline bool SubtractsExactly(double figure, float step, std::uint64_t turns) {
         figure == 0.0
             ? stepSpacing
             : std::min(stepSpacing,
-                       std::bit_cast<double>(std::bit_cast<std::uint64_t>(figure) & 0x7ff0000000000000u) * 0x1p-52);
+                       std::bit_cast<double>(std::bit_cast<std::uint64_t>(figure) & 0x7ff0000000000000u) *
+                           0x1p-52);
     const double reach =
         std::max(std::fabs(figure), static_cast<double>(turns) * static_cast<double>(step) - figure);
     return reach < spacing * 0x1p53 * (1.0 - 0x1p-20);
@@ -80,7 +81,8 @@ CountOut<Figure> CountOutSteps(Figure figure, float step,
         // figures on either side of the last one.
         if (figure > 0.0 && longest > 0 && step > 0.0f && figure / step < 1e8) {
             // The quotient is off by less than one: the count is one of three.
-            const auto guess = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(std::ceil(figure / step)));
+            const auto guess =
+                std::max<std::uint64_t>(1, static_cast<std::uint64_t>(std::ceil(figure / step)));
             if (Detail::SubtractsExactly(figure, step, guess + 1)) {
                 const auto runsOutAt = [figure, step](std::uint64_t steps) {
                     return !(Detail::LessSteps(figure, step, steps) > 0.0) &&

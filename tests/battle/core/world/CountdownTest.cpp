@@ -41,8 +41,8 @@ void ExpectSameAsTheSteps(Figure figure, float step, std::uint64_t longest) {
     ASSERT_EQ(counted.steps, stepped.steps);
     ASSERT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(counted.last)),
               std::bit_cast<std::uint64_t>(static_cast<double>(stepped.last)));
-    for (const std::uint64_t turns : {std::uint64_t{0}, std::uint64_t{1}, stepped.steps / 2, stepped.steps,
-                                      stepped.steps + 7}) {
+    for (const std::uint64_t turns :
+         {std::uint64_t{0}, std::uint64_t{1}, stepped.steps / 2, stepped.steps, stepped.steps + 7}) {
         if (turns > 200000) continue;
         ASSERT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(CountedDown(figure, step, turns))),
                   std::bit_cast<std::uint64_t>(static_cast<double>(StepByStep(figure, step, turns))))
@@ -61,25 +61,25 @@ TEST(CountdownTest, FiguresAtTheEdgesCountAsTheStepsDo) {
     };
     const double third = 1.0 / 3.0;
     const std::vector<Case> cases = {
-        {1.0, kFrame, kNoLimit},            // a second of frames
+        {1.0, kFrame, kNoLimit}, // a second of frames
         {0.5, kFrame, kNoLimit},
-        {third, kFrame, kNoLimit},          // a figure the step does not divide
-        {kFrame, kFrame, kNoLimit},         // runs out in exactly one step
-        {2.0 * kFrame, kFrame, kNoLimit},   // and in exactly two
-        {1e-9, kFrame, kNoLimit},           // far below one step
-        {0.0, kFrame, kNoLimit},            // already out
-        {-0.25, kFrame, kNoLimit},          // below zero
-        {1.2, 0.1f, kNoLimit},              // a step with no exact double
-        {90.0, kFrame, kNoLimit},           // a whole battle
-        {1.0, kFrame, 10},                  // cut short by the longest count
+        {third, kFrame, kNoLimit},        // a figure the step does not divide
+        {kFrame, kFrame, kNoLimit},       // runs out in exactly one step
+        {2.0 * kFrame, kFrame, kNoLimit}, // and in exactly two
+        {1e-9, kFrame, kNoLimit},         // far below one step
+        {0.0, kFrame, kNoLimit},          // already out
+        {-0.25, kFrame, kNoLimit},        // below zero
+        {1.2, 0.1f, kNoLimit},            // a step off the tenth it stands for
+        {90.0, kFrame, kNoLimit},         // a whole battle
+        {1.0, kFrame, 10},                // cut short by the longest count
         {1.0, kFrame, 1},
         {1.0, kFrame, 0},
-        {1e7, kFrame, 1000},                // too many steps for the exact count: stepped
-        {1.6e7, kFrame, 50},                // just below where the frame's subtraction rounds
-        {3e7, kFrame, 50},                  // and above it
-        {4.1e-3, kFrame, kNoLimit},         // a figure finer than the step
-        {1e300, kFrame, 5},                 // a figure the step cannot move
-        {1.0, 1e-30f, 5},                   // a step too small to move the figure
+        {1e7, kFrame, 1000},        // too many steps for the exact count: stepped
+        {1.6e7, kFrame, 50},        // just below where the frame's subtraction rounds
+        {3e7, kFrame, 50},          // and above it
+        {4.1e-3, kFrame, kNoLimit}, // a figure finer than the step
+        {1e300, kFrame, 5},         // a figure the step cannot move
+        {1.0, 1e-30f, 5},           // a step too small to move the figure
         {1.0, std::numeric_limits<float>::denorm_min(), 3},
         {1.0, 0.0f, 3},
         {1.0, -kFrame, 3},
@@ -98,7 +98,8 @@ TEST(CountdownTest, ManyBattleFiguresCountAsTheStepsDo) {
     std::uniform_real_distribution<double> rate(0.2, 5.0);
     const float steps[] = {kFrame, 1.0f / 30.0f, 0.05f, 0.1f, 0.0166f};
     for (int i = 0; i < 3000; ++i) {
-        const double figure = i % 3 == 0 ? seconds(random) : (i % 3 == 1 ? 1.0 / rate(random) : rate(random) * 0.3);
+        const double figure =
+            i % 3 == 0 ? seconds(random) : (i % 3 == 1 ? 1.0 / rate(random) : rate(random) * 0.3);
         const float step = steps[static_cast<std::size_t>(i) % std::size(steps)];
         ExpectSameAsTheSteps(figure, step, kNoLimit);
         ExpectSameAsTheSteps(figure - StepByStep(0.0, step, 3), step, 40);
