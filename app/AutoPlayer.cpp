@@ -32,6 +32,13 @@ void AutoPlayer::Step(double now) {
         noticeShown_ = -1;
         return;
     }
+    // A login button that stayed shown while the flow went round (the login window opened in
+    // play before an update) is looked at afresh once a login view is entered: its window
+    // chooses the server as it shows again.
+    if (flow_.Entered().size() != entriesSeen_) {
+        entriesSeen_ = flow_.Entered().size();
+        if (loginView) loginShown_ = -1;
+    }
     // One press per entry of a login view: a failed login that returns there is tried again.
     if (options_.pressLogin && loginView && flow_.Entered().size() > loginHandled_ &&
         Settled(kLoginButton, now, loginShown_)) {

@@ -43,6 +43,7 @@ private:
     bool Settled(const char* path, double now, double& since);
 
     std::size_t loginHandled_ = 0; // flow entries already answered with a login press
+    std::size_t entriesSeen_ = 0;  // flow entries the last step saw
     bool roleWindowSeen_ = false;
     double loginShown_ = -1, roleShown_ = -1, noticeShown_ = -1;
 };

@@ -225,7 +225,7 @@ void PlugBattleScreen(Core::ModuleContext& context) {
         return alive ? alive->GetRecordValue(id, static_cast<Battle::DamageValueType>(kind)) : 0;
     };
 
-    // Sharing: the own player, the guild, the request; no nation-war mode runs in this client yet.
+    // Sharing: the own player, the guild, the request (the nation war plugs its own refusal).
     Battle::ShareReplayView::ownPlayer = [user] {
         const Module::CommonUI::CommonPlayer& account = user->Account;
         auto own = std::make_shared<Module::CommonUI::CommonPlayer>();

@@ -36,6 +36,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextureAsset.h"
+#include "engine/ui/UIAssetLoad.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "flow/FlowServices.h"
@@ -43,6 +44,7 @@
 #include "flow/RecoverService.h"
 #include "flow/ServicePorts.h"
 #include "guide/data/DataManager.h"
+#include "login/LoginModel.h"
 #include "loginview/LoginSignal.h"
 #include "net/AsyncSocketServer.h"
 #include "net/DailyRequestChannel.h"
@@ -98,7 +100,6 @@ auto SharedAssetSource(const std::shared_ptr<Held>& (AssetT::*held)() const) {
     };
 }
 constexpr const char* kPrefsFile = "prefs.json";
-constexpr const char* kServerIdPref = "server_id";
 
 std::optional<std::string> ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -166,7 +167,7 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     Engine::Prefs::Open((options.persistentFolder / kPrefsFile).string());
     parts_->prefs = std::make_shared<Core::EnginePreferences>(Engine::Prefs::Store());
     // The login view offers the server of the last login first.
-    if (options.server) parts_->prefs->SetInt(kServerIdPref, *options.server);
+    if (options.server) parts_->prefs->SetInt(Core::LoginModel::SERVER_ID_CODE, *options.server);
 
     // Every web request of the client goes through one counted transport, so the frame
     // loop knows while one is in flight.
@@ -223,6 +224,14 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
         root->AddComponent<Core::AssetManagerComponent>(assetEnvironment)->manager.get();
     // A damaged or tampered download is never installed.
     assets->checkCrc = true;
+    // Once the asset list is merged, the widget toolkit's widgets load by list name through
+    // the asset manager.
+    assets->onNameTableReady = [](Core::AssetManager& manager) {
+        Engine::UIAssetLoad::Hook() = [&manager](const std::string& name, bool isResourceAsync,
+                                                 Engine::AssetLoadCallback callback) {
+            manager.Load(name, isResourceAsync, std::move(callback));
+        };
+    };
     // Sprites in window templates draw from the atlases that the asset list holds, and
     // texture widgets and renderer materials from its pictures; names it does not list
     // keep their flat placeholder. Templates naming one sheet or picture share it while
@@ -411,6 +420,7 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
 }
 
 ClientRoot::~ClientRoot() {
+    Engine::UIAssetLoad::Hook() = nullptr;
     Utils::Localized::SetAssetSource(nullptr);
     Module::UI::IViewContext::rootContext = nullptr;
 }

@@ -91,6 +91,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
             line.help = true;
         } else if (option == "--timeline") {
             line.timeline = true;
+        } else if (option == "--script-presses-login") {
+            line.scriptPressesLogin = true;
         } else if (option == "--frames") {
             int count = 0;
             if (!ParseNumber(value, count) || count < 1) {
@@ -241,6 +243,8 @@ Options:
   --user ID          sign in as this account of the simulated SDK and press the login
                      button whenever the login view shows (in a window the person presses it;
                      demo accounts of vek-devserver: "demo" has a lord, "newbie" has none)
+  --script-presses-login  with --user, leave the login button (and the announcement before
+                     it) to the script's taps
   --server N         the server the login view offers first (default: the one it picks itself)
   --role-name NAME   the lord's name when the account has none on the server yet
   --script FILE      play the steps of FILE, one per line:

@@ -25,6 +25,8 @@ struct CommandLine {
     // The scripted player: the account to sign in with, the server to pick, the lord's
     // name when the account has none yet, and a script file of further steps.
     std::string user;
+    // The login button is the script's to press: the account signs in without the press.
+    bool scriptPressesLogin = false;
     std::optional<int> server;
     std::string roleName;
     std::string scriptPath;

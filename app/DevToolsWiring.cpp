@@ -4,6 +4,7 @@
 
 #include "battle/core/service/BattleManager.h"
 #include "core/Debugger.h"
+#include "core/FlowIds.h"
 #include "core/GameFlow.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
@@ -108,7 +109,7 @@ void PlugDevTools(Core::ModuleContext& context, Module::UI::UiWiring& ui,
     };
     tools.forceUpdate = [time = inputs.time] {
         // The game flow's forced-update event.
-        if (time && time->flowEvent) time->flowEvent(15);
+        if (time && time->flowEvent) time->flowEvent(Core::EventID::GM_UPDATE);
     };
     tools.clearRevision = [platform = inputs.platform] {
         if (platform) platform->ClearRevision(true);

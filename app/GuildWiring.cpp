@@ -21,6 +21,7 @@
 #include "guild/view/GuildDefenceView.h"
 #include "guild/view/GuildViewServices.h"
 #include "guild/view/GuildWindows.h"
+#include "guild/view/RetrialView.h"
 #include "guild/war/model/GWSignal.h"
 #include "guild/war/model/GuildWarService.h"
 #include "guild/war/view/GuildWarCity.h"
@@ -117,6 +118,17 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
     };
     ports.showTrialRewards = [windows](std::vector<std::uint64_t> words, std::function<void()> closed) {
         OpenRewardWords(windows, words, std::move(closed));
+    };
+    ports.hallNext = [windows]() -> std::function<void()> {
+        Module::UI::MenuManager* menus = windows->Menus();
+        auto* hall = menus ? dynamic_cast<Module::Guild::RetrialView*>(
+                                 menus->GetWindow(Module::Guild::RetrialView::kMenuId))
+                           : nullptr;
+        if (!hall) return nullptr;
+        const Engine::Ref<Module::Guild::RetrialView> kept(hall);
+        return [kept] {
+            if (Module::Guild::RetrialView* alive = kept.Get()) alive->ToNext();
+        };
     };
     const std::weak_ptr<Module::Battle::BattleManager> battles =
         binder.GetOrBindSingle<Module::Battle::BattleManager>();

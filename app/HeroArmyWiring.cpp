@@ -25,6 +25,7 @@
 #include "player/city/ImperialCityService.h"
 #include "player/city/ImperialCitySignals.h"
 #include "player/city/ImperialCityStructureVO.h"
+#include "startup/AppPorts.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
@@ -47,6 +48,24 @@ Module::Hero::SecondCounter Counter(Core::TimeManager* time) {
             },
             [time](int handle) { time->OnCounter.RemoveListener(handle); }};
 }
+
+// The game start's formation part: the retained-asset list is emptied and holds the
+// fighting heroes' battle avatars, so that the first battle of a login finds them loaded.
+class AvatarGameStart final : public Core::ChainedGameStartSteps {
+public:
+    AvatarGameStart(std::shared_ptr<Core::IGameStartSteps> inner,
+                    std::weak_ptr<Army::UIFormation::FormationModel> formation)
+        : ChainedGameStartSteps(std::move(inner)), formation_(std::move(formation)) {}
+
+    void RetainHeroAvatars() override {
+        ChainedGameStartSteps::RetainHeroAvatars();
+        if (const auto model = formation_.lock(); model && model->ports.retainFightingAvatars)
+            model->ports.retainFightingAvatars();
+    }
+
+private:
+    std::weak_ptr<Army::UIFormation::FormationModel> formation_;
+};
 
 void PlugBarracks(Engine::InjectionBinder& binder, Army::BarrackTech::BarrackTechService& barrack,
                   Module::UI::UiWiring* ui, Core::TimeManager* time,
@@ -176,7 +195,10 @@ void PlugHeroArmy(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto barrack = binder.GetOrBindSingle<Army::BarrackTech::BarrackTechService>();
     PlugBarracks(binder, *barrack, &ui, time, city);
-    PlugFormation(binder, *binder.GetOrBindSingle<Army::UIFormation::FormationModel>(), *barrack, &ui);
+    auto formation = binder.GetOrBindSingle<Army::UIFormation::FormationModel>();
+    PlugFormation(binder, *formation, *barrack, &ui);
+    Core::AppPorts& app = Core::AppPorts::Current();
+    app.gameStart = std::make_shared<AvatarGameStart>(app.gameStart, formation);
     auto skills = binder.GetOrBindSingle<Army::MasterSkill::MasterSkillService>();
     skills->initSignal = binder.GetOrBindSingle<Army::MasterSkill::MasterSkillInitSignal>();
     skills->updateSignal = binder.GetOrBindSingle<Army::MasterSkill::MasterSkillUpdateSignal>();

@@ -24,6 +24,7 @@
 #include "heroes/formationview/FormationWindowServices.h"
 #include "heroes/formationview/HeroSelectView.h"
 #include "heroes/service/HeroService.h"
+#include "heroes/window/AvatarCardAnimation.h"
 #include "heroes/window/HeroWindowRegistration.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "hud/MainUISignals.h"
@@ -47,6 +48,10 @@ namespace Vek::App {
 
 void RegisterHeroWindowParts() {
     Module::Hero::RegisterHeroWindowTemplateComponents();
+    // The new-avatar window plays the avatar's hero on its red-hero card.
+    Module::Inventory::ItemGetAvatar::animationOf = [](Module::Inventory::ItemGetAvatar& window) {
+        return Module::Hero::AvatarCardAnimation::Of(window);
+    };
     Module::UIFormation::RegisterFormationViewTemplateComponents();
     Module::Widgets::PropertyPanel::propsDescribe = [] { return Module::Props::PropConfig::PropsDescribe(); };
 }

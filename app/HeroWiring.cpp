@@ -4,6 +4,7 @@
 
 #include "core/ModuleContext.h"
 #include "data/config/ConfigManager.h"
+#include "devtools/battlelog/TextToFile.h"
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/bonds/HeroYokeManager.h"
 #include "heroes/bonds/HeroYokeModel.h"
@@ -168,6 +169,9 @@ void PlugService(Engine::InjectionBinder& binder, Hero::HeroService& service, He
     lines.carmotheroStageChange2 = binder.GetOrBindSingle<Core::CarmotHeroStageChangeSignal2>();
     lines.darkheroStageChange2 = binder.GetOrBindSingle<Core::DarkHeroStageChangeSignal2>();
     service.ports.showSystemMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    service.ports.battleServerLog = [](const std::string& content) {
+        Module::DevTools::TextToFile::WriteServerLogToFile(content);
+    };
     if (auto user = binder.GetOrBindSingle<Core::UserData>())
         service.ports.setAvatars = [user](std::uint64_t avatars) {
             user->Account.avatar_activated = avatars;

@@ -68,6 +68,7 @@
 #include "core/GameFlow.h"
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
+#include "core/StartupCommand.h"
 #include "data/AssetManager.h"
 #include "data/AudioClipManager.h"
 #include "data/config/ConfigManager.h"
@@ -176,6 +177,7 @@
 #include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/template/UiWiring.h"
 #include "ui/text/FormatArg.h"
+#include "ui/text/Localized.h"
 #include "ui/util/RuleManager.h"
 #include "widgets/icons/ImageSizeConfig.h"
 
@@ -386,6 +388,10 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
         ui_->flowWindows->FillParts(early);
         Core::FlowServices::Current().view = std::make_shared<Core::FlowView>(std::move(early));
         PlugStartupErrorTexts();
+        Core::StartupCommand::startupWindowLine = [](int textId) {
+            if (const auto& view = Core::FlowServices::Current().view)
+                view->StartupWindow(Utils::Localized::Instance().Replace(textId), false);
+        };
     }
 }
 
@@ -393,6 +399,7 @@ ServiceWiring::~ServiceWiring() {
     UnplugInterface();
     if (inputs_.platform && noticePlugged_) UnplugNoticePanel(*inputs_.platform);
     if (plugged_ || ui_->flowWindows) Core::UnplugLoginViews(Core::FlowServices::Current());
+    Core::StartupCommand::startupWindowLine = nullptr;
     // The sound manager goes with the root; the chat service may outlive this wiring.
     if (ui_->chat) ui_->chat->Player().SetSoundManager(nullptr);
     Module::Chat::VEKMicrophone::soundManager = nullptr;
@@ -649,6 +656,9 @@ void ServiceWiring::PlugContextServices() {
         if (roles) roles->SendRegister(name, sexId);
     };
     links.roleWarnings = &Core::CreateRoleSignal::warningSignal;
+    links.openAgreementView = [login] {
+        if (login) login->CallOpenView();
+    };
     // A finished real-name check starts the login; a platform login shows the login view.
     if (Core::PlatformSdkEvents* sdk = inputs_.platform ? inputs_.platform->sdkEvents : nullptr)
         links.realNameSignal = &sdk->realNameSignal;

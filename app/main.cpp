@@ -249,7 +249,8 @@ int main(int argc, char** argv) {
     else
         run.AddFrameHook([&microphone] { microphone.Speak(); });
     // In a window the person presses the login button.
-    App::AutoPlayer player(flow, {.pressLogin = !line->user.empty() && !window, .roleName = line->roleName});
+    App::AutoPlayer player(flow, {.pressLogin = !line->user.empty() && !window && !line->scriptPressesLogin,
+                                  .roleName = line->roleName});
     run.AddFrameHook([&player, &clock] { player.Step(clock->MonotonicSeconds()); });
     if (window) App::PlayInWindow(run, *window);
     Module::DevTools::InterfaceWalk* walk = nullptr;

@@ -6,7 +6,10 @@
   ("T_RedFlag_0001", "T_BlueFlag_0001", "T_WhiteFlag_0001" and on);
 - GuildWarTile_1.png to GuildWarTile_4.png: the ground tiles of the camp map (256 square);
 - Flag_1.png to Flag_3.png: the faction flags the clash's carts carry, drawn small in
-  the middle of their picture as a cart's flag quad shows it.
+  the middle of their picture as a cart's flag quad shows it;
+- GuildAtlas.uiatlas: the member list's marks, the online and offline dots
+  ("T_Guild_Online", "T_Guild_Offline") and the row's unfold and fold buttons
+  ("T_GuildList_FoldBtn" a plus, "T_GuildList_CollapseBtn" a minus).
 Run it again after changing a look."""
 
 import math
@@ -64,6 +67,22 @@ def waving_flag(colour, frame, w, h):
     return draw
 
 
+def dot(colour):
+    def draw(c, x):
+        c.disc(x + 20, 20, 14, DARK)
+        c.disc(x + 20, 20, 11, colour)
+    return draw
+
+
+def fold_button(plus):
+    def draw(c, x):
+        c.rect(x + 2, 2, x + 38, 38, (128, 110, 84))
+        c.rect(x + 10, 18, x + 30, 22, (245, 240, 225))
+        if plus:
+            c.rect(x + 18, 10, x + 22, 30, (245, 240, 225))
+    return draw
+
+
 def tile(index):
     grass = [(62, 92, 46), (70, 98, 50), (58, 86, 44), (66, 96, 40)][index]
     cell = avatars.Cell(256, 256)
@@ -95,6 +114,13 @@ def main():
         for frame in range(4):
             flags.add("%s%04d" % (prefix, frame + 1), waving_flag(colour, frame, 22, 30))
     flags.write("GuildWarFlagAtlas.uiatlas")
+
+    marks = Sheet(4, 40, 40)
+    marks.add("T_Guild_Online", dot((60, 200, 70)))
+    marks.add("T_Guild_Offline", dot((120, 120, 120)))
+    marks.add("T_GuildList_FoldBtn", fold_button(True))
+    marks.add("T_GuildList_CollapseBtn", fold_button(False))
+    marks.write("GuildAtlas.uiatlas")
 
     for index in range(4):
         cell = tile(index)

@@ -65,10 +65,13 @@ void UIButton::SetState(State state) {
     GameObject* target = tweenTarget ? tweenTarget.Get() : GetGameObject();
     UIWidget* widget = target ? target->GetComponent<UIWidget>() : nullptr;
     if (!widget) return;
+    // The widget's own colour is its normal state's, unless the button names another.
+    if (!ownColor_) ownColor_ = widget->color;
+    const Color normal = defaultColor.value_or(*ownColor_);
     const Color& c = state == State::Hover      ? hover
                      : state == State::Pressed  ? pressed
                      : state == State::Disabled ? disabledColor
-                                                : defaultColor;
+                                                : normal;
     widget->color = {c.r, c.g, c.b, widget->color.a};
 }
 
@@ -90,6 +93,8 @@ void UIButton::Awake() {
 
 void UIButton::RemapReferences(const CloneMap& map) {
     if (GameObject* target = tweenTarget.Get()) tweenTarget = map.Map(target);
+    // A copy learns its own widget's colour: the copy may be tinted otherwise.
+    ownColor_.reset();
 }
 
 } // namespace Vek::Engine

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -57,7 +58,9 @@ public:
     // The button's click list; the crawler reads each entry's target and method.
     std::vector<EventDelegate> onClick;
     Ref<GameObject> tweenTarget; // whose widget takes the state colours; own object when unset
-    Color defaultColor = Color::White();
+    // The colour of the normal state; unset, the widget's own colour from before the
+    // button's first change of state.
+    std::optional<Color> defaultColor;
     Color hover{0.88f, 0.78f, 0.59f, 1.f};
     Color pressed{0.72f, 0.64f, 0.47f, 1.f};
     Color disabledColor{0.5f, 0.5f, 0.5f, 1.f};
@@ -79,6 +82,7 @@ private:
     void SetState(State state);
     bool enabled_ = true;
     State state_ = State::Normal;
+    std::optional<Color> ownColor_;
 };
 
 } // namespace Vek::Engine

@@ -10,6 +10,8 @@
 
 namespace Vek::Core {
 
+Core::Hook<void(int textId)> StartupCommand::startupWindowLine{"StartupCommand.startupWindowLine"};
+
 void StartupCommand::Inject(Engine::Injector& injector) { gameFlow = injector.Get<GameFlow>(); }
 
 void StartupCommand::Execute() {
@@ -17,6 +19,7 @@ void StartupCommand::Execute() {
         Debugger::LogError("StartupCommand: no GameFlow is bound, the game flow cannot start");
         return;
     }
+    startupWindowLine(kStartingText);
     gameFlow->Init(StateID::Max);
     int registered = 0;
     std::string missing;

@@ -8,6 +8,7 @@
 #include "net/SocketManager.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformSdkEvents.h"
+#include "platform/PlatformService.h"
 #include "proto/C_Core_OnPause_0x12.h"
 
 namespace Vek::Core {
@@ -58,6 +59,10 @@ public:
     void BindGuest() override { p.BindGuest(); }
     bool IsOpenRealNamePanel() const override { return p.sdkEvents && p.sdkEvents->IsOpenRealNamePanel(0); }
     void GameLogout(bool logoutPlatform) override { p.GameLogout(logoutPlatform); }
+    bool OpenNetAlert() override {
+        auto* sdk = dynamic_cast<PlatformService*>(p.service.get());
+        return sdk && sdk->OpenNetAlert();
+    }
 
 private:
     const PathItem* Paths() const { return p.Pathes(); }

@@ -200,6 +200,10 @@ void LinkedLoginViewHost::OpenMenu(int menuId) {
     if (Module::UI::MenuManager::instance) Module::UI::MenuManager::instance->OpenMenu(menuId);
 }
 
+void LinkedLoginViewHost::OpenAgreementView() {
+    if (links_.openAgreementView) links_.openAgreementView();
+}
+
 void LinkedLoginViewHost::CloseMenu(int menuId) {
     if (Module::UI::MenuManager::instance) Module::UI::MenuManager::instance->CloseMenu(menuId);
 }

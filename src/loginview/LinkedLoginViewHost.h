@@ -55,6 +55,7 @@ public:
     void OpenMenu(int menuId) override;
     void CloseMenu(int menuId) override;
     void OpenNoticePanel() override;
+    void OpenAgreementView() override;
     void Confirm(int sysmsgId, const std::string& argument, std::function<void()> onOk) override;
     void PlaySound(const std::string& name) override;
     std::shared_ptr<Engine::Texture2D> Texture(const std::string& name) override;

@@ -2,7 +2,6 @@
 
 #include "core/Debugger.h"
 #include "loginview/LoginViewHost.h"
-#include "ui/framework/MenuType.h"
 
 namespace Vek::Core {
 
@@ -37,7 +36,7 @@ void LoginAgreement::Store(bool checked) { host_.SetPrefInt(Key(kBoxKeyConst), c
 void LoginAgreement::OpenAgreement() {
     const std::string key = Key(kOpenedKeyConst);
     if (host_.PrefInt(key, 0) != 1) host_.SetPrefInt(key, 1);
-    host_.OpenMenu(Module::UI::MenuId(Module::UI::MenuType::Agreement));
+    host_.OpenAgreementView();
 }
 
 } // namespace Vek::Core

@@ -5,6 +5,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "login/LoginModel.h"
 #include "loginview/LoginAgreement.h"
 #include "loginview/LoginSignal.h"
 #include "loginview/LoginViewHost.h"
@@ -42,8 +43,9 @@ const ServerVO* DefaultLoginServer(bool includeNewest) {
     if (login && !login->recents.empty())
         if (const ServerVO* last = ServerByUid(*servers, login->recents.front())) return last;
     const bool nostalgic = login && login->isNostalgic;
-    if (const ServerVO* stored =
-            ServerByUid(*servers, host.PrefInt(nostalgic ? "nostalgic_server_id" : "server_id", 0)))
+    if (const ServerVO* stored = ServerByUid(
+            *servers,
+            host.PrefInt(nostalgic ? LoginModel::Nostalgic_SERVER_ID_CODE : LoginModel::SERVER_ID_CODE, 0)))
         return stored;
     if (!includeNewest) return nullptr;
     std::vector<const ServerVO*> open = ServerGroups::OpenBySubId(servers->serVos, host.UnixNow());
@@ -120,7 +122,7 @@ void LoginLoginView::RefreshView() {
         SetActive(nameInput_, true);
         LoginData* login = host.Login();
         std::string uid = login ? login->Current().uid : std::string();
-        if (!host.UserId() || host.UserId()->empty()) uid = host.PrefString("user_id");
+        if (!host.UserId() || host.UserId()->empty()) uid = host.PrefString(LoginModel::USER_ID_CODE);
         if (nameInput_) nameInput_->value(uid);
     } else {
         SetActive(nameInput_, false);

@@ -35,10 +35,13 @@ float ScrollHeight(const Engine::GameObject* scroll) {
     return float(SizeOf(scroll).second);
 }
 
+// A copy of the prototype named after it and its place in its list ("ServerCell3"), so that
+// each cell has a path of its own.
 template <class Cell>
-Cell* MakeCell(const Engine::GameObject* prototype, Engine::GameObject* parent) {
+Cell* MakeCell(const Engine::GameObject* prototype, Engine::GameObject* parent, std::size_t index) {
     if (!prototype || !parent) return nullptr;
     Engine::GameObject* copy = Engine::Object::Instantiate(*prototype, parent);
+    copy->SetName(prototype->Name() + std::to_string(index));
     copy->SetActive(true);
     return copy->GetComponent<Cell>();
 }
@@ -99,7 +102,7 @@ void LoginServerListView::Refresh() {
     const Engine::GameObject* serverPrototype = Child(self, kServerPrototype);
     auto [cellWidth, cellHeight] = SizeOf(serverPrototype);
     for (int i = 0; i < ServerGroups::kServerCellCount; ++i) {
-        auto* cell = MakeCell<LoginServerCell>(serverPrototype, serverContainer_);
+        auto* cell = MakeCell<LoginServerCell>(serverPrototype, serverContainer_, serverCells_.size());
         if (!cell) break;
         auto [x, y] = ServerGroups::ServerCellPosition(i, cellWidth, cellHeight);
         cell->GetGameObject()->SetLocalPosition({x, y, 0.f});
@@ -115,7 +118,7 @@ void LoginServerListView::Refresh() {
     const int groupHeight = SizeOf(groupPrototype).second;
     float y = ScrollHeight(groupScroll_) * 0.5f - groupHeight / 2.f;
     for (int start : ServerGroups::GroupStarts(servers->serVos, now)) {
-        auto* cell = MakeCell<LoginServerGroupCell>(groupPrototype, groupScroll_);
+        auto* cell = MakeCell<LoginServerGroupCell>(groupPrototype, groupScroll_, groupCells_.size());
         if (!cell) break;
         cell->GetGameObject()->SetLocalPosition({0.f, y, 0.f});
         y -= float(groupHeight);
@@ -196,7 +199,7 @@ void LoginServerListView::OnMyServers(const std::optional<MyServerData>& answer)
         const ServerVO* server = ServerByUid(servers->serVos, role.sid);
         if (!server || !server->IsVisible(host.UnixNow())) continue;
         while (myServerCells_.size() <= i) {
-            auto* cell = MakeCell<MyLoginServerCell>(prototype, myServerContainer_);
+            auto* cell = MakeCell<MyLoginServerCell>(prototype, myServerContainer_, myServerCells_.size());
             if (!cell) return;
             SetActive(cell, false);
             myServerCells_.push_back(cell);

@@ -97,6 +97,8 @@ public:
     virtual void OpenMenu(int menuId) { (void)menuId; }
     virtual void CloseMenu(int menuId) { (void)menuId; }
     virtual void OpenNoticePanel() {}
+    // The user-agreement window, which the login service opens.
+    virtual void OpenAgreementView() {}
     // A system message with one argument; `onOk` runs when the player confirms.
     virtual void Confirm(int sysmsgId, const std::string& argument, std::function<void()> onOk) {
         (void)sysmsgId, (void)argument, (void)onOk;

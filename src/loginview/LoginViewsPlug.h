@@ -94,6 +94,8 @@ struct LoginViewLinks {
     // The asset update's progress: updating, bundles and bytes done and in all.
     Core::Hook<UpdateProgress()> assetUpdate{"LoginViewLinks.assetUpdate"};
     Core::Hook<void()> forcedQuit{"LoginViewLinks.forcedQuit"};
+    // The login service's user-agreement window.
+    Core::Hook<void()> openAgreementView{"LoginViewLinks.openAgreementView"};
     // The parts the flow's view shows.
     FlowView::Parts flowView;
 };

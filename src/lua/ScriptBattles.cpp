@@ -17,7 +17,6 @@ namespace {
 // hero-fight type; optional-data record -101 holds both sides' effects.
 constexpr int kReplayOptionalId = -101;
 constexpr std::uint32_t kNeutralFaction = 3;
-constexpr std::size_t kPreviewEnemySlots = 5;
 
 // The last row of that id, walking all rows of the loaded table.
 const Battle::BattlePreviewConfig* PreviewRow(int previewId) {
@@ -97,8 +96,8 @@ std::shared_ptr<Battle::BattleVO> ScriptBattles::PreviewRecord(const LuaPreviewR
     enemy->name = row.npcName;
     enemy->level = 1;
     std::vector<std::shared_ptr<CommonUI::IHeroInfo>> heroes;
-    for (std::size_t i = 0; i < kPreviewEnemySlots && i < row.enemyIds.size(); ++i)
-        if (auto hero = Battle::HeroInfo::CreateInstance(row.enemyIds[i], true)) {
+    for (const int id : row.enemyIds)
+        if (auto hero = Battle::HeroInfo::CreateInstance(id, true)) {
             hero->leftHpPer = 0;
             record->heroInfosB.push_back(hero);
             heroes.push_back(hero);

@@ -382,8 +382,19 @@ std::string PlatformService::PlatformUserID() {
 }
 
 std::string PlatformService::GetAccessToken() {
-    if (Road() != SdkRoad::Publisher) return {};
-    return Guarded("GetAccessToken", std::string(), [] { return Engine::PubSDK::GetAccessToken(); });
+    switch (Road()) {
+        case SdkRoad::Publisher:
+            return Guarded("GetAccessToken", std::string(), [] { return Engine::PubSDK::GetAccessToken(); });
+        case SdkRoad::Simulated: {
+            // The simulated login's session: the account web API knows the account by its secret.
+            const LoginData* login = manager && manager->mLoginData ? &*manager->mLoginData : nullptr;
+            const Acc* account = login ? login->platfAcc.get() : nullptr;
+            return account && account->status == Acc::LoggedIn ? account->secret : std::string();
+        }
+        case SdkRoad::Default:
+            break;
+    }
+    return {};
 }
 
 void PlatformService::PlatformStartSession() {

@@ -56,6 +56,8 @@ TEST_F(AutoPlayerTest, PressesLoginOncePerLoginViewAfterLookingAndTicksTheAgreem
     player.Step(6.0);
     Enter("LoginView2State");
     player.Step(6.1);
+    EXPECT_EQ(logins, 1) << "a login view entered anew is looked at afresh, though its button stayed";
+    player.Step(6.1 + AutoPlayer::kLookSeconds);
     EXPECT_EQ(logins, 2) << "the second login view is pressed too";
     EXPECT_TRUE(agreement->value()) << "a ticked box is not unticked";
 }

@@ -42,19 +42,24 @@ protected:
 struct NotAState {};
 
 TEST_F(GameFlowTest, StartupRegistersThirtySixStatesInThirtySevenSlotsAndRunsStateZero) {
+    // The start-up window says "connecting" (text 4) before the flow's first state runs.
+    StartupCommand::startupWindowLine = [](int textId) {
+        FlowScript::Current().journal.push_back("line " + std::to_string(textId));
+    };
     StartupCommand command;
     command.gameFlow = flow;
     command.Execute();
+    StartupCommand::startupWindowLine = nullptr;
     for (int id = 0; id < StateID::Max; ++id) EXPECT_EQ(flow->IsRegistered(id), id != 23) << id;
     EXPECT_FALSE(flow->IsRegistered(StateID::Max));
-    EXPECT_EQ(FlowScript::Current().journal, (std::vector<std::string>{"none->0"}));
+    EXPECT_EQ(FlowScript::Current().journal, (std::vector<std::string>{"line 4", "none->0"}));
     EXPECT_TRUE(log.Contains("================>null -> Vek.Core.GameStartState"));
     EXPECT_FALSE(log.Contains("not implemented"));
 
     // A second start changes nothing.
     flow->Run(StateID::Connect);
     EXPECT_TRUE(log.Contains("state machine is already running"));
-    EXPECT_EQ(FlowScript::Current().journal.size(), 1u);
+    EXPECT_EQ(FlowScript::Current().journal.size(), 2u);
 }
 
 TEST_F(GameFlowTest, StartupWithMissingStatesNamesThemAndStillStarts) {

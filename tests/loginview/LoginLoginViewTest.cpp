@@ -83,6 +83,18 @@ TEST_F(LoginLoginViewTest, ChosenServerSurvivesOnlyWhileSpecified) {
     EXPECT_EQ(Text(panel, "LoginView/ServerButton/Label"), "S5");
 }
 
+// The link marks the agreement as read and leaves the window to the login service; the
+// box stays as it was.
+TEST_F(LoginLoginViewTest, AgreementLinkMarksTheAgreementOpenedAndAsksForItsWindow) {
+    host.servers = Servers(1, 1);
+    OpenPanel();
+    Click(panel, "LoginView/AgreementLink");
+    EXPECT_EQ(host.prefs["agree_opened"], 1);
+    EXPECT_EQ(host.agreementViews, 1);
+    EXPECT_TRUE(host.openedMenus.empty());
+    EXPECT_EQ(host.prefs.count("agree_box"), 0u);
+}
+
 TEST_F(LoginLoginViewTest, AgreementBoxWritesBothKeysAndChecksTheStore) {
     host.servers = Servers(1, 1);
     OpenPanel();

@@ -119,6 +119,8 @@ public:
     void RaiseFlowEvent(int id) override { events.push_back(id); }
     void OpenMenu(int id) override { openedMenus.push_back(id); }
     void CloseMenu(int id) override { closedMenus.push_back(id); }
+    int agreementViews = 0;
+    void OpenAgreementView() override { ++agreementViews; }
     void PlaySound(const std::string& name) override { sounds.push_back(name); }
     // The login windows' pictures as the demo content ships them, and the names asked for.
     std::vector<std::string> textures;

@@ -50,10 +50,13 @@ protected:
 TEST_F(RenderTest, LoginWindowDrawsItsButtonsAndServer) {
     host.servers = Servers(1, 3);
     Open("LoginPanelView.json");
-    ExpectPixels("login_window.png", {{"background", 20, 20, "18243a"},
-                                      {"login button", 505, 430, "c08020"},
-                                      {"server button", 430, 320, "2a4a6a"},
-                                      {"notice button", 1130, 80, "3a5a3a"}});
+    ExpectPixels("login_window.png",
+                 {{"background", 20, 20, "18243a"},
+                  {"login button", 505, 430, "c08020"},
+                  {"server button", 430, 320, "2a4a6a"},
+                  {"notice button", 1130, 80, "3a5a3a"},
+                  {"agreement box", 414, 520, "ffffff"},
+                  {"the gap between the agreement box and its text", 436, 520, "18243a"}});
     std::string error;
     auto image = Engine::ReadPng(std::string(VEK_BINARY_DIR) + "/login_window.png", &error);
     ASSERT_NE(image, nullptr);

@@ -37,7 +37,7 @@ TEST_F(ScriptBattlesTest,
     LuaPreviewRow row;
     row.id = 2;
     row.npcName = "Library keeper";
-    row.enemyIds = {5, 3, 1, 2, 4};
+    row.enemyIds = {5, 3, 1, 6, 2, 4};
     const std::shared_ptr<Battle::BattleVO> record = battles.PreviewRecord(row, 2);
     ASSERT_TRUE(record->playerA && record->playerB);
     EXPECT_EQ(record->playerA->name, "DemoLord");
@@ -46,14 +46,14 @@ TEST_F(ScriptBattlesTest,
     EXPECT_EQ(record->playerB->name, "Library keeper");
     EXPECT_EQ(record->playerB->faction, 3u);
     EXPECT_EQ(record->playerB->level, 1);
-    ASSERT_EQ(record->heroInfosB.size(), 5u);
+    ASSERT_EQ(record->heroInfosB.size(), 6u) << "every hero the row names";
     std::vector<int> ids;
     for (const auto& hero : record->heroInfosB) {
         ids.push_back(hero->id);
         EXPECT_EQ(hero->leftHpPer, 0.f);
     }
-    EXPECT_EQ(ids, (std::vector<int>{5, 3, 1, 2, 4})) << "in the row's order";
-    EXPECT_EQ(record->playerB->battlePoint, 1500u);
+    EXPECT_EQ(ids, (std::vector<int>{5, 3, 1, 6, 2, 4})) << "in the row's order";
+    EXPECT_EQ(record->playerB->battlePoint, 2100u);
     EXPECT_TRUE(record->resultVO.isWin);
     EXPECT_TRUE(record->heroInfosA.empty()) << "no fighting heroes known";
 }

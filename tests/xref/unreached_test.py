@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The cross-reference check on a small tree: what only tests call is found, and so is what only
 unreached code, the local peers or its own body name; what the program, a script or a template
-names is reached, and so is what reached code calls; const readers and listed methods pass, a
+names is reached, and so is what reached code and the code a generator emits call; const readers and listed methods pass, a
 name on the lists is no use of it, and a listed method that something now calls is reported as
 stale."""
 
@@ -29,6 +29,7 @@ FILES = {
             void Reached();            // only Buy calls it, which the program calls
             void ForPeers();           // only the local peers call it
             void Logged();             // only its own log line names it
+            static ShopService Made(); // only the code a generator emits calls it
             int Count() const;         // a reader: not a behaviour
             // void Commented();       a name in a comment is no use
         };
@@ -42,6 +43,7 @@ FILES = {
         }
         ''',
     'tools/devserver/ShopPeer.cpp': 'void Serve(ShopService& s) { s.ForPeers(); }\n',
+    'tools/protogen/gen.py': 'out.append("static ShopService shop = ShopService::Made();")\n',
     'app/main.cpp': '''
         #include "shop/ShopService.h"
         int main() { ShopService s; s.Buy(1); s.NowCalled(); /* s.Forgotten(); */ return s.Count(); }
@@ -77,7 +79,7 @@ def main():
         if 'LeftForScripts is listed but no longer unreached' in out:
             failures.append('a name on the list counted as a use of it')
         for reached in ('::Buy ', '::Reached ', '::OnRefresh ', '::Restock ', '::Count ', '::LeftForScripts ',
-                        '::ShopService '):
+                        '::ShopService ', '::Made '):
             if reached in out:
                 failures.append('reported although reached, read-only or listed: ' + reached)
         if failures:

@@ -6,7 +6,8 @@ The definitions come from universal-ctags over src/: every public member functio
 defined in a class or struct of a header there, but constructors, destructors, operators and
 const members (what a test reads back is not a behaviour left unwired). The uses are the
 identifiers of everything the client is made of and reads: src/, app/, engine/, tools/ and
-content/ (scripts, binding descriptions, window templates, tables), comments left out; the local
+content/ (scripts, binding descriptions, window templates, tables), comments left out, and the
+text of the generators of tools/protogen, whose emitted code is part of the client; the local
 peers of tools/devserver are the tests' fixture and reach nothing. A method counts as reached
 when its name appears there anywhere but where a member of that name is declared or defined and,
 when that use sits in the body of a function of src/ that bears the name of a listed method,
@@ -23,14 +24,19 @@ exits 1 when there is any; --list prints every finding.
 
 import argparse
 import collections
+import io
 import os
 import re
 import subprocess
 import sys
+import tokenize
 
 USE_ROOTS = ['src', 'app', 'engine', 'tools', 'content']
 # The stand-ins for the outside peers: what only they call is reached by the tests alone.
 FIXTURES = ('tools/devserver/',)
+# The generators of the client's own sources (the message classes, their catalogue and tables):
+# what the code they emit calls is named in their text.
+GENERATORS = ('tools/protogen/',)
 SOURCE = ('.h', '.cpp', '.hpp', '.cc', '.inl')
 TEXT = ('.lua', '.json', '.txt', '.csv', '.proto')
 IDENT = re.compile(r'[A-Za-z_][A-Za-z0-9_]*')
@@ -40,6 +46,19 @@ def strip_cpp_comments(text):
     # Keeps the line count, so that line numbers still match the tags.
     text = re.sub(r'/\*.*?\*/', lambda m: '\n' * m.group(0).count('\n'), text, flags=re.S)
     return re.sub(r'//[^\n]*', '', text)
+
+
+def emitted_code(text):
+    """The string literals of a generator's Python source: the code it writes, with its comments
+    and docstrings left out."""
+    strings = []
+    try:
+        for token in tokenize.generate_tokens(io.StringIO(text).readline):
+            if token.type == tokenize.STRING and not token.string.lstrip('rbfuRBFU').startswith(('"' * 3, "'" * 3)):
+                strings.append(token.string)
+    except (tokenize.TokenError, SyntaxError):
+        pass
+    return '\n'.join(strings)
 
 
 def strip_lua_comments(text):
@@ -121,7 +140,8 @@ def uses(root, names, sites, bodies, allowed):
     # A use inside the body of a function named like a listed method counts once that name is.
     callers = collections.defaultdict(set)
     for path in files:
-        if not path.endswith(SOURCE + TEXT) or path == listed or path.startswith(listed + os.sep):
+        generator = path.startswith(GENERATORS) and path.endswith('.py')
+        if not (generator or path.endswith(SOURCE + TEXT)) or path == listed or path.startswith(listed + os.sep):
             continue
         if path.startswith(FIXTURES):
             continue
@@ -130,7 +150,9 @@ def uses(root, names, sites, bodies, allowed):
                 text = handle.read()
         except OSError:
             continue
-        if path.endswith(SOURCE):
+        if generator:
+            text = emitted_code(text)
+        elif path.endswith(SOURCE):
             text = strip_cpp_comments(text)
         elif path.endswith('.lua'):
             text = strip_lua_comments(text)

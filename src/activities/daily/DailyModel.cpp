@@ -121,6 +121,10 @@ void DailyModel::Cleanup() {
     if (packetManager) packetManager->RemoveCallback<Core::PB::S_Player_DailyInfo_0x26>(this);
     for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
+    // The entries' rows belong to the table dropped here; the next daily info finds them
+    // again in the table the next initialisation reads.
+    for (const auto& entry : dailyVOs_)
+        if (entry) entry->config = nullptr;
     dailyConfigSet.reset();
     status_ = Core::InitState::None;
 }

@@ -1,5 +1,9 @@
 #include "battle/results/BattlePointViewManager.h"
 
+#include "core/Debugger.h"
+
+#include <string>
+
 namespace Vek::Module::Battle {
 
 void BattlePointViewManager::Initialize() {
@@ -12,7 +16,11 @@ void BattlePointViewManager::showPanel() {
     if (!gameStarted || !gameStarted()) return;
     const std::uint64_t old = totalBattlePoints;
     const std::uint64_t now = currentTotal ? currentTotal() : 0;
-    if (old < now && openPopup) openPopup(old);
+    if (old < now && openPopup) {
+        Core::Debugger::Log("BattlePointViewManager: the fighting heroes' battle points rose from " +
+                            std::to_string(old) + " to " + std::to_string(now));
+        openPopup(old);
+    }
     totalBattlePoints = now;
 }
 

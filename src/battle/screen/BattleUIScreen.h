@@ -22,9 +22,6 @@ public:
     // The screen's full-screen text of the style; whoever waits for it goes on once it has gone.
     void PlayFullscreenText(FullTextStyle style, std::function<void()> onComplete) override;
     void AddHeroCell(HeroAI* hero) override;
-    // The view darkens and shakes the battle itself.
-    void DarkScreen(float) override {}
-    void ShakeScreen(float, float) override {}
     // A world point as a point of the screen's interface layer (centred, in its units).
     Engine::Vector3 ToInterface(Engine::Vector3 world) const;
     std::string_view TypeName() const override { return "BattleUIScreen"; }

@@ -70,6 +70,7 @@ Engine::GameObject* PopUpTextContainer::PlayBloodTween(HudTextVO request) {
     // The 2-D mode covers exactly one played request.
     is2D = false;
     copy->SetLocalPosition({request.pos.x, request.pos.y, 0.f});
+    copy->SetLocalEulerAngles({});
     copy->SetLocalScale({1.f, 1.f, 1.f});
     // The copy removes itself when its motion ends.
     auto* action = copy->AddComponent<Effects::PopUpAction>();
@@ -77,13 +78,19 @@ Engine::GameObject* PopUpTextContainer::PlayBloodTween(HudTextVO request) {
     if (marker == nullptr) marker = copy->AddComponent<Effects::PopUpText>();
     marker->battleChannel = static_cast<int>(request.type);
     marker->act = action;
+    // The template's motion runs from where the text is placed; a template that moves
+    // nothing rises.
     auto* tween = copy->GetComponent<Engine::TweenPosition>();
     if (tween == nullptr) {
         tween = copy->AddComponent<Engine::TweenPosition>();
         tween->duration = kRiseSeconds;
     }
-    tween->from = copy->LocalPosition();
-    tween->to = tween->from + Engine::Vector3{0.f, kRise, 0.f};
+    const Engine::Vector3 at = copy->LocalPosition();
+    const bool still = tween->from == tween->to;
+    const Engine::Vector3 from = still ? Engine::Vector3{} : tween->from;
+    const Engine::Vector3 to = still ? Engine::Vector3{0.f, kRise, 0.f} : tween->to;
+    tween->from = at + from;
+    tween->to = at + to;
     tween->onFinished.push_back({[action] { action->OnClickCompelet(); }, action, "OnClickCompelet"});
     copy->SetActive(true);
     if (auto* label = copy->GetComponent<Engine::UILabel>()) {

@@ -2,7 +2,8 @@
 // The floating texts of the battle screen: damage and heal numbers, words and loot
 // texts. Requests queue per key (a unit) so that one unit's texts come out one per
 // frame instead of on top of each other; different units show theirs together. Each
-// channel has its own template child ("Channel<n>") carrying the look and the motion.
+// channel has its own template child ("Channel<n>") carrying the look and the motion
+// (its position tween's from and to, taken from where the text is placed).
 
 #include "battle/core/world/BattleScreen.h"
 #include "engine/scene/Component.h"
@@ -31,7 +32,7 @@ class PopUpTextContainer : public Engine::CloneableComponent<PopUpTextContainer>
 public:
     static constexpr const char* kTemplatePrefix = "Channel";
     static constexpr const char* kIconPath = "Icon";
-    // A template without its own motion rises this far over this time, then goes.
+    // A template whose tween moves nothing rises this far over this time, then goes.
     static constexpr float kRise = 40.0f;
     static constexpr float kRiseSeconds = 0.8f;
 

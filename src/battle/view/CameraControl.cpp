@@ -71,6 +71,10 @@ void CameraControl::Move(bool pinFocus, bool clampEdge) {
     const Engine::Vector3 along = direction * (Step * error);
     const Engine::Vector3 c =
         Distance < OriginDistance ? camera->Position() - along : camera->Position() + along;
+    // A direction that does not lead towards the focus (a wide screen's pan on a rig that
+    // looks down on the field from behind) would lengthen the error it corrects, and the
+    // next frame's larger step would lengthen it further: the camera holds instead.
+    if (std::fabs(Length(c - cube->Position()) - OriginDistance) > error) return;
     const bool shakeIdle = shakeScreen != nullptr && shakeScreen->state == ShakeScreen::State::IDLE;
     if (clampEdge && (c.y < bottomEdge || c.x < leftEdge) && shakeIdle)
         camera->SetPosition({leftEdge, bottomEdge, c.z});

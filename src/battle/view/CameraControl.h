@@ -2,8 +2,9 @@
 // Keeps the battle camera at a fixed distance from a focus point that follows the
 // battle centre the world moves between the two sides: once per frame, in the world's
 // set-up, fight and wave-change states, the camera moves along `direction` by the
-// distance error beyond a dead zone; while a map border is on screen it holds. Below
-// or left of the map's edge it stops at the edge, unless a screen shake runs.
+// distance error beyond a dead zone; while a map border is on screen, or when that move
+// would not shorten the error, it holds. Below or left of the map's edge it stops at the
+// edge, unless a screen shake runs.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The loaded configuration bundle: each table's blob by name, not yet parsed. A
-// blob leaves the bundle as soon as its table is parsed, so each is parsed at most
-// once per load and its bytes are released.
+// blob leaves the bundle as soon as every table registered on it is parsed, so each
+// table is parsed at most once per load and the bytes are released.
 
 #include "proto/ConfigInfo.h"
 

@@ -135,7 +135,7 @@ void ConfigManager::Fill(ConfigTableBase& table) {
                              (result == ParseResult::DuplicateKey ? "repeats a key" : "does not decode") +
                              "; the table stays empty");
     }
-    infoList_->deleteInfo(table.assetName());
+    Release(table, table.assetName());
     table.confVer = confVer();
 }
 
@@ -143,8 +143,24 @@ void ConfigManager::FillCustom(IConfig& table) {
     const PB::ConfigInfo* info = infoList_->findInfo(table.assetName());
     if (info == nullptr) return;
     table.ParseBinary(*info);
-    infoList_->deleteInfo(table.assetName());
+    Release(table, table.assetName());
     table.ConfVer(confVer());
+}
+
+namespace {
+// Whether a registered table is still to be parsed from the blob `assetName`.
+bool Awaits(const ISustain& entry, std::string_view assetName) {
+    if (const auto* table = dynamic_cast<const ConfigTableBase*>(&entry))
+        return table->assetName() == assetName && !table->Done() && !table->Failed();
+    const auto* custom = dynamic_cast<const IConfig*>(&entry);
+    return custom && custom->assetName() == assetName && !custom->Done();
+}
+} // namespace
+
+void ConfigManager::Release(const ISustain& parsed, std::string_view assetName) {
+    for (const auto& [name, entry] : configs_)
+        if (entry.get() != &parsed && Awaits(*entry, assetName)) return;
+    infoList_->deleteInfo(assetName);
 }
 
 void ConfigManager::ReportWrongKind(std::string_view fullName) {

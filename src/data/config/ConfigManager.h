@@ -138,6 +138,10 @@ protected:
 private:
     void Fill(ConfigTableBase& table);
     void FillCustom(IConfig& table);
+    // Drops the blob `assetName` from the bundle once `parsed` has read it, unless another
+    // registered table still waits to be parsed from the same blob (two row classes may
+    // read one blob: the scripts' smaller row of a table beside the table's own).
+    void Release(const ISustain& parsed, std::string_view assetName);
     static void ReportWrongKind(std::string_view fullName);
 
     struct NameHash {

@@ -622,6 +622,8 @@ void GuildModel::OnGuildPlayerLeave(const PB::S_Guild_PlayerLeave_0x487& message
     if (!selfGuild) return;
     if (message.playerId == OwnId()) {
         selfGuild.reset();
+        // The job held in the guild goes with it.
+        selfplayer.reset();
         applyList.reset();
         guildPending.clear();
         raidGroups.clear();
@@ -883,9 +885,9 @@ void GuildModel::OnBattleResult(const PB::S_Guild_TrialBattleResult_0x4CC& messa
     }
 }
 
-void GuildModel::RetrialAward(std::function<void()> closed) {
+void GuildModel::RetrialAward() {
     if (!retrial_pass.empty() && ports.showTrialRewards)
-        ports.showTrialRewards(retrial_pass, std::move(closed));
+        ports.showTrialRewards(retrial_pass, ports.hallNext ? ports.hallNext() : nullptr);
     retrial_pass.clear();
 }
 

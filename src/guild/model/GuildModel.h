@@ -249,9 +249,9 @@ public:
     void OnRetrialChange(const Core::PB::S_Guild_TrialTeamInfoChange_0x4CA& message);
     void OnRetrialBattle(const Core::PB::S_Guild_TrialBattle_0x4CB& message);
     void OnBattleResult(const Core::PB::S_Guild_TrialBattleResult_0x4CC& message);
-    // Shows the rewards a won trial battle left waiting; `closed` runs once their window
-    // closes (nothing waiting: never).
-    void RetrialAward(std::function<void()> closed = nullptr);
+    // Shows the rewards a won trial battle left waiting; once their window closes, the
+    // trial hall, when it is loaded, moves on to its next level.
+    void RetrialAward();
     void onGuildTreasureList(const Core::PB::S_Guild_TreasureList_0x49C& message);
     void onGuildTreasureTake(const Core::PB::S_Guild_TreasureTake_0x49D& message);
     void OnGuildBuild(const Core::PB::S_Guild_Build_0x4A0& message);

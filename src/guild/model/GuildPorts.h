@@ -67,6 +67,9 @@ struct GuildPorts {
     // closes.
     Core::Hook<void(std::vector<std::uint64_t> items, std::function<void()> closed)> showTrialRewards{
         "Guild.showTrialRewards"};
+    // The trial hall's step to its next level, while the hall (menu 160) is loaded; none
+    // otherwise. The trial's rewards run it once their window closes.
+    Core::Hook<std::function<void()>()> hallNext{"Guild.hallNext"};
     // The guild clash's red point.
     Core::Hook<bool()> clashRedPoint{"Guild.clashRedPoint"};
 };

@@ -16,10 +16,17 @@
 #include "ui/text/Localized.h"
 #include "ui/text/NumberUtil.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
+#include "widgets/icons/UIAvatar.h"
 
 namespace Vek::Module::Guild {
 namespace {
 
+// The figures of a male and of a female defender, index by sex; each figure wears the
+// lord's weapons.
+constexpr const char* kFigures[] = {"playerObj/players/man", "playerObj/players/woman"};
+// The standing figure's frames drawn this many times their size, to fill the display.
+constexpr float kFigureScale = 2.4f;
 constexpr const char* kFlowerButton = "flowerBtn";
 constexpr const char* kChallengeButton = "challengeBtn";
 // Job names of elder, vice leader and leader.
@@ -40,6 +47,23 @@ void GuildDefenceView::Awake() {
         flowerColorEffect = button->GetComponent<Widgets::ColorEffect>();
     if (Engine::GameObject* button = ChildAt(self, kChallengeButton))
         challengeColorEffect = button->GetComponent<Widgets::ColorEffect>();
+    for (std::size_t sex = 0; sex < std::size(kFigures); ++sex) {
+        Engine::GameObject* body = ChildAt(self, std::string(kFigures[sex]) + "/figure");
+        if (!body) continue;
+        auto* figure = body->GetComponent<CommonUI::MasterUIAvatar>();
+        if (!figure) {
+            figure = body->AddComponent<CommonUI::MasterUIAvatar>();
+            figure->avatarSprite = body->GetComponent<Engine::UISprite>();
+            figure->avatarScale = kFigureScale;
+        }
+        auto* look = body->GetComponent<CommonUI::Player3DAvatar>();
+        if (!look) {
+            look = body->AddComponent<CommonUI::Player3DAvatar>();
+            look->weapons = {ChildAt(body, "weapon"), ChildAt(body, "kingWeapon")};
+        }
+        playerAnimators[sex] = figure;
+        players[sex] = look;
+    }
     RegisterOperation("setData", [this](const UI::Parameters& args) {
         if (!args || args->size() < 5) return;
         const auto* outpost = std::any_cast<int>(&(*args)[0]);
@@ -117,6 +141,8 @@ void GuildDefenceView::Grey(Widgets::ColorEffect* effect, bool grey) {
 
 void GuildDefenceView::UpdateView() {
     Engine::GameObject* self = GetGameObject();
+    for (const char* figure : kFigures) SetShown(self, figure, false);
+    animator = nullptr;
     if (!playerVO) {
         SetShown(self, kFlowerButton, false);
         SetShown(self, kChallengeButton, false);
@@ -134,6 +160,14 @@ void GuildDefenceView::UpdateView() {
     if (Engine::GameObject* flag = ChildAt(self, "playerObj/countrySprite"))
         if (auto* sprite = flag->GetComponent<Engine::UISprite>())
             sprite->spriteName = kFlagSprite + std::to_string(playerVO->faction);
+    // The figure of the defender's sex, standing, with the defender's lord.
+    const std::size_t sex = playerVO->sex == CommonUI::CommonPlayer::WOMAN ? 1 : 0;
+    SetShown(self, kFigures[sex], true);
+    if (CommonUI::MasterUIAvatar* figure = playerAnimators[sex].Get()) {
+        figure->UpdateView(0, static_cast<std::int32_t>(sex), 0);
+        animator = figure;
+    }
+    if (CommonUI::Player3DAvatar* look = players[sex].Get()) look->lord(playerVO->lord());
     SetShown(self, "playerObj", true);
     SetShown(self, "defaultObj", false);
     SetShown(self, kFlowerButton, true);

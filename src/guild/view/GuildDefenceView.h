@@ -9,6 +9,7 @@
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,7 +19,9 @@ class S_Battle_Request_0x210;
 }
 namespace Vek::Module::CommonUI {
 class CommonPlayer;
-}
+class MasterUIAvatar;
+class Player3DAvatar;
+} // namespace Vek::Module::CommonUI
 
 namespace Vek::Module::Widgets {
 class ColorEffect;
@@ -30,7 +33,7 @@ struct GuildViewServices;
 
 class GuildDefenceView : public Engine::CloneableComponent<GuildDefenceView, UI::Window> {
 public:
-    static constexpr int kMenuId = 215;
+    static constexpr int kMenuId = static_cast<int>(UI::MenuType::GuildDefence);
     static constexpr int kOutpostType = 54;
     static constexpr int kPraiseRefused = 2203, kChallengeRefused = 2204;
     // Bit id + 6 of the account's guild status: outpost id praised today.
@@ -53,6 +56,8 @@ public:
     void OnBattleQuit(bool won);
 
     int flowers() const { return flowers_; }
+    // The figure shown (the one of the defender's sex), none without a defender.
+    const CommonUI::MasterUIAvatar* shownFigure() const { return animator.Get(); }
     int wins() const { return wins_; }
     int losses() const { return losses_; }
     bool flowerable() const { return flowerable_; }
@@ -73,6 +78,11 @@ private:
     bool firstTime_ = true;
     bool flowerable_ = false, challengeable_ = false;
     std::shared_ptr<CommonUI::CommonPlayer> playerVO;
+    // The standing figures of a male and a female defender and the lord's look of each;
+    // `animator` is the one shown.
+    std::array<Engine::Ref<CommonUI::MasterUIAvatar>, 2> playerAnimators{};
+    std::array<Engine::Ref<CommonUI::Player3DAvatar>, 2> players{};
+    Engine::Ref<CommonUI::MasterUIAvatar> animator;
     std::vector<Engine::Subscription> listeners_;
 };
 

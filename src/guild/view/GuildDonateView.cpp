@@ -15,6 +15,7 @@
 #include "proto/C_Guild_Build_0x4A0.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "ui/util/TransformUtils.h"
 #include "widgets/effects/TweenPlayerEx.h"
 #include "widgets/effects/TweenerEx.h"
 
@@ -67,6 +68,10 @@ void GuildDonateItem::InitView(int index, const std::vector<std::int32_t>& price
     const std::string format = Text(kCostText);
     SetLabel(self, "label_cost",
              Utils::StringUtils::Format(format, {At(prices, 2 * i + 1)}).value_or(format));
+    // The price and its currency side by side, centred under the entry.
+    Engine::UIWidget* const row[] = {self->GetComponentAt<Engine::UIWidget>("label_cost"),
+                                     self->GetComponentAt<Engine::UIWidget>("rect_currency")};
+    Utils::TransformUtils::HorizonQueueAlignCenter(row, 0, 2, kCostGap, 0);
 }
 
 void GuildDonateItem::ChangeState(bool open) {
@@ -102,6 +107,7 @@ void GuildDonateView::Awake() {
     }
     ShowBar(progress_.value);
     levelTweens_.Attach(self, ChildAt(self, "progress"));
+    levelTweens_.AttachEffects(self);
     OnShow.Add([this] { UpdateView(); });
     Window::Awake();
     UpdateView();
@@ -181,17 +187,25 @@ void GuildDonateView::Donate(int type) {
     TweenEx::ProgressTweenerEx* tween = levelTweens_.Tween(kind);
     TweenEx::TweenPlayerEx* player = levelTweens_.Player(kind);
     if (!tween || !player) return ShowBar(progress_.value);
-    // The tween counts levels: the bar wraps at each whole one and stays full at the top.
-    tween->limit = static_cast<float>(model && model->guildConfig() ? model->guildConfig()->Count() : 0);
+    // The tween counts levels: the bar wraps at each whole one and stays full at the top;
+    // the effect follows the same way over the filled part.
+    const float limit = static_cast<float>(model && model->guildConfig() ? model->guildConfig()->Count() : 0);
+    tween->limit = limit;
     tween->fromValue = from;
     tween->toValue = progress_.value;
-    // The bar's effect of the booked kind plays along.
-    if (Engine::GameObject* effect = tween->GetGameObject()) {
-        effect->SetActive(true);
-        if (auto* glow = effect->GetComponent<Engine::UITweener>()) {
-            glow->ResetToBeginning();
-            glow->PlayForward();
-        }
+    if (TweenEx::PETweenerEx* effect = levelTweens_.Effect(kind)) {
+        effect->limit = limit;
+        effect->fromValue = from;
+        effect->toValue = progress_.value;
+    }
+    // The bar's effect of the booked kind shows and fades out as it goes.
+    if (Engine::GameObject* holder = tween->GetGameObject()) {
+        holder->SetActive(true);
+        if (Engine::GameObject* glow = ChildAt(holder, "effect"))
+            if (auto* fade = glow->GetComponent<Engine::UITweener>()) {
+                fade->ResetToBeginning();
+                fade->PlayForward();
+            }
     }
     player->Begin(true);
 }

@@ -36,6 +36,8 @@ struct DonateProgress {
 class GuildDonateItem : public Engine::CloneableComponent<GuildDonateItem> {
 public:
     static constexpr int kCostText = 546;
+    // The gap between the price and its currency icon.
+    static constexpr int kCostGap = 4;
     std::string_view TypeName() const override { return "GuildDonateItem"; }
 
     int donateType = 0;

@@ -21,8 +21,8 @@ namespace {
 
 // Applying and founding ask for the real-name panel of the same kind.
 constexpr int kRealNameApply = 1;
-constexpr float kFirstRowY = -60;
 constexpr float kEdgeTolerance = 1;
+constexpr const char* kListPath = "panel/itemList";
 
 } // namespace
 
@@ -111,31 +111,55 @@ void GuildListView::ResetPosition() {
         if (auto* scroll = panel->GetComponent<Engine::UIScrollView>()) scroll->ResetPosition();
 }
 
+GuildBriefList* GuildListView::List() const {
+    return GetGameObject()->GetComponentAt<GuildBriefList>(kListPath);
+}
+
+std::vector<GuildListItem*> GuildListView::Rows() const {
+    const GuildBriefList* list = List();
+    return list ? list->Rows() : std::vector<GuildListItem*>{};
+}
+
 void GuildListView::UpdateList() {
-    Engine::GameObject* self = GetGameObject();
-    Engine::GameObject* grid = ChildAt(self, "panel/Grid");
-    Engine::GameObject* cell = ChildAt(self, "cell");
     const GuildModel* model = services ? services->model.get() : nullptr;
-    if (!grid || !cell || !model) return;
-    const auto& guilds = model->guildList;
-    while (rows_.size() < guilds.size()) {
-        Engine::GameObject* copy = Engine::Object::Instantiate(*cell, grid);
-        copy->SetName("Row" + std::to_string(rows_.size()));
-        copy->SetLocalPosition({0, kFirstRowY - kRowHeight * static_cast<float>(rows_.size()), 0});
-        copy->SetActive(true);
-        auto* row = copy->GetComponent<GuildListItem>();
-        if (!row) {
-            Engine::Object::Destroy(copy);
-            return;
-        }
-        row->services = services;
-        rows_.push_back(row);
-    }
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const bool shown = i < guilds.size();
-        rows_[i]->GetGameObject()->SetActive(shown);
-        if (shown) rows_[i]->Data(guilds[i]);
-    }
+    GuildBriefList* list = List();
+    if (!model || !list) return;
+    list->Show({model->guildList.begin(), model->guildList.end()});
+}
+
+void GuildBriefList::Configure() {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* row = self->FindChild("row");
+    if (row) row->SetActive(false);
+    // The clipping panel sits on the list's parent.
+    if (Engine::GameObject* parent = self->Parent())
+        if (!clipPanel) clipPanel = parent->GetComponent<Engine::UIPanel>();
+    ProxyList::Configure();
+    if (auto* proxy = cellPrefab ? cellPrefab->GetComponent<GuildListItemProxy>() : nullptr)
+        proxy->cellPrefab = row;
+}
+
+void GuildBriefList::UpdateCells() {
+    ProxyList::UpdateCells();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i]) cells[i]->GetGameObject()->SetName("Row" + std::to_string(i));
+}
+
+void GuildBriefList::Show(std::vector<GuildBriefPtr> guilds) {
+    source(std::move(guilds));
+    // A window wakes before it is shown: its list finds its proxy and shows the guilds
+    // once it is active.
+    if (!IsConfigured() && GetGameObject()->ActiveInHierarchy()) Configure();
+    if (!IsConfigured()) return;
+    _invalidated = false;
+    UpdateCells();
+}
+
+std::vector<GuildListItem*> GuildBriefList::Rows() const {
+    std::vector<GuildListItem*> rows;
+    for (GuildListItemProxy* proxy : cells)
+        if (GuildListItem* row = proxy ? proxy->GetCell() : nullptr) rows.push_back(row);
+    return rows;
 }
 
 void GuildListView::OnDragFinished() {

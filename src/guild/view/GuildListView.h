@@ -8,6 +8,7 @@
 #include "ui/framework/MView.h"
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
+#include "widgets/controls/ProxyList.h"
 
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ public:
 
     const Core::PB::GuildBrief* Data() const { return brief.get(); }
     void Data(std::shared_ptr<const Core::PB::GuildBrief> record);
+    // The record its list slot hands it (none when the slot leaves the view).
+    void source(std::shared_ptr<const Core::PB::GuildBrief> record) { Data(std::move(record)); }
     void OnRequest();
 
 protected:
@@ -45,11 +48,38 @@ private:
     std::shared_ptr<const Core::PB::GuildBrief> brief;
 };
 
+using GuildBriefPtr = std::shared_ptr<const Core::PB::GuildBrief>;
+
+class GuildListItemProxy
+    : public Engine::CloneableComponent<GuildListItemProxy,
+                                        Widgets::ProxyListCell<GuildListItem, GuildBriefPtr>> {
+public:
+    std::string_view TypeName() const override { return "GuildListItemProxy"; }
+};
+
+// The recycling list of the guilds: one light slot per guild, whose row is made from the
+// list's hidden "row" child only when the slot first comes into view. It scrolls in the
+// clipping panel around it; the slot showing guild k is named "Row<k>".
+class GuildBriefList
+    : public Engine::CloneableComponent<
+          GuildBriefList, Widgets::ProxyList<GuildListItemProxy, GuildListItem, GuildBriefPtr>> {
+public:
+    std::string_view TypeName() const override { return "GuildBriefList"; }
+
+    // Shows the guilds at once (the list sets itself up first when it has not yet).
+    void Show(std::vector<GuildBriefPtr> guilds);
+    // The rows made so far, in list order.
+    std::vector<GuildListItem*> Rows() const;
+
+protected:
+    void Configure() override;
+    void UpdateCells() override;
+};
+
 class GuildListView : public Engine::CloneableComponent<GuildListView, UI::Window> {
 public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::GuildList);
     static constexpr int kFoundMenu = static_cast<int>(UI::MenuType::GuildFound);
-    static constexpr float kRowHeight = 110;
 
     GuildListView();
     GuildListView(const GuildListView& other);
@@ -65,7 +95,8 @@ public:
     void OnCreate();
     // A drag ended: when the list's end is on screen, the next page.
     void OnDragFinished();
-    const std::vector<GuildListItem*>& Rows() const { return rows_; }
+    // The rows made so far, in list order.
+    std::vector<GuildListItem*> Rows() const;
 
 protected:
     void Awake() override;
@@ -74,8 +105,8 @@ protected:
 private:
     std::string SearchText() const;
 
+    GuildBriefList* List() const;
     std::string start;
-    std::vector<GuildListItem*> rows_;
     std::unique_ptr<GuildListMediator> mediator_;
 };
 

@@ -1,5 +1,6 @@
 #include "guild/view/GuildManageView.h"
 
+#include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIWidget.h"
@@ -42,6 +43,11 @@ std::string Masked(const GuildViewServices& services, const std::string& text) {
 
 void GuildManageView::Awake() {
     if (!services) services = GuildViewServices::current;
+    if (!access) {
+        Core::ConfigManager* cm = services ? services->cm() : nullptr;
+        access = cm ? cm->GetConfig<std::int32_t, GuildAccessConfig>() : nullptr;
+        if (!access) Core::Debugger::LogWarning("GuildManageView: no access table, no action is offered");
+    }
     struct Action {
         void (GuildManageView::*method)();
         const char* name;

@@ -22,6 +22,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
+#include "ui/util/ColorUtil.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
 
@@ -35,6 +36,7 @@ namespace PB = Core::PB;
 
 constexpr int kMemberJobTexts[] = {0, 325, 326, 327};
 constexpr int kOnlineText = 511;
+constexpr int kJobQualityStep = 2;
 constexpr int kLeaderLeaveMessage = 405, kLeaveConfirmMessage = 416, kNoRightMessage = 412;
 constexpr long long kOnlineColour = 2, kOfflineColour = 5;
 constexpr int kManageMenu = static_cast<int>(UI::MenuType::GuildManage);
@@ -92,9 +94,11 @@ void GuildMemberItem::SetData(const PB::CommonPlayerInfo& own, const PB::CommonP
     const int job = JobOf(player->params1);
     SetShown(root, "body/jobLabel", job >= 1 && job <= 3);
     if (job >= 1 && job <= 3)
-        SetLabel(
-            root, "body/jobLabel",
-            std::string(Utils::ColorPalette::ColorTagById(job + 2)) + Text(kMemberJobTexts[job]) + "[-]");
+        if (auto* label = root->GetComponentAt<Engine::UILabel>("body/jobLabel")) {
+            // The job's name in the hero-quality colour two above the job.
+            label->text(Text(kMemberJobTexts[job]));
+            label->color = Utils::ColorUtil::GetColorByHeroQuality(job + kJobQualityStep);
+        }
 
     std::array<bool, kButtons> shown{};
     std::array<std::array<float, 2>, kButtons> at{};

@@ -81,6 +81,8 @@ void RegisterGuildTemplateComponents() {
     UI::RegisterTemplateComponent<GuildRecentItem>("Vek.Module.Guild.GuildRecentItem");
     UI::RegisterTemplateComponent<GuildListView>("Vek.Module.Guild.GuildListView");
     UI::RegisterTemplateComponent<GuildListItem>("Vek.Module.Guild.GuildListItem");
+    UI::RegisterTemplateComponent<GuildListItemProxy>("Vek.Module.Guild.GuildListItemProxy");
+    UI::RegisterTemplateComponent<GuildBriefList>("Vek.Module.Guild.GuildBriefList");
     UI::RegisterTemplateComponent<GuildFoundView>("Vek.Module.Guild.GuildFoundView");
     UI::RegisterTemplateComponent<GuildMemberView>("Vek.Module.Guild.GuildMemberView");
     UI::RegisterTemplateComponent<GuildMemberPanel>("Vek.Module.Guild.GuildMemberPanel");

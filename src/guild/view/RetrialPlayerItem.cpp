@@ -1,6 +1,7 @@
 #include "guild/view/RetrialPlayerItem.h"
 
 #include "engine/ui/Animation.h"
+#include "engine/ui/AnimationMoves.h"
 #include "engine/ui/UISprite.h"
 #include "guild/view/GuildViewKit.h"
 #include "heroes/core/HeroInfo.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr float kStateSeconds = 0.5f;
 
-std::string FullPath(const char* state) { return std::string("Base Layer.") + state; }
-
 void SetSprite(Engine::GameObject* root, const std::string& path, std::string name) {
     if (Engine::GameObject* child = ChildAt(root, path))
         if (auto* sprite = child->GetComponent<Engine::UISprite>()) sprite->spriteName = std::move(name);
@@ -22,11 +21,12 @@ void SetSprite(Engine::GameObject* root, const std::string& path, std::string na
 } // namespace
 
 void RetrialPlayerItem::Awake() {
-    // The slot's own animator, with its three states.
+    // The slot's own animator with its three states; the template's carries the moves of
+    // the arrival, a slot made without one only names them.
     animator_ = GetGameObject()->GetComponent<Engine::Animator>();
     if (!animator_) {
         auto* made = GetGameObject()->AddComponent<Engine::Animator>();
-        for (const char* state : anim) made->AddState(FullPath(state), kStateSeconds);
+        for (const char* state : anim) made->AddState(state, kStateSeconds);
         animator_ = made;
     }
     MView::Awake();
@@ -34,8 +34,11 @@ void RetrialPlayerItem::Awake() {
 
 void RetrialPlayerItem::Play(const char* state) {
     state_ = state;
-    if (Engine::Animator* animator = animator_.Get())
-        animator->Play(Engine::Animator::StringToHash(FullPath(state)));
+    Engine::Animator* animator = animator_.Get();
+    if (!animator) return;
+    animator->Play(Engine::Animator::StringToHash(state));
+    // The parts stand as the state begins in this very frame.
+    if (auto* moves = GetGameObject()->GetComponent<Engine::AnimationMoves>()) moves->FollowAnimator();
 }
 
 void RetrialPlayerItem::UpdateView(std::shared_ptr<CommonUI::CommonPlayer> member,

@@ -3,6 +3,7 @@
 #include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITweener.h"
 #include "guild/model/GuildModel.h"
 #include "guild/model/GuildTables.h"
 #include "guild/model/RetrialGroupData.h"
@@ -55,6 +56,11 @@ void RetrialView::OnDestroy() {
 }
 
 void RetrialView::Hide() {
+    if (slide_.IsRunning()) {
+        StopRoutine(slide_);
+        slide_ = {};
+        EndSlide();
+    }
     Window::Hide();
     if (refreshCamp_) refreshCamp_();
 }
@@ -62,10 +68,7 @@ void RetrialView::Hide() {
 void RetrialView::RequestData() {
     if (GuildModel* model = services ? services->model.get() : nullptr) {
         model->RequestRetrial();
-        const Engine::Ref<RetrialView> hall(this);
-        model->RetrialAward([hall] {
-            if (RetrialView* alive = hall.Get()) alive->ToNext();
-        });
+        model->RetrialAward();
     }
 }
 
@@ -170,20 +173,46 @@ void RetrialView::ToNext() {
     if (model->RetrialFightable()) return ShowHeader(Header(kBackup), *cur, RetrialHeadView::kFightable);
     const int state = DoneState(*cur);
     ShowHeader(Header(kBackup), *next, state);
-    if (state == RetrialHeadView::kTomorrow) Slide();
+    if (state == RetrialHeadView::kTomorrow) slide_ = StartRoutine(Slide());
 }
 
-void RetrialView::Slide() {
-    // The new header takes the old one's place and name: later updates find it there.
+// The next level's header comes in from the right as the current one leaves to the left,
+// the window held still under the locker meanwhile.
+Engine::Routine RetrialView::Slide() {
     Engine::GameObject* self = GetGameObject();
+    SetShown(self, "locker", true);
+    co_await Engine::WaitSeconds{kSlideDelay};
     Engine::GameObject* header = ChildAt(self, kHeader);
     Engine::GameObject* backup = ChildAt(self, kBackup);
+    if (header && backup) {
+        slideFrom_ = header->LocalPosition();
+        Engine::TweenPosition::Begin(header, kSlideSeconds,
+                                     *slideFrom_ + Engine::Vector3{-kSlideDistance, 0, 0});
+        backup->SetLocalPosition(*slideFrom_ + Engine::Vector3{kSlideDistance, 0, 0});
+        Engine::TweenPosition::Begin(backup, kSlideSeconds, *slideFrom_);
+        co_await Engine::WaitSeconds{kSlideWait};
+    }
+    EndSlide();
+}
+
+// The new header takes the old one's place and name, so later updates find it there; a
+// window closed during the slide ends it at once.
+void RetrialView::EndSlide() {
+    Engine::GameObject* self = GetGameObject();
+    SetShown(self, "locker", false);
+    if (!slideFrom_) return;
+    Engine::GameObject* header = ChildAt(self, kHeader);
+    Engine::GameObject* backup = ChildAt(self, kBackup);
+    for (Engine::GameObject* moved : {header, backup})
+        if (moved) {
+            if (auto* tween = moved->GetComponent<Engine::TweenPosition>()) tween->SetEnabled(false);
+            moved->SetLocalPosition(*slideFrom_);
+        }
+    slideFrom_.reset();
     if (!header || !backup) return;
-    backup->SetLocalPosition(header->LocalPosition());
     header->SetActive(false);
     header->SetName(kBackup);
     backup->SetName(kHeader);
-    SetShown(self, "locker", false);
 }
 
 RetrialView::RetrialView() = default;

@@ -6,11 +6,14 @@
 // won battle.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Vector.h"
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Vek::Core::PB {
@@ -31,6 +34,10 @@ public:
     static constexpr int kRulePage = 3;
     static constexpr int kDailyMessage = 426;
     static constexpr float kRowHeight = 180;
+    // The header's slide to the next level: the pause before it, the move, the wait for
+    // its end, and how far the headers travel.
+    static constexpr double kSlideDelay = 0.2, kSlideWait = 0.6;
+    static constexpr float kSlideSeconds = 0.4f, kSlideDistance = 900;
 
     RetrialView();
     RetrialView(const RetrialView& other);
@@ -65,9 +72,13 @@ private:
     int DoneState(const Core::PB::GuildRetrialConfig& cur) const;
     void ShowHeader(RetrialHeadView* header, const Core::PB::GuildRetrialConfig& row, int state);
     RetrialHeadView* Header(const char* path) const;
-    void Slide();
+    Engine::Routine Slide();
+    void EndSlide();
 
     bool inited_ = false;
+    Engine::RoutineHandle slide_;
+    // Where the header stood when its slide began, while one runs.
+    std::optional<Engine::Vector3> slideFrom_;
     int headerState_ = -1;
     std::function<void()> refreshCamp_;
     std::unique_ptr<RetrialMediator> mediator_;

@@ -1,5 +1,6 @@
 #include "heroes/core/HeritageViews.h"
 
+#include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -78,7 +79,8 @@ void HeritageSelector::UpdateIcon() {
         star->spriteName = "T_CommonUI_Star" + std::to_string(colour);
         if (on) shown.push_back(star);
     }
-    if (uiAvatar) uiAvatar(heroInfo->config.id());
+    if (CommonUI::UIAvatar* figure = uiAvatar.Get())
+        figure->UpdateViewOpt(static_cast<int>(heroInfo->config.id()), true);
     Utils::TransformUtils::HorizonQueueAlignCenter(shown, 0, static_cast<int>(shown.size()), 0, kStarsCentre);
 }
 

@@ -3,7 +3,6 @@
 // the growth of a base hero onto a derived hero. The window itself belongs to the
 // items; these views reach it through the small interface below.
 
-#include "core/Hook.h"
 #include "ui/framework/Window.h"
 
 #include <functional>
@@ -15,6 +14,9 @@ class GameObject;
 class UILabel;
 class UISprite;
 } // namespace Vek::Engine
+namespace Vek::Module::CommonUI {
+class UIAvatar;
+}
 
 namespace Vek::Module::Hero {
 
@@ -64,8 +66,8 @@ public:
     std::shared_ptr<HeroInfo> heroInfo;
     std::vector<Engine::Ref<Engine::UISprite>> stars;
     Engine::Ref<Engine::UILabel> nameLabel;
-    // The hero avatar widget of the battle presentation shows the hero id.
-    Core::Hook<void(int heroId)> uiAvatar{"HeritageSelector.uiAvatar"};
+    // The chosen hero's figure, in the optional assets' look when they are there.
+    Engine::Ref<CommonUI::UIAvatar> uiAvatar;
 
     // The chosen hero (or none) shows; the derived slot follows the base slot's stars.
     void UpdateHero();

@@ -78,6 +78,8 @@ public:
     // The red-hero row's skill effect, when the hero has a row.
     virtual void SkillEffects(std::vector<std::string>& effects) = 0;
     virtual void ResetId() = 0;
+    // A battle copy's line starts at its source's training state, so the copy is as red.
+    virtual void CopyTrainState(const IRedHeroLine& source) = 0;
 };
 
 // A hero's red-point watcher tree; it reports to the growth state's upstepChange.

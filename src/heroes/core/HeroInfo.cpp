@@ -275,6 +275,29 @@ bool HeroInfo::isReinforce() const {
 
 bool HeroInfo::LegendEqActivated() const { return heroVO && heroVO->legendQuestStep > 1; }
 
+int HeroInfo::legendLvl() const { return heroVO ? heroVO->legendLvl : 0; }
+int HeroInfo::legendStep() const { return heroVO ? heroVO->legendStep : 0; }
+int HeroInfo::legendQuench() const { return heroVO ? heroVO->legendQuench : 0; }
+int HeroInfo::legendRefine() const { return heroVO ? heroVO->legendRefineStep : 0; }
+
+void HeroInfo::legendLvl(int value) {
+    if (heroVO) heroVO->SetLegendEqLevel(value);
+}
+
+void HeroInfo::legendStep(int value) {
+    if (heroVO) heroVO->SetLegendEqStep(value);
+    cleanEffectCache();
+}
+
+void HeroInfo::legendQuench(int value) {
+    if (heroVO) heroVO->SetLegendEqQuench(value);
+}
+
+void HeroInfo::legendRefine(int value) {
+    if (heroVO) heroVO->SetLegendEqRefineStep(value);
+    cleanEffectCache();
+}
+
 bool HeroInfo::hasStar() const {
     if (rawStarLevel > 0) return true;
     return heroVO && (starLevel() != 0 || heroVO->growupLevel() != 0);
@@ -297,6 +320,7 @@ void HeroInfo::RestId(int newId) {
     }
     CopyRow(*row, config);
     cleanEffectCache();
+    if (skills_) skills_->Forget();
     if (heroVO) heroVO->ResetId(config);
     if (heroProp) heroProp->unBinderPropSource();
     BuildProperty(nullptr, nullptr);

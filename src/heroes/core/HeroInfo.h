@@ -113,11 +113,21 @@ public:
     // The hero has been developed at all (a consumed copy would lose something).
     bool isReinforce() const;
     bool LegendEqActivated() const;
+    // The growth state's legend-equipment numbers (0 without one); the setters write it.
+    // A new step or refine step changes the hero's effect texts, so both drop the effect cache.
+    int legendLvl() const;
+    void legendLvl(int value);
+    int legendStep() const;
+    void legendStep(int value);
+    int legendQuench() const;
+    void legendQuench(int value);
+    int legendRefine() const;
+    void legendRefine(int value);
     // Ascending order puts the preferred hero first: fighting heroes by formation,
     // the others by battle points.
     std::int64_t FormationPrio() const;
     void initPropList();
-    // The hero changed its row: new base attributes, same growth state.
+    // The hero changed its row: new base attributes and skill entries, same growth state.
     void RestId(int newId);
 
     // The effect texts the battle set-up parses, in their fixed order.

@@ -84,6 +84,12 @@ void DescribeDark(SkillVO& skill, const HeroInfo& hero, HeroConfigManager& table
 
 } // namespace
 
+void HeroSkillRecords::Forget() {
+    for (std::unique_ptr<SkillVO>& record : records_)
+        if (record) retired_.push_back(std::move(record));
+    missing_ = {};
+}
+
 SkillVO* HeroSkillRecords::Get(HeroSkillKind kind) {
     const auto index = static_cast<std::size_t>(kind);
     HeroConfigManager* tables = HeroConfigManager::instance;

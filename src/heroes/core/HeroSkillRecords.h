@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace Vek::Module::Hero {
 
@@ -32,11 +33,16 @@ public:
     // Nothing when the line's row is missing from its table (legend, red, gold and
     // violet lines), so a screen never lists a skill it cannot describe.
     SkillVO* Get(HeroSkillKind kind);
+    // The hero changed its row: every entry is made again from the new row's tables on
+    // its next request. The old entries stay alive, since a screen that listed them lets
+    // go of them only when it refreshes on the hero's change.
+    void Forget();
 
 private:
     const HeroInfo& hero_;
     std::array<std::unique_ptr<SkillVO>, kHeroSkillKinds> records_;
     std::array<bool, kHeroSkillKinds> missing_{};
+    std::vector<std::unique_ptr<SkillVO>> retired_;
 };
 
 } // namespace Vek::Module::Hero

@@ -22,13 +22,21 @@ void RegisterHeroTables(Core::ConfigManager& manager) {
     manager.Register<Core::PB::RedHeroSpellConfig>();
     manager.Register<Core::PB::GoldHeroConfig>();
     manager.Register<Core::PB::GoldHeroDivineConfig>();
+    manager.Register<Core::PB::GoldHeroGrowConfig>();
+    manager.Register<Core::PB::GoldHeroPropConfig>();
+    manager.Register<Core::PB::GoldHeroQuestConfig>();
+    manager.Register<Core::PB::GoldHeroSpellConfig>();
     manager.Register<Core::PB::VioletheroConfig>();
     manager.Register<Core::PB::VioletHeroGrowupConfig>();
     manager.Register<Core::PB::VioletHeroLevelConfig>();
     manager.Register<Core::PB::CarmotTalentConfig>();
     manager.Register<Core::PB::CarmotGrowUpConfig>();
+    manager.Register<Core::PB::ContestPaidRewardConfig>();
     manager.Register<Core::PB::CornucopiaRewardConfig>();
+    manager.Register<Core::PB::PaidRebateConfig>();
     manager.Register<Core::PB::TreasureAdvancedConfig>();
+    manager.Register<Core::PB::VIPInheritConfig>();
+    manager.Register<Core::PB::VIPInheritRewardConfig>();
 }
 
 std::span<const Core::RowClassInfo> HeroTableRowClasses() {

@@ -202,6 +202,8 @@ std::unique_ptr<HeroVO> HeroVO::clone() const {
     copy->heroProp = heroProp;
     copy->accountLists = accountLists;
     copy->InitLevel(upstepLevel_, growupLevel_);
+    if (redHeroModelModel_)
+        if (IRedHeroLine* red = copy->redHeroModelModel()) red->CopyTrainState(*redHeroModelModel_);
     copy->otherPlayer = otherPlayer;
     copy->GoldheroStage = GoldheroStage;
     copy->violetStage = violetStage;

@@ -88,6 +88,10 @@ void RedHeroModel::SkillEffects(std::vector<std::string>& effects) {
     if (const auto* row = redHeroConfig()) effects.push_back(row->effet());
 }
 
+void RedHeroModel::CopyTrainState(const IRedHeroLine& source) {
+    if (const auto* red = dynamic_cast<const RedHeroModel*>(&source)) trainState = red->trainState;
+}
+
 void RedHeroModel::ResetId() {
     rowLooked_ = false;
     row_ = nullptr;

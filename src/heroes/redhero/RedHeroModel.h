@@ -55,6 +55,7 @@ public:
     bool trainingBegun() const override { return trainProgress != 0 || trainState > 1; }
     void SkillEffects(std::vector<std::string>& effects) override;
     void ResetId() override;
+    void CopyTrainState(const IRedHeroLine& source) override;
 
     std::uint16_t trainState = 1, trainProgress = 0, growState = 1, growProgress = 0;
     std::uint16_t giftTotalPoint = 0, giftPoint = 0;

@@ -15,6 +15,7 @@
 #include "heroes/watchers/HeroWatcherSignals.h"
 #include "net/PacketManager.h"
 #include "player/account/UserSignals.h"
+#include "proto/S_Battle_PrintAttr_0x213.h"
 #include "proto/S_Hero_Change_0x121.h"
 #include "proto/S_Hero_Info_0x120.h"
 #include "proto/S_Squad_InfoChg_0x12F.h"
@@ -61,10 +62,10 @@ void SetDark(HeroInfo& hero, std::uint32_t stage) {
     vo.darkDestinyLevel = levels.destinyLevel;
 }
 
-void SetQuench(HeroVO& vo, std::uint32_t word) {
+void SetQuench(HeroInfo& hero, std::uint32_t word) {
     const auto quench = Words::Quench(word);
-    vo.SetLegendEqRefineStep(quench.refineStep);
-    vo.SetLegendEqQuench(quench.quench);
+    hero.legendRefine(quench.refineStep);
+    hero.legendQuench(quench.quench);
 }
 
 // The quest step and progress; the flag is the caller's (the two messages set it differently).
@@ -117,6 +118,8 @@ void HeroService::Initialize() {
         packets->AddCallback<Core::PB::S_Hero_Info_0x120>(this, [this](const auto& m) { OnHeroInfo(m); });
         packets->AddCallback<Core::PB::S_Hero_Change_0x121>(this, [this](const auto& m) { OnHeroChange(m); });
         lines_->Register(*packets);
+        packets->AddCallback<Core::PB::S_Battle_PrintAttr_0x213>(this,
+                                                                 [this](const auto& m) { OnPrintAttr(m); });
         packets->AddCallback<Core::PB::S_Squad_Info_0x12E>(this, [this](const auto& m) { OnSquadInfo(m); });
         packets->AddCallback<Core::PB::S_Squad_InfoChg_0x12F>(this,
                                                               [this](const auto& m) { OnSquadInfoChg(m); });
@@ -135,6 +138,7 @@ void HeroService::Cleanup() {
         packets->RemoveCallback<Core::PB::S_Hero_Info_0x120>(this);
         packets->RemoveCallback<Core::PB::S_Hero_Change_0x121>(this);
         lines_->Unregister(*packets);
+        packets->RemoveCallback<Core::PB::S_Battle_PrintAttr_0x213>(this);
         packets->RemoveCallback<Core::PB::S_Squad_Info_0x12E>(this);
         packets->RemoveCallback<Core::PB::S_Squad_InfoChg_0x12F>(this);
         packets->RemoveCallback<Core::PB::S_Squad_Inherit_0x12D>(this);
@@ -223,9 +227,9 @@ void HeroService::InitHero(const Core::PB::S_Hero_Info_0x120& message, std::size
         if (slave != 0) yokes.emplace_back(hero.get(), slave);
     ApplyRedHero(*hero, RedWords(data), true);
     vo.InitLevel(static_cast<int>(data.stepLevel), static_cast<int>(data.growLevel));
-    vo.SetLegendEqStep(static_cast<int>(data.legendStep));
-    vo.SetLegendEqLevel(static_cast<int>(data.legendLvl));
-    if (data.legendQuenchSpecified()) SetQuench(vo, data.legendQuench());
+    hero->legendStep(static_cast<int>(data.legendStep));
+    hero->legendLvl(static_cast<int>(data.legendLvl));
+    if (data.legendQuenchSpecified()) SetQuench(*hero, data.legendQuench());
     if (data.LegendRefineSpecified())
         if (ILegendEqLine* equipment = vo.legendEqModel())
             equipment->ParseLegendElements(data.LegendRefine(), false);
@@ -354,10 +358,10 @@ void HeroService::UpdateHero(const Core::PB::HeroChange& change) {
         Raise(signals.goldheroIdChange, static_cast<int>(change.uid));
     }
     const HeroState oldState = hero->state();
-    if (change.legendStepSpecified()) vo.SetLegendEqStep(static_cast<int>(change.legendStep()));
-    if (change.legendLvlSpecified()) vo.SetLegendEqLevel(static_cast<int>(change.legendLvl()));
+    if (change.legendStepSpecified()) hero->legendStep(static_cast<int>(change.legendStep()));
+    if (change.legendLvlSpecified()) hero->legendLvl(static_cast<int>(change.legendLvl()));
     if (change.legendQuenchSpecified()) {
-        SetQuench(vo, change.legendQuench());
+        SetQuench(*hero, change.legendQuench());
         vo.legendEqRefineChange.Dispatch();
     }
     if (change.LegendRefineSpecified())
@@ -492,6 +496,10 @@ void HeroService::OnSquadInherit(const Core::PB::S_Squad_Inherit_0x12D& message)
                       : message.result == kHeritageNoCrystal ? kHeritageNoCrystalMessage
                                                              : kHeritageFailedMessage;
     if (ports.showSystemMessage) ports.showSystemMessage(shown);
+}
+
+void HeroService::OnPrintAttr(const Core::PB::S_Battle_PrintAttr_0x213& message) {
+    if (ports.battleServerLog) ports.battleServerLog(message.content.value_or(std::string()));
 }
 
 void HeroService::HandlePassday(const std::vector<std::uint64_t>& data) {

@@ -42,6 +42,7 @@ class HeroChange;
 class S_Squad_Info_0x12E;
 class S_Squad_InfoChg_0x12F;
 class S_Squad_Inherit_0x12D;
+class S_Battle_PrintAttr_0x213;
 } // namespace PB
 } // namespace Vek::Core
 
@@ -75,6 +76,8 @@ struct HeroServicePorts {
     Core::Hook<void(std::uint32_t uid)> dropItemView{"HeroServicePorts.dropItemView"};
     // Seconds on the local clock.
     Core::Hook<float()> now{"HeroServicePorts.now"};
+    // The battle debug log takes the server's attribute print-out.
+    Core::Hook<void(const std::string& content)> battleServerLog{"HeroServicePorts.battleServerLog"};
 };
 
 // The line signals the scripts follow (the client binds them; a missing one is skipped).
@@ -119,6 +122,7 @@ public:
     void OnSquadInfo(const Core::PB::S_Squad_Info_0x12E& message);
     void OnSquadInfoChg(const Core::PB::S_Squad_InfoChg_0x12F& message);
     void OnSquadInherit(const Core::PB::S_Squad_Inherit_0x12D& message);
+    void OnPrintAttr(const Core::PB::S_Battle_PrintAttr_0x213& message);
     void HandlePassday(const std::vector<std::uint64_t>& data);
     // Game start: every hero of the last hero list with a carmot stage tells it.
     void InitCarmotHeroStage();

@@ -85,7 +85,7 @@ void RedHeroEntryPanel::Awake() {
     if (Widgets::UICircleScrollView* ring = circleScrollView.Get()) {
         for (int i = 0; i < kCards; ++i)
             if (RedHeroAnimationPanel* shown = card(i)) ring->items.push_back(shown);
-        ring->OffChange = [this] { OnOffChange(); };
+        offChangeListener_ = ring->OffChange.Add([this] { OnOffChange(); });
     }
     Window::Awake();
 }
@@ -107,7 +107,8 @@ void RedHeroEntryPanel::Start() {
 }
 
 void RedHeroEntryPanel::OnDestroy() {
-    if (Widgets::UICircleScrollView* ring = circleScrollView.Get()) ring->OffChange = nullptr;
+    if (Widgets::UICircleScrollView* ring = circleScrollView.Get())
+        ring->OffChange.Remove(offChangeListener_);
     Window::OnDestroy();
 }
 

@@ -77,6 +77,7 @@ protected:
 
 private:
     Engine::Ref<Widgets::UICircleScrollView> circleScrollView;
+    int offChangeListener_ = 0;
     int front_ = 0;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // The window for a newly gained lord avatar (menu 820): the avatar's hero plays its
 // animation on the red-hero animation panel, with the avatar's name below it. The
-// animation panel belongs to the red-hero screens; until they plug it in the window
-// shows the name and closes on a click.
+// animation panel belongs to the red-hero screens, which find it on the window; a window
+// without one shows the name and closes on a click.
 
 #include "core/Hook.h"
 #include "items/core/HeroRoster.h"
@@ -43,7 +43,7 @@ public:
     ~ItemGetAvatar() override;
     std::string_view TypeName() const override { return "ItemGetAvatar"; }
 
-    // Set by the red-hero screens once they exist.
+    // The red-hero screens' animation panel of the window, or null when it has none.
     static Core::Hook<IAvatarAnimation*(ItemGetAvatar&)> animationOf;
 
     std::function<void()> clickAction;

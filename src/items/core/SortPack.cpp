@@ -1,6 +1,7 @@
 #include "items/core/SortPack.h"
 
 #include "items/core/Item.h"
+#include "ui/util/CollectionUtils.h"
 
 #include <algorithm>
 
@@ -24,13 +25,11 @@ void SortPack::Insert(const std::shared_ptr<Item>& item) {
         dirty = true;
         return;
     }
-    if (IndexOf(*item) != itemList.size()) return;
     // Before the first element that does not compare smaller: a later equal item
     // stands before the earlier one.
-    const auto at =
-        std::partition_point(itemList.begin(), itemList.end(),
-                             [&](const std::shared_ptr<Item>& other) { return Compare(*other, *item) < 0; });
-    itemList.insert(at, item);
+    Utils::CollectionUtils::OrderedInsert(
+        itemList, item,
+        [this](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) { return Compare(*a, *b); });
 }
 
 const std::vector<std::shared_ptr<Item>>& SortPack::Get() {

@@ -10,6 +10,7 @@
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipment/HeroEquipSet.h"
 #include "player/ContextSignal.h"
+#include "ui/util/CollectionUtils.h"
 
 #include <algorithm>
 
@@ -55,10 +56,8 @@ void SubSysEquipment::IntoPack(const ItemPtr& item, bool load) {
     if (slot < 0 || slot >= HeroEquipment::EQ_SLOTS) return;
     auto& list = equiplist[static_cast<std::size_t>(slot)];
     // Higher grade first; a new item goes before the older ones of its grade.
-    const auto at = std::find_if(list.begin(), list.end(), [&](const auto& other) {
-        return other->EquipGrade() <= equipment->EquipGrade();
-    });
-    list.insert(at, equipment);
+    Utils::CollectionUtils::OrderedInsert(
+        list, equipment, [](const auto& a, const auto& b) { return b->EquipGrade() - a->EquipGrade(); });
 }
 
 void SubSysEquipment::OutOfPack(const ItemPtr& item) {

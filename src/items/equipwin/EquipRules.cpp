@@ -1,6 +1,7 @@
 #include "items/equipwin/EquipRules.h"
 
 #include "player/props/Prop.h"
+#include "player/props/PropCalcUtils.h"
 #include "player/props/PropId.h"
 
 #include <algorithm>
@@ -50,14 +51,10 @@ std::vector<FloatText> EnhanceGains(const std::vector<PropList>& levels) {
 HeroGainLines HeroGains(const PropList& now, const PropList& cached, const DeriveProps& derive) {
     constexpr float kFirst = 0.2f, kStep = 0.5f;
     constexpr int kBattlePoints = Props::PropId::BattlePoints;
-    std::vector<double> gain(Props::PropId::MAX, 0.0);
-    auto add = [&gain](const PropList& list, double sign) {
-        for (const auto& prop : list)
-            if (prop && prop->id() >= 0 && prop->id() < Props::PropId::MAX)
-                gain[static_cast<std::size_t>(prop->id())] += sign * prop->pvalue();
-    };
-    add(now, 1);
-    add(cached, -1);
+    Props::PropCalcUtils::Values gain;
+    Props::PropCalcUtils::PropClear(gain);
+    Props::PropCalcUtils::PropAdd(gain, now);
+    Props::PropCalcUtils::PropMinus(gain, cached);
     if (derive) derive(gain);
     HeroGainLines gains;
     float delay = kFirst;

@@ -1,5 +1,6 @@
 #include "items/forge/ForgeInjectables.h"
 
+#include "battle/view/UIAvatar.h"
 #include "core/InjectItemAttribute.h"
 #include "engine/scene/GameObject.h"
 #include "heroes/core/HeritageViews.h"
@@ -33,6 +34,8 @@ void RegisterForgeTemplateComponents() {
     UI::RegisterTemplateComponent<HeritageSelectPanel>("Vek.Module.Forge.HeritageSelectPanel");
     UI::RegisterTemplateComponent<Hero::HeritageConfirm>("Vek.Module.Hero.HeritageConfirm");
     UI::RegisterSharedTemplateComponent<Hero::LegendAnimation>("Vek.Module.Hero.LegendAnimation");
+    // The chosen heroes' figures.
+    UI::RegisterSharedTemplateComponent<CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");
     UI::RegisterTemplateComponent<FPlusPanel>("Vek.Module.Forge.FPlusPanel");
     UI::RegisterTemplateComponent<FPlusCell>("Vek.Module.Forge.FPlusCell");
     UI::RegisterTemplateComponent<MeltView>("Vek.Module.Forge.MeltView");

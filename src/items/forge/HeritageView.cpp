@@ -1,5 +1,6 @@
 #include "items/forge/HeritageView.h"
 
+#include "battle/view/UIAvatar.h"
 #include "core/CallUtil.h"
 #include "core/Debugger.h"
 #include "core/TimeManager.h"
@@ -42,6 +43,7 @@ Hero::HeritageSelector* BindSelector(Engine::GameObject* root, const std::string
     selector->HeroDefault = slot->FindChild("Default");
     selector->HeroSelectedObj = slot->FindChild("Selected");
     selector->nameLabel = slot->GetComponentAt<Engine::UILabel>("Selected/Name");
+    selector->uiAvatar = slot->GetComponentAt<CommonUI::UIAvatar>("Selected/Avatar");
     selector->stars.clear();
     for (int i = 0; i < kStars; ++i)
         selector->stars.emplace_back(

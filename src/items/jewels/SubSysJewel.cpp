@@ -10,6 +10,7 @@
 #include "player/props/Prop.h"
 #include "player/props/PropSet.h"
 #include "player/props/PropStatic.h"
+#include "ui/util/CollectionUtils.h"
 
 #include <algorithm>
 #include <bitset>
@@ -17,8 +18,9 @@
 namespace Vek::Module::Inventory {
 namespace {
 
-bool ByPosition(const std::shared_ptr<JewelItem>& jewel, std::int64_t position) {
-    return jewel->Position() < position;
+// The sign of a jewel's position against a position.
+int ByPosition(const std::shared_ptr<JewelItem>& jewel, std::int64_t position) {
+    return jewel->Position() < position ? -1 : jewel->Position() > position ? 1 : 0;
 }
 
 } // namespace
@@ -52,7 +54,8 @@ void SubSysJewel::OutOfPack(const std::shared_ptr<JewelItem>& jewel) {
 }
 
 void SubSysJewel::Insert(const std::shared_ptr<JewelItem>& jewel) {
-    itemList.insert(std::lower_bound(itemList.begin(), itemList.end(), jewel->Position(), ByPosition), jewel);
+    Utils::CollectionUtils::OrderedInsert(
+        itemList, jewel, [](const auto& a, const auto& b) { return ByPosition(a, b->Position()); });
 }
 
 void SubSysJewel::Erase(const JewelItem& jewel) {
@@ -161,7 +164,7 @@ void SubSysJewel::PostAlter(const ItemPtr& item, std::uint32_t) {
 std::vector<std::shared_ptr<JewelItem>> SubSysJewel::GetEquipJewels(std::uint32_t equipUid) const {
     std::vector<std::shared_ptr<JewelItem>> jewels;
     const std::int64_t first = static_cast<std::int64_t>(equipUid) << 3;
-    for (auto it = std::lower_bound(itemList.begin(), itemList.end(), first, ByPosition);
+    for (auto it = itemList.begin() + Utils::CollectionUtils::BinaryBound(itemList, first, ByPosition);
          it != itemList.end() && ((*it)->Position() >> 3) == equipUid; ++it)
         jewels.push_back(*it);
     return jewels;

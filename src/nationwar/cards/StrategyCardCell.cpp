@@ -6,7 +6,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
-#include "widgets/controls/ColorEffect.h"
+#include "ui/util/GrayScale.h"
 #include "widgets/icons/UIColorLabel.h"
 #include "widgets/icons/UIImage.h"
 
@@ -89,12 +89,7 @@ void StrategyCardCell::UpdateView() {
     if (auto* picture = self->GetComponentAt<CommonUI::UIImage>("image"))
         picture->AssetName(source_->config.icon);
     const bool disabled = source_->isDisable();
-    if (auto* imageGray = self->GetComponentAt<Widgets::ColorEffect>("image")) {
-        if (disabled)
-            imageGray->ToGray(true, 0.f, 0.f);
-        else
-            imageGray->ToNormal(true);
-    }
+    if (auto* imageGray = self->GetComponentAt<Utils::GrayScale>("image")) imageGray->SetGrayScale(disabled);
     if (auto* title = self->GetComponentAt<Engine::UISprite>("titleSprite"))
         title->spriteName = disabled ? "NW_Card_Title_Disable" : "NW_Card_Title";
     if (auto* countBg = self->GetComponentAt<Engine::UISprite>("countBgSprite"))

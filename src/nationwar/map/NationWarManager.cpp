@@ -60,9 +60,11 @@
 #include "nationwar/union/NWUnionService.h"
 #include "player/account/UserData.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "ui/util/GrayScale.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/CommonPlayer.h"
@@ -439,6 +441,8 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarCallList>("Vek.Module.NationWar.NationWarCallList");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarMiniCity", &MakeMiniCity);
     UI::RegisterTemplateComponent<StrategyCardCell>("Vek.Module.NationWar.StrategyCardCell");
+    // A card's picture greys through its gray-scale switch.
+    UI::RegisterSharedTemplateComponent<Utils::GrayScale>("Vek.Utils.GrayScale");
     UI::RegisterTemplateComponent<EnterCityView>("Vek.Module.NationWar.EnterCityView");
     UI::RegisterTemplateComponent<NationWarCityInfoView>("Vek.Module.NationWar.NationWarCityInfoView");
     UI::RegisterTemplateComponent<NationwarSideCell>("Vek.Module.NationWar.NationwarSideCell");

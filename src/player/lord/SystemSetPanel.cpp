@@ -69,7 +69,7 @@ void SystemSetPanel::initData() {
     setMusicBtn(audio && audio->musicMute());
     setVoiceBtn(audio && audio->soundMute());
     SetShown(Child("Achievement"), true);
-    SetShown(Child("Extra1"), false);
+    SetShown(Child("LogOut"), false);
     SetShown(Child("Extra2"), false);
     destroyItem();
     const std::vector<PushVO> entries = LordPorts::Current().pushList();

@@ -245,8 +245,8 @@ void NobilityCity::OnMaisonClick(std::size_t house) {
     ports.nobilityManager->SendNobilityList(houses_[house], false, [](NobilityHouseVO& filled) {
         auto shown = std::make_shared<NobilityHouseVO>(filled);
         if (!NobilityViewPorts::Current().openMenu) return;
-        NobilityViewPorts::Current().openMenu(kHouseMenu, [shown] {
-            if (NobilityView* view = NobilityView::instance) view->houseVO(shown);
+        NobilityViewPorts::Current().openMenu(kHouseMenu, [shown](UI::Window& window) {
+            if (auto* view = dynamic_cast<NobilityView*>(&window)) view->houseVO(shown);
         });
     });
 }

@@ -29,7 +29,6 @@ std::string SlotPath(std::size_t slot) { return "playerList/player" + std::to_st
 } // namespace
 
 void NobilityView::Awake() {
-    instance = this;
     Engine::GameObject* root = GetGameObject();
     LV::OnClick(
         root, "closeBtn", [this] { Hide(); }, this, "Hide");
@@ -47,11 +46,6 @@ void NobilityView::Awake() {
         LV::OnClick(
             root, SlotPath(slot), [this, slot] { OnPlayerClick(slot); }, this, "OnPlayerClick");
     Window::Awake();
-}
-
-void NobilityView::OnDestroy() {
-    if (instance == this) instance = nullptr;
-    Window::OnDestroy();
 }
 
 void NobilityView::houseVO(std::shared_ptr<NobilityHouseVO> house) {

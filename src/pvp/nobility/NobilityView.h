@@ -18,9 +18,6 @@ public:
     static constexpr std::size_t kSlots = 4;
     static constexpr float kRefreshStep = 0.25f;
 
-    // The open house window, if any.
-    static inline Core::Hook<NobilityView*> instance{"NobilityView.instance"};
-
     NobilityView() = default;
     NobilityView(const NobilityView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "NobilityView"; }
@@ -36,7 +33,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
 private:

@@ -11,6 +11,9 @@
 namespace Vek::Core {
 class UserData;
 }
+namespace Vek::Module::UI {
+class Window;
+}
 namespace Vek::Module::Battle {
 class BattleExitSignal;
 }
@@ -25,7 +28,9 @@ struct NobilityViewPorts {
     Core::Hook<NobilityModel*> model{"NobilityViewPorts.model"};
     Core::Hook<std::shared_ptr<Core::UserData>> user{"NobilityViewPorts.user"};
     Core::Hook<std::shared_ptr<Battle::BattleExitSignal>> battleExit{"NobilityViewPorts.battleExit"};
-    Core::Hook<void(int menu, std::function<void()> opened)> openMenu{"NobilityViewPorts.openMenu"};
+    // Opens a menu; `opened` (when given) receives its window once it is open.
+    Core::Hook<void(int menu, std::function<void(UI::Window&)> opened)> openMenu{
+        "NobilityViewPorts.openMenu"};
     Core::Hook<void(int menu)> closeMenu{"NobilityViewPorts.closeMenu"};
     // True when the real-name check asks for verification (and its panel opened).
     Core::Hook<bool(int action)> realNameGate{"NobilityViewPorts.realNameGate"};

@@ -46,14 +46,14 @@ void PlugNobilityViews(NobilityManager& manager, NobilityModel& model, UI::UiWir
     ports.model = &model;
     ports.user = manager.user();
     UI::UiWiring* windows = &ui;
-    ports.openMenu = [windows](int menu, std::function<void()> opened) {
+    ports.openMenu = [windows](int menu, std::function<void(UI::Window&)> opened) {
         UI::MenuManager* menus = windows->Menus();
         if (!menus) return;
         if (!opened) {
             menus->OpenMenu(menu);
             return;
         }
-        menus->OpenMenu(menu, [opened = std::move(opened)](UI::Window&) { opened(); });
+        menus->OpenMenu(menu, std::move(opened));
     };
     ports.closeMenu = [windows](int menu) {
         if (UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);

@@ -1,5 +1,6 @@
 #include "ui/sysmsg/MessageData.h"
 
+#include "core/BitUtils.h"
 #include "core/Debugger.h"
 #include "ui/text/StringUtils.h"
 
@@ -19,7 +20,8 @@ void MessageData::ParseCsv(std::span<const std::string> cells) {
     if (cells.size() > 8) nationWarWorld = StringUtils::ToInt32(cells[8]) == 1;
     chatFix = 0;
     for (std::size_t i = 9; i < cells.size() && i - 9 < 32; ++i)
-        if (StringUtils::ToInt32(cells[i]) == 1) chatFix |= 1u << (i - 9);
+        if (StringUtils::ToInt32(cells[i]) == 1)
+            chatFix = Utils::BitUtils::BitSet(chatFix, static_cast<int>(i - 9));
 }
 
 std::string MessageData::Format(std::span<const Utils::FormatArg> args) const {

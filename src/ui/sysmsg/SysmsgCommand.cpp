@@ -1,5 +1,6 @@
 #include "ui/sysmsg/SysmsgCommand.h"
 
+#include "core/BitUtils.h"
 #include "core/Debugger.h"
 #include "ui/sysmsg/SysmsgTable.h"
 
@@ -46,7 +47,7 @@ void SysmsgCommand::Execute() {
         if (top != 0) {
             // The top byte names one channel, 1 to 4; anything else would wrap into
             // another channel's bit, so it is refused.
-            channels = top <= kChannelCount ? 1u << (top - 1) : 0;
+            channels = top <= kChannelCount ? Utils::BitUtils::BitSet(0u, static_cast<int>(top) - 1) : 0;
             if (channels == 0)
                 Debugger::LogWarning("sysmsg channel byte " + std::to_string(top) +
                                      " is not 1 to 4, id=" + std::to_string(messageId));

@@ -65,7 +65,7 @@ void UICircleScrollView::move(int offset) {
     for (int i = 0; i < count; ++i)
         if (ICircleScrollItem* item = items[static_cast<std::size_t>(i)])
             item->MoveTo(datas[static_cast<std::size_t>(wrap(offset + i))], wrap(count - offset));
-    if (OffChange) OffChange();
+    OffChange();
 }
 
 } // namespace Vek::Module::Widgets

@@ -1,12 +1,12 @@
 #pragma once
 // Turns a ring of items: a horizontal drag steps the ring's offset (at most twice a
-// second) and every item moves to the slot that the offset gives it.
+// second) and every item moves to the slot that the offset gives it; the screen that owns
+// the ring listens to OffChange on its own copy.
 
-#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
+#include "ui/framework/Hook.h"
 
-#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -35,7 +35,8 @@ public:
     std::vector<CircleScrollSlot> datas;
     float multiple = 0.8f;
     int off = 0;
-    Core::Hook<void()> OffChange{"UICircleScrollView.OffChange"};
+    // Raised after each move.
+    UI::Multicast<> OffChange;
 
     void initData();
     void move(int offset);

@@ -1,7 +1,6 @@
 #include "widgets/icons/AssetLoad.h"
 
 #include "core/Debugger.h"
-#include "data/AssetManager.h"
 #include "engine/bundle/Asset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -9,19 +8,8 @@
 
 namespace Vek::Module::CommonUI {
 
-WidgetAssetLoader& WidgetAssetLoaderHook() {
-    static WidgetAssetLoader hook;
-    return hook;
-}
-
 void LoadWidgetAsset(const std::string& name, bool isResourceAsync, Core::LoadCallback callback) {
-    if (auto& hook = WidgetAssetLoaderHook()) {
-        hook(name, isResourceAsync, std::move(callback));
-    } else if (Core::AssetManager::instance != nullptr) {
-        Core::AssetManager::instance->Load(name, isResourceAsync, std::move(callback));
-    } else {
-        Core::Debugger::LogWarning("no asset manager to load " + name);
-    }
+    Engine::UIAssetLoad::Load(name, isResourceAsync, std::move(callback));
 }
 
 void LoadWidgetObject(Engine::GameObject* parent, const std::string& name,

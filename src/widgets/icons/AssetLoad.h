@@ -1,8 +1,9 @@
 #pragma once
-// How the widgets of this folder ask for assets: through the shared asset manager,
-// or through a loader that start-up or a test installs in its place.
+// How the widgets of this folder ask for assets: through the widget toolkit's asset-load
+// hook, which start-up fills with the asset manager's loader (a test with its own).
 
 #include "data/AssetLoadTypes.h"
+#include "engine/ui/UIAssetLoad.h"
 
 #include <functional>
 #include <string>
@@ -13,11 +14,6 @@ class GameObject;
 
 namespace Vek::Module::CommonUI {
 
-using WidgetAssetLoader =
-    std::function<void(const std::string& name, bool isResourceAsync, Core::LoadCallback callback)>;
-
-// Empty: the shared asset manager.
-WidgetAssetLoader& WidgetAssetLoaderHook();
 void LoadWidgetAsset(const std::string& name, bool isResourceAsync, Core::LoadCallback callback);
 // Loads the object template `name` (a model, an effect) and, when it arrives while
 // `parent` exists, builds it under `parent` at the origin, scale one and shown, and hands

@@ -1,5 +1,9 @@
 #include "TimedTestKit.h"
 
+#include "activities/timed/OpenActTables.h"
+#include "data/config/ConfigManager.h"
+#include "tests/data/config/ConfigTestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace Vek::Module::Activity;
@@ -42,6 +46,52 @@ TEST(OpenActConfigManagerTest, ShortListsGiveNoTypeAndNoKinds) {
     EXPECT_FALSE(manager.titleDic.contains(650)) << "a row without show types is no title";
     EXPECT_FALSE(manager.titleDic.contains(651)) << "two show types are not enough for a title";
     EXPECT_TRUE(manager.allDic.contains(65101));
+}
+
+// The scripts' smaller row of the timed-activity table reads the table's own blob: whichever
+// of the two is asked for first, both come back filled (a cell with a second index keys
+// apart in the two), and the blob leaves the bundle once both have read it.
+TEST(OpenActTablesTest, TheScriptsRowAndTheTablesOwnRowBothReadTheSharedBlob) {
+    using Vek::Core::PB::OpenActLuaConfig;
+    for (const bool scriptsFirst : {false, true}) {
+        SCOPED_TRACE(scriptsFirst ? "the scripts' row asked for first"
+                                  : "the table's own row asked for first");
+        const Vek::Engine::AssetPtr bundle =
+            Vek::Core::Testing::BundleBuilder()
+                .Table("new_server_activity",
+                       Vek::Core::Testing::Rows(Testing::MakeRow({.id = 640, .serialId = 1}),
+                                                Testing::MakeRow({.id = 640, .serialId = 2, .secondId = 1})))
+                .Asset();
+        Vek::Core::ConfigManager configs;
+        configs.assetLoader = [&bundle](const std::string& name, bool, auto callback) {
+            callback(name, bundle);
+        };
+        configs.Initialize();
+        RegisterTimedActivityTables(configs);
+        std::shared_ptr<OpenActConfigSet> own;
+        std::shared_ptr<Vek::Core::ConfigSet<std::int32_t, OpenActLuaConfig>> scripts;
+        const auto askOwn = [&] { own = configs.GetConfig<std::int32_t, OpenActConfig>(); };
+        const auto askScripts = [&] { scripts = configs.GetConfig<std::int32_t, OpenActLuaConfig>(); };
+        if (scriptsFirst) {
+            askScripts();
+            askOwn();
+        } else {
+            askOwn();
+            askScripts();
+        }
+        ASSERT_NE(own, nullptr);
+        ASSERT_NE(scripts, nullptr);
+        EXPECT_TRUE(own->Done());
+        EXPECT_TRUE(scripts->Done());
+        ASSERT_NE((*own)[64021], nullptr);
+        EXPECT_EQ((*own)[64021]->act_name(), "act 640");
+        ASSERT_NE((*scripts)[64002], nullptr) << "the scripts' key leaves the second index out";
+        EXPECT_EQ((*scripts)[64002]->act_name(), "act 640");
+
+        scripts->Clear(); // were the blob still in the bundle, the next request would refill the table
+        EXPECT_FALSE((configs.GetConfig<std::int32_t, OpenActLuaConfig>())->Done())
+            << "the blob left the bundle once both tables had read it";
+    }
 }
 
 } // namespace

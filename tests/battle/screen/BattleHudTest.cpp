@@ -533,6 +533,36 @@ TEST(PopUpTextTest, TheLastTemplateOfTheChannelIsCopiedUnderTheHudPanelWithItsLa
     EXPECT_EQ(copy->GetComponent<Engine::UILabel>()->depth(), 40);
 }
 
+// Each channel moves as its template says, from where its text is placed; a template whose
+// tween moves nothing rises. A copy stands upright whatever its template's turn.
+TEST(PopUpTextTest, EachChannelMovesAsItsTemplateSaysFromWhereItsTextIsPlaced) {
+    Engine::Scene scene;
+    GameObject* holder = GameObject::Create("PopText");
+    GameObject* damage = GameObject::Create("Channel0", holder);
+    damage->AddComponent<Engine::UILabel>();
+    damage->AddComponent<Engine::TweenPosition>();
+    GameObject* crit = GameObject::Create("Channel13", holder);
+    crit->AddComponent<Engine::UILabel>();
+    crit->SetLocalEulerAngles({0.f, 0.f, 30.f});
+    auto* burst = crit->AddComponent<Engine::TweenPosition>();
+    burst->from = {0.f, 10.f, 0.f};
+    burst->to = {20.f, 70.f, 0.f};
+    auto* container = holder->AddComponent<PopUpTextContainer>();
+    GameObject* plain = container->PlayBloodTween(
+        {"hero0", BattleTextChannel::SelfAttackDamageNumber, {5.f, 6.f, 0.f}, "-5"});
+    GameObject* word =
+        container->PlayBloodTween({"hero0", BattleTextChannel::CritText, {5.f, 6.f, 0.f}, "Crit"});
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(word, nullptr);
+    const auto* rise = plain->GetComponent<Engine::TweenPosition>();
+    EXPECT_EQ(rise->from, (Engine::Vector3{5.f, 6.f, 0.f}));
+    EXPECT_EQ(rise->to, (Engine::Vector3{5.f, 6.f + PopUpTextContainer::kRise, 0.f}));
+    const auto* own = word->GetComponent<Engine::TweenPosition>();
+    EXPECT_EQ(own->from, (Engine::Vector3{5.f, 16.f, 0.f}));
+    EXPECT_EQ(own->to, (Engine::Vector3{25.f, 76.f, 0.f}));
+    EXPECT_EQ(word->LocalEulerAngles(), (Engine::Vector3{}));
+}
+
 TEST(LootTrayTest, ItemsTakeDistinctSlotsOfTheFirstSixFirstAndAnArrivalFreesItsSlot) {
     Engine::Scene scene;
     GameObject* root = GameObject::Create("Loot");

@@ -45,7 +45,7 @@ std::shared_ptr<Battle::AvatarData> WindowFigure(const std::string& name) {
 class AvatarAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
             requests.push_back({name, std::move(cb)});
         };
         heroRecord.heroId = 7;
@@ -71,7 +71,7 @@ protected:
         hero->name = "Guan";
     }
     void TearDown() override {
-        WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
         AvatarAnimation::troopOf = nullptr;
         AvatarAnimation::heroAssetName = nullptr;
     }

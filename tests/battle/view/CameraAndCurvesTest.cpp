@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Vek::Module::Battle {
 namespace {
 
@@ -77,6 +79,27 @@ TEST_F(CameraTest, TheDeadZoneHoldsAndALargerErrorMovesByTheErrorTwiceWhileMovin
     world->battleCenter->SetPosition({0.0f, 0.0f, 4.0f});
     control->MoveWithType2();
     EXPECT_FLOAT_EQ(CameraZ(), -8.5f + 2.0f * 2.5f) << "the step doubles while the world moves on";
+}
+
+// The client's rig looks down on the field from high behind the centre; a wide screen's
+// pan (1, 0.5, 0) there does not lead towards the focus. A centre that drifts 8 units to
+// either side must not send the camera away.
+TEST_F(CameraTest, APanThatDoesNotLeadTowardsTheFocusHoldsTheCamera) {
+    for (const float drift : {8.0f, -8.0f}) {
+        camera->GetGameObject()->SetPosition({0.0f, 18.0f, -14.0f});
+        world->battleCenter->SetPosition({0.0f, 0.0f, 0.0f});
+        cube->SetPosition({0.0f, 0.0f, 0.0f});
+        control->direction = {1.0f, 0.5f, 0.0f};
+        control->Begin();
+        world->battleCenter->SetPosition({drift, 0.0f, 0.0f});
+        ASSERT_NEAR(control->OriginDistance, 22.8035f, 1e-4f);
+        for (int frame = 0; frame < 120; ++frame) control->MoveWithType2();
+        const Engine::Vector3 at = camera->GetGameObject()->Position();
+        EXPECT_LT(std::fabs(at.x), 8.0f) << "drift " << drift;
+        EXPECT_LT(std::fabs(at.y - 18.0f), 4.0f) << "drift " << drift;
+        EXPECT_LE(std::fabs(control->Distance - control->OriginDistance), 1.4f)
+            << "the error does not grow, drift " << drift;
+    }
 }
 
 TEST_F(CameraTest, ABorderOnScreenStopsTheCorrection) {
@@ -178,6 +201,28 @@ TEST(LineAlignerTest, TheLineSpansBothEndsAndCollapsesWhenTheyMeet) {
     scene.RunFrame();
     EXPECT_FLOAT_EQ(aligner->line->Position().x, 1.5f);
     EXPECT_FLOAT_EQ(aligner->line->LocalScale().z, 5.0f);
+}
+
+// A link hanging from a turned, enlarged caster still runs from one end to the other.
+TEST(LineAlignerTest, ALineUnderATurnedScaledParentStillSpansBothEnds) {
+    Engine::Scene scene;
+    Engine::GameObject* caster = Engine::GameObject::Create("caster");
+    caster->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    caster->SetLocalScale({2.0f, 2.0f, 2.0f});
+    auto* aligner = Engine::GameObject::Create("link")->AddComponent<LineAligner>();
+    aligner->start = Engine::GameObject::Create("a");
+    aligner->end = Engine::GameObject::Create("b");
+    aligner->line = Engine::GameObject::Create("line", caster);
+    aligner->start->SetPosition({1.0f, 0.0f, 1.0f});
+    aligner->end->SetPosition({4.0f, 2.0f, 5.0f});
+    aligner->AlignLine();
+    const Engine::Vector3 tail = aligner->line->TransformPoint({0.0f, 0.0f, -0.5f});
+    const Engine::Vector3 tip = aligner->line->TransformPoint({0.0f, 0.0f, 0.5f});
+    EXPECT_NEAR(tail.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(tail.z, 1.0f, 1e-4f);
+    EXPECT_NEAR(tip.x, 4.0f, 1e-4f);
+    EXPECT_NEAR(tip.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(tip.z, 5.0f, 1e-4f);
 }
 
 } // namespace

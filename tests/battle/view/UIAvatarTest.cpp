@@ -24,7 +24,7 @@ namespace {
 class UIAvatarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
             requests.push_back({name, std::move(cb)});
         };
         UIAvatar::getAssetId = [](int id) { return id == 101 ? std::string("guanyu") : std::string(); };
@@ -36,7 +36,7 @@ protected:
         avatar->OnComplete.Add([this] { ++completed; });
     }
     void TearDown() override {
-        WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
         UIAvatar::getAssetId = nullptr;
         UIAvatar::getUnitType = nullptr;
     }

@@ -121,7 +121,7 @@ TEST(ClientRunTest, HelpNamesTheOptions) {
          {"--frames", "--seconds", "--data", "--save", "--screenshot", "--log-level", "--help"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     // The hooks left open on purpose follow, each with its reason.
-    EXPECT_NE(run.output.find("\n  AssetManager.onNameTableReady: the widget toolkit"), std::string::npos)
+    EXPECT_NE(run.output.find("\n  NationWarUtility.world: the nation-war window"), std::string::npos)
         << run.output;
 }
 

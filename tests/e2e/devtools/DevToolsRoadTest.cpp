@@ -72,6 +72,34 @@ TEST(DevToolsRoadTest, TheSwitchOnCodeOpensTheDeveloperPanelWhosePassdayRowMoves
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The special page's forced update leaves play for the version check, which cleans every
+// service up and fetches the asset list again; the services start afresh from the tables
+// read again, and the lord logs in and plays once more.
+TEST(DevToolsRoadTest, TheForcedUpdateChecksTheVersionStartsTheServicesAgainAndTheLordPlaysAgain) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = FreshShot(kBuild + "/tests/e2e/devtools/forced-update.png");
+    const std::string script =
+        WriteScript("forced-update", std::string(kOpenDeveloperPanel) +
+                                         "click DebugModuleView/Tabs/Special\n"
+                                         "click DebugModuleView/Pages/SpecialControlView/"
+                                         "ForceUpdate\n"
+                                         "wait-state 27\n"
+                                         "wait-state 17\n"
+                                         "wait 2\n"
+                                         "screenshot " +
+                                         shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "forced-update");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.states, {17, 27, 5, 34, 9, 10, 28, 11, 13, 15, 17})) << run.output;
+    // No service reads a table of the first initialisation after the second one.
+    EXPECT_EQ(run.output.find("must be cleaned up already"), std::string::npos) << run.output;
+    EXPECT_EQ(peers.game.Count(0x01), 2u) << "one game login before the update and one after it";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer
 

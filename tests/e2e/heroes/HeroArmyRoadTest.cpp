@@ -85,6 +85,18 @@ TEST(HeroArmyRoadTest, LoginFillsTheServicesAndATeamChangeAndALevelUpRoundTrip) 
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+TEST(HeroArmyRoadTest, TheGameStartKeepsTheFightingHeroesBattleAvatarsLoaded) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const auto played = PlayAsDemo(peers, "army_start", "wait-state 17\nwait 1\n");
+    ASSERT_TRUE(played);
+    // Without a team change: the login's game start itself keeps the five fighters' avatars.
+    EXPECT_NE(played->find("Formation: the battle avatars of 5 fighting heroes stay loaded"),
+              std::string::npos)
+        << *played;
+}
+
 TEST(HeroArmyRoadTest, ARefusedTeamChangeKeepsTheTeamAndARefusedLevelUpTheLevel) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;

@@ -48,20 +48,17 @@ TEST(BagRoadTest, TheBagOpensAChestAndSellsBreadAndShowsTheNewCounts) {
                                                "2\n"
                                                "click ItemPack/Info/Common/BtnSell\n"
                                                "expect-shown ItemPack/SellPanel\n"
-                                               "click ItemPack/SellPanel/CountField/plus\n"
-                                               "click ItemPack/SellPanel/CountField/plus\n"
-                                               "expect-text ItemPack/SellPanel/Price 30\n"
-                                               // The maximum button offers all seven loaves.
-                                               "click ItemPack/SellPanel/CountField/max\n"
-                                               "expect-text ItemPack/SellPanel/CountField/countLabel 7/7\n"
+                                               "expect-text ItemPack/SellPanel/Price 10\n"
+                                               // Dragged to its end, the bar offers all seven loaves.
+                                               "drag ItemPack/SellPanel/CountField/Slide/Grip 216 0\n"
+                                               "expect-text ItemPack/SellPanel/CountField/countLabel 7\n"
                                                "expect-text ItemPack/SellPanel/Price 70\n"
                                                "screenshot " +
                                                sellAll +
                                                "\n"
-                                               "click ItemPack/SellPanel/CountField/minus\n"
-                                               "click ItemPack/SellPanel/CountField/minus\n"
-                                               "click ItemPack/SellPanel/CountField/minus\n"
-                                               "click ItemPack/SellPanel/CountField/minus\n"
+                                               // Back to where three pieces of seven start.
+                                               "drag ItemPack/SellPanel/CountField/Slide/Grip -130 0\n"
+                                               "expect-text ItemPack/SellPanel/CountField/countLabel 3\n"
                                                "expect-text ItemPack/SellPanel/Price 30\n"
                                                "click ItemPack/SellPanel/BtnUse\n"
                                                "wait 1\n"
@@ -177,7 +174,7 @@ TEST(BagRoadTest, TheShardPanelRefusesAnAssemblyShortOfPieces) {
 
 // A lord avatar from its shards: ten autumn robe shards show the avatar shard panel, whose
 // assembly the server answers with the avatar in the lord's avatar pool, and the
-// information change shows the new avatar in its window.
+// information change shows the new avatar in its window, the hero on its red-hero card.
 TEST(BagRoadTest, AvatarShardsAssembleIntoTheAvatarAndItsWindowShowsIt) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -185,20 +182,27 @@ TEST(BagRoadTest, AvatarShardsAssembleIntoTheAvatarAndItsWindowShowsIt) {
     peers.game.Items().PrepareBook("demo", [](Book& book) { book.stacks[ItemBook::kAutumnRobeShard] = 10; });
     const std::string shot = kBuild + "/tests/e2e/items/avatar-shard.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("avatarshard",
-                                           "wait-state 17\n"
-                                           "wait 0.5\n"
-                                           "click Menu34\n"
-                                           "wait 0.5\n"
-                                           "click ItemPack/Tabs/Tab2\n"
-                                           "click ItemPack/Grid/Items/IconContain/Icon0\n"
-                                           "expect-shown ItemPack/Info/AvatarShard/BtnAssemble\n"
-                                           "expect-gone ItemPack/Info/AvatarShard/BtnSell\n"
-                                           "click ItemPack/Info/AvatarShard/BtnAssemble\n"
-                                           "wait 1\n"
-                                           "expect-text ItemGetAvatar/Desc Autumn Robe\n"
-                                           "screenshot " +
-                                               shot + "\n");
+    const std::string script =
+        WriteScript("avatarshard",
+                    "wait-state 17\n"
+                    "wait 0.5\n"
+                    "click Menu34\n"
+                    "wait 0.5\n"
+                    "click ItemPack/Tabs/Tab2\n"
+                    "click ItemPack/Grid/Items/IconContain/Icon0\n"
+                    "expect-shown ItemPack/Info/AvatarShard/BtnAssemble\n"
+                    "expect-gone ItemPack/Info/AvatarShard/BtnSell\n"
+                    "click ItemPack/Info/AvatarShard/BtnAssemble\n"
+                    "wait 1\n"
+                    "expect-text ItemGetAvatar/Desc Autumn Robe\n"
+                    "expect-text ItemGetAvatar/animation/heroName Liang\n"
+                    "expect-sprite ItemGetAvatar/animation/heroPicture Hero_FullBody_avatar_101_1\n"
+                    "screenshot " +
+                        shot +
+                        "\n"
+                        // A tap turns the card away, and its end closes the window.
+                        "click ItemGetAvatar\n"
+                        "expect-gone ItemGetAvatar\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "avatarshard");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -55,36 +55,44 @@ TEST(ForgeRoadTest, ARebirthRefundsTheHeroGrowthAndShowsIt) {
 }
 
 // The heritage window, the legend hall's heritage option: the derived picker offers the
-// heroes of the derived list; with no base hero chosen the heritage is refused before any
-// request.
+// heroes of the derived list, and the chosen hero stands in his slot as his figure; with no
+// base hero chosen the heritage is refused before any request.
 TEST(ForgeRoadTest, TheHeritageWindowPicksADerivedHeroAndRefusesWithoutABase) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/items/heritage.png";
+    const std::string figureShot = kBuild + "/tests/e2e/items/heritage-figure.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("heritage",
-                                           "wait-state 17\n"
-                                           "wait 0.5\n"
-                                           "click ImperialCity/Map/StructureContainer/15/Image\n"
-                                           "click ImperialCity/OptionView/Cells/270\n"
-                                           "wait 0.5\n"
-                                           "expect-text HeritageView/FreeTimesPanel/Label 3\n"
-                                           "click HeritageView/Derive\n"
-                                           "expect-shown HeritageView/DerivePanel\n"
-                                           "click HeritageView/DerivePanel/Grid/Head0\n"
-                                           "expect-shown HeritageView/DerivePanel/Grid/Head0/Selected\n"
-                                           "click HeritageView/DerivePanel/BtnConfirm\n"
-                                           "expect-gone HeritageView/DerivePanel\n"
-                                           "expect-text HeritageView/Derive/Selected/Name Mei\n"
-                                           "click HeritageView/HeritageBtn\n"
-                                           "expect-text AlertWithButtonView/Label Choose both heroes first.\n"
-                                           "screenshot " +
-                                               shot + "\n");
+    std::filesystem::remove(figureShot);
+    const std::string script =
+        WriteScript("heritage",
+                    "wait-state 17\n"
+                    "wait 0.5\n"
+                    "click ImperialCity/Map/StructureContainer/15/Image\n"
+                    "click ImperialCity/OptionView/Cells/270\n"
+                    "wait 0.5\n"
+                    "expect-text HeritageView/FreeTimesPanel/Label 3\n"
+                    "click HeritageView/Derive\n"
+                    "expect-shown HeritageView/DerivePanel\n"
+                    "click HeritageView/DerivePanel/Grid/Head0\n"
+                    "expect-shown HeritageView/DerivePanel/Grid/Head0/Selected\n"
+                    "click HeritageView/DerivePanel/BtnConfirm\n"
+                    "expect-gone HeritageView/DerivePanel\n"
+                    "expect-text HeritageView/Derive/Selected/Name Mei\n"
+                    "expect-sprite HeritageView/Derive/Selected/Avatar hero_102_stand_0\n"
+                    "screenshot " +
+                        figureShot +
+                        "\n"
+                        "click HeritageView/HeritageBtn\n"
+                        "expect-text AlertWithButtonView/Label Choose both heroes first.\n"
+                        "screenshot " +
+                        shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "heritage");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(ForgeRequests<Core::PB::C_Squad_Inherit_0x12D>(peers).empty());
+    EXPECT_GT(std::filesystem::file_size(figureShot), 0u);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
@@ -146,6 +154,41 @@ TEST(ForgeRoadTest, AnAssembledSwordIsBrokenOrMelted) {
         EXPECT_EQ(swords, 0) << c.name << ": no sword is left in the pack";
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << c.name;
     }
+}
+
+// The break window's pick by quality: its dialog's buttons tick the colours their event
+// parameters name, the common and fine ones (2 and 3) ticked when it opens.
+TEST(ForgeRoadTest, TheQualityDialogTicksTheColoursItsButtonsName) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/break-quality.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("break-quality",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "open-menu 75\n"
+                                           "wait 0.5\n"
+                                           "click AssembleView/BtnToBreak\n"
+                                           "wait 0.5\n"
+                                           "click BreakView/Tabs/Tab1\n"
+                                           "click BreakView/BtnAuto\n"
+                                           "expect-shown BreakView/Batch/Button0/Select\n"
+                                           "expect-shown BreakView/Batch/Button1/Select\n"
+                                           "expect-gone BreakView/Batch/Button2/Select\n"
+                                           "click BreakView/Batch/Button0\n"
+                                           "click BreakView/Batch/Button2\n"
+                                           "expect-gone BreakView/Batch/Button0/Select\n"
+                                           "expect-shown BreakView/Batch/Button2/Select\n"
+                                           "expect-gone BreakView/Batch/Button3/Select\n"
+                                           "wait 0.3\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "break-quality");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("carries no event parameter"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 } // namespace

@@ -107,7 +107,8 @@ TEST_F(PlatformEndToEnd, AuthorisesFetchesTheServerListAndObtainsALoginKey) {
     manager_->RequestServerList();
     ASSERT_TRUE(RunUntil([&] { return manager_->liststatus != PlatformManager::LIS_Get; }));
     ASSERT_EQ(manager_->liststatus, PlatformManager::LIS_OK);
-    ASSERT_EQ(manager_->ServerCount(), 1);
+    // The demo realm: thirteen open servers and one still to come.
+    ASSERT_EQ(manager_->ServerCount(), DevServer::AccountServer::kNewestSubId + 1);
     const Core::ServerVO* server = manager_->GetServerVOByUid(1);
     ASSERT_NE(server, nullptr);
     EXPECT_EQ(server->addr, "127.0.0.1:19000");

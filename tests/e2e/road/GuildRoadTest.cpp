@@ -4,6 +4,8 @@
 // the guild's home, the camp map, whose members' camp leads to the member window.
 
 #include "ClientRunKit.h"
+#include "ShotColours.h"
+#include "proto/C_Guild_ChangeJob_0x494.h"
 #include "proto/C_Guild_Found_0x490.h"
 #include "proto/C_Guild_List_0x480.h"
 #include "proto/C_Guild_TreasureTake_0x49D.h"
@@ -11,6 +13,9 @@
 #include "proto/Codec.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/GuildBook.h"
+#include "tools/devserver/game/GuildTrialDesk.h"
+#include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/RoleBook.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +24,15 @@ namespace {
 
 class GuildRoadTest : public DemoRoadTest {};
 
+// The member list's online and offline dots, as the guild's picture sheet draws them.
+constexpr std::uint32_t kOnlineDot = 0x3cc846, kOfflineDot = 0x787878;
+
 TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
     const std::string list = kBuild + "/tests/e2e/road/guild-list.png";
     const std::string members = kBuild + "/tests/e2e/road/guild-members.png";
     std::filesystem::remove(list);
     std::filesystem::remove(members);
-    const std::string rows = "GuildList/panel/Grid/";
+    const std::string rows = "GuildList/panel/itemList/grid/";
     // The search spacing keeps the next page back for two seconds after the first.
     const std::string script = WriteScript(
         "guild",
@@ -36,25 +44,40 @@ TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
             "Row5\n"
             "expect-text " +
             rows +
-            "Row0/name Iron Banner\n"
+            "Row0/row/name Iron Banner\n"
             "expect-gone " +
             rows +
             "Row6\n"
+            "click " +
+            rows +
+            "Row1/row/request\n"
+            "expect-shown " +
+            rows +
+            "Row1/row/requesting\n"
+            "expect-gone " +
+            rows +
+            "Row1/row/request\n"
             "wait 2.1\n"
             "drag GuildList/panel 400\n"
+            // The next page's slots below, whose rows are made as they scroll into view.
             "expect-shown " +
             rows +
             "Row8\n"
-            "click " +
-            rows +
-            "Row1/request\n"
-            "expect-shown " +
-            rows +
-            "Row1/requesting\n"
             "expect-gone " +
             rows +
-            "Row1/request\n"
-            "drag GuildList/panel -400\n"
+            "Row8/row\n"
+            "drag GuildList/panel 300\n"
+            "expect-shown " +
+            rows +
+            "Row8/row/name\n"
+            // The row scrolled away and made again for the same guild keeps its mark.
+            "drag GuildList/panel -1200\n"
+            "expect-shown " +
+            rows +
+            "Row1/row/requesting\n"
+            "expect-gone " +
+            rows +
+            "Row1/row/request\n"
             "wait 0.3\n"
             "screenshot " +
             list +
@@ -163,11 +186,20 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
     for (const std::string& file : {shot, unfolding, unfolded})
         EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0)
             << file << run.output;
+    // Online members show the green dot, the member away for 45 minutes the grey one.
+    const auto picture = Engine::ReadPng(unfolded);
+    ASSERT_TRUE(picture);
+    EXPECT_GT(CountColour(*picture, kOnlineDot), 50) << "no online dot";
+    EXPECT_GT(CountColour(*picture, kOfflineDot), 50) << "no offline dot";
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-main.png";
+    const std::string entryShot = kBuild + "/tests/e2e/road/guild-clash-entry.png";
+    const std::string donateShot = kBuild + "/tests/e2e/road/guild-donate.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(donateShot);
+    std::filesystem::remove(entryShot);
     // The guild's hall (the camp map's first camp) opens the main window; the newest
     // closed chest comes first.
     const std::string cell = "GuildMain/pages/Page0/table/TreasureCell1";
@@ -193,6 +225,22 @@ TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
                         shot +
                         "\n"
                         "click GuildMain/tabList/Tab1\n"
+                        // The guild war's and the guild clash's entries open their windows.
+                        "click GuildMain/pages/Page1/actions/War/Button\n"
+                        "expect-shown GuildWarEntry\n"
+                        "wait 0.6\n"
+                        "click GuildWarEntry/CloseButton\n"
+                        "expect-gone GuildWarEntry\n"
+                        "wait 0.6\n"
+                        "click GuildMain/pages/Page1/actions/Plunder/Button\n"
+                        "expect-shown GuildPldEntry\n"
+                        "wait 0.6\n"
+                        "screenshot " +
+                        entryShot +
+                        "\n"
+                        "click GuildPldEntry/CloseButton\n"
+                        "expect-gone GuildPldEntry\n"
+                        "wait 0.6\n"
                         "expect-shown GuildMain/pages/Page1/actions/Donate/Mole\n"
                         "click GuildMain/pages/Page1/actions/Donate/Button\n"
                         "expect-text GuildDonate/exp_label 4200/5000\n"
@@ -204,6 +252,10 @@ TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
                         "expect-shown " +
                         donate +
                         "complete\n"
+                        "wait 0.2\n"
+                        "screenshot " +
+                        donateShot +
+                        "\n"
                         // Windows take one close a moment apart.
                         "wait 0.6\n"
                         "click GuildDonate/CloseButton\n"
@@ -232,7 +284,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
                 taken.push_back(request->uid);
     EXPECT_EQ(taken, (std::vector<std::uint64_t>{0x70})) << run.output;
     EXPECT_EQ(peers.game.Count(0x4A0), 1u) << run.output;
-    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    for (const std::string& picture : {shot, entryShot, donateShot})
+        EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
+            << run.output;
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheReward) {
@@ -372,6 +426,115 @@ TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
     for (const std::string& picture : {shot, joinShot})
         EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
             << run.output;
+}
+
+TEST_F(GuildRoadTest, TheDemoLeaderSweepsALevelPassedBeforeAndTheHallMovesOn) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-trial-sweep.png";
+    const std::string nextShot = kBuild + "/tests/e2e/road/guild-trial-next.png";
+    std::filesystem::remove(shot);
+    std::filesystem::remove(nextShot);
+    // The lord stands in a team of his own, and the guild passed its first level in an
+    // earlier round: today's battle is that level's sweep.
+    const auto lord = peers.game.Roles().Find("demo");
+    ASSERT_TRUE(lord);
+    peers.game.GuildTrial().PlaceInTeam(*lord, ItemBook::kDemoRider, ItemBook::kStripeBearer);
+    peers.game.GuildTrial().SetPassedBefore(GuildBook::kDemoGuild, true);
+    const std::string own = "Retrial/scroll_panel/teamList/grid/Team0/row/";
+    const std::string script =
+        WriteScript("guild-sweep", kToGuildCampMap +
+                                       "click GuildWarMain/map/GWMapContainer/GWCities/City11/btn\n"
+                                       "expect-shown " +
+                                       own +
+                                       "btnRaid\n"
+                                       "expect-gone " +
+                                       own +
+                                       "btnFight\n"
+                                       "wait 0.5\n"
+                                       "screenshot " +
+                                       shot +
+                                       "\n"
+                                       "click " +
+                                       own +
+                                       "btnRaid\n"
+                                       // The sweep's reward at once; the row says today's battle is done.
+                                       "expect-shown TrialRewardList/btnConfirm\n"
+                                       "expect-shown " +
+                                       own +
+                                       "fighted\n"
+                                       "expect-gone " +
+                                       own +
+                                       "btnRaid\n"
+                                       "wait 0.6\n"
+                                       "click TrialRewardList/btnConfirm\n"
+                                       "expect-gone TrialRewardList\n"
+                                       // The next level's header slides in under the locker.
+                                       "expect-shown Retrial/locker\n"
+                                       "expect-gone Retrial/locker\n"
+                                       "expect-text Retrial/header_group/label_level 第2关\n"
+                                       "wait 0.3\n"
+                                       "screenshot " +
+                                       nextShot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-sweep");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::unique_ptr<Core::PB::C_Guild_TrialBattle_0x4CB>> sweeps;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x4CB)
+            if (auto request = Core::PB::DecodeAs<Core::PB::C_Guild_TrialBattle_0x4CB>(frame.body))
+                sweeps.push_back(std::move(request));
+    // The sweep names no hero and no formation.
+    ASSERT_EQ(sweeps.size(), 1u) << run.output;
+    EXPECT_TRUE(sweeps[0]->heroself.empty());
+    EXPECT_EQ(sweeps[0]->info, 0u);
+    for (const std::string& picture : {shot, nextShot})
+        EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
+            << run.output;
+}
+
+TEST_F(GuildRoadTest, TheDemoLeaderManagesAMemberAndMakesHimAnElder) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-manage.png";
+    std::filesystem::remove(shot);
+    const std::string rows = "GuildMember/pages/Page0/panel/itemContainer/";
+    // Ardent, the vice leader, stands second; the leader may expel him, make him a member
+    // or an elder, or hand him the leadership.
+    const std::string script =
+        WriteScript("guild-manage", kToGuildCampMap +
+                                        "click GuildWarMain/map/GWMapContainer/GWCities/City2/btn\n"
+                                        "expect-text " +
+                                        rows +
+                                        "Member1/body/nameLabel Ardent\n"
+                                        "click " +
+                                        rows +
+                                        "Member1/body/foldBtn\n"
+                                        "expect-shown " +
+                                        rows +
+                                        "Member1/extend/Button2\n"
+                                        "wait 0.4\n"
+                                        "click " +
+                                        rows +
+                                        "Member1/extend/Button2\n"
+                                        "expect-shown GuildManage/buttons/Button0\n"
+                                        "expect-shown GuildManage/buttons/Button1\n"
+                                        "expect-shown GuildManage/buttons/Button2\n"
+                                        "expect-gone GuildManage/buttons/Button3\n"
+                                        "expect-shown GuildManage/buttons/Button4\n"
+                                        "wait 0.5\n"
+                                        "screenshot " +
+                                        shot +
+                                        "\n"
+                                        "click GuildManage/buttons/Button2\n"
+                                        "expect-gone GuildManage\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-manage");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::unique_ptr<Core::PB::C_Guild_ChangeJob_0x494>> changes;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x494)
+            if (auto request = Core::PB::DecodeAs<Core::PB::C_Guild_ChangeJob_0x494>(frame.body))
+                changes.push_back(std::move(request));
+    ASSERT_EQ(changes.size(), 1u) << run.output;
+    EXPECT_EQ(changes[0]->newJob, 1u);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderChallengesAnOutpostsDefender) {

@@ -572,6 +572,27 @@ TEST_F(WidgetTree, ButtonsRunTheirClickListAndKeepItsMetadata) {
     EXPECT_EQ(s->color, button->disabledColor);
 }
 
+TEST_F(WidgetTree, AButtonComesBackToItsWidgetsOwnColourAfterAPress) {
+    const Color tint{0.2f, 0.3f, 0.4f, 1.f};
+    UISprite* s = Widget("button", root, 50, 50, 0);
+    s->color = tint;
+    s->GetGameObject()->AddComponent<UICollider>();
+    auto* button = s->GetGameObject()->AddComponent<UIButton>();
+    UICamera::Tap(Screen(0.f, 0.f));
+    EXPECT_EQ(s->color, tint);
+    // A copy made after the press comes back to its own tint.
+    GameObject* copy = Object::Instantiate(*s->GetGameObject(), root);
+    const Color other{0.6f, 0.1f, 0.1f, 1.f};
+    copy->GetComponent<UISprite>()->color = other;
+    copy->SetLocalPosition({200.f, 0.f, 0.f});
+    UICamera::Tap(Screen(200.f, 0.f));
+    EXPECT_EQ(copy->GetComponent<UISprite>()->color, other);
+    // A colour the button names for its normal state wins.
+    button->defaultColor = Color::White();
+    UICamera::Tap(Screen(0.f, 0.f));
+    EXPECT_EQ(s->color, Color::White());
+}
+
 TEST_F(WidgetTree, InputKeepsItsLimitAndReportsChanges) {
     UILabel* label = Widget<UILabel>("label", root, 100, 20, 0);
     auto* input = label->GetGameObject()->AddComponent<UIInput>();

@@ -159,7 +159,9 @@ TEST_F(GuildModelTest, ARecordOfTheHeldVersionChangesNothing) {
 }
 
 TEST_F(GuildModelTest, AfterTheOwnLeaveTheNextGuildsFirstRecordIsTaken) {
-    model.OnGuildInfo(Record(3, {{kOwn, 1, 0}}));
+    // The leader leaves: no job is left with him.
+    model.OnGuildInfo(Record(3, {{kOwn, 1, 3}}));
+    ASSERT_EQ(model.SelfJob(), 3);
     PB::S_Guild_PlayerLeave_0x487 left;
     left.playerId = kOwn;
     left.ver = 4;
@@ -435,6 +437,37 @@ TEST_F(GuildModelTest, ALostTrialClearsThePendingRewardsButKeepsTheAwardMark) {
     model.OnBattleResult(result);
     EXPECT_EQ(shown, (std::vector<std::vector<std::uint64_t>>{{5}}));
     EXPECT_FALSE(model.isShowAward);
+}
+
+TEST_F(GuildModelTest, ASweepsRewardClosesIntoTheLoadedHallsNextLevel) {
+    std::function<void()> closing;
+    model.ports.showTrialRewards = [&](std::vector<std::uint64_t>, std::function<void()> closed) {
+        closing = std::move(closed);
+    };
+    int advanced = 0;
+    bool hallLoaded = true;
+    model.ports.hallNext = [&]() -> std::function<void()> {
+        if (!hallLoaded) return nullptr;
+        return [&advanced] { ++advanced; };
+    };
+    for (const bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded ? "the hall is loaded" : "no hall");
+        hallLoaded = loaded;
+        closing = nullptr;
+        advanced = 0;
+        // The sweep's answer, then its won result with the reward.
+        model.Raid([] {});
+        PB::S_Guild_TrialBattle_0x4CB reply;
+        reply.result = 0;
+        model.OnRetrialBattle(reply);
+        PB::S_Guild_TrialBattleResult_0x4CC result;
+        result.isWin = 1;
+        result.items = {501 | (std::uint64_t{2} << 16)};
+        model.OnBattleResult(result);
+        EXPECT_EQ(static_cast<bool>(closing), loaded);
+        if (closing) closing();
+        EXPECT_EQ(advanced, loaded ? 1 : 0);
+    }
 }
 
 TEST_F(GuildModelTest, TreasureListsAreTakenByVersionAndATakeOpensOnlyAHeldChest) {

@@ -6,6 +6,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -36,6 +38,7 @@
 #include "widgets/controls/CheckBox.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/effects/TweenerEx.h"
+#include "widgets/icons/UIAvatar.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +269,44 @@ TEST_F(GuildMainWindowTest, ABookedDonationTweensTheBarWithThePlayerOfItsKind) {
     EXPECT_FLOAT_EQ(senior->fromValue, before);
     EXPECT_FLOAT_EQ(senior->toValue, before + 1);
     EXPECT_FLOAT_EQ(view->progressValue(), before + 1);
+    // The bar's effect of the kind follows the same value over the bar's filled part, and
+    // at the table's top (no table here) it covers the whole bar.
+    const auto* effect = view->GetGameObject()->GetComponentAt<TweenEx::PETweenerEx>("senior");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FLOAT_EQ(effect->fromValue, senior->fromValue);
+    EXPECT_FLOAT_EQ(effect->toValue, senior->toValue);
+    EXPECT_FLOAT_EQ(effect->limit, senior->limit);
+    GameObject* glow = view->GetGameObject()->FindChild("senior/effect");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->ActiveInHierarchy());
+    const auto clock = Engine::Time::UseVirtualClock();
+    for (int frame = 0; frame < 60; ++frame) {
+        clock->Advance(1.0 / 60.0);
+        scene.RunFrame();
+    }
+    EXPECT_FLOAT_EQ(glow->LocalScale().x, 1.f);
+    EXPECT_EQ(view->GetGameObject()->GetComponentAt<TweenEx::PETweenerEx>("common")->toValue,
+              TweenEx::PETweenerEx{}.toValue);
+}
+
+TEST_F(GuildMainWindowTest, EachDonationShowsItsPriceBesideItsCurrencyCentredUnderTheEntry) {
+    auto* view = Build<GuildDonateView>("GuildDonate");
+    ASSERT_NE(view, nullptr);
+    for (const char* entry : {"donate_items/Item0/", "donate_items/Item1/"}) {
+        SCOPED_TRACE(entry);
+        auto* cost =
+            view->GetGameObject()->GetComponentAt<Engine::UIWidget>(std::string(entry) + "label_cost");
+        auto* currency =
+            view->GetGameObject()->GetComponentAt<Engine::UIWidget>(std::string(entry) + "rect_currency");
+        ASSERT_TRUE(cost && currency);
+        // Both centred on their places: the price first, the currency 4 units after it.
+        const float costLeft = cost->GetGameObject()->LocalPosition().x - cost->width() / 2.f;
+        const float costRight = costLeft + cost->width();
+        const float currencyLeft = currency->GetGameObject()->LocalPosition().x - currency->width() / 2.f;
+        const float currencyRight = currencyLeft + currency->width();
+        EXPECT_NEAR(currencyLeft - costRight, GuildDonateItem::kCostGap, 1.f);
+        EXPECT_NEAR(costLeft + currencyRight, 0.f, 1.f);
+    }
 }
 
 TEST_F(GuildMainWindowTest, ADonationIsCheckedFirstAndTheDoneMarksFollowTheDailyFlag) {
@@ -363,7 +404,8 @@ TEST_F(GuildMainWindowTest, OutpostsShowEmptyOwnOrAnotherDefenderPraiseOnceAndCo
     PB::CommonPlayerInfo other;
     other.userId = 77;
     other.name("Ardent");
-    other.info = std::uint64_t{2} << 20;
+    // A vice leader, a woman, the country's king.
+    other.info = std::uint64_t{2} << 20 | std::uint64_t{1} << 2 | std::uint64_t{32} << 3;
     model.selfGuild->players.push_back(std::move(other));
 
     auto* empty = Build<GuildDefenceView>("GuildDefence");
@@ -372,6 +414,9 @@ TEST_F(GuildMainWindowTest, OutpostsShowEmptyOwnOrAnotherDefenderPraiseOnceAndCo
     EXPECT_TRUE(Shown(empty->GetGameObject(), "defaultObj"));
     EXPECT_FALSE(Shown(empty->GetGameObject(), "flowerBtn"));
     EXPECT_FALSE(Shown(empty->GetGameObject(), "challengeBtn"));
+    EXPECT_EQ(empty->shownFigure(), nullptr);
+    EXPECT_FALSE(Shown(empty->GetGameObject(), "playerObj/players/man"));
+    EXPECT_FALSE(Shown(empty->GetGameObject(), "playerObj/players/woman"));
 
     auto* own = Build<GuildDefenceView>("GuildDefence");
     ASSERT_NE(own, nullptr);
@@ -394,6 +439,15 @@ TEST_F(GuildMainWindowTest, OutpostsShowEmptyOwnOrAnotherDefenderPraiseOnceAndCo
     view->setData(0, 77, 3, 1, 5);
     view->setData(0, 0, 0, 0, 0);
     EXPECT_EQ(Text(view->GetGameObject(), "playerObj/nameLabel"), "Ardent") << "only the first data is taken";
+    // The standing figure of the defender's sex, carrying the king's weapon.
+    EXPECT_TRUE(Shown(view->GetGameObject(), "playerObj/players/woman"));
+    EXPECT_FALSE(Shown(view->GetGameObject(), "playerObj/players/man"));
+    ASSERT_NE(view->shownFigure(), nullptr);
+    EXPECT_EQ(view->shownFigure()->CachedAssetId(), "UIAvatar_zhugongnvstandfront");
+    EXPECT_TRUE(Shown(view->GetGameObject(), "playerObj/players/woman/figure/kingWeapon"));
+    EXPECT_FALSE(Shown(view->GetGameObject(), "playerObj/players/woman/figure/weapon"));
+    EXPECT_TRUE(Shown(own->GetGameObject(), "playerObj/players/man/figure/weapon"))
+        << "a lord below the king";
     EXPECT_TRUE(view->challengeable());
     GuildWar::GWSignal::praiseSignal.Dispatch(0);
     EXPECT_EQ(Text(view->GetGameObject(), "flowerLabel"), "6");

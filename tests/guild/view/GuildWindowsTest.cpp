@@ -5,6 +5,8 @@
 
 #include "GuildViewTestKit.h"
 
+#include "data/config/ConfigManager.h"
+#include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
@@ -24,7 +26,11 @@
 #include "guild/view/GuildViewServices.h"
 #include "guild/view/GuildWindows.h"
 #include "player/account/UserData.h"
+#include "proto/GuildBrief.h"
+#include "proto/S_Guild_Apply_0x482.h"
+#include "tests/data/config/ConfigTestSupport.h"
 #include "ui/template/WindowTemplateBuilder.h"
+#include "ui/util/ColorUtil.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
@@ -99,20 +105,27 @@ std::shared_ptr<CommonUI::CommonPlayer> Parsed(std::uint32_t id, std::uint32_t j
 }
 
 TEST_F(GuildWindowsTest, TheManagementWindowOffersTheRowsActionsInItsLayout) {
+    // The window reads the access table of the configuration when it wakes.
+    auto row = [](int self, int target, std::vector<std::int32_t> actions) {
+        GuildAccessConfig access;
+        access.selfp(self);
+        access.targetp(target);
+        access.access = std::move(actions);
+        return access;
+    };
+    GameObject* holder = GameObject::Create("ManageConfig");
+    auto* config = holder->AddComponent<Core::ConfigManager>();
+    const auto bundle =
+        Core::Testing::BundleBuilder()
+            .Table("guild_access", Core::Testing::Rows(row(2, 0, {3, 1, 0, 5}), row(3, 1, {1, 2, 4, 5})))
+            .Asset();
+    config->assetLoader = [bundle](const std::string& name, bool, auto callback) { callback(name, bundle); };
+    config->Initialize();
+    model.cm = config;
     GameObject* window = Build("GuildManage");
     ASSERT_NE(window, nullptr);
     auto* manage = window->GetComponent<GuildManageView>();
     ASSERT_NE(manage, nullptr);
-    manage->access = std::make_shared<GuildAccessSet>();
-    auto add = [&](int self, int target, std::vector<std::int32_t> actions) {
-        GuildAccessConfig row;
-        row.selfp(self);
-        row.targetp(target);
-        row.access = std::move(actions);
-        manage->access->Add(MakeKey(self, target), std::move(row));
-    };
-    add(2, 0, {3, 1, 0, 5});
-    add(3, 1, {1, 2, 4, 5});
     manage->SetView(Parsed(kOwn, 2), Parsed(7, 0));
     EXPECT_EQ(ShownButtons(window, "buttons/Button", 5), (std::vector<int>{0, 2}));
     EXPECT_EQ(window->FindChild("buttons/Button2")->LocalPosition().x, -95) << "the row's first action first";
@@ -124,6 +137,9 @@ TEST_F(GuildWindowsTest, TheManagementWindowOffersTheRowsActionsInItsLayout) {
     // A pair without a row keeps the window as it was.
     manage->SetView(Parsed(kOwn, 0), Parsed(7, 0));
     EXPECT_EQ(ShownButtons(window, "buttons/Button", 5), (std::vector<int>{0, 1, 3, 4}));
+    model.cm = nullptr;
+    Engine::Object::DestroyImmediate(window);
+    Engine::Object::DestroyImmediate(holder);
 }
 
 TEST_F(GuildWindowsTest, AWindowOpenedFromACampAsksTheCampToRefreshItsMarkerWhenItHides) {
@@ -161,6 +177,10 @@ TEST_F(GuildWindowsTest, AWindowOpenedFromACampAsksTheCampToRefreshItsMarkerWhen
 }
 
 TEST_F(GuildWindowsTest, MemberRowsOfferTheActionsTheOwnJobAllows) {
+    // Hero qualities 1 to 5 in colours of their own, so a job shows which it took.
+    std::vector<Engine::Color> qualities;
+    for (int quality = 1; quality <= 5; ++quality) qualities.push_back({0.1f * quality, 0, 0, 1});
+    Utils::ColorUtil::InitializeColorData(Utils::ColorData{{}, qualities, {}});
     Guild(2, 4);
     // Members 501 (job 1), 502 (job 2), 503 (job 0) under a vice leader.
     GameObject* window = Build("GuildMember");
@@ -178,6 +198,25 @@ TEST_F(GuildWindowsTest, MemberRowsOfferTheActionsTheOwnJobAllows) {
     EXPECT_EQ(buttonsOf(kOwn), (std::vector<int>{3})) << "the own row: leave only";
     EXPECT_EQ(buttonsOf(501), (std::vector<int>{0, 1, 2})) << "a lower job: view, chat, manage";
     EXPECT_EQ(buttonsOf(502), (std::vector<int>{0, 1})) << "an equal job: view and chat";
+    // A job's name takes the hero-quality colour of job + 2; a plain member shows none.
+    auto jobOf = [&](std::uint32_t id) -> Engine::GameObject* {
+        for (GameObject* row : window->FindChild(rows)->Children())
+            if (row->GetComponent<GuildMemberItem>() &&
+                row->FindChild("body/nameLabel")->GetComponent<Engine::UILabel>()->text() ==
+                    "m" + std::to_string(id))
+                return row->FindChild("body/jobLabel");
+        return nullptr;
+    };
+    for (const auto& [id, job] : {std::pair{501u, 1}, {502u, 2}, {kOwn, 2}}) {
+        SCOPED_TRACE(id);
+        Engine::GameObject* label = jobOf(id);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->ActiveSelf());
+        EXPECT_EQ(label->GetComponent<Engine::UILabel>()->color,
+                  qualities[static_cast<std::size_t>(job + 1)]);
+    }
+    EXPECT_FALSE(jobOf(503)->ActiveSelf());
+    Utils::ColorUtil::InitializeColorData(std::nullopt);
     // Every row shows its member's portrait.
     for (GameObject* row : window->FindChild(rows)->Children()) {
         if (!row->ActiveSelf() || !row->GetComponent<GuildMemberItem>()) continue;
@@ -496,6 +535,70 @@ TEST_F(GuildWindowsTest, TheFoundButtonOpensTheRealNamePanelFirstWhenItIsDue) {
     ASSERT_NE(list, nullptr);
     list->OnCreate();
     EXPECT_EQ(asked, (std::vector<int>{1}));
+}
+
+TEST_F(GuildWindowsTest, TheGuildListMakesOnlyTheRowsInViewAndMarksAnApplicationInPlace) {
+    GameObject* root = Build("GuildList");
+    ASSERT_NE(root, nullptr);
+    auto* view = root->GetComponent<GuildListView>();
+    ASSERT_NE(view, nullptr);
+    model.guildList.clear();
+    for (std::uint32_t id = 1; id <= 30; ++id) {
+        auto brief = std::make_shared<PB::GuildBrief>();
+        brief->id = id;
+        brief->name = "guild " + std::to_string(id);
+        model.guildList.push_back(std::move(brief));
+    }
+    model.listSignal->Dispatch(0);
+    scene.RunFrame();
+    const std::string grid = "panel/itemList/grid/";
+    EXPECT_NE(root->FindChild(grid + "Row29"), nullptr) << "a slot for every guild";
+    EXPECT_LE(view->Rows().size(), 6u) << "rows only for the slots in view";
+    EXPECT_EQ(root->FindChild(grid + "Row20/row"), nullptr);
+    auto* first = root->GetComponentAt<Engine::UILabel>(grid + "Row0/row/name");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), "guild 1");
+    // Scrolled down a little, an application that went through marks its row where it is.
+    auto* scroll = root->GetComponentAt<Engine::UIScrollView>("panel");
+    ASSERT_NE(scroll, nullptr);
+    scroll->MoveRelative({0, 50, 0});
+    const float scrolled = root->FindChild("panel")->LocalPosition().y;
+    PB::S_Guild_Apply_0x482 applied;
+    applied.result = 0;
+    applied.guildId = 2;
+    model.OnGuildApply(applied);
+    EXPECT_TRUE(Shown(root, grid + "Row1/row/requesting"));
+    EXPECT_FALSE(Shown(root, grid + "Row1/row/request"));
+    EXPECT_TRUE(Shown(root, grid + "Row0/row/request"));
+    EXPECT_EQ(root->FindChild("panel")->LocalPosition().y, scrolled) << "the list stays where it was";
+}
+
+TEST_F(GuildWindowsTest, TheGuildListShowsTheGuildsHeldWhenItOpensWithoutAnError) {
+    // The guilds of an earlier search are held when the window is made: it wakes before it
+    // is shown, and its list sets itself up once it is.
+    model.guildList.clear();
+    for (std::uint32_t id = 1; id <= 3; ++id) {
+        auto brief = std::make_shared<PB::GuildBrief>();
+        brief->id = id;
+        brief->name = "guild " + std::to_string(id);
+        model.guildList.push_back(std::move(brief));
+    }
+    std::vector<std::string> errors;
+    const int listener = Engine::EngineLog::AddListener(
+        [&](Engine::LogType type, std::string_view message, std::string_view, bool) {
+            if (type == Engine::LogType::Error) errors.emplace_back(message);
+        });
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(Source("GuildList"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* root = Engine::Object::Instantiate(*built, nullptr);
+    root->SetActive(true);
+    scene.RunFrame();
+    Engine::EngineLog::RemoveListener(listener);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    auto* first = root->GetComponentAt<Engine::UILabel>("panel/itemList/grid/Row0/row/name");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), "guild 1");
 }
 
 TEST_F(GuildWindowsTest, HappeningsAreARecyclingListThatMakesOnlyTheLinesInView) {

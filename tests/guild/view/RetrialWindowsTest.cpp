@@ -282,9 +282,23 @@ TEST_F(RetrialWindowsTest, AJoiningMemberArrivesOnceAndTheListScrollsToANewTeam)
     auto* slot =
         root->GetComponentAt<RetrialPlayerItem>("scroll_panel/teamList/grid/Team0/row/players/player1");
     EXPECT_EQ(slot->state(), "retrial_player_place");
+    // The new member's portrait drops into the slot over the arrival and stays there.
+    GameObject* portrait = slot->GetGameObject()->FindChild("player_icon");
+    const Engine::Vector3 rest =
+        root->FindChild("scroll_panel/teamList/grid/Team0/row/players/player0/player_icon")->LocalPosition();
+    EXPECT_GT(portrait->LocalPosition().y, rest.y + 40);
+    EXPECT_GT(portrait->LocalScale().x, 1.2f);
+    const auto clock = Engine::Time::UseVirtualClock();
+    for (int frame = 0; frame < 40; ++frame) {
+        clock->Advance(1.0 / 60.0);
+        scene.RunFrame();
+    }
+    EXPECT_EQ(portrait->LocalPosition(), rest);
+    EXPECT_EQ(portrait->LocalScale(), Engine::Vector3::One());
     // Redrawn later, the member only stands there.
     hall->UpdateView(-1);
     EXPECT_EQ(slot->state(), "retrial_player_aru");
+    EXPECT_EQ(portrait->LocalPosition(), rest);
 
     // Another member's new team arrives as the focus; the own team stays first.
     change.teams = std::make_unique<PB::GuildTrialTeamInfo>(Team({12, {kMate + 1}, {1, 2}}));
@@ -520,36 +534,73 @@ TEST_F(RetrialWindowsTest, AFirstBattleOpensTheFormationWithTheTeamUntilTodaysBa
 }
 
 TEST_F(RetrialWindowsTest, AfterAWonBattleTheNextLevelSlidesInOnlyWhenItOpensTomorrow) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    const auto frames = [&](double seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60.0 + 0.5); i < n; ++i) {
+            clock->Advance(1.0 / 60.0);
+            scene.RunFrame();
+        }
+    };
     struct Case {
         int record;
         int state;
         bool slides;
+        bool closedMidway;
     };
-    const Case cases[] = {{5, RetrialHeadView::kTomorrow, true},
-                          {1, RetrialHeadView::kNeedsTrial + 2, false}};
+    const Case cases[] = {{5, RetrialHeadView::kTomorrow, true, false},
+                          {5, RetrialHeadView::kTomorrow, true, true},
+                          {1, RetrialHeadView::kNeedsTrial + 2, false, false}};
     for (const Case& c : cases) {
         user->Account.guildStatus = 0;
         Trial(0, {});
         auto* hall = Open<RetrialView>("Retrial");
         hall->InitView(-1);
         ASSERT_EQ(hall->headerState(), RetrialHeadView::kFightable);
-        GameObject* first = hall->GetGameObject()->FindChild("header_group");
+        GameObject* root = hall->GetGameObject();
+        GameObject* first = root->FindChild("header_group");
+        const Engine::Vector3 place = first->LocalPosition();
         // The battle was won: today's battle is done and the player's trial went on.
         user->Account.guildStatus = kFoughtBit;
         record = c.record;
         services.trialCurrentLevel = [] { return 5; };
         hall->ToNext();
-        SCOPED_TRACE(testing::Message() << "record " << c.record);
+        SCOPED_TRACE(testing::Message() << "record " << c.record << " closed " << c.closedMidway);
         EXPECT_EQ(hall->headerState(), c.state);
-        GameObject* shown = hall->GetGameObject()->FindChild("header_group");
-        EXPECT_EQ(shown != first, c.slides);
-        EXPECT_EQ(first->ActiveSelf(), !c.slides);
-        EXPECT_TRUE(shown->ActiveSelf());
+        GameObject* backup = root->FindChild("header_backup");
+        ASSERT_NE(backup, nullptr);
+        EXPECT_TRUE(backup->ActiveSelf());
         // The next level has no first-pass reward: the copied header shows its one normal reward.
-        GameObject* backup = c.slides ? shown : hall->GetGameObject()->FindChild("header_backup");
         EXPECT_TRUE(Visible(backup, "itemContain/icon0"));
         EXPECT_FALSE(Visible(backup, "itemContain/icon1"));
         EXPECT_EQ(backup->FindChild("itemContain")->Children().size(), 3u) << "the template and two icons";
+        EXPECT_EQ(Visible(root, "locker"), c.slides) << "the window is held while the header slides";
+        if (!c.slides) {
+            EXPECT_TRUE(first->ActiveSelf());
+            EXPECT_EQ(root->FindChild("header_group"), first);
+            continue;
+        }
+        // After its pause the old header leaves to the left as the new one comes in from
+        // the right, both moving, until they have travelled the whole way.
+        frames(0.2 + 0.2);
+        if (c.closedMidway) {
+            // Closed during the slide, the hall ends it: nothing stays held or half moved.
+            hall->Hide();
+            EXPECT_FALSE(Visible(root, "locker"));
+            EXPECT_EQ(root->FindChild("header_group"), backup);
+            EXPECT_EQ(backup->LocalPosition(), place);
+            continue;
+        }
+        EXPECT_LT(first->LocalPosition().x, place.x - 100);
+        EXPECT_GT(first->LocalPosition().x, place.x - 800);
+        EXPECT_GT(backup->LocalPosition().x, place.x + 100);
+        EXPECT_LT(backup->LocalPosition().x, place.x + 800);
+        EXPECT_TRUE(Visible(root, "locker"));
+        frames(0.7);
+        EXPECT_FALSE(Visible(root, "locker"));
+        EXPECT_FALSE(first->ActiveSelf());
+        EXPECT_EQ(root->FindChild("header_group"), backup) << "the new header takes the old one's name";
+        EXPECT_EQ(backup->LocalPosition(), place);
+        EXPECT_TRUE(backup->ActiveSelf());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "battle/view/UIAvatar.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -86,6 +87,36 @@ TEST_F(HeritageViewsTest, TheDerivedSlotShowsTheBaseHerosStars) {
     EXPECT_TRUE(window.base->HeroDefault->ActiveSelf());
     EXPECT_FALSE(window.base->HeroSelectedObj->ActiveSelf());
     EXPECT_EQ(StarsShown(*window.derived), 0);
+}
+
+// A chosen hero's figure is the avatar of that slot's own hero, in the optional assets'
+// look while they are there; an empty slot asks for no figure.
+TEST_F(HeritageViewsTest, EachSlotsFigureShowsItsOwnHeroInTheOptionalLookWhenPresent) {
+    using Vek::Module::CommonUI::UIAvatar;
+    bool optional = false;
+    UIAvatar::getAssetId = [](int id) { return "hero_" + std::to_string(id); };
+    UIAvatar::hasOptional = [&optional] { return optional; };
+    std::vector<UIAvatar*> figures;
+    for (HeritageSelector* slot : {window.base, window.derived}) {
+        GameObject* figure = GameObject::Create("Avatar", slot->HeroSelectedObj.Get());
+        figure->AddComponent<Engine::UISprite>();
+        slot->uiAvatar = figure->AddComponent<UIAvatar>();
+        figures.push_back(slot->uiAvatar.Get());
+    }
+    window.derived->UpdateHero();
+    EXPECT_EQ(figures[1]->CachedAssetId(), "") << "no hero, no figure";
+
+    window.derived->heroInfo = Hero(1, 2, 0);
+    window.derived->UpdateHero();
+    EXPECT_EQ(figures[1]->CachedAssetId(), "UIAvatar_hero_1");
+    optional = true;
+    window.base->heroInfo = Hero(2, 1, 2);
+    window.base->UpdateHero();
+    EXPECT_EQ(figures[0]->CachedAssetId(), "UIAvatar_hero_2_shen");
+    EXPECT_EQ(figures[1]->CachedAssetId(), "UIAvatar_hero_1")
+        << "the derived slot keeps its own hero's figure";
+    UIAvatar::getAssetId = nullptr;
+    UIAvatar::hasOptional = nullptr;
 }
 
 TEST_F(HeritageViewsTest, TheConfirmPanelShowsTheCostUnlessAFreeUseIsLeftAndConfirmSends) {

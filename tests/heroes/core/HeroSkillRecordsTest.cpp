@@ -100,6 +100,20 @@ TEST_F(HeroSkillRecordsTest, ALineWithoutARowAnswersNothingEveryTime) {
     EXPECT_NE(other->carmotHeroSkill(), nullptr); // needs no row
 }
 
+TEST_F(HeroSkillRecordsTest, ANewRowGivesTheEntriesOfItsOwnTables) {
+    auto hero = HeroInfo::CreateOwned(3, 7, false);
+    ASSERT_EQ(hero->mainSkill()->skillName, "Blade");
+    ASSERT_NE(hero->legendSkill(), nullptr);
+    ASSERT_NE(hero->redHeroSkill(), nullptr);
+    hero->RestId(1);
+    EXPECT_EQ(hero->mainSkill()->skillName, "");
+    EXPECT_EQ(hero->mainSkill()->asset, "");
+    EXPECT_EQ(hero->legendSkill(), nullptr); // hero 1 has no legend or red-hero row
+    EXPECT_EQ(hero->redHeroSkill(), nullptr);
+    hero->RestId(3);
+    EXPECT_EQ(hero->mainSkill()->skillName, "Blade");
+}
+
 TEST_F(HeroSkillRecordsTest, TheDarkEntryFollowsTheDestiny) {
     auto hero = HeroInfo::CreateInstance(3, true);
     SkillVO* dark = hero->darkHeroSkill();

@@ -282,7 +282,7 @@ TEST_F(FormationViewTest, ATappedHeroSpeaksOnceUntilAnotherHeroIsTapped) {
     std::vector<std::string> loads;
     std::vector<Core::LoadCallback> answers;
     // The head icons load their pictures through the same hook: only the voice lines count.
-    CommonUI::WidgetAssetLoaderHook() = [&](const std::string& name, bool, Core::LoadCallback answer) {
+    Vek::Engine::UIAssetLoad::Hook() = [&](const std::string& name, bool, Core::LoadCallback answer) {
         if (!name.starts_with("audio_")) return;
         loads.push_back(name);
         answers.push_back(std::move(answer));
@@ -308,7 +308,7 @@ TEST_F(FormationViewTest, ATappedHeroSpeaksOnceUntilAnotherHeroIsTapped) {
     Engine::Object::DestroyImmediate(view.GetGameObject());
     answers.back()("audio_Hero_H11", Engine::AudioClip::Create("audio_Hero_H11", 100, 1, 100));
     EXPECT_EQ(sink.events.size(), 1u);
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
     Hero::HeroInfo::channelBuild = nullptr;
 }
 

@@ -269,7 +269,7 @@ TEST_F(LordSkillWindowTest, TheFigureOfTheLordsSexStandsAndCarriesTheWeaponOfIts
                           {1, CommonUI::Player3DAvatar::MAX_LORD, "womanModel", "manModel",
                            "UIAvatar_zhugongnvstandfront", true}};
     std::vector<std::string> loads;
-    CommonUI::WidgetAssetLoaderHook() = [&loads](const std::string& name, bool, Core::LoadCallback) {
+    Vek::Engine::UIAssetLoad::Hook() = [&loads](const std::string& name, bool, Core::LoadCallback) {
         loads.push_back(name);
     };
     Tables({1});
@@ -288,7 +288,7 @@ TEST_F(LordSkillWindowTest, TheFigureOfTheLordsSexStandsAndCarriesTheWeaponOfIts
         EXPECT_EQ(figure->FindChild("weapon")->ActiveSelf(), !c.kingWeapon) << c.sex;
         Engine::Object::DestroyImmediate(root);
     }
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
 }
 
 } // namespace

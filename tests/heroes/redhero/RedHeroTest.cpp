@@ -143,6 +143,16 @@ TEST_F(RedHeroTest, BegunTrainingMakesTheHeroDeveloped) {
     }
 }
 
+TEST_F(RedHeroTest, ABattleCopyOfARedHeroIsRed) {
+    auto hero = Red(31);
+    Model(*hero).trainState = 4; // past the training modules
+    ASSERT_TRUE(hero->isRedHero());
+    const auto copy = hero->Clone();
+    EXPECT_TRUE(copy->isRedHero());
+    EXPECT_EQ(copy->color(), hero->color());
+    roster.Clear();
+}
+
 TEST_F(RedHeroTest, GiftWordsHoldTwentyOneLevelsOfThreeBits) {
     auto hero = Red(30);
     RedHeroModel& model = Model(*hero);

@@ -1,3 +1,4 @@
+#include "proto/S_Battle_PrintAttr_0x213.h"
 #include "proto/S_Squad_Inherit_0x12D.h"
 #include "tests/heroes/service/HeroServiceKit.h"
 
@@ -128,6 +129,39 @@ TEST_F(HeroServiceTest, StepAndSlotChangesAndTheRebirth) {
     EXPECT_EQ(VO(10).growupLevel(), 0);
 }
 
+// The effect texts a parsed entry came from, as the battle receives them.
+std::vector<std::string> EffectTexts(HeroInfo& hero) {
+    struct Parsed : HeroEffectEntry {
+        explicit Parsed(std::string t) : text(std::move(t)) {}
+        std::string text;
+    };
+    HeroEffectParser::Plug([](const std::string& text, HeroEffectEntries& into) {
+        into.push_back(std::make_shared<Parsed>(text));
+    });
+    std::vector<std::string> texts;
+    for (const auto& entry : hero.effectEntries()) texts.push_back(static_cast<const Parsed&>(*entry).text);
+    return texts;
+}
+
+TEST_F(HeroServiceTest, ALegendEquipmentStepOrUnsealReachesTheHerosNextBattle) {
+    auto legend = Data(3, 12, kFight);
+    legend.legendQuest(0xFFu);
+    legend.legendStep = 1;
+    Login(std::move(legend));
+    HeroInfo& hero = *roster.Find(12);
+    EXPECT_EQ(EffectTexts(hero), (std::vector<std::string>{"3,1", "30,1"}));
+
+    auto step = Change(HeroService::kUpdate, 12);
+    step.legendStep(2);
+    Apply(std::move(step));
+    EXPECT_EQ(EffectTexts(hero), (std::vector<std::string>{"3,1", "30,1", "32,1"}));
+
+    auto unseal = Change(HeroService::kUpdate, 12);
+    unseal.legendQuench(1u << 6);
+    Apply(std::move(unseal));
+    EXPECT_EQ(EffectTexts(hero), (std::vector<std::string>{"3,1", "30,1", "32,1", "33,1"}));
+}
+
 TEST_F(HeroServiceTest, GoldStagesAreToldAndReachingGoldMakesAGoldHero) {
     Login();
     for (std::uint32_t stage : {0x1FFFFu, 0x20000u, 0x20001u}) {
@@ -138,6 +172,16 @@ TEST_F(HeroServiceTest, GoldStagesAreToldAndReachingGoldMakesAGoldHero) {
     EXPECT_EQ(goldStages.size(), 2u + 3u); // two at login, three changes
     EXPECT_EQ(goldStages.back(), std::make_pair(10, 0x20001));
     EXPECT_TRUE(roster.Find(10)->isGoldHero());
+}
+
+TEST_F(HeroServiceTest, TheServersAttributePrintOutGoesToTheBattleDebugLog) {
+    std::vector<std::string> logged;
+    service.ports.battleServerLog = [&logged](const std::string& content) { logged.push_back(content); };
+    auto message = std::make_shared<PB::S_Battle_PrintAttr_0x213>();
+    message->content = "hero 10 atk 640";
+    packets.Handle(Core::SocketId::Main, Core::NetObject{message, nullptr});
+    packets.Update();
+    EXPECT_EQ(logged, std::vector<std::string>{"hero 10 atk 640"});
 }
 
 TEST_F(HeroServiceTest, TheDailyListSetsTheFreeSummonsFromItsEleventhEntry) {

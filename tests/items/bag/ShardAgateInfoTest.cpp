@@ -125,7 +125,7 @@ TEST_F(ShardPanelTest, AnAgateShowsItsStepAndIsUsedOnlyWhenEnoughAreHeld) {
 TEST_F(ShardPanelTest, TheAgatePriceIconLoadsOnceAndIsSetOnlyWhileThePanelWantsIt) {
     ItemFactory::instance = &factory;
     std::vector<std::pair<std::string, Core::LoadCallback>> asked;
-    CommonUI::WidgetAssetLoaderHook() = [&asked](const std::string& name, bool, Core::LoadCallback callback) {
+    Vek::Engine::UIAssetLoad::Hook() = [&asked](const std::string& name, bool, Core::LoadCallback callback) {
         asked.emplace_back(name, std::move(callback));
     };
     auto* panel = Make<AgateInfo>("Agate", {"Step"});
@@ -144,7 +144,7 @@ TEST_F(ShardPanelTest, TheAgatePriceIconLoadsOnceAndIsSetOnlyWhileThePanelWantsI
     icon->mainTexture = nullptr;
     asked[0].second("Icon/Item/other", picture);
     EXPECT_EQ(icon->mainTexture, nullptr);
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
     ItemFactory::instance = nullptr;
 }
 

@@ -44,6 +44,13 @@ TEST_F(SubSysJewelTest, AMoveBetweenSocketsKeepsThePositionOrder) {
     EXPECT_EQ(accessories.changed, (std::vector<std::int64_t>{10 << 3 | 1, 12 << 3 | 0}));
 }
 
+// A socketed jewel told again keeps its one place in the host's ordered list.
+TEST_F(SubSysJewelTest, AJewelAddedAgainKeepsItsOnePlaceInItsHostsList) {
+    List(Record(kRuby, 701, {0x01000000}, 11 << 3 | 0), Record(kRuby, 702, {0x01000000}, 11 << 3 | 2));
+    jewels.Add(model.Item(701));
+    EXPECT_EQ(Uids(jewels.GetEquipJewels(11)), (std::vector<std::uint32_t>{701, 702}));
+}
+
 TEST_F(SubSysJewelTest, ThePackCountsAndPoolsExperiencePerType) {
     List(Record(kRuby, 700, {0x0100001E}), Record(kRuby, 701, {0x01000032}));
     EXPECT_EQ(jewels.JewelInPack(kJewelType), 2);

@@ -35,7 +35,7 @@ protected:
         std::string error;
         effect = UI::CompileWindowTemplate(kEffect, "Fx_Tiger.json", nullptr, &error);
         ASSERT_FALSE(effect.empty()) << error;
-        CommonUI::WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback done) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback done) {
             asked.push_back(name);
             pending.emplace(name, std::move(done));
         };
@@ -53,7 +53,7 @@ protected:
         sword.signetConfig = &signets;
         sword.data.position = 7001 << 16;
     }
-    void TearDown() override { CommonUI::WidgetAssetLoaderHook() = nullptr; }
+    void TearDown() override { Vek::Engine::UIAssetLoad::Hook() = nullptr; }
 
     // Answers the request for `name`, the effect template or a picture.
     void Arrive(const std::string& name) {

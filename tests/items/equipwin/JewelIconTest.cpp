@@ -87,7 +87,7 @@ TEST_F(JewelIconTest, AnEmptySocketShowsTheEmptyBorderAndAHighJewelNoLevel) {
 class JewelMainIconTest : public ::testing::Test {
 protected:
     JewelMainIconTest() {
-        CommonUI::WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback) {
             asked.push_back(name);
         };
         scene->MakeActive();
@@ -112,7 +112,7 @@ protected:
     }
     ~JewelMainIconTest() override {
         scene.reset();
-        CommonUI::WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
     }
     Engine::GameObject* Part(const std::string& path) const { return icon->GetGameObject()->FindChild(path); }
     std::string SpriteAt(const std::string& path) const {

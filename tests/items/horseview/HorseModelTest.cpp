@@ -24,7 +24,7 @@ TEST(HorseModelTest, TheModelsRenderOrderFollowsTheWindowsPanel) {
     std::string error;
     const std::string compiled = UI::CompileWindowTemplate(kModel, "Horse_Test.json", nullptr, &error);
     ASSERT_FALSE(compiled.empty()) << error;
-    CommonUI::WidgetAssetLoaderHook() = [&compiled](const std::string& name, bool, Core::LoadCallback done) {
+    Vek::Engine::UIAssetLoad::Hook() = [&compiled](const std::string& name, bool, Core::LoadCallback done) {
         done(name, std::make_shared<Engine::TextAsset>(name, compiled));
     };
     struct Case {
@@ -54,7 +54,7 @@ TEST(HorseModelTest, TheModelsRenderOrderFollowsTheWindowsPanel) {
         EXPECT_EQ(keeper->mPanel, c.withPanel ? panel : nullptr);
         EXPECT_EQ(keeper->gapToPanel, c.gap);
     }
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
 }
 
 } // namespace

@@ -23,8 +23,8 @@ class HorseSoulAITest : public ::testing::Test {
 protected:
     HorseSoulAITest() {
         scene->MakeActive();
-        CommonUI::WidgetAssetLoaderHook() = [this](const std::string& name, bool async,
-                                                   Core::LoadCallback done) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool async,
+                                                  Core::LoadCallback done) {
             EXPECT_TRUE(async) << name;
             asked.push_back(name);
             pending[name] = std::move(done);
@@ -34,7 +34,7 @@ protected:
         animation = picture->AddComponent<Engine::SpriteFrameAnimation>();
         slot = slotObject->AddComponent<HorseSoulAI>();
     }
-    ~HorseSoulAITest() override { CommonUI::WidgetAssetLoaderHook() = nullptr; }
+    ~HorseSoulAITest() override { Vek::Engine::UIAssetLoad::Hook() = nullptr; }
 
     // An atlas holding two frames of the wind soul and one sprite of another family.
     static Engine::AssetPtr Sheet(const std::string& name) {

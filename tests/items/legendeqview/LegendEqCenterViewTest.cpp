@@ -39,7 +39,7 @@ protected:
         std::string error;
         model = UI::CompileWindowTemplate(kPictureModel, "legend_equip_103.json", nullptr, &error);
         ASSERT_FALSE(model.empty()) << error;
-        CommonUI::WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback done) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback done) {
             asked.push_back(name);
             done(name,
                  name == "legend_equip_103" ? std::make_shared<Engine::TextAsset>(name, model) : nullptr);
@@ -53,7 +53,7 @@ protected:
         scene.RunFrame();
     }
     void TearDown() override {
-        CommonUI::WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
         LegendEqFixture::TearDown();
     }
     std::shared_ptr<Hero::HeroInfo> Hero(int id, bool legend) {

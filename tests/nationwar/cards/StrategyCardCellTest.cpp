@@ -6,11 +6,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/cards/StrategyCardCell.h"
 #include "nationwar/cards/StrategyCardList.h"
-#include "widgets/controls/ColorEffect.h"
+#include "ui/util/GrayScale.h"
 #include "widgets/icons/UIColorLabel.h"
 #include "widgets/icons/UIImage.h"
 
@@ -63,11 +64,11 @@ TEST(StrategyCardCell, AUsedUpCardGraysItsPictureAndCaptions) {
         int usedCount;
         const char* free;
         int freeColour, nameColour, nameGradient;
-        Widgets::ColorEffectType picture;
+        bool pictureGray;
     } const cases[] = {
-        {"usable", true, 0, "2", 9, 0, 2, Widgets::ColorEffectType::Normal},
-        {"used up", true, 3, "", 8, 8, 0, Widgets::ColorEffectType::Gray},
-        {"no card", false, 0, "0", 7, 7, 3, Widgets::ColorEffectType::Normal},
+        {"usable", true, 0, "2", 9, 0, 2, false},
+        {"used up", true, 3, "", 8, 8, 0, true},
+        {"no card", false, 0, "0", 7, 7, 3, false},
     };
     Engine::Scene scene;
     scene.MakeActive();
@@ -80,7 +81,7 @@ TEST(StrategyCardCell, AUsedUpCardGraysItsPictureAndCaptions) {
         }
         GameObject* image = GameObject::Create("image", root);
         auto* picture = image->AddComponent<CommonUI::UIImage>();
-        auto* gray = image->AddComponent<Widgets::ColorEffect>();
+        auto* gray = image->AddComponent<Utils::GrayScale>();
         auto* cell = root->AddComponent<StrategyCardCell>();
         if (c.card) {
             auto card = std::make_shared<NationWarCardVO>();
@@ -96,7 +97,10 @@ TEST(StrategyCardCell, AUsedUpCardGraysItsPictureAndCaptions) {
         EXPECT_EQ(free->MColorId(), c.freeColour);
         EXPECT_EQ(name->MColorId(), c.nameColour);
         EXPECT_EQ(name->MGradientId(), c.nameGradient);
-        EXPECT_EQ(gray->etype, c.picture);
+        EXPECT_EQ(gray->IsGray(), c.pictureGray);
+        EXPECT_EQ(picture->material && picture->material->shader == Utils::GrayScale::kGrayShader,
+                  c.pictureGray)
+            << "the picture draws through the grey shader exactly while the card is used up";
         EXPECT_EQ(picture->LoadAssetName(), c.card ? "NW_Card_Fire" : "");
         Engine::Object::DestroyImmediate(root);
     }

@@ -21,7 +21,7 @@ namespace {
 class MapCellPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CommonUI::WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback done) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback done) {
             asked.emplace_back(name, std::move(done));
         };
         cellObject = Engine::GameObject::Create("Cell_1_2");
@@ -31,7 +31,7 @@ protected:
         cell->SetActive(false);
     }
     void TearDown() override {
-        CommonUI::WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
         Engine::Object::DestroyImmediate(cellObject);
     }
     void Answer() { asked.back().second(asked.back().first, picture); }

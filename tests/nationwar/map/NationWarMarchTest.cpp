@@ -302,13 +302,13 @@ TEST_F(NationWarMarchTest, TheFlagTakesItsCountrysSheetOnlyWhenASheetOfThatNameA
     self->country = Country::Shu;
     std::vector<std::string> asked;
     Core::LoadCallback arrive;
-    CommonUI::WidgetAssetLoaderHook() = [&asked, &arrive](const std::string& name, bool,
-                                                          Core::LoadCallback done) {
+    Vek::Engine::UIAssetLoad::Hook() = [&asked, &arrive](const std::string& name, bool,
+                                                         Core::LoadCallback done) {
         asked.push_back(name);
         arrive = std::move(done);
     };
     self->LoadPlayerFlag();
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
     ASSERT_EQ(asked, (std::vector<std::string>{"ShuFlag"}));
     const auto sheet = std::make_shared<Engine::UIAtlas>();
     arrive("ShuFlag", std::make_shared<Engine::AtlasAsset>("WeiFlag", sheet));

@@ -121,7 +121,7 @@ protected:
         };
         EffectTemplate();
         ImperialCityModel::newbieGuideWatcher = &guide;
-        CommonUI::WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback done) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback done) {
             const auto size = pictures.find(name);
             done(name, size == pictures.end() ? nullptr
                                               : std::make_shared<Engine::TextureAsset>(
@@ -132,7 +132,7 @@ protected:
 
     void TearDown() override {
         ImperialCityModel::newbieGuideWatcher = nullptr;
-        CommonUI::WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
     }
 
     ImperialCityStructureCell* Cell(std::int32_t id) {

@@ -5,6 +5,7 @@
 #include "player/lord/ImperialDecreeManager.h"
 #include "player/lord/LockSetView.h"
 #include "player/lord/LordInfoPanelView.h"
+#include "player/lord/LordInjectables.h"
 #include "player/lord/LordPorts.h"
 #include "player/lord/LordServices.h"
 #include "player/lord/RenameView.h"
@@ -27,11 +28,15 @@
 #include "proto/S_Player_Rename_0x2E.h"
 #include "tests/login/LoginTestKit.h"
 #include "tests/player/lord/LordTestKit.h"
+#include "tests/ui/ShippedWindows.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/PlayerWidgets.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Vek::Module::LordInfo {
 namespace {
@@ -190,6 +195,80 @@ TEST_F(LordWindowsTest, FivePushRowsAreLaidOutInTwoColumns) {
     }
     panel->initData();
     EXPECT_EQ(panel->Items().size(), 5u) << "rebuilt, not added to";
+}
+
+// The shipped settings window lays its push rows two to a line 212 apart: each row's title
+// and switch stay inside its own column, so no row is drawn over its neighbour, whatever the
+// length of the activity's push title.
+TEST_F(LordWindowsTest, TheShippedPushRowsKeepTheirTitlesAndSwitchesInTheirOwnColumns) {
+    UI::UiWiring::RegisterTemplateComponents();
+    RegisterLordTemplateComponents();
+    const std::vector<std::string> titles = {"Evening muster", "Border siege",
+                                             "Guild war deployment, second day", "Nation war"};
+    LordPorts::Current().pushList = [&titles] {
+        std::vector<PushVO> entries;
+        for (std::size_t i = 0; i < titles.size(); ++i)
+            entries.push_back(
+                {.activityId = static_cast<int>(i + 5), .isOn = i % 2 == 0, .title = titles[i]});
+        return entries;
+    };
+    Engine::GameObject* window = Vek::Testing::InstantiateShippedWindow("SystemSet");
+    ASSERT_NE(window, nullptr);
+    auto* panel = window->GetComponentAt<SystemSetPanel>("Panels/Settings");
+    ASSERT_NE(panel, nullptr);
+    panel->initData();
+    ASSERT_EQ(panel->Items().size(), titles.size());
+    // What each row draws: its title's text and the switch it shows.
+    struct Span {
+        float left, bottom, right, top;
+    };
+    std::vector<Span> rows;
+    for (SystemSetItem* item : panel->Items()) {
+        Span span{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const char* part : {"Title", "On", "Off"}) {
+            const Engine::GameObject* drawn = item->GetGameObject()->FindChild(part);
+            if (!drawn || !drawn->ActiveInHierarchy()) continue;
+            for (const Engine::Vector3& corner : Engine::WorldCornersOf(*drawn)) {
+                span = {std::min(span.left, corner.x), std::min(span.bottom, corner.y),
+                        std::max(span.right, corner.x), std::max(span.top, corner.y)};
+            }
+        }
+        rows.push_back(span);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            const bool apart = rows[i].right <= rows[j].left || rows[j].right <= rows[i].left ||
+                               rows[i].top <= rows[j].bottom || rows[j].top <= rows[i].bottom;
+            EXPECT_TRUE(apart) << "\"" << titles[i] << "\" and \"" << titles[j]
+                               << "\" are drawn over each other";
+        }
+    Engine::Object::DestroyImmediate(window);
+}
+
+// The shipped settings tab shows its achievement button and keeps its two other buttons
+// hidden; the log-out button is one of them, bound all the same.
+TEST_F(LordWindowsTest, TheShippedSettingsTabHidesItsLogOutButtonAndTheButtonLogsOut) {
+    UI::UiWiring::RegisterTemplateComponents();
+    RegisterLordTemplateComponents();
+    LordPorts::Current().pushList = [] { return std::vector<PushVO>{}; };
+    int logouts = 0;
+    LordPorts::Current().logout = [&logouts] { ++logouts; };
+    Engine::GameObject* window = Vek::Testing::InstantiateShippedWindow("SystemSet");
+    ASSERT_NE(window, nullptr);
+    auto* panel = window->GetComponentAt<SystemSetPanel>("Panels/Settings");
+    ASSERT_NE(panel, nullptr);
+    panel->initData();
+    Engine::GameObject* tab = panel->GetGameObject();
+    ASSERT_NE(tab->FindChild("Achievement"), nullptr);
+    EXPECT_TRUE(tab->FindChild("Achievement")->ActiveSelf());
+    Engine::GameObject* logOut = tab->FindChild("LogOut");
+    ASSERT_NE(logOut, nullptr) << "the settings tab's log-out button";
+    EXPECT_FALSE(logOut->ActiveSelf());
+    ASSERT_NE(tab->FindChild("Extra2"), nullptr);
+    EXPECT_FALSE(tab->FindChild("Extra2")->ActiveSelf());
+    Engine::UIEventListener::Get(logOut)->onClick(logOut);
+    EXPECT_EQ(logouts, 1);
+    Engine::Object::DestroyImmediate(window);
 }
 
 TEST_F(LordWindowsTest, SwitchingTheSoldiersOffSetsBitTwoAndOnlyAChangedWordIsStored) {

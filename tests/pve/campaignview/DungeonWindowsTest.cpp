@@ -163,7 +163,7 @@ TEST_F(DungeonWindowsTest, TheLevelMapTakesItsPicturesSizeAndItsChaptersSceneryU
     }
     service.Model().level_currentChapterId = 1;
     std::vector<std::string> asked;
-    CommonUI::WidgetAssetLoaderHook() = [&asked](const std::string& name, bool, Core::LoadCallback done) {
+    Vek::Engine::UIAssetLoad::Hook() = [&asked](const std::string& name, bool, Core::LoadCallback done) {
         asked.push_back(name);
         if (name == "T_Map1")
             done(name, std::make_shared<Engine::TextureAsset>(
@@ -215,11 +215,11 @@ TEST_F(DungeonWindowsTest, TheLevelMapTakesItsPicturesSizeAndItsChaptersSceneryU
     EXPECT_EQ(asked, (std::vector<std::string>{"T_Gone"}));
     EXPECT_EQ(map->GetComponent<Engine::UIWidget>()->width(), 1600);
     EXPECT_EQ(scenery->Children().size(), 1u);
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
 }
 
 TEST_F(DungeonWindowsTest, TheSweepWindowsDrawTheirBackgroundPicture) {
-    CommonUI::WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+    Vek::Engine::UIAssetLoad::Hook() = [](const std::string& name, bool, Core::LoadCallback done) {
         done(name, name == "T_DungeonLevel_Map2" ? std::make_shared<Engine::TextureAsset>(
                                                        name, std::make_shared<Engine::Texture2D>(16, 9))
                                                  : nullptr);
@@ -237,7 +237,7 @@ TEST_F(DungeonWindowsTest, TheSweepWindowsDrawTheirBackgroundPicture) {
         ASSERT_TRUE(back->mainTexture);
         EXPECT_EQ(back->mainTexture->width(), 16);
     }
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
 }
 
 TEST_F(DungeonWindowsTest, TheStarGiftPagesWithItsRowsSlidingOnePagePerSlide) {
@@ -291,7 +291,7 @@ TEST_F(DungeonWindowsTest, TheStarGiftPagesWithItsRowsSlidingOnePagePerSlide) {
 }
 
 TEST_F(DungeonWindowsTest, ChapterCardsShowTheirPicturesAndTheRowScrollsToTheCurrentOne) {
-    CommonUI::WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+    Vek::Engine::UIAssetLoad::Hook() = [](const std::string& name, bool, Core::LoadCallback done) {
         done(name,
              std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(200, 300)));
     };
@@ -330,7 +330,7 @@ TEST_F(DungeonWindowsTest, ChapterCardsShowTheirPicturesAndTheRowScrollsToTheCur
     // the row scrolls to its end.
     EXPECT_FLOAT_EQ(panel->clipOffset().x, 1100.f);
     EXPECT_FLOAT_EQ(scroll->LocalPosition().x, -1100.f);
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
 }
 
 TEST_F(DungeonWindowsTest, HoldingPlusRaisesTheTriesToBuyOncePerRepeatUpToTheMost) {
@@ -466,7 +466,7 @@ TEST_F(DungeonWindowsTest, SweepRoundsFollowOneAnotherAndTheColumnGlidesToTheLas
 
 TEST_F(DungeonWindowsTest, ALevelCellShowsItsBossAsTheHeroAndAsItsSoldiers) {
     std::vector<std::string> loads;
-    CommonUI::WidgetAssetLoaderHook() = [&loads](const std::string& name, bool, Core::LoadCallback) {
+    Vek::Engine::UIAssetLoad::Hook() = [&loads](const std::string& name, bool, Core::LoadCallback) {
         loads.push_back(name);
     };
     CommonUI::UIAvatar::getAssetId = [](int id) { return "hero_" + std::to_string(id); };
@@ -488,7 +488,7 @@ TEST_F(DungeonWindowsTest, ALevelCellShowsItsBossAsTheHeroAndAsItsSoldiers) {
     EXPECT_EQ(loads, (std::vector<std::string>{"UIAvatar_archer", "UIAvatar_archer", "UIAvatar_hero_201"}));
     cell->Clean();
     EXPECT_EQ(figure->GetComponent<CommonUI::UIAvatar>()->cachedHeroId, -1) << "the cell drops its figures";
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
     CommonUI::UIAvatar::getAssetId = nullptr;
     CommonUI::UIAvatar::getUnitType = nullptr;
 }
@@ -645,7 +645,7 @@ TEST_F(DungeonWindowsTest, ATouchedLevelTakesTheMapsSelectionFromTheOthers) {
 
 TEST_F(DungeonWindowsTest, TheShownGradeLightsItsTabAndTakesItsBackground) {
     std::vector<std::string> loaded;
-    CommonUI::WidgetAssetLoaderHook() = [&loaded](const std::string& name, bool, Core::LoadCallback done) {
+    Vek::Engine::UIAssetLoad::Hook() = [&loaded](const std::string& name, bool, Core::LoadCallback done) {
         loaded.push_back(name);
         done(name, std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(4, 4)));
     };
@@ -684,7 +684,7 @@ TEST_F(DungeonWindowsTest, TheShownGradeLightsItsTabAndTakesItsBackground) {
     EXPECT_EQ(bg->mainTexture->name, "T_Bg_Elite");
     view->ChapterButtonClick(2);
     EXPECT_EQ(bg->mainTexture->name, "T_Bg_Normal") << "a grade past the list shows the first";
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
 }
 
 TEST_F(DungeonWindowsTest, ADraggedSweepResultGoesBackToTheTopForTheNextSweep) {

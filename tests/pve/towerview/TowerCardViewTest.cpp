@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(TowerCardViewTest, ACardShowsItsPictureInAFrameOfItsGradesQualityColour) {
-    CommonUI::WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+    Vek::Engine::UIAssetLoad::Hook() = [](const std::string& name, bool, Core::LoadCallback done) {
         done(name, std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(16, 16)));
     };
     struct Case {
@@ -99,7 +99,7 @@ TEST_F(TowerCardViewTest, ACardShowsItsPictureInAFrameOfItsGradesQualityColour) 
         EXPECT_EQ(picture->mainTexture->name, row.asset());
         Engine::Object::DestroyImmediate(object);
     }
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
 }
 
 TEST_F(TowerCardViewTest, RankRowsShowThePortraitAndSetThePodiumApart) {

@@ -102,7 +102,7 @@ TEST_F(TrialDupMapTest, EachChapterShowsItsOwnMapTemplate) {
 }
 
 TEST_F(TrialDupMapTest, TheMapDrawsThePictureOfTheChaptersBattleMap) {
-    CommonUI::WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+    Vek::Engine::UIAssetLoad::Hook() = [](const std::string& name, bool, Core::LoadCallback done) {
         done(name,
              std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(140, 80)));
     };
@@ -113,7 +113,7 @@ TEST_F(TrialDupMapTest, TheMapDrawsThePictureOfTheChaptersBattleMap) {
     ASSERT_NE(background, nullptr);
     ASSERT_TRUE(background->mainTexture);
     EXPECT_EQ(background->mainTexture->name, "T_DungeonLevel_Map7");
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
 }
 
 TEST_F(TrialDupMapTest, AnAnswerForAMapNoLongerWantedBuildsNothing) {

@@ -41,7 +41,7 @@ protected:
         TrialDupViewPorts::Current().heroName = [](int) { return std::string("Bronze"); };
         row.bossids = {201};
         unit.config = &row;
-        CommonUI::WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+        Vek::Engine::UIAssetLoad::Hook() = [](const std::string& name, bool, Core::LoadCallback done) {
             done(name,
                  std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(64, 56)));
         };
@@ -71,7 +71,7 @@ protected:
         scene.RunFrame();
     }
     void TearDown() override {
-        CommonUI::WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
         Dungeon::DungeonViewPorts::Current() = savedDungeon;
         TrialDupViewPorts::Current() = savedDup;
     }

@@ -147,7 +147,7 @@ TEST_F(TrionesWindowsTest, EachBossStandsAsItsHeroWithItsTroopAsSoldiers) {
     CommonUI::UIAvatar::getAssetId = [](int id) { return "hero_" + std::to_string(id); };
     CommonUI::UIAvatar::getUnitType = [](int) { return std::string("archer"); };
     std::vector<std::string> asked;
-    CommonUI::WidgetAssetLoaderHook() = [&asked](const std::string& name, bool, Core::LoadCallback done) {
+    Vek::Engine::UIAssetLoad::Hook() = [&asked](const std::string& name, bool, Core::LoadCallback done) {
         asked.push_back(name);
         done(name,
              std::make_shared<CommonUI::UIAvatarClipData>(name, "", std::vector<std::string>{name + "_0"}));
@@ -159,7 +159,7 @@ TEST_F(TrionesWindowsTest, EachBossStandsAsItsHeroWithItsTroopAsSoldiers) {
     boss.id(201);
     boss.name("Yun");
     unit->InitUnit(&boss, 0, 0, "");
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
     CommonUI::UIAvatar::getAssetId = nullptr;
     CommonUI::UIAvatar::getUnitType = nullptr;
 
@@ -173,11 +173,11 @@ TEST_F(TrionesWindowsTest, EachBossStandsAsItsHeroWithItsTroopAsSoldiers) {
 }
 
 TEST_F(TrionesWindowsTest, TheMapDrawsThePictureItsTemplateNames) {
-    CommonUI::WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+    Vek::Engine::UIAssetLoad::Hook() = [](const std::string& name, bool, Core::LoadCallback done) {
         done(name, std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(14, 8)));
     };
     TrionesMap* map = Map(0);
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
     ASSERT_NE(map, nullptr);
     const auto* back = map->GetGameObject()->GetComponentAt<CommonUI::UIImage>("mapwidget/backImage");
     ASSERT_NE(back, nullptr);

@@ -25,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,6 +123,7 @@ inline std::string V(Engine::Vector4 v) {
            std::to_string(v.w) + ")";
 }
 inline std::string V(Engine::Color c) { return "rgba" + V(Engine::Vector4{c.r, c.g, c.b, c.a}); }
+inline std::string V(const std::optional<Engine::Color>& c) { return c ? V(*c) : "own"; }
 inline std::string V(float f) { return std::to_string(f); }
 inline std::string V(int i) { return std::to_string(i); }
 inline std::string V(bool b) { return b ? "true" : "false"; }

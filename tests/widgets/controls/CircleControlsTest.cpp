@@ -138,7 +138,7 @@ TEST_F(CircleControlsTest, RingStepsAtMostTwiceASecondAndWrapsPastTheCount) {
     auto* view = GameObject::Create("Ring", root)->AddComponent<UICircleScrollView>();
     for (RingItem& item : ring) view->items.push_back(&item);
     int changes = 0;
-    view->OffChange = [&] { ++changes; };
+    view->OffChange.Add([&] { ++changes; });
     Frames(1);
     ASSERT_EQ(view->datas.size(), 5u);
     EXPECT_FLOAT_EQ(ring[0].multiple, 0.8f);

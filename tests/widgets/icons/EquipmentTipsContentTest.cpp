@@ -80,7 +80,7 @@ protected:
     void SetUp() override {
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        WidgetAssetLoaderHook() = [](const std::string&, bool, Core::LoadCallback) {};
+        Vek::Engine::UIAssetLoad::Hook() = [](const std::string&, bool, Core::LoadCallback) {};
         auto* root = GameObject::Create("equipTip");
         content = root->AddComponent<EquipmentTipsContent>();
         content->services = &services;
@@ -101,7 +101,7 @@ protected:
         content->slotTemplate = slot;
         content->Initialize();
     }
-    void TearDown() override { WidgetAssetLoaderHook() = nullptr; }
+    void TearDown() override { Vek::Engine::UIAssetLoad::Hook() = nullptr; }
 
     static std::vector<Prop> Props(int n) { return std::vector<Prop>(std::size_t(n), Prop{"atk", "1"}); }
 

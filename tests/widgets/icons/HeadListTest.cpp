@@ -56,13 +56,13 @@ protected:
     void SetUp() override {
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
             loads.push_back(name);
             callbacks.push_back(std::move(cb));
         };
     }
     void TearDown() override {
-        WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
         Engine::UIAudio::soundVolume(1.f);
     }
 

@@ -32,9 +32,9 @@ protected:
     void SetUp() override {
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        WidgetAssetLoaderHook() = [](const std::string&, bool, Core::LoadCallback) {};
+        Vek::Engine::UIAssetLoad::Hook() = [](const std::string&, bool, Core::LoadCallback) {};
     }
-    void TearDown() override { WidgetAssetLoaderHook() = nullptr; }
+    void TearDown() override { Vek::Engine::UIAssetLoad::Hook() = nullptr; }
 
     // A content with its picture, frame and count label.
     template <class T>
@@ -162,7 +162,7 @@ TEST_F(ItemContentsTest, SoulLevelCountAndColourSheet) {
         {5, HorseSoulItem::kExpTypeId, 1, 5, false, true},
     };
     std::vector<std::pair<std::string, Core::LoadCallback>> asked;
-    WidgetAssetLoaderHook() = [&asked](const std::string& name, bool, Core::LoadCallback done) {
+    Vek::Engine::UIAssetLoad::Hook() = [&asked](const std::string& name, bool, Core::LoadCallback done) {
         asked.emplace_back(name, std::move(done));
     };
     for (const Case& c : cases) {

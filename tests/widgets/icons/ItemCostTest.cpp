@@ -41,9 +41,9 @@ protected:
     void SetUp() override {
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        WidgetAssetLoaderHook() = [](const std::string&, bool, Core::LoadCallback) {};
+        Vek::Engine::UIAssetLoad::Hook() = [](const std::string&, bool, Core::LoadCallback) {};
     }
-    void TearDown() override { WidgetAssetLoaderHook() = nullptr; }
+    void TearDown() override { Vek::Engine::UIAssetLoad::Hook() = nullptr; }
 
     ItemCostCell* MakeCell(GameObject* parent = nullptr) {
         auto* root = GameObject::Create("cell", parent);

@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        WidgetAssetLoaderHook() = [](const std::string&, bool, Core::LoadCallback) {};
+        Vek::Engine::UIAssetLoad::Hook() = [](const std::string&, bool, Core::LoadCallback) {};
         templates = GameObject::Create("templates");
         templates->SetActive(false);
         for (int i = 0; i < 3; ++i) {
@@ -57,7 +57,7 @@ protected:
         select->widget = GameObject::Create("frame", selectRoot)->AddComponent<UISprite>();
         selectTemplate = select;
     }
-    void TearDown() override { WidgetAssetLoaderHook() = nullptr; }
+    void TearDown() override { Vek::Engine::UIAssetLoad::Hook() = nullptr; }
 
     ItemIcon* MakeIcon(int underStyle = 2) {
         auto* object = GameObject::Create("icon");

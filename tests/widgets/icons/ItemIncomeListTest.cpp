@@ -26,7 +26,7 @@ protected:
         clock = Engine::Time::UseVirtualClock();
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        WidgetAssetLoaderHook() = [](const std::string&, bool, Core::LoadCallback) {};
+        Vek::Engine::UIAssetLoad::Hook() = [](const std::string&, bool, Core::LoadCallback) {};
         auto* templates = GameObject::Create("templates");
         templates->SetActive(false);
         auto* iconRoot = GameObject::Create("icon", templates);
@@ -47,7 +47,7 @@ protected:
         list->OnComplete.Add([this] { ++completed; });
     }
     void TearDown() override {
-        WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
         scene.reset();
     }
     void Frame() {

@@ -205,7 +205,7 @@ TEST_F(KindTipsTest, HeroCardTipIsWiderForPlacement) {
 // and horse souls' at style 7; a jewel the owning subsystem hands out under another class
 // reaches its layout through the tips-item hook.
 TEST_F(KindTipsTest, ShippedTemplateCarriesTheCardAndGemLayouts) {
-    WidgetAssetLoaderHook() = [](const std::string&, bool, Core::LoadCallback) {};
+    Vek::Engine::UIAssetLoad::Hook() = [](const std::string&, bool, Core::LoadCallback) {};
     RegisterItemIconTemplates();
     UI::RegisterTemplateComponent<ItemTips>("Vek.Module.CommonUI.ItemTips");
     UI::RegisterTemplateComponent<HeroTipsContent>("Vek.Module.CommonUI.HeroTipsContent");
@@ -252,7 +252,7 @@ TEST_F(KindTipsTest, ShippedTemplateCarriesTheCardAndGemLayouts) {
     EXPECT_EQ(gem->Height(), 2 * 24 + 125);
     ItemTipsContent::tipsItem = nullptr;
     IAccountLevel::installed = nullptr;
-    WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
     Engine::Object::DestroyImmediate(window);
 }
 

@@ -26,12 +26,12 @@ protected:
     void SetUp() override {
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
             pending = {name, cb};
         };
     }
     void TearDown() override {
-        WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
         TextureMask::MaskDic.clear();
     }
     std::unique_ptr<Engine::Scene> scene;
@@ -69,7 +69,7 @@ TEST_F(MaskTest, TextureMaskFollowsThePicture) {
 TEST_F(MaskTest, ShippedCardPicturesFadeTheEdgesTheCardTableNames) {
     RegisterItemIconTemplates();
     TextureMask::MaskDic["Hero_FullBody_hero_201"] = {0, 1, 1, 1};
-    WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+    Vek::Engine::UIAssetLoad::Hook() = [](const std::string& name, bool, Core::LoadCallback done) {
         done(name, std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(14, 20)));
     };
     const struct {

@@ -25,7 +25,7 @@ TEST(MenuOpenActionTest, PlayShowsTheFeatureAndRestartsOnlyTheStarClip) {
     auto scene = std::make_unique<Engine::Scene>();
     scene->MakeActive();
     std::vector<std::string> loads;
-    WidgetAssetLoaderHook() = [&loads](const std::string& name, bool, Core::LoadCallback) {
+    Vek::Engine::UIAssetLoad::Hook() = [&loads](const std::string& name, bool, Core::LoadCallback) {
         loads.push_back(name);
     };
 
@@ -54,7 +54,7 @@ TEST(MenuOpenActionTest, PlayShowsTheFeatureAndRestartsOnlyTheStarClip) {
     window->OnHide.Add([&hidden] { ++hidden; });
     window->Stop(); // closes through the window manager like any window
     EXPECT_EQ(hidden, 1);
-    WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
 }
 
 } // namespace

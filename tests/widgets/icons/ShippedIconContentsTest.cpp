@@ -38,7 +38,7 @@ protected:
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
         RegisterItemIconTemplates();
-        WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback) {
             requested.push_back(name);
         };
         std::string error;
@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override {
         ItemIcon::loadTemplate = nullptr;
-        WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
         if (window) Engine::Object::DestroyImmediate(window);
         if (bag) Engine::Object::DestroyImmediate(bag);
         if (shared) Engine::Object::DestroyImmediate(shared);

@@ -22,11 +22,11 @@ protected:
     void SetUp() override {
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback cb) {
             requests.push_back({name, std::move(cb)});
         };
     }
-    void TearDown() override { WidgetAssetLoaderHook() = nullptr; }
+    void TearDown() override { Vek::Engine::UIAssetLoad::Hook() = nullptr; }
 
     template <class T>
     T* Make() {

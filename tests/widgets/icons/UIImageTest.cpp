@@ -37,7 +37,8 @@ protected:
     void SetUp() override {
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        WidgetAssetLoaderHook() = [this](const std::string& name, bool async, Core::LoadCallback cb) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool async,
+                                                  Core::LoadCallback cb) {
             loads.requests.push_back({name, async, std::move(cb)});
         };
         previousConfigs = Core::ConfigManager::instance;
@@ -46,7 +47,7 @@ protected:
         image->OnLoadFinish.Add([this](UIImage*) { ++finished; });
     }
     void TearDown() override {
-        WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
         Core::ConfigManager::instance = previousConfigs;
     }
     // The configuration manager holds a bundle with an image-size table of these rows.

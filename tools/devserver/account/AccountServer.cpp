@@ -56,6 +56,7 @@ struct AccountServer::Impl {
     std::map<std::string, Account> bySecret;
     std::map<std::string, std::string> uidByToken;
     std::map<std::string, std::set<int>> rolesByUid;
+    std::function<std::optional<ListedRole>(const std::string& uid)> roleOf;
     std::map<int, std::string> keys;                 // the last one, by server
     std::map<int, std::set<std::string>> issuedKeys; // every one, by server
     std::vector<AccountRequest> requests;
@@ -137,12 +138,29 @@ struct AccountServer::Impl {
                                   {"secret", account->first}});
         }
         if (request.path == "user/pubauthlist") {
-            auto uid = uidByToken.find(param("token"));
-            if (param("channel").empty() || uid == uidByToken.end()) return ErrReply("unknown token");
+            // The token of a publisher login, or the session of a simulated one.
+            std::optional<std::string> uid;
+            if (auto byToken = uidByToken.find(param("token")); byToken != uidByToken.end())
+                uid = byToken->second;
+            else if (auto session = bySecret.find(param("token")); session != bySecret.end())
+                uid = session->second.uid;
+            if (param("channel").empty() || !uid) return ErrReply("unknown token");
+            std::set<int> sids = rolesByUid[*uid];
+            ListedRole role{"Lord" + *uid, 1};
+            if (roleOf) {
+                // The game server's own lord, who lives on the realm's first server.
+                const std::optional<ListedRole> lord = roleOf(*uid);
+                if (lord) {
+                    role = *lord;
+                    sids.insert(1);
+                } else {
+                    sids.clear();
+                }
+            }
             Json servers = Json::array();
-            for (int sid : rolesByUid[uid->second])
-                servers.push_back(Json{{"level", 1}, {"sid", sid}, {"name", "Lord" + uid->second}});
-            return JsonReply(Json{{"serVos", servers}, {"uid", uid->second}});
+            for (int sid : sids)
+                servers.push_back(Json{{"level", role.level}, {"sid", sid}, {"name", role.name}});
+            return JsonReply(Json{{"serVos", servers}, {"uid", *uid}});
         }
         return HttpResponse{404, "not found", "text/plain"};
     }
@@ -225,14 +243,24 @@ void AccountServer::SetServerList(std::string json) {
 std::string AccountServer::MakeServerList(std::uint16_t gamePort, std::uint16_t chatPort,
                                           const std::string& download, const std::string& revision,
                                           const std::string& history) {
-    Json server = {{"uid", 1},
-                   {"openTime", 0},
-                   {"addr", "127.0.0.1:" + std::to_string(gamePort)},
-                   {"name", "Development 1"},
-                   {"subId", 1},
-                   {"maintain", 0}};
+    const std::string address = "127.0.0.1:" + std::to_string(gamePort);
+    const auto server = [&address](int uid, int subId, std::uint32_t openTime, const std::string& name,
+                                   std::uint32_t maintain) {
+        return Json{{"uid", uid},   {"openTime", openTime}, {"addr", address},
+                    {"name", name}, {"subId", subId},       {"maintain", maintain}};
+    };
+    // Every server is the one loopback game server. The newest one the login view offers
+    // first is server 1; the older ones fill two groups of the server list, one of them is in
+    // maintenance, and one opens only long after any run.
+    Json servers = Json::array({server(1, kNewestSubId, kNewestOpened, "Development 1", 0)});
+    for (int subId = 1; subId < kNewestSubId; ++subId) {
+        const int uid = 100 + subId;
+        servers.push_back(server(uid, subId, kOlderOpened, "Realm " + std::to_string(subId),
+                                 uid == kMaintainedServer ? kFarFuture : 0));
+    }
+    servers.push_back(server(kUnopenedServer, kNewestSubId + 1, kFarFuture, "Realm to come", 0));
     Json list = {
-        {"serVos", Json::array({server})},
+        {"serVos", servers},
         {"addressVo",
          {{"chat", "127.0.0.1:" + std::to_string(chatPort)}, {"download", download}, {"history", history}}},
         {"channelName_EN", "Development"},
@@ -242,6 +270,11 @@ std::string AccountServer::MakeServerList(std::uint16_t gamePort, std::uint16_t 
         {"revision", revision},
         {"flag", 1 << 2}}; // top-up open
     return list.dump();
+}
+
+void AccountServer::SetRoleSource(std::function<std::optional<ListedRole>(const std::string& uid)> roleOf) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->roleOf = std::move(roleOf);
 }
 
 void AccountServer::SetKeyLifetime(std::uint32_t seconds) {

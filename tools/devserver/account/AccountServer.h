@@ -11,7 +11,9 @@
 // attempts.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,12 +68,27 @@ public:
     // The reply text of "platform/list" (a JSON object); by default
     // MakeServerList(19000, 19001, "127.0.0.1:18090", "1.0.0").
     void SetServerList(std::string json);
-    // A list of one open server (id 1) at the loopback game and chat ports, with the
-    // content download address, the revision the servers expect and the announcement's
-    // history address.
+    // The demo realm at the loopback game and chat ports, with the content download address,
+    // the revision the servers expect and the announcement's history address: server 1, the
+    // newest (sub id 13), offered first; the older servers 101 to 112 (sub ids 1 to 12), of
+    // which 112 is in maintenance; and 114 (sub id 14), which opens only in 2100.
+    static constexpr int kNewestSubId = 13;
+    static constexpr int kMaintainedServer = 112;
+    static constexpr int kUnopenedServer = 114;
+    static constexpr std::uint32_t kOlderOpened = 1600000000;  // 2020-09-13
+    static constexpr std::uint32_t kNewestOpened = 1700000000; // 2023-11-14
+    static constexpr std::uint32_t kFarFuture = 4102444800;    // 2100-01-01
     static std::string MakeServerList(std::uint16_t gamePort, std::uint16_t chatPort,
                                       const std::string& download, const std::string& revision,
                                       const std::string& history = {});
+    // The lord an account holds on the game server, as "user/pubauthlist" lists it. Without a
+    // source the list names the servers the account took a login key for, with a lord
+    // "Lord<uid>" of level 1.
+    struct ListedRole {
+        std::string name;
+        std::uint32_t level = 1;
+    };
+    void SetRoleSource(std::function<std::optional<ListedRole>(const std::string& uid)> roleOf);
     // Lifetime of the login keys handed out, in seconds; 0 = keys never expire.
     void SetKeyLifetime(std::uint32_t seconds);
 

@@ -91,6 +91,11 @@ void GuildTrialDesk::PlaceInTeam(const Role& role, std::uint32_t heroUid1, std::
     for (const std::uint32_t key : trial.teams.back().heroes) trial.usedHeroes.push_back(key & 0xFF);
 }
 
+void GuildTrialDesk::SetPassedBefore(std::uint32_t guildId, bool passed) {
+    std::lock_guard lock(mutex_);
+    Of(guildId).passedBefore = passed;
+}
+
 std::vector<Reply> GuildTrialDesk::Enter(const Role& role, std::uint32_t teamId, bool create,
                                          std::uint32_t hero1, std::uint32_t hero2) {
     PB::S_Guild_TrialJoinTeam_0x4C9 reply;

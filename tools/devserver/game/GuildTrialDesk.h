@@ -39,6 +39,9 @@ public:
     // A team of the member alone with two of his heroes (by uid), standing in his guild's
     // trial as if he had founded it before the login; the founding is not counted.
     void PlaceInTeam(const Role& role, std::uint32_t heroUid1, std::uint32_t heroUid2);
+    // Whether the guild passed its next level in an earlier round of the trial: then a
+    // member's battle of the day is the level's sweep, answered with its reward at once.
+    void SetPassedBefore(std::uint32_t guildId, bool passed);
 
 private:
     struct Team {

@@ -79,6 +79,11 @@ bool DevPeers::Start(std::string& error) {
         {account.Port(AccountRoot::Normal), account.Port(AccountRoot::Fallback), content.Port()},
         [this] { return account.Hanging() + content.Hanging(); });
     if (!clock.Start(error)) return false;
+    account.SetRoleSource([this](const std::string& uid) -> std::optional<AccountServer::ListedRole> {
+        const std::optional<Role> lord = game.Roles().Find(uid);
+        if (!lord) return std::nullopt;
+        return AccountServer::ListedRole{lord->name, lord->level};
+    });
     game.SetKeyCheck([this](const std::string&, std::uint32_t serverId, const std::string& key) {
         return !key.empty() && account.KeyIssued(static_cast<int>(serverId), key);
     });

@@ -94,6 +94,7 @@ void FireworkModel::Cleanup() {
     }
     fortressConfigs.reset();
     layerConfigs.reset();
+    constVars.reset();
     istate_ = Core::InitState::None;
 }
 

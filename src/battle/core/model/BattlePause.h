@@ -4,7 +4,7 @@
 // under a pause id until that id is resumed, and a unit stays held while any open
 // pause still names it.
 
-#include "ui/util/BitUtils.h"
+#include "core/BitUtils.h"
 
 #include <cstdint>
 #include <vector>

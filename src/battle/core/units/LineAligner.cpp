@@ -24,7 +24,11 @@ void LineAligner::AlignLine() {
     const Engine::Vector3 a = from->Position() + startOffset;
     const Engine::Vector3 b = to->Position() + endOffset;
     shown->SetPosition((a + b) * 0.5f);
-    const Engine::Vector3 d = b - a;
+    // The span as the line's parent sees it: a line under a turned or scaled object (a link
+    // hanging from its caster) still points and reaches from one end to the other.
+    const Engine::GameObject* parent = shown->Parent();
+    const Engine::Vector3 d =
+        parent != nullptr ? parent->InverseTransformPoint(b) - parent->InverseTransformPoint(a) : b - a;
     const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     shown->SetLocalScale({1.0f, 1.0f, length});
     if (length <= 0.0f) return;

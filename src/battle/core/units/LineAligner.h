@@ -1,6 +1,7 @@
 #pragma once
 // Stretches and turns a line object (1 unit along its local z at scale 1) so that it
-// spans two objects: the link between two units. A span of no length keeps the line's
+// spans two objects, whatever turns or scales the object it hangs under: the link between
+// two units. A span of no length keeps the line's
 // direction and collapses its length. The three objects are held weakly: once one of them
 // is gone the line stays where it was last put.
 

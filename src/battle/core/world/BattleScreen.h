@@ -51,9 +51,6 @@ public:
     virtual void PlayFullscreenText(FullTextStyle style, std::function<void()> onComplete) = 0;
     // A head cell for a hero joining as a reinforcement.
     virtual void AddHeroCell(HeroAI* hero) = 0;
-    // The screen darkened for a time, and shaken for a time after a delay.
-    virtual void DarkScreen(float t) = 0;
-    virtual void ShakeScreen(float t, float delay) = 0;
 };
 
 } // namespace Vek::Module::Battle

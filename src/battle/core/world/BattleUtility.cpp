@@ -203,14 +203,6 @@ void BattleUtility::AddHeroCell(HeroAI* hero) {
     if (BattleScreen* screen = quxo()) screen->AddHeroCell(hero);
 }
 
-void BattleUtility::DarkScreen(float t) {
-    if (BattleScreen* screen = quxo()) screen->DarkScreen(t);
-}
-
-void BattleUtility::ShakeScreen(float t, float delay) {
-    if (BattleScreen* screen = quxo()) screen->ShakeScreen(t, delay);
-}
-
 void BattleUtility::PlayAudio(const AudioClipLoader& loader) {
     if (loader.assetGUID.empty() || !_bundleAudioData) return;
     if (auto clip = _bundleAudioData->GetAudioClip(loader.assetGUID))

@@ -88,8 +88,6 @@ public:
     // what waits for it goes on.
     static void PlayFullscreenText(FullTextStyle style, std::function<void()> onComplete);
     static void AddHeroCell(HeroAI* hero);
-    static void DarkScreen(float t);
-    static void ShakeScreen(float t, float delay = 0.0f);
     // Plays once, at the battle's sound volume, the clip of the battle sounds whose id the
     // loader holds; nothing for an empty id, a missing clip or without the sounds.
     static void PlayAudio(const AudioClipLoader& loader);

@@ -35,12 +35,12 @@ protected:
             troop->soldierData = &soldierRecord;
             return troop;
         };
-        CommonUI::WidgetAssetLoaderHook() = [this](const std::string& name, bool, Core::LoadCallback) {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback) {
             requested.push_back(name);
         };
     }
     void TearDown() override {
-        CommonUI::WidgetAssetLoaderHook() = nullptr;
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
         AvatarAnimation::troopOf = nullptr;
         Battle::HeroPropertyTable::Clear();
     }

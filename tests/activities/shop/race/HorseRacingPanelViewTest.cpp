@@ -44,7 +44,7 @@ protected:
         clock = Engine::Time::UseVirtualClock();
         scene.MakeActive();
         // Figures and textures never arrive here; the map test answers its own.
-        CommonUI::WidgetAssetLoaderHook() = [](const std::string&, bool, Core::LoadCallback) {};
+        Vek::Engine::UIAssetLoad::Hook() = [](const std::string&, bool, Core::LoadCallback) {};
         // The counter ticks only when a test says so: the manager's own clock stays still.
         GameObject* clockHolder = GameObject::Create("TimeManager");
         clockHolder->SetActive(false);
@@ -61,7 +61,7 @@ protected:
         }
         model.rankList = {1, 3, 0, 5, 2, 4};
     }
-    ~HorseRacingPanelViewTest() override { CommonUI::WidgetAssetLoaderHook() = nullptr; }
+    ~HorseRacingPanelViewTest() override { Vek::Engine::UIAssetLoad::Hook() = nullptr; }
 
     HorseRacingPanelView* Open() {
         GameObject* root = GameObject::Create("HorseRacingPanel");
@@ -195,7 +195,7 @@ TEST(HRMapTest, OnlyTheFourTilesAroundTheMapsPositionShowAndHoldTheTexture) {
     const auto picture =
         std::make_shared<Engine::TextureAsset>(HRMap::kTexture, std::make_shared<Engine::Texture2D>(4, 4));
     int loads = 0;
-    CommonUI::WidgetAssetLoaderHook() = [&](const std::string& name, bool, Core::LoadCallback done) {
+    Vek::Engine::UIAssetLoad::Hook() = [&](const std::string& name, bool, Core::LoadCallback done) {
         ++loads;
         done(name, picture);
     };
@@ -222,7 +222,7 @@ TEST(HRMapTest, OnlyTheFourTilesAroundTheMapsPositionShowAndHoldTheTexture) {
     EXPECT_EQ(loads, 7);
     strip->UpdateTiles(-5612);
     EXPECT_EQ(shown(), ".....###");
-    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
 }
 
 } // namespace

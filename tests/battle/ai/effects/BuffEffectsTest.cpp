@@ -487,8 +487,6 @@ public:
     void FlyGoods(const std::vector<std::int64_t>&, Engine::Vector3) override {}
     void PlayFullscreenText(FullTextStyle, std::function<void()>) override {}
     void AddHeroCell(HeroAI*) override {}
-    void DarkScreen(float) override {}
-    void ShakeScreen(float, float) override {}
     std::vector<std::string> texts;
 };
 

@@ -34,8 +34,6 @@ public:
         if (onComplete) onComplete();
     }
     void AddHeroCell(HeroAI*) override {}
-    void DarkScreen(float) override {}
-    void ShakeScreen(float, float) override {}
     void FlyGoods(const std::vector<std::int64_t>&, Engine::Vector3) override {}
     std::vector<std::string> texts;
     std::vector<Engine::Vector3> where;

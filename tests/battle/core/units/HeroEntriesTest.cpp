@@ -37,9 +37,6 @@ public:
         banner = std::move(onComplete);
     }
     void AddHeroCell(HeroAI* hero) override { cells.push_back(hero); }
-    void DarkScreen(float t) override { effects += t; }
-    void ShakeScreen(float t, float delay) override { effects += t * 10.0f + delay * 100.0f; }
-    float effects = 0.0f;
     std::function<void()> banner;
     std::vector<HeroAI*> cells;
     void FlyGoods(const std::vector<std::int64_t>& items, Engine::Vector3) override { flown = items; }

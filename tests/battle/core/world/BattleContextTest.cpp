@@ -37,9 +37,6 @@ public:
         banner = std::move(onComplete);
     }
     void AddHeroCell(HeroAI* hero) override { cells.push_back(hero); }
-    void DarkScreen(float t) override { effects += t; }
-    void ShakeScreen(float t, float delay) override { effects += t * 10.0f + delay * 100.0f; }
-    float effects = 0.0f;
     std::function<void()> banner;
     std::vector<HeroAI*> cells;
     void FlyGoods(const std::vector<std::int64_t>& items, Engine::Vector3) override { flown += items.size(); }
@@ -122,10 +119,6 @@ TEST_F(BattleContextTest, DamageNumbersPickTheirChannelBySideAndKind) {
     screen->banner();
     BattleUtility::AddHeroCell(nullptr);
     EXPECT_EQ(screen->cells.size(), 1u);
-    BattleUtility::DarkScreen(1.0f);
-    BattleUtility::ShakeScreen(2.0f);
-    BattleUtility::ShakeScreen(0.0f, 3.0f);
-    EXPECT_EQ(screen->effects, 1.0f + 20.0f + 300.0f) << "a shake's delay is 0 when left out";
 }
 
 TEST_F(BattleContextTest, WithoutAScreenTextsGoNowhereAndTalkCallsBackAtOnce) {

@@ -64,6 +64,12 @@ const std::map<int, std::string> kOpenedOtherwise = {
     {179,
      "a won match of the nation war's city battle "
      "(WarEndRoadTest.AWonMatchTakesTheLastCityAtWarAndEndsTheWarWithItsWin)"},
+    {188,
+     "the login press before the agreement is ticked "
+     "(LoginScreensTest.TheLoginPressBeforeTheAgreementShowsTheNoticeWhoseAgreeTicksTheBox)"},
+    {189,
+     "the data initialisation, when the content's agreement is newer than the one agreed to "
+     "(LoginScreensTest.TheAgreementUpdateNoticeShowsItsTextAndItsOkClosesIt)"},
     {243,
      "the end of a tournament final's fight "
      "(TournamentStagesRoadTest.TheFinalIsFoughtFromTheOwnPairAndShowsItsReportsAndSupports)"},

@@ -1,4 +1,4 @@
-#include "ui/util/BitUtils.h"
+#include "core/BitUtils.h"
 
 #include "core/Debugger.h"
 
