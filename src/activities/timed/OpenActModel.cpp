@@ -170,7 +170,9 @@ OpenActPtr OpenActModel::parseActInfo(const PB::S_WonderActivity_Data_0x939& rec
         cell->secondId = decoded.secondId;
         cell->maxCount = decoded.maxCount;
         if (act->typeId != kGroupBuyType && configs) {
-            const int key = act->typeId == kFestivalType ? OpenActKey(act->id, cell->index, cell->secondId)
+            // A festival's cells are numbered per day; a share cell also by its second id.
+            const int key = act->typeId == kFestivalType ? act->id * 100 + act->day * 10 + cell->index
+                            : act->typeId == kShareType  ? OpenActKey(act->id, cell->index, cell->secondId)
                                                          : OpenActKey(act->id, cell->index, 0);
             if (const auto it = configs->allDic.find(key); it != configs->allDic.end())
                 cell->configVO = it->second;
