@@ -28,6 +28,7 @@
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/template/UiWiring.h"
+#include "widgets/effects/EffectTemplates.h"
 
 #include <charconv>
 
@@ -53,6 +54,7 @@ void RegisterFireworkParts() {
     Module::UI::RegisterTemplateComponent<Firework::FireworkView>("Vek.Module.Firework.FireworkView");
     Module::UI::RegisterTemplateComponent<Firework::FireworkFort>("Vek.Module.Firework.FireworkFort");
     Module::UI::RegisterTemplateComponent<Firework::FireworkRankView>("Vek.Module.Firework.FireworkRankView");
+    Module::Effects::RegisterEffectTemplateComponents(); // the rank view's stage tip
     Module::UI::RegisterTemplateComponent<Firework::FireworkFortressView>(
         "Vek.Module.Firework.FireworkFortressView");
     Module::UI::RegisterTemplateComponent<Firework::FireworkAvatar>("Vek.Module.Firework.FireworkAvatar");

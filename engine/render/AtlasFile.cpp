@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 
 namespace Vek::Engine {
@@ -47,6 +48,28 @@ int Number(const nlohmann::json& object, const char* key) {
     return it != object.end() && it->is_number() ? it->get<int>() : 0;
 }
 
+// A sliced sprite's borders, "border": [left, right, top, bottom] in pixels; borders that
+// are no four numbers or do not fit the sprite are dropped with a warning.
+void ReadBorder(const nlohmann::json& sprite, const std::string& atlas, UISpriteData& data) {
+    const auto border = sprite.find("border");
+    if (border == sprite.end()) return;
+    const bool numbers = border->is_array() && border->size() == 4 &&
+                         std::all_of(border->begin(), border->end(),
+                                     [](const nlohmann::json& side) { return side.is_number_integer(); });
+    const auto side = [&](int i) { return numbers ? (*border)[i].get<int>() : -1; };
+    const int left = side(0), right = side(1), top = side(2), bottom = side(3);
+    if (std::min({left, right, top, bottom}) < 0 || left + right > data.width || top + bottom > data.height) {
+        EngineLog::Write(LogType::Warning,
+                         "atlas " + atlas + ": sprite " + data.name +
+                             " has a border that is no four sides within it; drawn unsliced");
+        return;
+    }
+    data.borderLeft = left;
+    data.borderRight = right;
+    data.borderTop = top;
+    data.borderBottom = bottom;
+}
+
 } // namespace
 
 AtlasPtr AtlasFile::Read(const std::string& name, const std::string& json) {
@@ -74,6 +97,7 @@ AtlasPtr AtlasFile::Read(const std::string& name, const std::string& json) {
                              "atlas " + name + ": sprite " + data.name + " lies outside its sheet");
             continue;
         }
+        ReadBorder(sprite, name, data);
         atlas->AddSprite(std::move(data));
     }
     return atlas;

@@ -1,6 +1,7 @@
 #pragma once
 // Sprite sheets as the content stores them: JSON {"png": <PNG in base64>, "sprites":
-// [{"name", "x", "y", "w", "h"}...]}. Files ending ".uiatlas" hold one and decode to an
+// [{"name", "x", "y", "w", "h", "border"}...]} ("border", when given, the pixels of a sliced
+// sprite's left, right, top and bottom edges). Files ending ".uiatlas" hold one and decode to an
 // AtlasAsset (the atlases that window sprites name); figure files carry one as their
 // sheet. Sprites outside the picture are skipped with a warning; a sheet without a
 // readable picture gives nothing.

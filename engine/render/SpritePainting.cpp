@@ -1,10 +1,26 @@
 #include "engine/render/SpritePainting.h"
 
 #include "engine/render/TintedSurface.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/SpriteRenderer.h"
 
+#include <cmath>
+
 namespace Vek::Engine {
+
+bool ShownMirrored(const SpriteRenderer& sprite, Vector3 viewForward) {
+    const GameObject& object = *sprite.GetGameObject();
+    const Vector3 origin = object.TransformPoint({0.f, 0.f, 0.f});
+    const Vector3 forward = object.TransformPoint({0.f, 0.f, 1.f}) - origin;
+    // A quarter turn leaves the sprite facing neither way: only a turn past it counts.
+    const float along = forward.x * viewForward.x + forward.y * viewForward.y + forward.z * viewForward.z;
+    const float length = std::sqrt(forward.x * forward.x + forward.y * forward.y + forward.z * forward.z) *
+                         std::sqrt(viewForward.x * viewForward.x + viewForward.y * viewForward.y +
+                                   viewForward.z * viewForward.z);
+    const bool turnedAway = along < -0.01f * length;
+    return (sprite.flipX != (object.LossyScale().x < 0.f)) != turnedAway;
+}
 
 void PaintUprightSprite(cairo_t* cr, const SpriteRenderer& sprite, double x, double y, double pixelsPerUnitX,
                         double pixelsPerUnitY, bool mirrored, float alpha) {

@@ -4,11 +4,19 @@
 // The caller gives the screen point of the sprite's object and the screen pixels of one
 // of the sprite's world units; the sprite's pivot sits on that point.
 
+#include "engine/scene/Vector.h"
+
 #include <cairo.h>
 
 namespace Vek::Engine {
 
+class GameObject;
 class SpriteRenderer;
+
+// Whether the sprite shows mirrored: its own flip, a negative width scale, or its object
+// turned round to face away from a view looking along `viewForward` (half a turn about its
+// upright axis); a turn about the view axis mirrors nothing.
+bool ShownMirrored(const SpriteRenderer& sprite, Vector3 viewForward);
 
 // `mirrored`: drawn flipped left to right; `alpha` multiplies the sprite's colour.
 void PaintUprightSprite(cairo_t* cr, const SpriteRenderer& sprite, double x, double y, double pixelsPerUnitX,

@@ -1,5 +1,6 @@
 #include "engine/render/UIRenderer.h"
 
+#include "engine/render/AtlasSpritePainting.h"
 #include "engine/render/SpritePainting.h"
 #include "engine/render/TintedSurface.h"
 #include "engine/render/WorldPainter.h"
@@ -8,6 +9,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UILabel.h"
@@ -46,6 +48,7 @@ public:
                          [](const UIPanel* a, const UIPanel* b) { return a->depth() < b->depth(); });
         const std::vector<const Renderer*> meshes = TexturedMeshes();
         const std::vector<const SpriteRenderer*> figures = FigureSprites();
+        const std::vector<const ParticleSystem*> particles = ParticleSystems();
         for (const UIPanel* panel : panels) {
             if (!panel->Enabled()) continue;
             for (const Drawn& drawn : WidgetsAndFigures(*panel, figures)) {
@@ -56,6 +59,9 @@ public:
             }
             for (const Renderer* mesh : meshes)
                 if (mesh->GetGameObject()->GetComponentInParent<UIPanel>() == panel) PaintMesh(*mesh);
+            for (const ParticleSystem* system : particles)
+                if (system->GetGameObject()->GetComponentInParent<UIPanel>() == panel)
+                    PaintParticles(*system, *panel);
         }
     }
 
@@ -111,7 +117,7 @@ private:
         ClipToPanels(object);
         cairo_identity_matrix(cr_);
         PaintUprightSprite(cr_, sprite, x, y, perUnit(scale.x, rootScale.x), perUnit(scale.y, rootScale.y),
-                           sprite.flipX != (scale.x < 0.f), panel.finalAlpha());
+                           ShownMirrored(sprite, {0.f, 0.f, 1.f}), panel.finalAlpha());
         cairo_restore(cr_);
     }
 
@@ -149,6 +155,56 @@ private:
         UseSpaceOf(object);
         PaintImage(texture, 0, 0, texture.width(), texture.height(), Rect{-0.5f, -0.5f, 1.f, 1.f},
                    Color::White(), material.get());
+        cairo_restore(cr_);
+    }
+
+    // The playing particle systems in the tree, by the sorting order of their renderer (0
+    // without one).
+    std::vector<const ParticleSystem*> ParticleSystems() const {
+        std::vector<const ParticleSystem*> systems;
+        for (const ParticleSystem* system : rootObject_.GetComponentsInChildren<ParticleSystem>())
+            if (system->Enabled() && system->particleCount() > 0) systems.push_back(system);
+        const auto order = [](const ParticleSystem* system) {
+            const Renderer* renderer = system->renderer();
+            return renderer ? renderer->sortingOrder : 0;
+        };
+        std::stable_sort(
+            systems.begin(), systems.end(),
+            [&](const ParticleSystem* a, const ParticleSystem* b) { return order(a) < order(b); });
+        return systems;
+    }
+
+    // Every live particle as a soft round dot of its colour: its size is in the system's own
+    // units, which in a window are the window's pixels, so an effect grows and shrinks with
+    // the object that holds it; the panel's alpha fades it.
+    void PaintParticles(const ParticleSystem& system, const UIPanel& panel) const {
+        const Renderer* renderer = system.renderer();
+        if (renderer && !renderer->enabledRendering) return;
+        const GameObject& object = *system.GetGameObject();
+        const float rootScale = rootObject_.LossyScale().x;
+        if (rootScale == 0.f) return;
+        const double pixels = std::fabs(object.LossyScale().x / rootScale) / adjust_;
+        std::vector<Particle> live;
+        system.GetParticles(live);
+        cairo_save(cr_);
+        ClipToPanels(object);
+        cairo_identity_matrix(cr_);
+        for (const Particle& particle : live) {
+            const double radius = 0.5 * particle.size * pixels;
+            const float alpha = particle.color.a * panel.finalAlpha();
+            if (radius <= 0.0 || alpha <= 0.f) continue;
+            double x, y;
+            ToScreen(particle.position, x, y);
+            const Color& c = particle.color;
+            cairo_pattern_t* dot = cairo_pattern_create_radial(x, y, 0.0, x, y, radius);
+            cairo_pattern_add_color_stop_rgba(dot, 0.0, c.r, c.g, c.b, alpha);
+            cairo_pattern_add_color_stop_rgba(dot, 0.5, c.r, c.g, c.b, alpha * 0.8);
+            cairo_pattern_add_color_stop_rgba(dot, 1.0, c.r, c.g, c.b, 0.0);
+            cairo_set_source(cr_, dot);
+            cairo_arc(cr_, x, y, radius, 0.0, 2.0 * std::numbers::pi);
+            cairo_fill(cr_);
+            cairo_pattern_destroy(dot);
+        }
         cairo_restore(cr_);
     }
 
@@ -197,8 +253,8 @@ private:
                 if (sprite.type == UISprite::Type::Filled && !ClipToFill(sprite, rect)) break;
                 const UISpriteData* data = sprite.GetAtlasSprite();
                 if (data && sprite.atlas->texture)
-                    PaintImage(*sprite.atlas->texture, data->x, data->y, data->width, data->height, rect,
-                               tint, widget.material.get());
+                    PaintAtlasSprite(cr_, *sprite.atlas->texture, *data, sprite.type, rect, tint,
+                                     widget.material.get());
                 else
                     PaintFlat(rect, tint);
                 break;

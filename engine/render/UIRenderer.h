@@ -1,10 +1,11 @@
 #pragma once
 // Draws a widget tree as the screen would show it: panels by depth, their widgets by
 // depth, clipped to the panels' regions, with alpha; sprites as atlas pixels (flat
-// colour when the sprite is missing), a filled one only as far as its fill reaches;
-// textures, labels with their markup colours; the world sprites of figures standing in
-// the tree are drawn upright among their panel's widgets, their sorting order taken as
-// depth.
+// colour when the sprite is missing; sliced ones keep their borders, tiled ones repeat),
+// a filled one only as far as its fill reaches; textures, labels with their markup colours;
+// the world sprites of figures standing in the tree are drawn upright among their panel's
+// widgets, their sorting order taken as depth; the live particles of its particle systems
+// over their panel's widgets.
 // The result is an RGBA texture or a PNG file.
 
 #include "engine/ui/Color.h"

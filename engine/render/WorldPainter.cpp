@@ -56,6 +56,12 @@ public:
     }
 
 private:
+    // The way the camera looks, in the world.
+    Vector3 ViewForward() const {
+        const GameObject* eye = camera_.GetGameObject();
+        return eye ? eye->TransformPoint({0.f, 0.f, 1.f}) - eye->Position() : Vector3{0.f, 0.f, 1.f};
+    }
+
     // The camera converts against the screen size; the picture may have its own.
     void ToScreen(Vector3 world, double& x, double& y) const {
         const Vector3 p = camera_.WorldToScreenPoint(world);
@@ -70,7 +76,7 @@ private:
         double x, y;
         ToScreen(object.Position(), x, y);
         PaintUprightSprite(cr_, sprite, x, y, std::fabs(scale.x) * pixelsPerUnit_,
-                           std::fabs(scale.y) * pixelsPerUnit_, sprite.flipX != (scale.x < 0.f));
+                           std::fabs(scale.y) * pixelsPerUnit_, ShownMirrored(sprite, ViewForward()));
     }
 
     void PaintLine(const LineRenderer& line) const {

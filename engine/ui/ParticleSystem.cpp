@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Vek::Engine {
 
@@ -48,13 +49,19 @@ void ParticleSystem::PlaySelf() {
 }
 
 void ParticleSystem::Emit(int count) {
-    Vector3 origin = GetGameObject() ? GetGameObject()->Position() : Vector3::Zero();
-    Vector3 up =
-        GetGameObject() ? GetGameObject()->TransformPoint({0.f, 1.f, 0.f}) - origin : Vector3{0.f, 1.f, 0.f};
+    const GameObject* object = GetGameObject();
+    Vector3 origin = object ? object->Position() : Vector3::Zero();
+    // The direction of a particle, turned in the object's plane, in world space.
+    const auto direction = [&](float degrees) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180.f;
+        const Vector3 local{-std::sin(radians), std::cos(radians), 0.f};
+        return object ? object->TransformPoint(local) - origin : local;
+    };
+    std::uniform_real_distribution<float> turn(-0.5f, 0.5f);
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
         Particle particle;
         particle.position = origin;
-        particle.velocity = up * startSpeed;
+        particle.velocity = direction(shapeAngle > 0.f ? turn(random_) * shapeAngle : 0.f) * startSpeed;
         particle.startSize = particle.size = startSize;
         particle.startLifetime = particle.remainingLifetime = startLifetime;
         particle.randomSeed = static_cast<std::uint32_t>(random_());

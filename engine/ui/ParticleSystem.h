@@ -34,8 +34,11 @@ public:
     bool playOnAwake = true;
     int maxParticles = 1000;
     float startLifetime = 5.f;
-    float startSpeed = 5.f; // along the object's local up axis
-    float startSize = 1.f;
+    float startSpeed = 5.f; // along the object's local up axis, in its own units a second
+    // Particles leave within this cone around the up axis, in the object's plane (degrees:
+    // 0 straight up, 360 every way).
+    float shapeAngle = 0.f;
+    float startSize = 1.f; // in the object's own units, as it is scaled
     Color startColor = Color::White();
     float emissionRate = 10.f; // particles a second
     int burstCount = 0;        // particles at the start of every cycle

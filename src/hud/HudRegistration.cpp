@@ -29,7 +29,9 @@
 #include "ui/util/Tooltip.h"
 #include "ui/util/WarnTip.h"
 #include "widgets/controls/CountField.h"
+#include "widgets/controls/HorseDrageBar.h"
 #include "widgets/controls/PropGrid.h"
+#include "widgets/controls/TemplateHelpers.h"
 #include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HeroIconList.h"
 #include "widgets/icons/UIImage.h"
@@ -73,6 +75,8 @@ void RegisterHudTemplateComponents() {
     UI::RegisterTemplateComponent<Utils::progressTargetCtrl>("Vek.Utils.progressTargetCtrl");
     UI::RegisterTemplateComponent<Utils::chainCtrl>("Vek.Utils.chainCtrl");
     Widgets::RegisterCountFieldTemplates();
+    Widgets::RegisterHorseDrageBarTemplates();
+    Widgets::RegisterEventParamTemplates();
     SharedComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     SharedComponent<Widgets::PropGrid>("Vek.Module.Widgets.PropGrid");
     SharedComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");

@@ -7,6 +7,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UITweener.h"
+#include "widgets/effects/ObjectEffects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,7 @@ AvatarSprite* AvatarSprite::MakeFigure(Engine::GameObject& object, int sortingOr
     renderer->sortingOrder = sortingOrder;
     renderer->material(std::make_shared<Engine::Material>(kShader));
     sprite->AddComponent<SpriteAnimation>();
+    sprite->AddComponent<Effects::Isometric>()->isometric = false;
     auto* figure = object.AddComponent<AvatarSprite>();
     figure->body = sprite;
     return figure;
@@ -38,6 +40,7 @@ void AvatarSprite::RemapReferences(const Engine::CloneMap& map) {
     body = map.Map(body);
     spriteAnimation = map.Map(spriteAnimation);
     renderer = map.Map(renderer);
+    spriteIsometric = map.Map(spriteIsometric);
     // A copy listens to its own frame player once it wakes; the original's listeners stay.
     OnActionComplete = {};
     completeListener_ = 0;
@@ -59,6 +62,8 @@ void AvatarSprite::Awake() {
         renderer = spriteAnimation->renderer != nullptr
                        ? spriteAnimation->renderer
                        : spriteAnimation->GetGameObject()->GetComponent<Engine::SpriteRenderer>();
+        if (spriteIsometric == nullptr)
+            spriteIsometric = spriteAnimation->GetGameObject()->GetComponent<Effects::Isometric>();
         completeListener_ = spriteAnimation->OnActionComplete.AddListener(
             [this](const std::string& name) { ActionComplete(name); });
         listenedAnimation_ = spriteAnimation;
@@ -189,7 +194,11 @@ void AvatarSprite::ApplyAlpha() {
 
 void AvatarSprite::NoClip() {
     if (spriteAnimation != nullptr) spriteAnimation->Clip(nullptr);
-    if (renderer != nullptr) renderer->flipX = false;
+    Mirror(false);
+}
+
+void AvatarSprite::Mirror(bool mirrored) {
+    if (spriteIsometric != nullptr) spriteIsometric->flip = mirrored;
 }
 
 void AvatarSprite::ChangeAvatar(std::shared_ptr<AvatarData> data) {
@@ -222,7 +231,7 @@ void AvatarSprite::UpdateClip(bool force) {
         spriteAnimation->Clip(clip);
         avatarAnagle = clip->angle;
         spriteAnimation->frameTime = avatarAction->frameTime;
-        if (renderer != nullptr) renderer->flipX = clip->flip;
+        Mirror(clip->flip);
         if (model_ != nullptr)
             model_->actionDuration = avatarAction->frameTime * static_cast<float>(clip->frames.size());
         if (!spriteAnimation->IsPlaying() || lastAction != action_)

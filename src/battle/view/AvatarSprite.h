@@ -21,6 +21,9 @@ namespace Vek::Engine {
 class GameObject;
 class SpriteRenderer;
 } // namespace Vek::Engine
+namespace Vek::Module::Effects {
+class Isometric;
+}
 
 namespace Vek::Module::Battle {
 
@@ -51,6 +54,9 @@ public:
     float enlargeFactor = -1.0f;
     float avatarAnagle = 0.0f;
     Engine::SpriteRenderer* renderer = nullptr;
+    // The orientation keeper next to the frame player: a mirrored clip turns the frames
+    // half round through it.
+    Effects::Isometric* spriteIsometric = nullptr;
     float Duration = 0.2f;
     float Cycles = 1.0f;
     float deltaX = 0.0f;
@@ -71,7 +77,8 @@ public:
     std::optional<float> facing;
 
     // A figure on `object`: its "sprite" child (`body`) with the world sprite renderer at
-    // the sorting order and the frame player.
+    // the sorting order, the frame player and its orientation keeper, which holds the frames
+    // upright and unturned (no isometric tilt) unless a clip mirrors them.
     static AvatarSprite* MakeFigure(Engine::GameObject& object, int sortingOrder);
 
     // The unit's Avatar this picture follows (none: a figure of the view alone).
@@ -123,6 +130,8 @@ private:
     void StepFade(float deltaTime);
     void ApplyAlpha();
     void NoClip();
+    // Shows the frames mirrored or not.
+    void Mirror(bool mirrored);
     std::string action_;
     float scaleFactor_ = 1.0f;
     Avatar* model_ = nullptr;

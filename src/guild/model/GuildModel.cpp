@@ -584,6 +584,8 @@ void GuildModel::OnGuildInfoChange(const PB::S_Guild_InfoChange_0x484& message) 
         selfGuild->status(message.status());
         ApplyStatus(message.status());
     }
+    // A new application, the build flag or the level can light or put out the red point.
+    UpdateMark();
 }
 
 void GuildModel::OnGuildJobChange(const PB::S_Guild_JobChange_0x485& message) {

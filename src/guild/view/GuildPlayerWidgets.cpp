@@ -7,13 +7,29 @@
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/PlayerWidgets.h"
 
+#include <string_view>
+
 namespace Vek::Module::Guild {
+namespace {
+
+// The holder's own label child of that name; a portrait may have none, so its absence is
+// not reported.
+Engine::UILabel* LabelChild(const Engine::GameObject& holder, std::string_view name) {
+    for (Engine::GameObject* child : holder.Children())
+        if (child && child->Name() == name) return child->GetComponent<Engine::UILabel>();
+    return nullptr;
+}
+
+} // namespace
 
 CommonUI::PlayerIcon* PlayerIconAt(Engine::GameObject* holder) {
     auto* icon = holder ? holder->GetComponent<CommonUI::PlayerIcon>() : nullptr;
     if (!icon) return nullptr;
     if (!icon->headSprite) icon->headSprite = holder->GetComponent<Engine::UISprite>();
-    if (!icon->levelLabel) icon->levelLabel = holder->GetComponentAt<Engine::UILabel>("level");
+    // A row made while its list is hidden is filled before its icon wakes and takes its
+    // parts itself.
+    if (!icon->levelLabel) icon->levelLabel = LabelChild(*holder, "levelLabel");
+    if (!icon->levelLabel) icon->levelLabel = LabelChild(*holder, "level");
     return icon;
 }
 

@@ -12,8 +12,8 @@ class PlayerNameAndFaction;
 
 namespace Vek::Module::Guild {
 
-// The player icon on `holder`, drawing into the holder's sprite and its "level" label; none
-// without a holder or icon.
+// The player icon on `holder`, drawing into the holder's sprite and its "levelLabel" (or
+// "level") label when it has one; none without a holder or icon.
 CommonUI::PlayerIcon* PlayerIconAt(Engine::GameObject* holder);
 // The name-and-flag widget on `holder`, writing its "nameLabel" and "flag" children.
 CommonUI::PlayerNameAndFaction* NameAndFactionAt(Engine::GameObject* holder);

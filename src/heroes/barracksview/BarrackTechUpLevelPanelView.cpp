@@ -13,6 +13,7 @@
 #include "heroes/window/HeroViewKit.h"
 #include "player/props/Prop.h"
 #include "ui/text/TimeToString.h"
+#include "widgets/icons/StarList.h"
 
 #include <any>
 #include <sstream>
@@ -187,6 +188,8 @@ void BarrackTechUpLevelPanelView::ShowGains() {
         }
         SetLabel(cell, "currentInfoLabel", currentText);
         SetLabel(cell, "nextInfoLabel", nextText);
+        // The gain stands just after the current value.
+        if (auto* row = cell->GetComponent<CommonUI::PropInfoCell>()) row->LayOutView();
     }
 }
 

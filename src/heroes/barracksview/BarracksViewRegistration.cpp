@@ -4,7 +4,10 @@
 #include "heroes/barracksview/BarrackTechCells.h"
 #include "heroes/barracksview/BarrackTechPanelView.h"
 #include "heroes/barracksview/BarrackTechUpLevelPanelView.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/icons/StarList.h"
+#include "widgets/icons/UIColorLabel.h"
 
 #include <string>
 
@@ -24,6 +27,9 @@ void RegisterBarracksViewTemplateComponents() {
     Register<BarrackTechPage>("BarrackTechPage");
     Register<BarrackTechCell>("BarrackTechCell");
     Register<BarrackTechTips>("BarrackTechTips");
+    // The up-level window's attribute rows and their table-styled labels.
+    UI::RegisterSharedTemplateComponent<CommonUI::PropInfoCell>("Vek.Module.CommonUI.PropInfoCell");
+    CommonUI::RegisterColorLabelTemplate();
 }
 
 } // namespace Vek::Module::BarrackTech

@@ -6,7 +6,6 @@
 #include "items/bag/BagServices.h"
 #include "items/bag/ItemInfoBase.h"
 #include "items/core/Item.h"
-#include "widgets/controls/CountField.h"
 #include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::Inventory {
@@ -16,8 +15,6 @@ void CountChoicePanel::Awake() {
     if (!icon) icon = self->GetComponentAt<CommonUI::ItemIcon>("Icon");
     if (!labelName) labelName = self->GetComponentAt<Engine::UILabel>("Name");
     if (!labelCount) labelCount = self->GetComponentAt<Engine::UILabel>("Count");
-    countField =
-        Widgets::CountField::BindOn(self->FindChild("CountField"), [this](int n) { OnCountChange(n); });
     const std::pair<const char*, void (CountChoicePanel::*)()> buttons[] = {
         {"BtnUse", &CountChoicePanel::Use}, {"BtnClose", &CountChoicePanel::Close}};
     for (const auto& [name, action] : buttons)
@@ -28,7 +25,7 @@ void CountChoicePanel::Awake() {
 }
 
 void CountChoicePanel::OnEnable() {
-    if (countField) countField->CountNow(countField->CountMin());
+    ResetCount();
     MView::OnEnable();
 }
 
@@ -47,7 +44,7 @@ void CountChoicePanel::Source(ItemPtr item) {
     source = std::move(item);
     if (source) changeId_ = source->OnItemChange.Add([this] { Refresh(); });
     if (icon) icon->MItem(source);
-    if (countField) countField->InitData(1, 1, 1);
+    ResetCount();
     Refresh();
 }
 

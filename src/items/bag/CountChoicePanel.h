@@ -1,6 +1,6 @@
 #pragma once
 // Base of the bag's use and sell panels: one item with its icon, name and owned count,
-// a count chooser, and a confirm and a close button. The panel follows the item's
+// a count chooser of the panel's own kind, and a confirm and a close button. The panel follows the item's
 // changes while it holds it.
 
 #include "items/core/IItemSubSys.h"
@@ -11,9 +11,6 @@ class UILabel;
 }
 namespace Vek::Module::CommonUI {
 class ItemIcon;
-}
-namespace Vek::Module::Widgets {
-class CountField;
 }
 
 namespace Vek::Module::Inventory {
@@ -28,7 +25,6 @@ public:
     CommonUI::ItemIcon* icon = nullptr;
     Engine::UILabel* labelName = nullptr;
     Engine::UILabel* labelCount = nullptr;
-    Widgets::CountField* countField = nullptr;
 
     const ItemPtr& Source() const { return source; }
     void Source(ItemPtr item);
@@ -43,6 +39,8 @@ protected:
     // Name and count line; panels add their own parts.
     virtual void Refresh();
     virtual void OnCountChange(int) {}
+    // Puts the chooser back to its first count, for a new item and each showing.
+    virtual void ResetCount() {}
     const BagServices* Services() const;
 
     ItemPtr source;

@@ -5,7 +5,7 @@
 #include "items/bag/BagRules.h"
 #include "items/bag/BagServices.h"
 #include "items/core/Item.h"
-#include "widgets/controls/CountField.h"
+#include "widgets/controls/HorseDrageBar.h"
 
 namespace Vek::Module::Inventory {
 
@@ -15,11 +15,20 @@ std::string ItemSellPanel::PriceText(int n) const {
 
 void ItemSellPanel::Awake() {
     labelPrice_ = GetGameObject()->GetComponentAt<Engine::UILabel>("Price");
+    countField = Widgets::HorseDrageBar::BindOn(GetGameObject()->FindChild("CountField"),
+                                                [this](int n) { OnCountChange(n); });
     CountChoicePanel::Awake();
 }
 
+void ItemSellPanel::ResetCount() {
+    if (!countField) return;
+    // The bar spans every piece held, its handle on one.
+    countField->InitData(source ? static_cast<int>(source->Count()) : 0, 1);
+    countField->SetNum(1);
+}
+
 void ItemSellPanel::Refresh() {
-    if (countField && source) countField->InitData(static_cast<int>(source->Count()), 1, 1);
+    ResetCount();
     CountChoicePanel::Refresh();
     OnCountChange(1);
 }
@@ -31,7 +40,7 @@ void ItemSellPanel::OnCountChange(int n) {
 void ItemSellPanel::Use() {
     const BagServices* services = Services();
     if (!source || !services) return;
-    const int n = countField ? countField->CountNow() : 1;
+    const int n = countField ? countField->CountNow : 1;
     services->SellChecked(*source, BagRules::SellCount(n, source->Count()),
                           [self = Engine::Ref<ItemSellPanel>(this)] {
                               if (ItemSellPanel* panel = self.Get()) panel->Close();

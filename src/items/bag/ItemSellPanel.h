@@ -6,6 +6,9 @@
 namespace Vek::Engine {
 class UILabel;
 }
+namespace Vek::Module::Widgets {
+class HorseDrageBar;
+}
 namespace Vek::Module::Inventory {
 
 class ItemSellPanel final : public Engine::CloneableComponent<ItemSellPanel, CountChoicePanel> {
@@ -15,9 +18,13 @@ public:
     // The price label's text for `n` pieces.
     std::string PriceText(int n) const;
 
+    // The drag bar choosing how many pieces, from none to all that are held.
+    Widgets::HorseDrageBar* countField = nullptr;
+
 protected:
     void Awake() override;
     void Refresh() override;
+    void ResetCount() override;
     void OnCountChange(int n) override;
 
 private:

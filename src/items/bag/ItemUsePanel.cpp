@@ -9,6 +9,19 @@
 
 namespace Vek::Module::Inventory {
 
+void ItemUsePanel::Awake() {
+    countField = Widgets::CountField::BindOn(GetGameObject()->FindChild("CountField"),
+                                             [this](int n) { OnCountChange(n); });
+    CountChoicePanel::Awake();
+}
+
+void ItemUsePanel::ResetCount() {
+    // A new item starts at one piece, and so does each showing, at the minimum.
+    if (!countField) return;
+    countField->CountMin(1);
+    countField->CountNow(countField->CountMin());
+}
+
 void ItemUsePanel::Refresh() {
     if (countField && source) countField->CountMax(static_cast<int>(BagRules::UseMaximum(*source)));
     CountChoicePanel::Refresh();

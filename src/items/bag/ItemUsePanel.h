@@ -5,6 +5,10 @@
 
 #include "items/bag/CountChoicePanel.h"
 
+namespace Vek::Module::Widgets {
+class CountField;
+}
+
 namespace Vek::Module::Inventory {
 
 class ItemUsePanel final : public Engine::CloneableComponent<ItemUsePanel, CountChoicePanel> {
@@ -14,8 +18,13 @@ public:
     std::string_view TypeName() const override { return "ItemUsePanel"; }
     void Use() override;
 
+    // The count chooser, with minus, plus and maximum buttons.
+    Widgets::CountField* countField = nullptr;
+
 protected:
+    void Awake() override;
     void Refresh() override;
+    void ResetCount() override;
 };
 
 } // namespace Vek::Module::Inventory

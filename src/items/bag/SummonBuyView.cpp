@@ -10,7 +10,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
 #include "ui/util/ColorUtil.h"
-#include "widgets/controls/CountField.h"
+#include "widgets/controls/HorseDrageBar.h"
 
 namespace Vek::Module::Inventory {
 
@@ -27,7 +27,8 @@ void SummonBuyView::Awake() {
     buyText_ = self->GetComponentAt<Engine::UILabel>("BuyText");
     costGoldLable_ = self->GetComponentAt<Engine::UILabel>("CostGold");
     totalGoldLable_ = self->GetComponentAt<Engine::UILabel>("TotalGold");
-    countField_ = Widgets::CountField::BindOn(self->FindChild("CountField"), [this](int n) { onChange(n); });
+    countField_ =
+        Widgets::HorseDrageBar::BindOn(self->FindChild("CountField"), [this](int n) { onChange(n); });
     if (Engine::GameObject* button = self->FindChild("Sure"))
         Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { ClickSure(); }, this,
                                                          "ClickSure"};
@@ -37,7 +38,7 @@ void SummonBuyView::Awake() {
 // The farm's counters are read once, when the window object starts.
 void SummonBuyView::Start() {
     const int max = horseFarmItem ? horseFarmItem->commonmax() : 0;
-    if (countField_) countField_->InitData(Left(), 0, 0);
+    if (countField_) countField_->InitData(Left(), 0);
     if (Engine::UILabel* label = buyText_.Get())
         label->text(Utils::Localized::Instance().Replace(kBoughtText) +
                     std::to_string(horseFarmItem ? horseFarmItem->silverSummonCount : 0) + "/" +
@@ -68,7 +69,7 @@ void SummonBuyView::onChange(int n) {
 }
 
 void SummonBuyView::ClickSure() {
-    const int n = countField_ ? countField_->CountNow() : 0;
+    const int n = countField_ ? countField_->CountNow : 0;
     const int cost = horseFarmItem ? horseFarmItem->BatchSummon(n) : 0;
     const BagServices* services = BagServices::current;
     switch (Check(Left(), n, cost, Silver())) {

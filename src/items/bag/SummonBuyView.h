@@ -10,7 +10,7 @@ namespace Vek::Module::Horse {
 class HorseFarmItem;
 }
 namespace Vek::Module::Widgets {
-class CountField;
+class HorseDrageBar;
 }
 
 namespace Vek::Engine {
@@ -47,7 +47,7 @@ private:
     std::int64_t Silver() const;
     int Left() const;
 
-    Widgets::CountField* countField_ = nullptr;
+    Widgets::HorseDrageBar* countField_ = nullptr;
     Engine::Ref<Engine::UILabel> buyText_, costGoldLable_, totalGoldLable_;
 };
 

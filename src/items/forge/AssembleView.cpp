@@ -1,6 +1,7 @@
 #include "items/forge/AssembleView.h"
 
-#include "core/CallUtil.h"
+#include "widgets/effects/DelayOrOnDisable.h"
+
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
@@ -121,7 +122,6 @@ void AssembleView::Awake() {
 
 void AssembleView::OnDestroy() {
     if (itemSelect_ && selectChange_) itemSelect_->OnItemChange.Remove(selectChange_);
-    if (pendingSend_) Core::CallUtil::Instance().ClearTimeOut(pendingSend_);
     mediator_.reset();
     qualityPick_.Remove();
     if (FPlusPanel* picker = fplusPanel_.Get()) picker->OnHide();
@@ -301,15 +301,12 @@ void AssembleView::OnClickAssemble() {
             return;
         }
         locked_ = true;
-        pendingSend_ = Core::CallUtil::Instance().SetTimeOut(
-            [self = Engine::Ref<AssembleView>(this), chosen = itemPlusSelect_] {
-                AssembleView* view = self.Get();
-                if (!view) return;
-                view->locked_ = false;
-                view->pendingSend_ = 0;
-                if (AssembleModel* model = Model()) model->SendDarKHeroPellet0x5A(chosen);
-            },
-            kSendDelay);
+        Delayed().Exec(kSendDelay, [self = Engine::Ref<AssembleView>(this), chosen = itemPlusSelect_] {
+            AssembleView* view = self.Get();
+            if (!view) return;
+            view->locked_ = false;
+            if (AssembleModel* model = Model()) model->SendDarKHeroPellet0x5A(chosen);
+        });
         return;
     }
     const auto* recipe = RecipeOf(itemSelect_.get());
@@ -373,23 +370,23 @@ void AssembleView::ExecAssemble(bool single, std::vector<ItemPtr> shards) {
     locked_ = true;
     ShowObject(effect_, false);
     ShowObject(effect_, true);
-    pendingSend_ = Core::CallUtil::Instance().SetTimeOut(
-        [self = Engine::Ref<AssembleView>(this), single, shards = std::move(shards)] {
-            AssembleView* view = self.Get();
-            if (view) {
-                view->locked_ = false;
-                view->pendingSend_ = 0;
-            }
-            std::vector<ShardHolding> holdings;
-            for (const ItemPtr& shard : shards) holdings.push_back(Holding(*shard));
-            const BagServices* services = BagServices::current;
-            const auto words = AssembleWords(holdings, single);
-            if (words.empty() || !services || !services->packets) return;
-            Core::PB::C_Item_Assemble_0x39 request;
-            request.item = words;
-            services->packets->Session().Proto(request).Wait({0x39}).Exec();
-        },
-        kSendDelay);
+    Delayed().Exec(kSendDelay, [self = Engine::Ref<AssembleView>(this), single, shards = std::move(shards)] {
+        if (AssembleView* view = self.Get()) view->locked_ = false;
+        std::vector<ShardHolding> holdings;
+        for (const ItemPtr& shard : shards) holdings.push_back(Holding(*shard));
+        const BagServices* services = BagServices::current;
+        const auto words = AssembleWords(holdings, single);
+        if (words.empty() || !services || !services->packets) return;
+        Core::PB::C_Item_Assemble_0x39 request;
+        request.item = words;
+        services->packets->Session().Proto(request).Wait({0x39}).Exec();
+    });
+}
+
+// The sends wait a second, or run at once when the window is put away earlier.
+Effects::DelayOrOnDisable& AssembleView::Delayed() {
+    auto* delayed = GetGameObject()->GetComponent<Effects::DelayOrOnDisable>();
+    return delayed ? *delayed : *GetGameObject()->AddComponent<Effects::DelayOrOnDisable>();
 }
 
 void AssembleView::UpdatePack() {

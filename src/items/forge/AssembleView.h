@@ -26,6 +26,9 @@ namespace Vek::Module::Inventory {
 class ItemGrid;
 class ItemModel;
 } // namespace Vek::Module::Inventory
+namespace Vek::Module::Effects {
+class DelayOrOnDisable;
+}
 
 namespace Vek::Module::Forge {
 
@@ -101,6 +104,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    Effects::DelayOrOnDisable& Delayed();
     // The pellet tab is offered from its account level on; its button then joins the row.
     void initButtons();
     void ReadList();
@@ -129,7 +133,6 @@ private:
     bool inited_ = false;
     bool locked_ = false;
     int selectChange_ = 0;
-    int pendingSend_ = 0;
     std::unique_ptr<AssembleMediator> mediator_;
     Engine::Subscription qualityPick_;
     Engine::Ref<FPlusPanel> fplusPanel_;

@@ -1,5 +1,6 @@
 #include "items/forge/BreakBatchView.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -8,6 +9,7 @@
 #include "ui/text/CompositeFormat.h"
 #include "ui/text/Localized.h"
 #include "ui/util/GeneralLabel.h"
+#include "widgets/controls/TemplateHelpers.h"
 
 #include <string>
 
@@ -56,11 +58,18 @@ std::string Button(int i) { return "Button" + std::to_string(i); }
 
 void BreakBatchView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    for (int i = 0; i < kButtons; ++i)
-        if (Engine::GameObject* button = self->FindChild(Button(i)))
-            Engine::UIEventListener::Get(button)->onClick = {
-                [this, colour = kButtonColours[i]](Engine::GameObject*) { ClickIcon(colour); }, this,
-                "ClickIcon"};
+    for (int i = 0; i < kButtons; ++i) {
+        Engine::GameObject* button = self->FindChild(Button(i));
+        if (!button) continue;
+        const int colour = ButtonColour(i);
+        if (colour < 0) {
+            Core::Debugger::LogWarning("BreakBatchView: " + button->Path() +
+                                       " carries no event parameter naming its colour; it picks nothing");
+            continue;
+        }
+        Engine::UIEventListener::Get(button)->onClick = {
+            [this, colour](Engine::GameObject*) { ClickIcon(colour); }, this, "ClickIcon"};
+    }
     Engine::UIEventListener::BindClicks(
         self, this, {{"BtnConfirm", [this] { ClickConfirm(); }}, {"Blank", [this] { ClickBlank(); }}});
 }
@@ -94,10 +103,17 @@ void BreakBatchView::ClickIcon(int colour) {
     DrawTicks();
 }
 
+int BreakBatchView::ButtonColour(int i) const {
+    const auto* param = GetGameObject()->GetComponentAt<Widgets::EventParam>(Button(i));
+    return param ? param->iparam0 : -1;
+}
+
 void BreakBatchView::DrawTicks() const {
     for (int i = 0; i < kButtons; ++i)
-        if (Engine::GameObject* tick = GetGameObject()->FindChild(Button(i) + "/Select"))
-            tick->SetActive(BreakRules::HasColour(choice_, kButtonColours[i]));
+        if (Engine::GameObject* tick = GetGameObject()->FindChild(Button(i) + "/Select")) {
+            const int colour = ButtonColour(i);
+            tick->SetActive(colour >= 0 && BreakRules::HasColour(choice_, colour));
+        }
 }
 
 void BreakBatchView::ClickConfirm() {

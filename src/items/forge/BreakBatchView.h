@@ -1,8 +1,9 @@
 #pragma once
 // The quality dialog of the break and melt windows: one button per quality of the tab's
 // kind (a sample icon, its frame and its caption), ticked by touch; confirming reports
-// the ticked colours as a bit mask to the opener, cancelling reports nothing. The seal
-// tab's buttons stand one colour below the colour they pick.
+// the ticked colours as a bit mask to the opener, cancelling reports nothing. Each button's
+// event parameter gives the colour it picks (its first integer, the colour's bit); the
+// seal tab's buttons stand one colour below the colour they pick.
 
 #include "engine/scene/Component.h"
 
@@ -15,8 +16,6 @@ namespace Vek::Module::Forge {
 class BreakBatchView : public Engine::CloneableComponent<BreakBatchView> {
 public:
     static constexpr int kButtons = 4;
-    // The colour each button stands for, in button order.
-    static constexpr std::array<int, kButtons> kButtonColours = {2, 3, 4, 5};
     static constexpr int kBreakDescText = 553, kMeltDescText = 774;
     using Callback = std::function<void(int mask)>;
 
@@ -38,6 +37,8 @@ protected:
 
 private:
     void DrawTicks() const;
+    // The colour button i picks, from its event parameter; -1 when it carries none.
+    int ButtonColour(int i) const;
 
     int choice_ = 0;
     int tab_ = 0;

@@ -1,6 +1,7 @@
 #include "items/jewelview/JewelDevourView.h"
 
-#include "core/CallUtil.h"
+#include "widgets/effects/DelayOrOnDisable.h"
+
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/DataConfigRows.h"
@@ -131,20 +132,12 @@ void JewelDevourView::Awake() {
         UpdateExp(true);
         for (const auto* effect : {&effect_, &flyEnd_, &levelUp_}) ShowDevourPart(*effect, false);
     });
-    OnDeferHide.Add([this] {
-        DropFlights();
-        if (pendingSend_) {
-            Core::CallUtil::Instance().ClearTimeOut(pendingSend_);
-            pendingSend_ = 0;
-            Send();
-        }
-    });
+    OnDeferHide.Add([this] { DropFlights(); });
     Window::Awake();
 }
 
 void JewelDevourView::OnDestroy() {
     Leave();
-    if (pendingSend_) Core::CallUtil::Instance().ClearTimeOut(pendingSend_);
     mediator_.reset();
     Window::OnDestroy();
 }
@@ -398,14 +391,13 @@ void JewelDevourView::OnClickDevour() {
     const auto schedule = [self = Engine::Ref<JewelDevourView>(this)] {
         JewelDevourView* view = self.Get();
         if (!view) return;
-        view->pendingSend_ = Core::CallUtil::Instance().SetTimeOut(
-            [self] {
-                if (JewelDevourView* sending = self.Get()) {
-                    sending->pendingSend_ = 0;
-                    sending->Send();
-                }
-            },
-            kSendDelay);
+        // Half a second later, or at once when the window is put away before.
+        Engine::GameObject* object = view->GetGameObject();
+        auto* delayed = object->GetComponent<Effects::DelayOrOnDisable>();
+        if (!delayed) delayed = object->AddComponent<Effects::DelayOrOnDisable>();
+        delayed->Exec(kSendDelay, [self] {
+            if (JewelDevourView* sending = self.Get()) sending->Send();
+        });
         Play(view->effect_);
         if (const auto& sound = JewelViewServices::current.playSound) sound(kDevourSound);
     };

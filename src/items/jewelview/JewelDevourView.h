@@ -132,7 +132,7 @@ private:
     DevourPicks picks;
     std::vector<Engine::Ref<Engine::GameObject>> flying;
     int lvlCache = 0, expCache = 0;
-    int changeId_ = 0, pendingSend_ = 0;
+    int changeId_ = 0;
     ItemGrid* jewelGrid = nullptr;
     Engine::Ref<CommonUI::UIImage> jewelIcon_;
     Engine::Ref<Engine::UISprite> imageJewelBorder_;

@@ -11,8 +11,10 @@
 #include "nationwar/citybattle/SiegePlaces.h"
 #include "nationwar/citybattle/SiegeSoldierGroup.h"
 #include "nationwar/citybattle/SiegeUnit.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/effects/SceneSortLayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <cstdlib>
 
@@ -71,6 +73,7 @@ Engine::Component* MakeBfieldCity(Engine::GameObject& node, const UI::TemplateTe
 
 void RegisterBfieldTemplateComponents() {
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.SiegeUnit", &MakeSiegeUnit);
+    UI::RegisterSharedTemplateComponent<CommonUI::PlayerAvatar>("Vek.Module.CommonUI.PlayerAvatar");
     UI::RegisterTemplateComponent<SiegeSoldierGroup>("Vek.Module.NationWar.SiegeSoldierGroup");
     UI::RegisterTemplateComponent<SiegeRow>("Vek.Module.NationWar.SiegeRow");
     UI::RegisterTemplateComponent<SiegeSide>("Vek.Module.NationWar.SiegeSide");

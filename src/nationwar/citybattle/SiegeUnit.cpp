@@ -8,6 +8,7 @@
 #include "nationwar/citybattle/SiegeSoldierGroup.h"
 #include "widgets/effects/ParticleEffects.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 #include "widgets/icons/UIColorLabel.h"
 
 #include <cmath>
@@ -25,8 +26,7 @@ SiegeUnit::SiegeUnit(const SiegeUnit& other)
       fxContainer(other.fxContainer) {}
 
 void SiegeUnit::RemapReferences(const Engine::CloneMap& map) {
-    playerAvatar.nameLabel = map.Map(playerAvatar.nameLabel);
-    playerAvatar.factionSprite = map.Map(playerAvatar.factionSprite);
+    playerAvatar = map.Map(playerAvatar);
     soldierGroup = map.Map(soldierGroup);
     winEffect = map.Map(winEffect);
     circleEffect = map.Map(circleEffect);
@@ -36,9 +36,15 @@ void SiegeUnit::RemapReferences(const Engine::CloneMap& map) {
 void SiegeUnit::Awake() {
     Engine::GameObject* self = GetGameObject();
     if (!avatar) avatar = self->GetComponent<Battle::AvatarSprite>();
-    if (!playerAvatar.nameLabel) playerAvatar.nameLabel = self->GetComponentAt<Engine::UILabel>(kNamePath);
-    if (!playerAvatar.factionSprite)
-        playerAvatar.factionSprite = self->GetComponentAt<Engine::UISprite>(kFlagPath);
+    if (!playerAvatar) playerAvatar = self->GetComponentAt<CommonUI::PlayerAvatar>(kPlatePath);
+    // The plate has no behaviour of its own: the unit fills it.
+    if (playerAvatar) {
+        Engine::GameObject* plate = playerAvatar->GetGameObject();
+        if (!playerAvatar->nameLabel)
+            playerAvatar->nameLabel = plate->GetComponentAt<CommonUI::UIColorLabel>(kNamePath);
+        if (!playerAvatar->factionSprite)
+            playerAvatar->factionSprite = plate->GetComponentAt<Engine::UISprite>(kFlagPath);
+    }
     if (!soldierGroup) soldierGroup = self->GetComponentInChildren<SiegeSoldierGroup>(true);
     if (!winEffect) winEffect = self->GetComponentAt<Effects::ParticleAndAnimation>(kWinEffectPath);
     if (!circleEffect) circleEffect = self->FindChild(kCirclePath);
@@ -47,31 +53,33 @@ void SiegeUnit::Awake() {
 
 void SiegeUnit::player(std::shared_ptr<CommonUI::CommonPlayer> value) {
     player_ = std::move(value);
-    if (playerAvatar.nameLabel) {
-        playerAvatar.nameLabel->GetGameObject()->SetActive(player_ != nullptr);
-        playerAvatar.nameLabel->text(player_ ? player_->name : std::string());
-    }
+    ShowName(player_ != nullptr, player_ ? player_->name : std::string());
     ShowFlag(player_ ? sprite_flag + std::to_string(player_->faction) : std::string());
 }
 
+void SiegeUnit::ShowName(bool shown, const std::string& name) {
+    CommonUI::UIColorLabel* label = playerAvatar ? playerAvatar->nameLabel : nullptr;
+    if (!label) return;
+    label->GetGameObject()->SetActive(shown);
+    label->text(name);
+}
+
 void SiegeUnit::ShowFlag(const std::string& sprite) {
-    if (!playerAvatar.factionSprite) return;
-    playerAvatar.factionSprite->spriteName = sprite;
+    Engine::UISprite* flag = playerAvatar ? playerAvatar->factionSprite : nullptr;
+    if (!flag) return;
+    flag->spriteName = sprite;
     // A sprite without a name would still draw as a flat block.
-    playerAvatar.factionSprite->GetGameObject()->SetActive(!sprite.empty());
+    flag->GetGameObject()->SetActive(!sprite.empty());
 }
 
 void SiegeUnit::SetNPC(const std::string& name, int faction) {
-    if (playerAvatar.nameLabel) {
-        playerAvatar.nameLabel->GetGameObject()->SetActive(true);
-        playerAvatar.nameLabel->text(name);
-    }
+    ShowName(true, name);
     ShowFlag(sprite_flag + std::to_string(faction));
 }
 
 void SiegeUnit::side(int value) {
     side_ = value;
-    if (auto* label = dynamic_cast<CommonUI::UIColorLabel*>(playerAvatar.nameLabel))
+    if (CommonUI::UIColorLabel* label = playerAvatar ? playerAvatar->nameLabel : nullptr)
         label->MColorId(value == 0 ? kAttackColour : kDefenceColour);
     const float facing = value == 0 ? kAttackFacing : kDefenceFacing;
     if (avatar) avatar->facing = facing;

@@ -21,7 +21,8 @@ class AvatarSprite;
 }
 namespace Vek::Module::CommonUI {
 class CommonPlayer;
-}
+class PlayerAvatar;
+} // namespace Vek::Module::CommonUI
 namespace Vek::Module::Effects {
 class ParticleAndAnimation;
 }
@@ -29,13 +30,6 @@ class ParticleAndAnimation;
 namespace Vek::Module::NationWar {
 
 class SiegeSoldierGroup;
-
-// The name plate: the player's name (coloured by side when it is a table-styled label)
-// and the faction flag.
-struct PlayerAvatar {
-    Engine::UILabel* nameLabel = nullptr;
-    Engine::UISprite* factionSprite = nullptr;
-};
 
 class SiegeUnit : public Engine::CloneableComponent<SiegeUnit> {
 public:
@@ -45,8 +39,9 @@ public:
     // defenders on the right to the left (figure angles).
     static constexpr float kAttackFacing = 90.f, kDefenceFacing = 270.f;
     // Where the template's parts sit when it does not name them.
-    static constexpr const char* kNamePath = "playerAvatar/nameLabel";
-    static constexpr const char* kFlagPath = "playerAvatar/factionSprite";
+    static constexpr const char* kPlatePath = "playerAvatar";
+    static constexpr const char* kNamePath = "nameLabel"; // below the plate
+    static constexpr const char* kFlagPath = "factionSprite";
     static constexpr const char* kWinEffectPath = "winEffect";
     static constexpr const char* kCirclePath = "circleEffect";
     static constexpr const char* kFxPath = "fxContainer";
@@ -64,7 +59,8 @@ public:
     Engine::Vector3 moveDst;
     // The unit's own figure, taken from its object when it wakes.
     Battle::AvatarSprite* avatar = nullptr;
-    PlayerAvatar playerAvatar;
+    // The name plate: the player's name, coloured by side, and the faction flag.
+    CommonUI::PlayerAvatar* playerAvatar = nullptr;
     SiegeSoldierGroup* soldierGroup = nullptr;
     Effects::ParticleAndAnimation* winEffect = nullptr;
     Engine::GameObject* circleEffect = nullptr;
@@ -98,6 +94,7 @@ private:
     void Trace(const char* operation) const;
     void PlainAction(const char* action);
     // Shows the flag sprite of that name, or hides the flag for none.
+    void ShowName(bool shown, const std::string& name);
     void ShowFlag(const std::string& sprite);
     std::shared_ptr<CommonUI::CommonPlayer> player_;
     int side_ = 0;

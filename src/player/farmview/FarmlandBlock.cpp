@@ -2,14 +2,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animation.h"
-#include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "player/farm/FarmBlockInfo.h"
 #include "player/farm/FarmPrices.h"
-#include "widgets/effects/EffectRandom.h"
+#include "widgets/effects/SpriteEffects.h"
 
 #include <cstdio>
 
@@ -90,10 +89,10 @@ void FarmlandBlock::ShowFarmer() {
     if (!farmer || farmer->ActiveSelf()) return;
     farmer->SetActive(true);
     // Farmers of neighbouring fields do not work in step.
-    if (auto* animation = farmer->GetComponent<Engine::SpriteFrameAnimation>();
-        animation && !animation->frames.empty())
-        animation->SetFrame(
-            static_cast<int>(Effects::RandomRange(0.0f, static_cast<float>(animation->frames.size()))));
+    if (auto* animation = farmer->GetComponent<Effects::RandomSpriteAnimation>()) {
+        animation->RandIndex();
+        animation->Play();
+    }
 }
 
 void FarmlandBlock::ShowChild(const char* path, bool on) {

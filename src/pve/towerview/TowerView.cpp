@@ -7,7 +7,6 @@
 #include "engine/ui/Lightmaps.h"
 #include "engine/ui/NamedCalls.h"
 #include "engine/ui/PathTween.h"
-#include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -19,6 +18,7 @@
 #include "pve/towerview/TowerViewKit.h"
 #include "ui/text/Localized.h"
 #include "widgets/controls/PressControls.h"
+#include "widgets/effects/SpriteEffects.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/UIAvatar.h"
 
@@ -63,13 +63,13 @@ Engine::Animator* FigureAnimator(Engine::GameObject* figure) {
     return animator;
 }
 
-// An avatar's frame animation, bound to its renderer with no frames yet.
-Engine::SpriteFrameAnimation* BoundFrames(Engine::GameObject* avatar) {
+// An avatar's frame animation, bound to its renderer with no clip yet.
+Effects::SpriteRendererAnimation* BoundFrames(Engine::GameObject* avatar) {
     if (!avatar) return nullptr;
-    auto* frames = avatar->GetComponent<Engine::SpriteFrameAnimation>();
+    auto* frames = avatar->GetComponent<Effects::SpriteRendererAnimation>();
     if (!frames) return nullptr;
-    frames->sprite = avatar->GetComponent<Engine::UISprite>();
-    frames->Clear();
+    frames->sr = avatar->GetComponent<Engine::UISprite>();
+    frames->data = nullptr;
     return frames;
 }
 
@@ -345,7 +345,7 @@ void TowerView::RefreshScene() {
 }
 
 void TowerView::LoadAvatar(const std::string& asset, std::string& remembered,
-                           std::vector<Engine::SpriteFrameAnimation*> targets) {
+                           std::vector<Effects::SpriteRendererAnimation*> targets) {
     if (asset == remembered) return;
     remembered = asset;
     const auto& load = TowerViewPorts::Current().loadAsset;
@@ -360,19 +360,21 @@ void TowerView::LoadAvatar(const std::string& asset, std::string& remembered,
 
 void TowerView::OnAvatarLoaded(const std::string& name, const Engine::AssetPtr& asset,
                                const std::string& remembered,
-                               const std::vector<Engine::SpriteFrameAnimation*>& targets) {
+                               const std::vector<Effects::SpriteRendererAnimation*>& targets) {
     // An older request's answer, or no clip data: nothing to show.
     if (name != remembered) return;
     const auto* clip = dynamic_cast<const CommonUI::UIAvatarClipData*>(asset.get());
     if (!clip || clip->frameClips.empty()) return;
-    for (Engine::SpriteFrameAnimation* frames : targets) {
-        if (!frames) continue;
-        clip->SheetOnto(frames->sprite);
+    const auto frames = std::make_shared<Effects::SpriteClipData>(Effects::SpriteClipData{clip->frameClips});
+    for (Effects::SpriteRendererAnimation* player : targets) {
+        if (!player) continue;
+        clip->SheetOnto(player->sr);
+        if (player->sr) player->sr->spriteName = frames->frameClips.front();
         // One cycle of the clip a second.
-        frames->frames = clip->frameClips;
-        frames->framesPerSecond = static_cast<float>(clip->frameClips.size());
-        frames->ResetToBeginning();
-        frames->Play();
+        player->data = frames;
+        player->fps = static_cast<int>(frames->frameClips.size());
+        player->delta = 0.f;
+        player->idx = 0;
     }
 }
 

@@ -19,8 +19,11 @@
 namespace Vek::Engine {
 class Animator;
 class GameObject;
-class SpriteFrameAnimation;
 } // namespace Vek::Engine
+
+namespace Vek::Module::Effects {
+class SpriteRendererAnimation;
+}
 
 namespace Vek::Module::Widgets {
 class LongPressedHandler;
@@ -77,9 +80,9 @@ private:
     void RefreshPanel();
     void UpdateTime();
     void LoadAvatar(const std::string& asset, std::string& remembered,
-                    std::vector<Engine::SpriteFrameAnimation*> targets);
+                    std::vector<Effects::SpriteRendererAnimation*> targets);
     void OnAvatarLoaded(const std::string& name, const Engine::AssetPtr& asset, const std::string& remembered,
-                        const std::vector<Engine::SpriteFrameAnimation*>& targets);
+                        const std::vector<Effects::SpriteRendererAnimation*>& targets);
     void ArriveAtBoss(Engine::Vector3 circleAt);
     void ShowAttackIfOpen();
     void OnTowerShowBoss();
@@ -92,9 +95,9 @@ private:
     Engine::Animator* femaleAnimator = nullptr;
     Engine::Animator* maleAnimator = nullptr;
     Engine::Animator* towerCameraAnim = nullptr;
-    Engine::SpriteFrameAnimation* bossAnim = nullptr;
-    Engine::SpriteFrameAnimation* soldierAnim1 = nullptr;
-    Engine::SpriteFrameAnimation* soldierAnim2 = nullptr;
+    Effects::SpriteRendererAnimation* bossAnim = nullptr;
+    Effects::SpriteRendererAnimation* soldierAnim1 = nullptr;
+    Effects::SpriteRendererAnimation* soldierAnim2 = nullptr;
     Widgets::LongPressedHandler* longPressHandler = nullptr;
 
     int towerlevel_ = 1;

@@ -7,10 +7,12 @@
 #include "pve/towerview/TowerSelectView.h"
 #include "pve/towerview/TowerView.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/effects/EffectTemplates.h"
 
 namespace Vek::Module {
 
 void RegisterTowerTemplateComponents() {
+    Effects::RegisterEffectTemplateComponents();
     UI::RegisterTemplateComponent<TowerView>("Vek.Module.TowerView");
     UI::RegisterTemplateComponent<TowerSelectView>("Vek.Module.TowerSelectView");
     UI::RegisterTemplateComponent<TowerSelectCell>("Vek.Module.TowerSelectCell");

@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
+#include "hud/MenuButtonList.h"
 #include "items/core/ItemFactory.h"
 #include "net/PacketManager.h"
 #include "proto/C_Player_OtherInfo_0x28.h"
@@ -13,7 +14,6 @@
 #include "social/ChatService.h"
 #include "social/otherplayer/OtherPlayerService.h"
 #include "ui/text/Localized.h"
-#include "widgets/controls/CommonMenuButton.h"
 #include "widgets/icons/PlayerWidgets.h"
 
 #include <any>
@@ -46,11 +46,6 @@ void OtherPlayerPanel::Awake() {
     Window::Awake();
 }
 
-void OtherPlayerPanel::OnDestroy() {
-    ClearButtons();
-    Window::OnDestroy();
-}
-
 void OtherPlayerPanel::SetLabel(const char* path, const std::string& text) const {
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(path)) label->text(text);
 }
@@ -80,7 +75,7 @@ void OtherPlayerPanel::SetPlayer(OtherPlayerInfoPtr player, int source) {
             icon->source(summary);
         }
     }
-    BuildButtons();
+    ShowButtons();
     Engine::GameObject* sack = GetGameObject()->FindChild(kSackPath);
     const bool fromChat = source == OtherPlayerService::kFromChat;
     if (sack) sack->SetActive(fromChat);
@@ -88,34 +83,14 @@ void OtherPlayerPanel::SetPlayer(OtherPlayerInfoPtr player, int source) {
         checkSackButtonState(services->chatService->InBlacklist(_playerInfo->playerId()));
 }
 
-void OtherPlayerPanel::ClearButtons() {
-    for (const auto& ref : buttons_)
-        if (Engine::GameObject* button = ref.Get()) Engine::Object::Destroy(button);
-    buttons_.clear();
-}
-
-void OtherPlayerPanel::BuildButtons() {
-    ClearButtons();
-    Engine::GameObject* button = GetGameObject()->FindChild(kButtonPath);
-    Engine::GameObject* list = GetGameObject()->FindChild(kButtonsPath);
-    if (!button || !list || menuIds.size() < 2) return;
-    for (std::size_t i = 1; i < menuIds.size(); ++i) {
-        const int menuId = menuIds[i];
-        Engine::GameObject* copy = Engine::Object::Instantiate(*button, list);
-        copy->SetName("Menu" + std::to_string(menuId));
-        copy->SetActive(true);
-        copy->SetLocalPosition({kButtonStep * static_cast<float>(i - 1), 0.f, 0.f});
-        // The button takes its name and picture from the menu row.
-        if (auto* look = copy->GetComponent<Widgets::CommonMenuButton>()) {
-            look->menuManager = services && services->menuManager ? services->menuManager() : nullptr;
-            look->buttonSprite = copy->GetComponent<Engine::UISprite>();
-            look->nameLabel = copy->GetComponentAt<Engine::UILabel>("Label");
-            look->source(menuId);
-        }
-        Engine::UIEventListener::Get(copy)->onClick = {
-            [this, menuId](Engine::GameObject*) { ClickMenuButton(menuId); }, this, "ClickMenuButton"};
-        buttons_.push_back(copy);
-    }
+void OtherPlayerPanel::ShowButtons() {
+    auto* list = GetGameObject()->GetComponentAt<MenuButtonList>(kButtonsPath);
+    if (!list) return;
+    list->menuManager = services && services->menuManager ? services->menuManager() : nullptr;
+    list->OnClickButton = [this](int menuId) { ClickMenuButton(menuId); };
+    // Position 0, the basic information, has no button.
+    list->source(menuIds.size() < 2 ? std::vector<int>{}
+                                    : std::vector<int>(menuIds.begin() + 1, menuIds.end()));
 }
 
 void OtherPlayerPanel::checkSackButtonState(bool InBlacklist) {

@@ -34,12 +34,10 @@ public:
     static constexpr const char* kHeadPath = "playerIcon";
     static constexpr const char* kLevelPath = "playerIcon/Level";
     static constexpr const char* kButtonsPath = "buttonList";
-    static constexpr const char* kButtonPath = "buttonList/Button";
     static constexpr const char* kSackPath = "sackButton";
     static constexpr const char* kSackLabelPath = "sackButton/Label";
     static constexpr const char* kChatPath = "chatButton";
     static constexpr const char* kClosePath = "closeButton";
-    static constexpr float kButtonStep = 130.f;
 
     OtherPlayerPanel();
     OtherPlayerPanel(const OtherPlayerPanel& other);
@@ -65,17 +63,14 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    void BuildButtons();
-    void ClearButtons();
+    void ShowButtons();
     void SetLabel(const char* path, const std::string& text) const;
 
     OtherPlayerInfoPtr _playerInfo;
     std::vector<int> menuIds;
     std::vector<int> types;
-    std::vector<Engine::Ref<Engine::GameObject>> buttons_;
     bool waiting_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "social/otherplayer/OtherPlayerRegistration.h"
 
 #include "engine/scene/GameObject.h"
+#include "hud/MenuButtonList.h"
 #include "social/otherplayer/OtherEquipIcon.h"
 #include "social/otherplayer/OtherEquipPages.h"
 #include "social/otherplayer/OtherEquipView.h"
@@ -20,6 +21,7 @@ void RegisterOtherPlayerTemplateComponents() {
     UI::RegisterTemplateComponent<OtherEquipRefine>("Vek.Module.OtherPlayer.OtherEquipRefine");
     UI::RegisterTemplateComponent<OtherAccessoryProp>("Vek.Module.OtherPlayer.OtherAccessoryProp");
     UI::RegisterTemplateComponent<OtherAccessoryTemper>("Vek.Module.OtherPlayer.OtherAccessoryTemper");
+    UI::RegisterTemplateComponent<MenuButtonList>("Vek.Module.MainUI.MenuButtonList");
     // Shared widgets other features may have registered already.
     UI::RegisterSharedTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
     UI::RegisterSharedTemplateComponent<Widgets::CommonMenuButton>("Vek.Module.Widgets.CommonMenuButton");

@@ -449,6 +449,11 @@ const Property kProgressBar[] = {
 };
 const Property kParticleSystem[] = {
     {"duration", Kind::Number, {}, {}, VEK_SET(ParticleSystem, w.duration = v.number)},
+    {"startSize", Kind::Number, {}, {}, VEK_SET(ParticleSystem, w.startSize = v.number)},
+    {"startSpeed", Kind::Number, {}, {}, VEK_SET(ParticleSystem, w.startSpeed = v.number)},
+    {"startColor", Kind::Colour, {}, {}, VEK_SET(ParticleSystem, w.startColor = v.colour)},
+    {"shapeAngle", Kind::Number, {}, {}, VEK_SET(ParticleSystem, w.shapeAngle = v.number)},
+    {"maxParticles", Kind::Int, {}, {}, VEK_SET(ParticleSystem, w.maxParticles = v.integer)},
     {"loop", Kind::Bool, {}, {}, VEK_SET(ParticleSystem, w.loop = v.flag)},
     {"playOnAwake", Kind::Bool, {}, {}, VEK_SET(ParticleSystem, w.playOnAwake = v.flag)},
     {"startLifetime", Kind::Number, {}, {}, VEK_SET(ParticleSystem, w.startLifetime = v.number)},
@@ -520,6 +525,17 @@ Component* Add(GameObject& node) {
     return node.AddComponent<T>();
 }
 
+// A template's particle system lives in a window, whose units are its pixels: unless the
+// template says otherwise its particles are dots of 12 pixels that rise 60 pixels a second,
+// fanning out within a quarter turn.
+Component* AddWindowParticleSystem(GameObject& node) {
+    auto* system = node.AddComponent<ParticleSystem>();
+    system->startSize = 12.f;
+    system->startSpeed = 60.f;
+    system->shapeAngle = 90.f;
+    return system;
+}
+
 const BuiltinType kBuiltins[] = {
     {"UIPanel", &Add<UIPanel>, {}, kPanel},
     {"UIWidget", &Add<UIWidget>, kWidget, {}},
@@ -541,7 +557,7 @@ const BuiltinType kBuiltins[] = {
     {"TweenAlpha", &Add<TweenAlpha>, kTweener, kTweenAlpha},
     {"TweenColor", &Add<TweenColor>, kTweener, kTweenColor},
     {"UIProgressBar", &Add<UIProgressBar>, {}, kProgressBar},
-    {"ParticleSystem", &Add<ParticleSystem>, {}, kParticleSystem},
+    {"ParticleSystem", &AddWindowParticleSystem, {}, kParticleSystem},
     {"Animation", &Add<Animation>, {}, kAnimation},
     {"Animator", &Add<Animator>, {}, kAnimator},
     {"AnimationMoves", &Add<AnimationMoves>, {}, kAnimationMoves},

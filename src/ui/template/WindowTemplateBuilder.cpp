@@ -56,28 +56,34 @@ GameObject* Build(const json& document, std::string* error) {
         const json* component;
     };
     std::vector<Link> links;
-    for (auto [object, node] : made) {
-        auto components = node->find("components");
-        if (components == node->end()) continue;
-        for (const json& component : *components) {
-            const std::string& type = component.at("type").get_ref<const std::string&>();
-            if (const auto* builtin = TemplateSchema::FindBuiltin(type)) {
-                links.push_back(
-                    {builtin, TemplateSchema::AddBuiltin(*builtin, *object, component), object, &component});
-            } else if (const auto* makeWithTexts = FindTemplateTextComponent(type)) {
-                TemplateTexts texts;
-                for (const auto& [key, value] : component.items())
-                    if (key != "type") texts.emplace(key, value.get<std::string>());
-                (*makeWithTexts)(*object, texts);
-            } else if (const auto* make = FindTemplateComponent(type)) {
-                (*make)(*object);
-            } else {
-                Engine::EngineLog::Write(Engine::LogType::Warning,
-                                         "window template " + asset + ": " + object->Path() +
-                                             ": no component class \"" + type + "\" is registered; skipped");
-            }
+    const auto eachComponent = [&made](const auto& visit) {
+        for (auto [object, node] : made)
+            if (auto components = node->find("components"); components != node->end())
+                for (const json& component : *components)
+                    visit(*object, component, component.at("type").get_ref<const std::string&>());
+    };
+    // The toolkit's components of every node first, then the game components: a game
+    // component's factory finds the widgets of any node of the tree.
+    eachComponent([&links](GameObject& object, const json& component, const std::string& type) {
+        if (const auto* builtin = TemplateSchema::FindBuiltin(type))
+            links.push_back(
+                {builtin, TemplateSchema::AddBuiltin(*builtin, object, component), &object, &component});
+    });
+    eachComponent([&asset](GameObject& object, const json& component, const std::string& type) {
+        if (TemplateSchema::FindBuiltin(type)) return;
+        if (const auto* makeWithTexts = FindTemplateTextComponent(type)) {
+            TemplateTexts texts;
+            for (const auto& [key, value] : component.items())
+                if (key != "type") texts.emplace(key, value.get<std::string>());
+            (*makeWithTexts)(object, texts);
+        } else if (const auto* make = FindTemplateComponent(type)) {
+            (*make)(object);
+        } else {
+            Engine::EngineLog::Write(Engine::LogType::Warning, "window template " + asset + ": " +
+                                                                   object.Path() + ": no component class \"" +
+                                                                   type + "\" is registered; skipped");
         }
-    }
+    });
     for (const Link& link : links) {
         std::string problem;
         if (!TemplateSchema::LinkBuiltin(*link.type, *link.added, *link.node, *link.component, &problem)) {

@@ -57,6 +57,10 @@
 //   TweenColor                  from colour, to colour } method enum Linear EaseIn EaseOut
 //                               EaseInOut QuartInOut BounceIn BounceOut CircOut, style enum Once
 //                               Loop PingPong, ignoreTimeScale bool
+//   ParticleSystem  duration number, loop bool, playOnAwake bool, startLifetime number,
+//                 emissionRate number, burstCount int, maxParticles int, startColor colour,
+//                 startSize number, startSpeed number, shapeAngle number (sizes and speeds in
+//                 the window's pixels; 12, 60 a second and a cone of 90 degrees unless given)
 // Any other type is the full class name of a game component ("Vek.Module.Login.LoginView")
 // registered with RegisterTemplateComponent (TemplateComponents.h); it takes text
 // properties only, which reach the factory of RegisterTemplateComponentWithTexts. The client registers

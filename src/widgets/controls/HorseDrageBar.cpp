@@ -6,8 +6,10 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "ui/template/TemplateComponents.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -95,10 +97,44 @@ void HorseDrageBar::SetNum(int num) {
     }
 }
 
+HorseDrageBar* HorseDrageBar::BindOn(Engine::GameObject* node, std::function<void(int)> onChange) {
+    if (!node) return nullptr;
+    auto* slider = node->GetComponent<HorseDrageBar>();
+    if (!slider) slider = node->AddComponent<HorseDrageBar>();
+    if (!slider->countLabel) slider->countLabel = node->GetComponentAt<Engine::UILabel>("countLabel");
+    if (!slider->progressBar) slider->progressBar = node->GetComponentAt<Engine::UISprite>("Track");
+    if (!slider->bar) slider->bar = node->GetComponentAt<Engine::UIWidget>("Handle");
+    if (!slider->panels) slider->panels = node->GetComponentAt<Engine::UIPanel>("Slide");
+    if (!slider->scrollView) slider->scrollView = node->GetComponentAt<Engine::UIScrollView>("Slide");
+    slider->OnChange = std::move(onChange);
+    return slider;
+}
+
 void HorseDrageBar::InitData(int num, int count) {
     totalNum = num;
     CountNow = count;
     ShowCount();
+}
+
+void RegisterHorseDrageBarTemplates() {
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.Widgets.HorseDrageBar",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            HorseDrageBar* slider = HorseDrageBar::BindOn(&node, nullptr);
+            if (const auto total = texts.find("totalNum"); total != texts.end()) {
+                const std::string& text = total->second;
+                int value = 0;
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+                if (error != std::errc() || end != text.data() + text.size() || value < 0)
+                    Engine::EngineLog::Write(Engine::LogType::Warning,
+                                             node.Path() + " (HorseDrageBar): totalNum \"" + text +
+                                                 "\" is no count; " + std::to_string(slider->totalNum) +
+                                                 " kept");
+                else
+                    slider->totalNum = value;
+            }
+            return slider;
+        });
 }
 
 } // namespace Vek::Module::Widgets

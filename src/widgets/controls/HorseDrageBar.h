@@ -1,6 +1,8 @@
 #pragma once
 // A drag slider that picks a count from 0 to `totalNum`: the player drags a scroll view
-// whose position fills the track and moves the handle.
+// whose position fills the track and moves the handle. A template lays it out as children
+// of the slider's object: "countLabel", the filled track "Track", the handle "Handle" and
+// the dragged panel "Slide" with its scroll view, whose grip carries a drag-scroll collider.
 
 #include "engine/scene/Object.h"
 #include "ui/framework/MView.h"
@@ -36,6 +38,10 @@ public:
     std::function<void(int)> OnChange;
     bool isMove = false;
 
+    // The slider on `node` (added when the node has none), its missing references taken from
+    // the children a template gives it, reporting each count the player drags to `onChange`.
+    static HorseDrageBar* BindOn(Engine::GameObject* node, std::function<void(int)> onChange);
+
     void SetNum(int num);
     void InitData(int num, int count);
     void OnHover(bool hovered);
@@ -56,5 +62,9 @@ private:
     Engine::Ref<Engine::UIPanel> listenedPanel_;
     Engine::Ref<Engine::UIScrollView> listenedScrollView_;
 };
+
+// Lets window templates carry the slider ("Vek.Module.Widgets.HorseDrageBar"; "totalNum"
+// gives its largest count).
+void RegisterHorseDrageBarTemplates();
 
 } // namespace Vek::Module::Widgets

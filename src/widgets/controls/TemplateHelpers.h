@@ -56,6 +56,10 @@ public:
     std::string sparam1;
 };
 
+// Lets window templates carry event parameters ("Vek.Module.Widgets.EventParam", each
+// parameter by its name as a text); a text that does not read is logged and leaves its default.
+void RegisterEventParamTemplates();
+
 class AdjustAllPanelDepth : public Engine::CloneableComponent<AdjustAllPanelDepth> {
 public:
     int delta = 0;

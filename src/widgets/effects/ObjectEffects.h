@@ -30,7 +30,7 @@ protected:
     void Update() override;
 };
 
-class Isometric : public Engine::Component {
+class Isometric : public Engine::CloneableComponent<Isometric> {
 public:
     static constexpr Engine::Vector3 defaultRotation{30.f, 45.f, 0.f};
     static constexpr Engine::Vector3 flipRotation{-30.f, 225.f, 0.f};

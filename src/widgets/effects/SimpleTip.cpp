@@ -30,6 +30,11 @@ void SimpleTip::ShowTip(const Engine::UIWidget& widget, const std::string& text)
 
 void SimpleTip::OnClick() { GetGameObject()->SetActive(false); }
 
+void SimpleTip::RemapReferences(const Engine::CloneMap& map) {
+    content = map.Map(content);
+    container = map.Map(container);
+}
+
 void HoverTip::Awake() {
     RegisterMessage("OnPress", [this](const std::any& argument) {
         const bool* pressed = std::any_cast<bool>(&argument);

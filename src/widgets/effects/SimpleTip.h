@@ -16,7 +16,7 @@ class UIWidget;
 
 namespace Vek::Module::Effects {
 
-class SimpleTip : public Engine::Component {
+class SimpleTip : public Engine::CloneableComponent<SimpleTip> {
 public:
     Engine::UILabel* content = nullptr;
     Engine::UIWidget* container = nullptr;
@@ -25,6 +25,7 @@ public:
 
     void ShowTip(const Engine::UIWidget& widget, const std::string& text);
     void OnClick();
+    void RemapReferences(const Engine::CloneMap& map) override;
 };
 
 class HoverTip : public Engine::Component {

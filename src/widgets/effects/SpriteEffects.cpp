@@ -11,6 +11,8 @@
 
 namespace Vek::Module::Effects {
 
+void SpriteRendererAnimation::RemapReferences(const Engine::CloneMap& map) { sr = map.Map(sr); }
+
 // The remainder past a frame's time is dropped, so a frame lasts a whole number of
 // engine frames.
 void SpriteRendererAnimation::Update() {

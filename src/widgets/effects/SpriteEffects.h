@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/SpriteFrameAnimation.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,19 +23,23 @@ struct SpriteClipData {
     std::vector<std::string> frameClips;
 };
 
-class SpriteRendererAnimation : public Engine::Component {
+class SpriteRendererAnimation : public Engine::CloneableComponent<SpriteRendererAnimation> {
 public:
+    std::string_view TypeName() const override { return "SpriteRendererAnimation"; }
     Engine::UISprite* sr = nullptr;
-    const SpriteClipData* data = nullptr;
+    std::shared_ptr<const SpriteClipData> data;
     int fps = 10;
     float delta = 0.f;
     int idx = 0;
+
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void Update() override;
 };
 
-class RandomSpriteAnimation : public Engine::SpriteFrameAnimation {
+class RandomSpriteAnimation
+    : public Engine::CloneableComponent<RandomSpriteAnimation, Engine::SpriteFrameAnimation> {
 public:
     std::string_view TypeName() const override { return "RandomSpriteAnimation"; }
     void RandIndex();

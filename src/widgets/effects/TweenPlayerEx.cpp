@@ -22,6 +22,11 @@ void TweenPlayerEx::Begin(bool restart) {
     timeline_ = StartRoutine(RunTimeline());
 }
 
+void TweenPlayerEx::RemapReferences(const Engine::CloneMap& map) {
+    for (InitItem& item : inits) item.target = map.Map(item.target);
+    for (TweenerEx*& tweener : tweeners) tweener = map.Map(tweener);
+}
+
 void TweenPlayerEx::Cancel() {
     StopRoutine(timeline_);
     running = false;

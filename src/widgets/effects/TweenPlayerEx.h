@@ -25,7 +25,7 @@ struct InitItem {
     bool isActived = true;
 };
 
-class TweenPlayerEx : public Engine::Component {
+class TweenPlayerEx : public Engine::CloneableComponent<TweenPlayerEx> {
 public:
     bool running = false;
     std::function<void()> OnAllTweenComplete;
@@ -37,6 +37,9 @@ public:
     void Begin(bool restart);
     void Cancel();
     void Initialize();
+
+    // A copy (with its window) resets the copies of its targets and plays the copied tweeners.
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void OnEnable() override;

@@ -51,6 +51,10 @@ void TweenerEx::CompleteTween() {
     if (inactiveOnEnd) SetAllActive(targets, false);
 }
 
+void TweenerEx::RemapReferences(const Engine::CloneMap& map) {
+    for (GameObject*& target : targets) target = map.Map(target);
+}
+
 void TweenerEx::StartPlaying() { StartRoutine(Play()); }
 
 Engine::Routine TweenerEx::Play() {

@@ -1,7 +1,8 @@
 #pragma once
 // Tweeners that a timeline (TweenPlayerEx) starts, watches and cancels through this base
 // alone. Each kind animates one property of its targets from Begin until its own routine
-// completes it; time is the engine's scaled game clock, elapsed = now - startTime.
+// completes it; time is the engine's scaled game clock, elapsed = now - startTime. Every
+// kind is copied with the window template that carries it.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -48,6 +49,9 @@ public:
     virtual void Cancel();
     virtual void CompleteTween();
 
+    // A copy animates the copies of the targets that lie in the copied tree.
+    void RemapReferences(const Engine::CloneMap& map) override;
+
 protected:
     float Elapsed() const { return GameNow() - startTime; }
     // One step of the kind's routine; true when the tween has completed.
@@ -69,7 +73,7 @@ public:
 };
 
 // Lets other code take part in a ComponentTweenerEx.
-class ProxyTweenEx : public Engine::Component {
+class ProxyTweenEx : public Engine::CloneableComponent<ProxyTweenEx> {
 public:
     std::function<void()> beginAction;
     std::function<void()> cancelAction;
@@ -81,7 +85,7 @@ public:
     bool IsComplete() const { return complete; }
 };
 
-class AlphaTweenerEx : public TweenerEx {
+class AlphaTweenerEx : public Engine::CloneableComponent<AlphaTweenerEx, TweenerEx> {
 public:
     float from = -1.f; // negative: start from each widget's own alpha
     float to = 1.f;
@@ -99,7 +103,7 @@ private:
 
 // Plays an animator state on every target; with a duration of 0 or more it waits that
 // long, with a negative one until no animator is in the state any more.
-class AnimationTweenerEx : public TweenerEx {
+class AnimationTweenerEx : public Engine::CloneableComponent<AnimationTweenerEx, TweenerEx> {
 public:
     std::string stateName;
     float duration = 1.f;
@@ -115,7 +119,7 @@ private:
 
 // Changes every avatar view to an action; with a duration above 0 it waits that long,
 // otherwise until no view shows the action any more.
-class AvatarTweenerEx : public TweenerEx {
+class AvatarTweenerEx : public Engine::CloneableComponent<AvatarTweenerEx, TweenerEx> {
 public:
     std::string action;
     int angle = 0;
@@ -131,7 +135,7 @@ private:
 };
 
 // Completes one frame after a step that found every proxy of its targets complete.
-class ComponentTweenerEx : public TweenerEx {
+class ComponentTweenerEx : public Engine::CloneableComponent<ComponentTweenerEx, TweenerEx> {
 public:
     void Begin() override;
     void Cancel() override;
@@ -145,7 +149,7 @@ private:
 };
 
 // A pure wait of `duration` seconds in a timeline.
-class GeneralTweenEx : public TweenerEx {
+class GeneralTweenEx : public Engine::CloneableComponent<GeneralTweenEx, TweenerEx> {
 public:
     float duration = 1.f;
     void Begin() override;
@@ -159,7 +163,7 @@ float LevelFraction(float value);
 
 // Shows a level value (level plus fill) as the x scale of its targets: the fill wraps to
 // empty at each whole level and stays full from `limit` on.
-class PETweenerEx : public TweenerEx {
+class PETweenerEx : public Engine::CloneableComponent<PETweenerEx, TweenerEx> {
 public:
     float duration = 1.f;
     float fromValue = 0.f;
@@ -177,7 +181,7 @@ private:
 
 // Restarts the particle-and-animation effect of every target; a negative duration runs
 // until cancelled.
-class PATweenerEx : public TweenerEx {
+class PATweenerEx : public Engine::CloneableComponent<PATweenerEx, TweenerEx> {
 public:
     bool isLoop = false;
     float duration = 1.f;
@@ -189,7 +193,7 @@ protected:
 
 // A level value shown on the progress bars of the targets, as PETweenerEx shows it on
 // their x scale. The bars are found on the first Begin and kept.
-class ProgressTweenerEx : public TweenerEx {
+class ProgressTweenerEx : public Engine::CloneableComponent<ProgressTweenerEx, TweenerEx> {
 public:
     float duration = 1.f;
     float fromValue = 0.f;
@@ -209,7 +213,7 @@ private:
 
 enum class PositionTweenType { General = 0, IgnoreFrom = 1, ToTranslate = 2 };
 
-class PositionTweenerEx : public TweenerEx {
+class PositionTweenerEx : public Engine::CloneableComponent<PositionTweenerEx, TweenerEx> {
 public:
     Engine::Vector3 from{};
     Engine::Vector3 to{};
@@ -228,7 +232,7 @@ private:
 
 enum class RotationTweenType { General = 0, IgnoreFrom = 1, ToRotate = 2 };
 
-class RotationTweenerEx : public TweenerEx {
+class RotationTweenerEx : public Engine::CloneableComponent<RotationTweenerEx, TweenerEx> {
 public:
     Engine::Vector3 from{}; // Euler degrees
     Engine::Vector3 to{};
@@ -246,7 +250,7 @@ private:
 };
 
 // Uniform local scale of the targets; the curve may overshoot.
-class ScaleTweenerEx : public TweenerEx {
+class ScaleTweenerEx : public Engine::CloneableComponent<ScaleTweenerEx, TweenerEx> {
 public:
     TweenCurve curve;
     float from = 1.f;

@@ -101,6 +101,14 @@ void PropInfoCell::RemapReferences(const Engine::CloneMap& map) {
     nextInfoLabel = map.Map(nextInfoLabel);
 }
 
+void PropInfoCell::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    if (!icon) icon = self->GetComponentAt<Engine::UISprite>("icon");
+    if (!currentInfoLabel) currentInfoLabel = self->GetComponentAt<UIColorLabel>("currentInfoLabel");
+    if (!nextInfoLabel) nextInfoLabel = self->GetComponentAt<UIColorLabel>("nextInfoLabel");
+    UI::MView::Awake();
+}
+
 void PropInfoCell::LayOutView() {
     if (currentInfoLabel == nullptr || nextInfoLabel == nullptr) return;
     const float x =

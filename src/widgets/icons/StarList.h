@@ -62,6 +62,11 @@ public:
     // Call after the labels' texts are set.
     void LayOutView();
     void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    // Parts the template names none for are its children "icon", "currentInfoLabel" and
+    // "nextInfoLabel".
+    void Awake() override;
 };
 
 } // namespace Vek::Module::CommonUI

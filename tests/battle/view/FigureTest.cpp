@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "widgets/effects/ObjectEffects.h"
 
 #include <cmath>
 
@@ -54,10 +55,9 @@ protected:
         unit = Engine::GameObject::Create("unit");
         Engine::GameObject* holder = Engine::GameObject::Create("avatar", unit);
         model = holder->AddComponent<Avatar>();
-        Engine::GameObject* sprite = Engine::GameObject::Create("sprite", holder);
-        renderer = sprite->AddComponent<Engine::SpriteRenderer>();
-        player = sprite->AddComponent<SpriteAnimation>();
-        figure = holder->AddComponent<AvatarSprite>();
+        figure = AvatarSprite::MakeFigure(*holder, 0);
+        renderer = figure->body->GetComponent<Engine::SpriteRenderer>();
+        player = figure->body->GetComponent<SpriteAnimation>();
         figure->Follow(model);
         model->SetAction("idle");
         figure->ChangeAvatar(data);
@@ -128,15 +128,22 @@ TEST(FigureLooks, AFramePlayerBesideASpriteWidgetShowsItsFramesThere) {
     EXPECT_EQ(widget->spriteName, "idle0_1");
 }
 
+// The left side is the right side's clip mirrored: its frames' orientation keeper turns
+// them half round, which the painters draw mirrored.
 TEST_F(FigureTest, FacingChoosesTheClipAndMirrorsTheLeftSide) {
+    const auto* keeper = figure->body->GetComponent<Effects::Isometric>();
+    ASSERT_NE(keeper, nullptr);
+    EXPECT_EQ(figure->spriteIsometric, keeper);
+    EXPECT_FALSE(keeper->isometric) << "upright and unturned, not tilted to an isometric map";
     Face(90.0f);
     Frame();
     EXPECT_EQ(player->Clip()->angle, 90.0f);
-    EXPECT_FALSE(renderer->flipX);
+    EXPECT_FALSE(keeper->flip);
     Face(270.0f);
     Frame();
     EXPECT_EQ(player->Clip()->angle, 270.0f);
-    EXPECT_TRUE(renderer->flipX);
+    EXPECT_TRUE(keeper->flip);
+    EXPECT_FALSE(renderer->flipX) << "the turn mirrors the frames, not the renderer as well";
 }
 
 TEST_F(FigureTest, NewLooksForTheSameActionShowTheirOwnClipWhenTheOldLooksAreGone) {

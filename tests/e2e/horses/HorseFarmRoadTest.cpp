@@ -5,6 +5,7 @@
 // window presents the horse with its name and stars.
 
 #include "proto/C_Horse_Identify_0x502.h"
+#include "proto/C_Horse_Summon_0x501.h"
 #include "proto/Codec.h"
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/HorseFarm.h"
@@ -198,6 +199,44 @@ TEST(HorseFarmRoadTest, ASummonOnAnEmptiedFarmBringsTheSeniorHorseBackWithItsGlo
     EXPECT_NE(back, std::string::npos) << run.output;
     EXPECT_NE(gained, std::string::npos) << run.output;
     EXPECT_LT(back, gained);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The batch summon: its window's drag bar spans the five silver summons left today, and the
+// count dragged to is asked for in one summon, above the silver kind's low four bits.
+TEST(HorseFarmRoadTest, TheBatchSummonAsksForTheCountDraggedTo) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/horses/horsefarm-batch.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("horsefarm-batch",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/8/Image\n"
+                                           "click ImperialCity/OptionView/Cells/70\n"
+                                           "wait 1\n"
+                                           "click HorseIdentify/BtnBatchSummon\n"
+                                           "expect-shown SummonBuyView/CountField/Slide/Grip\n"
+                                           "expect-text SummonBuyView/CountField/countLabel 0\n"
+                                           "drag SummonBuyView/CountField/Slide/Grip 170 0\n"
+                                           "expect-text SummonBuyView/CountField/countLabel 3\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click SummonBuyView/Sure\n"
+                                               "expect-gone SummonBuyView\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsefarm-batch");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint32_t> summoned;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x501)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Horse_Summon_0x501>(frame.body))
+                summoned.push_back(request->type);
+    EXPECT_EQ(summoned, std::vector<std::uint32_t>{3u * 16u + 3u});
+    EXPECT_EQ(peers.game.Horses().Of("demo").silverSummons, 3u);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

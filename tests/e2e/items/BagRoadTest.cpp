@@ -48,20 +48,17 @@ TEST(BagRoadTest, TheBagOpensAChestAndSellsBreadAndShowsTheNewCounts) {
                                                "2\n"
                                                "click ItemPack/Info/Common/BtnSell\n"
                                                "expect-shown ItemPack/SellPanel\n"
-                                               "click ItemPack/SellPanel/CountField/plus\n"
-                                               "click ItemPack/SellPanel/CountField/plus\n"
-                                               "expect-text ItemPack/SellPanel/Price 30\n"
-                                               // The maximum button offers all seven loaves.
-                                               "click ItemPack/SellPanel/CountField/max\n"
-                                               "expect-text ItemPack/SellPanel/CountField/countLabel 7/7\n"
+                                               "expect-text ItemPack/SellPanel/Price 10\n"
+                                               // Dragged to its end, the bar offers all seven loaves.
+                                               "drag ItemPack/SellPanel/CountField/Slide/Grip 216 0\n"
+                                               "expect-text ItemPack/SellPanel/CountField/countLabel 7\n"
                                                "expect-text ItemPack/SellPanel/Price 70\n"
                                                "screenshot " +
                                                sellAll +
                                                "\n"
-                                               "click ItemPack/SellPanel/CountField/minus\n"
-                                               "click ItemPack/SellPanel/CountField/minus\n"
-                                               "click ItemPack/SellPanel/CountField/minus\n"
-                                               "click ItemPack/SellPanel/CountField/minus\n"
+                                               // Back to where three pieces of seven start.
+                                               "drag ItemPack/SellPanel/CountField/Slide/Grip -130 0\n"
+                                               "expect-text ItemPack/SellPanel/CountField/countLabel 3\n"
                                                "expect-text ItemPack/SellPanel/Price 30\n"
                                                "click ItemPack/SellPanel/BtnUse\n"
                                                "wait 1\n"

@@ -18,9 +18,9 @@ class TrialRoadTest : public DemoRoadTest {};
 
 TEST_F(TrialRoadTest, TheFirstLevelIsFoughtRewardedAndMarchedPast) {
     std::filesystem::create_directories(kHere);
-    const std::string rewards = kHere + "/trial-rewards.png", next = kHere + "/trial.png";
-    std::filesystem::remove(rewards);
-    std::filesystem::remove(next);
+    const std::string rewards = kHere + "/trial-rewards.png", next = kHere + "/trial.png",
+                      opening = kHere + "/trial-rewards-opening.png";
+    for (const std::string& file : {rewards, next, opening}) std::filesystem::remove(file);
     const std::string script = WriteScript("trial",
                                            "wait-state 17\n"
                                            "wait 1\n"
@@ -40,10 +40,16 @@ TEST_F(TrialRoadTest, TheFirstLevelIsFoughtRewardedAndMarchedPast) {
                                            "expect-shown BattleResult/Close\n"
                                            "click BattleResult/Close\n"
                                            "expect-gone BattleUI/Wave\n"
-                                           // The map is back; the victory's rewards come first.
-                                           "expect-shown TrialRewardList/btnConfirm\n"
-                                           "wait 0.5\n"
+                                           // The map is back; the victory's rewards come first,
+                                           // their window's title sliding in as it fades up.
+                                           "expect-shown TrialRewardList/Title\n"
+                                           "wait 0.1\n"
                                            "screenshot " +
+                                               opening +
+                                               "\n"
+                                               "expect-shown TrialRewardList/btnConfirm\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
                                                rewards +
                                                "\n"
                                                "click TrialRewardList/btnConfirm\n"
@@ -63,6 +69,9 @@ TEST_F(TrialRoadTest, TheFirstLevelIsFoughtRewardedAndMarchedPast) {
     EXPECT_GE(peers.game.Trial().Stars("demo", 1), 1u) << run.output;
     EXPECT_GT(std::filesystem::file_size(rewards), 0u);
     EXPECT_GT(std::filesystem::file_size(next), 0u);
+    EXPECT_GT(std::filesystem::file_size(opening), 0u);
+    EXPECT_NE(run.output.find("all tween play end"), std::string::npos)
+        << "the opening timeline played to its end";
 }
 
 TEST_F(TrialRoadTest, TheRankAndAwardWindowsOpenFromTheMap) {

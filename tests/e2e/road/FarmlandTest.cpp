@@ -17,7 +17,8 @@ class FarmlandTest : public DemoRoadTest {};
 TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndABatchPlantsTwoMore) {
     const std::string shot = kBuild + "/tests/e2e/road/farmland.png";
     const std::string menu = kBuild + "/tests/e2e/road/farmland-side-menu.png";
-    for (const std::string& file : {shot, menu}) std::filesystem::remove(file);
+    const std::string harvest = kBuild + "/tests/e2e/road/farmland-harvest.png";
+    for (const std::string& file : {shot, menu, harvest}) std::filesystem::remove(file);
     const std::string field = "Farmland/Blocks/";
     const std::string script = WriteScript("farmland",
                                            "wait-state 17\n"
@@ -55,6 +56,11 @@ TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndAB
                                                "expect-gone " +
                                                field +
                                                "1/Bubble\n"
+                                               // The harvest's sparks burst at the field.
+                                               "wait 0.2\n"
+                                               "screenshot " +
+                                               harvest +
+                                               "\n"
                                                "click " +
                                                field +
                                                "2/Land\n"
@@ -90,7 +96,7 @@ TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndAB
     const Book book = peers.game.Items().Of("demo");
     EXPECT_EQ(book.currencies.at(ItemBook::kSilver), 64000 - 6000);
     EXPECT_EQ(book.stacks.at(21001), 60);
-    for (const std::string& file : {shot, menu})
+    for (const std::string& file : {shot, menu, harvest})
         EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0)
             << file << run.output;
 }

@@ -17,7 +17,8 @@ TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
     const std::string mapShot = kBuild + "/tests/e2e/road/firework-map.png";
     const std::string rankShot = kBuild + "/tests/e2e/road/firework-rank.png";
     const std::string fortShot = kBuild + "/tests/e2e/road/firework-fortress.png";
-    for (const std::string& shot : {mapShot, fortShot, rankShot}) std::filesystem::remove(shot);
+    const std::string tipShot = kBuild + "/tests/e2e/road/firework-rank-tip.png";
+    for (const std::string& shot : {mapShot, fortShot, rankShot, tipShot}) std::filesystem::remove(shot);
     const std::string forts = "Firework/panel/mapcontain/forts/";
     std::string steps;
     for (const std::string& step : {
@@ -56,6 +57,8 @@ TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
              std::string("expect-gone FireworkRank/nontips"),
              std::string("press FireworkRank/icons/1"),
              std::string("expect-shown FireworkRank/stip"),
+             // The stage's rewards show in a tip framed above the pressed icon.
+             "screenshot " + tipShot,
              std::string("release FireworkRank/icons/1"),
              std::string("expect-gone FireworkRank/stip"),
              std::string("wait 0.5"),
@@ -67,7 +70,7 @@ TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GE(peers.game.Count(0x963), 1u) << "the passer list is asked for";
     EXPECT_EQ(peers.game.Count(0x960), 1u) << "the fortress's guards are asked for once";
-    for (const std::string& shot : {mapShot, fortShot, rankShot})
+    for (const std::string& shot : {mapShot, fortShot, rankShot, tipShot})
         EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

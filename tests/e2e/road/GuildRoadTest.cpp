@@ -26,6 +26,21 @@ class GuildRoadTest : public DemoRoadTest {};
 
 // The member list's online and offline dots, as the guild's picture sheet draws them.
 constexpr std::uint32_t kOnlineDot = 0x3cc846, kOfflineDot = 0x787878;
+// The sheet's coins, the raid's team banners, the banner of faction 0, and the lock of a
+// shut chest and the inside of an opened one.
+constexpr std::uint32_t kGoldCoin = 0xecbe30, kSilverCoin = 0xc8ccd6;
+constexpr std::uint32_t kGoldBanner = 0xd6a224, kSilverBanner = 0xaab0bc;
+constexpr std::uint32_t kFirstFactionBanner = 0xc43a32;
+constexpr std::uint32_t kChestLock = 0xfade6e, kOpenedChest = 0x241a14;
+// The head frame of hero colour 3 and a star of star colour 1, as the head frames' sheet
+// draws them.
+constexpr std::uint32_t kPurpleHeadFrame = 0xaa5cde, kRedStar = 0xf0483e;
+
+// How many pixels of the screenshot at `file` have the colour; -1 when it cannot be read.
+int PixelsOf(const std::string& file, std::uint32_t rgb) {
+    const auto picture = Engine::ReadPng(file);
+    return picture ? CountColour(*picture, rgb) : -1;
+}
 
 TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
     const std::string list = kBuild + "/tests/e2e/road/guild-list.png";
@@ -117,13 +132,16 @@ TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
     EXPECT_NE(peers.game.Guilds().GuildOf(role->playerId), 0u);
     EXPECT_TRUE(std::filesystem::exists(list) && std::filesystem::file_size(list) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(members) && std::filesystem::file_size(members) > 0) << run.output;
+    // Each row carries the banner of the lord's faction.
+    EXPECT_GT(PixelsOf(list, kFirstFactionBanner), 5 * 500) << "no guild banner on the rows";
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-happenings.png";
     const std::string unfolding = kBuild + "/tests/e2e/road/guild-member-unfolding.png",
-                      unfolded = kBuild + "/tests/e2e/road/guild-member-unfolded.png";
-    for (const std::string& file : {shot, unfolding, unfolded}) std::filesystem::remove(file);
+                      unfolded = kBuild + "/tests/e2e/road/guild-member-unfolded.png",
+                      applications = kBuild + "/tests/e2e/road/guild-applications.png";
+    for (const std::string& file : {shot, unfolding, unfolded, applications}) std::filesystem::remove(file);
     const std::string page = "GuildMember/pages/";
     // The newest happening first: the guild reached level 4.
     const std::string script =
@@ -138,6 +156,10 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
                         "expect-shown " +
                         page +
                         "Page0/panel/itemContainer/Member4\n"
+                        // Each portrait carries the member's level.
+                        "expect-text " +
+                        page +
+                        "Page0/panel/itemContainer/Member1/body/playerIcon/levelLabel 28\n"
                         "expect-shown GuildMember/dotApply\n"
                         // Each showing selects the member page once the window has opened.
                         "wait 0.5\n"
@@ -153,6 +175,13 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
                         "expect-shown " +
                         page +
                         "Page2/container/Apply1\n"
+                        "expect-text " +
+                        page +
+                        "Page2/container/Apply0/playerIcon/levelLabel 18\n"
+                        "wait 0.3\n"
+                        "screenshot " +
+                        applications +
+                        "\n"
                         "click " +
                         page +
                         "Page2/container/Apply0/AcceptButton\n"
@@ -183,7 +212,7 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x491), 1u) << run.output;
     EXPECT_EQ(peers.game.Guilds().GuildOf(30101), GuildBook::kDemoGuild) << "the first applicant joined";
-    for (const std::string& file : {shot, unfolding, unfolded})
+    for (const std::string& file : {shot, unfolding, unfolded, applications})
         EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0)
             << file << run.output;
     // Online members show the green dot, the member away for 45 minutes the grey one.
@@ -287,6 +316,13 @@ TEST_F(GuildRoadTest, TheDemoLeaderDonatesAndTakesAChestInTheMainWindow) {
     for (const std::string& picture : {shot, entryShot, donateShot})
         EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
             << run.output;
+    // The guild's banner, two shut chests and an opened one; the common donation priced in
+    // silver, the senior one in gold.
+    EXPECT_GT(PixelsOf(shot, kFirstFactionBanner), 2000) << "no guild banner";
+    EXPECT_GT(PixelsOf(shot, kChestLock), 50) << "no shut chest";
+    EXPECT_GT(PixelsOf(shot, kOpenedChest), 500) << "no opened chest";
+    EXPECT_GT(PixelsOf(donateShot, kSilverCoin), 100) << "no silver coin";
+    EXPECT_GT(PixelsOf(donateShot, kGoldCoin), 100) << "no gold coin";
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheReward) {
@@ -296,13 +332,20 @@ TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheRewar
     const std::string script = WriteScript("guild-raid",
                                            "wait-state 17\n"
                                            "wait 1\n"
-                                           "open-menu 100\n"
+                                           "click Menu100\n"
+                                           "click GuildWarMain/map/GWMapContainer/GWCities/City1/btn\n"
                                            "click GuildMain/tabList/Tab1\n"
                                            "click GuildMain/pages/Page1/actions/Raid/Button\n"
                                            // The silver team of two takes the lord.
                                            "expect-shown " +
                                                rows +
                                                "Group0/btnJoin\n"
+                                               "expect-text " +
+                                               rows +
+                                               "Group0/Slot0/icon/levelLabel 28\n"
+                                               // Each opening price stands by its coin.
+                                               "expect-text GuildRaid/fireGroup/txtCopperCost ×2000\n"
+                                               "expect-shown GuildRaid/wineGroup/coin\n"
                                                "click GuildRaid/btnWine\n"
                                                // The own gold team comes first, with the attack.
                                                "expect-shown " +
@@ -312,6 +355,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheRewar
                                                rows +
                                                "Group1/btnJoin\n"
                                                "expect-gone GuildRaid/btnWine\n"
+                                               // With the openings their prices go.
+                                               "expect-gone GuildRaid/wineGroup/txtGoldCost\n"
+                                               "expect-gone GuildRaid/fireGroup/txtCopperCost\n"
                                                "wait 0.3\n"
                                                "screenshot " +
                                                shot +
@@ -336,6 +382,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheRewar
     EXPECT_TRUE(end->requested);
     EXPECT_EQ(peers.game.Count(0x4C3), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    // The own gold team and the silver team of two, each under its banner.
+    EXPECT_GT(PixelsOf(shot, kGoldBanner), 2000) << "no gold team banner";
+    EXPECT_GT(PixelsOf(shot, kSilverBanner), 2000) << "no silver team banner";
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
@@ -426,6 +475,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
     for (const std::string& picture : {shot, joinShot})
         EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
             << run.output;
+    // The boss in the frame of its colour (3), a teammate's hero under a star of colour 1.
+    EXPECT_GT(PixelsOf(shot, kPurpleHeadFrame), 300) << "no boss frame of its colour";
+    EXPECT_GT(PixelsOf(shot, kRedStar), 30) << "no star of its colour";
 }
 
 TEST_F(GuildRoadTest, TheDemoLeaderSweepsALevelPassedBeforeAndTheHallMovesOn) {

@@ -58,6 +58,28 @@ TEST(AtlasFileTest, TheSheetsSpritesOnItsPictureBecomeTheAtlas) {
     EXPECT_EQ(medal->height, 3);
 }
 
+TEST(AtlasFileTest, ASlicedSpritesBorderIsReadAndOneThatDoesNotFitIsDropped) {
+    const std::string sheet = R"({"png": ")" + Base64(PictureBytes()) +
+                              R"(", "sprites": [{"name": "frame", "x": 0, "y": 0, "w": 6, "h": 4,
+                                                 "border": [2, 1, 1, 2]},
+                                 {"name": "wide", "x": 0, "y": 0, "w": 6, "h": 4, "border": [4, 3, 0, 0]},
+                                 {"name": "odd", "x": 0, "y": 0, "w": 6, "h": 4, "border": [1, 1]}]})";
+    const AtlasPtr atlas = AtlasFile::Read("frames", sheet);
+    ASSERT_NE(atlas, nullptr);
+    const UISpriteData* frame = atlas->GetSprite("frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->borderLeft, 2);
+    EXPECT_EQ(frame->borderRight, 1);
+    EXPECT_EQ(frame->borderTop, 1);
+    EXPECT_EQ(frame->borderBottom, 2);
+    for (const char* unsliced : {"wide", "odd"}) {
+        SCOPED_TRACE(unsliced);
+        const UISpriteData* sprite = atlas->GetSprite(unsliced);
+        ASSERT_NE(sprite, nullptr) << "the sprite stays, drawn whole";
+        EXPECT_EQ(sprite->borderLeft + sprite->borderRight + sprite->borderTop + sprite->borderBottom, 0);
+    }
+}
+
 TEST(AtlasFileTest, ASheetWithoutAReadablePictureGivesNothing) {
     for (const char* bad :
          {"not json", R"({"sprites": []})", R"({"png": "@@@@"})", R"({"png": "aGVsbG8="})"}) {

@@ -223,10 +223,12 @@ TEST_F(UIRendererTest, AFigureInAWindowDrawsUprightAmongItsPanelsWidgetsByItsSor
         sprite->flipX = flip;
         return sprite;
     };
-    addFigure("standing", {-150.f, 100.f, 0.f}, 1, false);                 // feet at screen (50, 50)
-    addFigure("mirrored", {-50.f, 100.f, 0.f}, 1, true, {0.f, 90.f, 0.f}); // turned: still upright
-    addFigure("behind", {50.f, 100.f, 0.f}, -1, false);                    // under the background
-    addFigure("underPopup", {0.f, 0.f, 0.f}, 50, false);                   // a higher panel covers it
+    addFigure("standing", {-150.f, 100.f, 0.f}, 1, false);                        // feet at screen (50, 50)
+    addFigure("mirrored", {-50.f, 100.f, 0.f}, 1, true, {0.f, 90.f, 0.f});        // turned: still upright
+    addFigure("behind", {50.f, 100.f, 0.f}, -1, false);                           // under the background
+    addFigure("turnedRound", {-110.f, -100.f, 0.f}, 1, false, {0.f, 180.f, 0.f}); // half round, upright
+    addFigure("spun", {-70.f, -100.f, 0.f}, 1, false, {0.f, 0.f, 180.f});         // about the view axis
+    addFigure("underPopup", {0.f, 0.f, 0.f}, 50, false);                          // a higher panel covers it
     addFigure("hidden", {-150.f, -100.f, 0.f}, 1, false)->enabledRendering = false;
     Testing::AddSprite(window, "cover", 10, 10, 2, kYellow, {-145.f, 120.f, 0.f}); // screen (55, 30)
     std::shared_ptr<Texture2D> image = RenderToTexture(*root);
@@ -242,6 +244,10 @@ TEST_F(UIRendererTest, AFigureInAWindowDrawsUprightAmongItsPanelsWidgetsByItsSor
         {145, 40, cyan, "a mirrored frame shows its right half on the left, unturned"},
         {155, 40, magenta, "and its left half on the right"},
         {250, 40, kBackground, "a figure ordered below the background is covered"},
+        {85, 240, cyan, "a frame turned half round its upright axis shows its back: mirrored"},
+        {95, 240, magenta, "its left half on the right"},
+        {125, 240, magenta, "a turn about the view axis mirrors nothing"},
+        {135, 240, cyan, "its right half stays right"},
         {200, 140, {1.f, 0.f, 0.f, 1.f}, "the popup's panel covers a figure of a lower panel"},
         {50, 240, kBackground, "a figure not rendering draws nothing"},
     };

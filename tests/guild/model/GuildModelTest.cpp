@@ -16,6 +16,7 @@
 #include "proto/S_Guild_Accept_0x491.h"
 #include "proto/S_Guild_ApplyList_0x495.h"
 #include "proto/S_Guild_Build_0x4A0.h"
+#include "proto/S_Guild_InfoChange_0x484.h"
 #include "proto/S_Guild_List_0x480.h"
 #include "proto/S_Guild_PlayerLeave_0x487.h"
 #include "proto/S_Guild_RaidNotify_0x4C2.h"
@@ -278,6 +279,20 @@ TEST_F(GuildModelTest, TheRedPointFollowsTheDailyBitsTheLevelAndTheApplicants) {
     left.playerId = kOwn;
     model.OnGuildPlayerLeave(left);
     EXPECT_FALSE(redPoint) << "no guild, no red point";
+}
+
+TEST_F(GuildModelTest, ARecordChangeOfTheApplicantsLightsAndPutsOutTheRedPoint) {
+    // An elder who has built and fought today: only the applicants can light it.
+    user->Account.guildStatus = 0x6;
+    model.OnGuildInfo(Record(1, {{kOwn, 1, 1}}, 2));
+    ASSERT_FALSE(redPoint);
+    for (const auto& [appliers, on] : {std::pair{2u, true}, std::pair{0u, false}}) {
+        PB::S_Guild_InfoChange_0x484 change;
+        change.appliers(appliers);
+        change.ver = 2 + appliers;
+        model.OnGuildInfoChange(change);
+        EXPECT_EQ(redPoint, on) << appliers << " applicants";
+    }
 }
 
 TEST_F(GuildModelTest, ADayChangeWithoutTheGuildEntryClearsTheDailyBits) {

@@ -1,6 +1,7 @@
 // A level-gated guild action entry: button or "opens at" label by the own guild's level
 // against the level table's levels, and the red mark from the daily guild status bits.
 
+#include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Vek::Module::Guild {
 namespace {
@@ -78,6 +81,18 @@ TEST_F(GuildActionItemTest, TheGuildLevelOpensTheButtonAndTheStatusBitsDecideThe
 
 TEST_F(GuildActionItemTest, ALockedEntrySaysFromWhichLevelItOpensAndWorksWithoutAMark) {
     item->mole = "NoMark";
+    std::vector<std::string> missing;
+    const int listener = Engine::EngineLog::AddListener(
+        [&missing](Engine::LogType, std::string_view text, std::string_view, bool) {
+            if (text.find("NoMark") != std::string_view::npos) missing.emplace_back(text);
+        });
+    for (const std::uint32_t level : {1u, 4u}) {
+        OwnGuild(level);
+        item->UpdateView(user, model);
+    }
+    Engine::EngineLog::RemoveListener(listener);
+    // An entry without a mark is a layout of its own, not a missing part.
+    EXPECT_TRUE(missing.empty()) << missing.front();
     OwnGuild(1);
     item->UpdateView(user, model);
     EXPECT_EQ(root->FindChild("Closed")->GetComponent<Engine::UILabel>()->text(), "Opens at guild level 3");

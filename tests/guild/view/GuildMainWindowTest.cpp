@@ -11,6 +11,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "guild/model/GuildLevelTable.h"
 #include "guild/model/GuildModel.h"
 #include "guild/model/RaidGroupData.h"
@@ -170,6 +171,19 @@ TEST_F(GuildMainWindowTest, ChestsListClosedThenNewerAndATakeMarksItsCellOpened)
     Chests(2, {Chest(0x90, true)});
     EXPECT_TRUE(view->Cells()[0]->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(view->Cells()[1]->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(GuildMainWindowTest, TheMailNoticeAndRenameButtonsStandClearOfTheAnnouncement) {
+    auto* view = Build<GuildViewNew>("GuildMain");
+    ASSERT_NE(view, nullptr);
+    const auto board = Engine::WorldCornersOf(*view->GetGameObject()->FindChild("announceBg"));
+    for (const char* button : {"btnMail", "btnAnnounce", "renameObj"}) {
+        const auto at = Engine::WorldCornersOf(*view->GetGameObject()->FindChild(button));
+        // Apart when one lies wholly beside, above or below the other.
+        const bool apart =
+            at[2].x <= board[0].x || at[0].x >= board[2].x || at[2].y <= board[0].y || at[0].y >= board[2].y;
+        EXPECT_TRUE(apart) << button;
+    }
 }
 
 TEST_F(GuildMainWindowTest, TheCheckBoxIsSentOnlyWhenChangedAndAKeptWindowFollowsTheModelAgain) {

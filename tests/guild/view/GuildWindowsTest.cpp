@@ -244,6 +244,30 @@ TEST_F(GuildWindowsTest, ApplicationRowsShowTheApplicantsPortraitNameAndBattlePo
     EXPECT_NE(row->GetComponentAt<Engine::UILabel>("bpLabel")->text().find(":4321"), std::string::npos);
 }
 
+TEST_F(GuildWindowsTest, AnApplicantsNameAndBattlePointsStandClearOfThePortraitAndItsLevel) {
+    std::vector<PB::CommonPlayerInfo> applicants;
+    applicants.push_back(Member(601, 0));
+    applicants.back().battlePoint = 1234567;
+    // The application window and the member window's application page share the row.
+    for (const char* window : {"GuildApply", "GuildMember"}) {
+        GameObject* root = Build(window);
+        ASSERT_NE(root, nullptr);
+        GameObject* page = root;
+        if (auto* member = root->GetComponent<GuildMemberView>()) {
+            member->OnToggle(2);
+            page = root->FindChild("pages/Page2");
+            page->GetComponent<GuildApplyPanel>()->UpdateApplies(&applicants);
+        } else {
+            root->GetComponent<GuildApplyView>()->UpdateApplies(&applicants);
+        }
+        GameObject* row = page->FindChild("container")->Children().front();
+        const float portraitRight = Engine::WorldCornersOf(*row->FindChild("playerIcon"))[2].x;
+        for (const char* label : {"nameLabel", "bpLabel"})
+            EXPECT_GT(Engine::WorldCornersOf(*row->FindChild(label))[0].x, portraitRight)
+                << window << " " << label;
+    }
+}
+
 TEST_F(GuildWindowsTest, TheLeadersOwnRowOffersLeaveAndMailSideBySide) {
     Guild(3, 2);
     GameObject* window = Build("GuildMember");

@@ -15,6 +15,7 @@
 #include "items/forge/MeltView.h"
 #include "proto/C_Item_Break_0x3A.h"
 #include "proto/S_Item_Break_0x3A.h"
+#include "widgets/controls/TemplateHelpers.h"
 #include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::Forge {
@@ -99,12 +100,17 @@ TEST_F(BreakPickTest, EachHeroGivesTheFirstTargetCountOfItsRecipe) {
     EXPECT_EQ(BreakRules::HeroSoulOf(heroes, nullptr), 0);
 }
 
-// The quality dialog as its layout holds it: four buttons with a tick each and a description.
-Engine::GameObject* BatchLayout(Engine::GameObject* parent) {
+// The quality dialog as its layout holds it: four buttons with a tick each, their event
+// parameters naming their colours (2 to 5 unless given; none for a negative one), and a
+// description.
+Engine::GameObject* BatchLayout(Engine::GameObject* parent,
+                                std::array<int, BreakBatchView::kButtons> colours = {2, 3, 4, 5}) {
     Engine::GameObject* batch = Engine::GameObject::Create("Batch", parent);
     for (int i = 0; i < BreakBatchView::kButtons; ++i) {
         Engine::GameObject* button = Engine::GameObject::Create("Button" + std::to_string(i), batch);
         Engine::GameObject::Create("Select", button);
+        const int colour = colours[static_cast<std::size_t>(i)];
+        if (colour >= 0) button->AddComponent<Widgets::EventParam>()->iparam0 = colour;
     }
     Engine::GameObject::Create("Desc", batch)->AddComponent<Engine::UILabel>();
     batch->AddComponent<BreakBatchView>();
@@ -195,6 +201,22 @@ TEST_F(BreakWindowTest, ABreakUpToColour3GoesAtOnceAndAColour4PickAsksFirst) {
     const std::uint64_t word = Sent<Kit::PB::C_Item_Break_0x3A>()[1]->itemlist.back();
     EXPECT_EQ(word >> 8 & 0xFFFFFFFFu, heroes[2]->Key());
     EXPECT_EQ(word >> 48, 0u) << "branch 0, the break";
+}
+
+// A button picks the colour its event parameter names, whatever its place; a button without
+// one picks nothing.
+TEST_F(BreakWindowTest, AQualityButtonPicksTheColourOfItsEventParameter) {
+    Engine::GameObject* dialog = BatchLayout(nullptr, {5, 3, -1, 2});
+    BreakBatchView* batch = dialog->GetComponent<BreakBatchView>();
+    std::vector<int> reported;
+    batch->ShowWindow(BreakRules::kEquipTab, [&reported](int mask) { reported.push_back(mask); });
+    for (const char* button : {"Button0", "Button3", "Button2"})
+        dialog->FindChild(button)->SendMessage("OnClick");
+    EXPECT_TRUE(dialog->FindChild("Button0/Select")->ActiveSelf());
+    EXPECT_FALSE(dialog->FindChild("Button2/Select")->ActiveSelf());
+    batch->ClickConfirm();
+    // Colours 2 and 3 open ticked: the taps add 5 and take 2 away.
+    EXPECT_EQ(reported, std::vector<int>{1 << 3 | 1 << 5});
 }
 
 TEST_F(BreakWindowTest, TheSealDialogReportsColour3AndCancellingReportsNothing) {

@@ -4,6 +4,7 @@
 
 #include "StageKit.h"
 #include "tests/net/NetTestKit.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -25,10 +26,9 @@ TEST_F(StageFixture, SpawnPlayersFillsTheFrontPlacesFirstAndTakesTheOwnUnitFromR
     ASSERT_EQ(self, At(0, 0, 1)) << "the unit already standing in row 0 is the own one";
     ASSERT_TRUE(self->player());
     EXPECT_EQ(self->player()->name, "Self");
-    EXPECT_EQ(self->playerAvatar.factionSprite->spriteName, "T_CommonUI_SmallCountryFlag1") << "myFaction";
+    EXPECT_EQ(self->playerAvatar->factionSprite->spriteName, "T_CommonUI_SmallCountryFlag1") << "myFaction";
     EXPECT_TRUE(self->circleEffect->ActiveSelf());
-    EXPECT_EQ(dynamic_cast<CommonUI::UIColorLabel*>(At(1, 0, 1)->playerAvatar.nameLabel)->MColorId(),
-              SiegeUnit::kDefenceColour);
+    EXPECT_EQ(At(1, 0, 1)->playerAvatar->nameLabel->MColorId(), SiegeUnit::kDefenceColour);
 }
 
 TEST_F(StageFixture, AFightBlowsThreeTimesEndsByTheResultAndIsRemovedAtTheNextUpdate) {

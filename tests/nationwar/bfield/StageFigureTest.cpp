@@ -29,6 +29,10 @@ protected:
     static const Engine::SpriteRenderer* LordFrames(const SiegeUnit* unit) {
         return unit->avatar->body->GetComponent<Engine::SpriteRenderer>();
     }
+    // Frames shown mirrored: turned half round their upright axis by their orientation keeper.
+    static bool TurnedRound(const Engine::SpriteRenderer& frames) {
+        return frames.GetGameObject()->LocalEulerAngles().y == 180.f;
+    }
 };
 
 TEST_F(StageFigureTest, EachUnitPlaysItsOwnFramesInItsSidesLooksFacingTheOtherSide) {
@@ -56,12 +60,12 @@ TEST_F(StageFigureTest, EachUnitPlaysItsOwnFramesInItsSidesLooksFacingTheOtherSi
             << "its own frames, not the template's";
         EXPECT_EQ(lord->sortingOrder, 12);
         EXPECT_EQ(lord->sprite.rfind("siege_lord_man_idle_90_", 0), 0u) << lord->sprite;
-        EXPECT_EQ(lord->flipX, c.mirrored) << "the defenders look left, the attackers right";
+        EXPECT_EQ(TurnedRound(*lord), c.mirrored) << "the defenders look left, the attackers right";
         EXPECT_GT(lord->WorldSize().x, 30.f) << "a frame pixel to a window unit";
         for (Battle::AvatarSprite* soldier : unit->soldierGroup->avatars) {
             const auto* frames = soldier->body->GetComponent<Engine::SpriteRenderer>();
             EXPECT_EQ(frames->sprite.rfind(c.soldier, 0), 0u) << frames->sprite;
-            EXPECT_EQ(frames->flipX, c.mirrored);
+            EXPECT_EQ(TurnedRound(*frames), c.mirrored);
         }
     }
     const auto* blank = root->FindChild("unit")->GetComponentInChildren<Engine::SpriteRenderer>(true);

@@ -15,6 +15,7 @@
 #include "tests/ui/ShippedWindows.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/util/ColorUtil.h"
+#include "widgets/icons/PlayerWidgets.h"
 #include "widgets/icons/UIColorLabel.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +63,9 @@ TEST(StageScreenTest, BothStagesNameTheirFiguresInTheColourOfTheSide) {
             copy->SetActive(true);
             auto* unit = copy->GetComponent<SiegeUnit>();
             ASSERT_NE(unit, nullptr);
-            ASSERT_NE(unit->playerAvatar.nameLabel, nullptr);
+            ASSERT_NE(unit->playerAvatar->nameLabel, nullptr);
             unit->side(side);
-            EXPECT_EQ(unit->playerAvatar.nameLabel->color,
+            EXPECT_EQ(unit->playerAvatar->nameLabel->color,
                       Utils::ColorUtil::COLOR_BY_ID()[std::size_t(colourId)]);
             Engine::Object::DestroyImmediate(copy);
         }

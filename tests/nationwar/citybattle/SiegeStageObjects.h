@@ -12,6 +12,7 @@
 #include "nationwar/citybattle/SiegeSoldierGroup.h"
 #include "nationwar/citybattle/SiegeUnit.h"
 #include "widgets/effects/SceneSortLayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 #include "widgets/icons/UIColorLabel.h"
 
 #include <string>
@@ -35,6 +36,7 @@ inline void BuildSiegeStageObjects(Engine::GameObject* root,
     }
     Engine::GameObject* unit = Engine::GameObject::Create("unit", root);
     Engine::GameObject* plate = Engine::GameObject::Create("playerAvatar", unit);
+    plate->AddComponent<CommonUI::PlayerAvatar>();
     Engine::GameObject::Create("nameLabel", plate)->AddComponent<CommonUI::UIColorLabel>();
     Engine::GameObject::Create("factionSprite", plate)->AddComponent<Engine::UISprite>();
     Engine::GameObject::Create("circleEffect", unit)->SetActive(false);

@@ -7,6 +7,7 @@
 #include "nationwar/citybattle/SiegeUnit.h"
 #include "tests/net/NetTestKit.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 #include "widgets/icons/UIColorLabel.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ protected:
     void SetUp() override {
         Engine::GameObject* object = Engine::GameObject::Create("unit");
         Engine::GameObject* plate = Engine::GameObject::Create("playerAvatar", object);
+        plate->AddComponent<CommonUI::PlayerAvatar>();
         Engine::GameObject::Create("nameLabel", plate)->AddComponent<CommonUI::UIColorLabel>();
         Engine::GameObject::Create("factionSprite", plate)->AddComponent<Engine::UISprite>();
         unit = object->AddComponent<SiegeUnit>();
@@ -33,26 +35,29 @@ protected:
 };
 
 TEST_F(SiegeUnitTest, TheNamePlateFollowsThePlayerAndTheSideItsColour) {
+    ASSERT_NE(unit->playerAvatar, nullptr) << "the plate of its template";
+    EXPECT_EQ(unit->playerAvatar->nameLabel,
+              unit->GetGameObject()->GetComponentAt<CommonUI::UIColorLabel>("playerAvatar/nameLabel"))
+        << "filled by the unit";
     auto player = std::make_shared<CommonUI::CommonPlayer>();
     player->name = "Zhao";
     player->faction = 2;
     unit->player(player);
-    EXPECT_TRUE(unit->playerAvatar.nameLabel->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(unit->playerAvatar.nameLabel->text(), "Zhao");
-    EXPECT_EQ(unit->playerAvatar.factionSprite->spriteName, "T_CommonUI_SmallCountryFlag2");
-    EXPECT_TRUE(unit->playerAvatar.factionSprite->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(unit->playerAvatar->nameLabel->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(unit->playerAvatar->nameLabel->text(), "Zhao");
+    EXPECT_EQ(unit->playerAvatar->factionSprite->spriteName, "T_CommonUI_SmallCountryFlag2");
+    EXPECT_TRUE(unit->playerAvatar->factionSprite->GetGameObject()->ActiveSelf());
     unit->player(nullptr);
-    EXPECT_FALSE(unit->playerAvatar.nameLabel->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(unit->playerAvatar.nameLabel->text(), "");
-    EXPECT_EQ(unit->playerAvatar.factionSprite->spriteName, "");
-    EXPECT_FALSE(unit->playerAvatar.factionSprite->GetGameObject()->ActiveSelf()) << "no flat block";
+    EXPECT_FALSE(unit->playerAvatar->nameLabel->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(unit->playerAvatar->nameLabel->text(), "");
+    EXPECT_EQ(unit->playerAvatar->factionSprite->spriteName, "");
+    EXPECT_FALSE(unit->playerAvatar->factionSprite->GetGameObject()->ActiveSelf()) << "no flat block";
     unit->SetNPC("Guard", 3);
-    EXPECT_EQ(unit->playerAvatar.factionSprite->spriteName, "T_CommonUI_SmallCountryFlag3");
-    EXPECT_TRUE(unit->playerAvatar.factionSprite->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(unit->playerAvatar->factionSprite->spriteName, "T_CommonUI_SmallCountryFlag3");
+    EXPECT_TRUE(unit->playerAvatar->factionSprite->GetGameObject()->ActiveSelf());
     for (const auto& [side, colour] : {std::pair{0, 7}, std::pair{1, 4}}) {
         unit->side(side);
-        EXPECT_EQ(dynamic_cast<CommonUI::UIColorLabel*>(unit->playerAvatar.nameLabel)->MColorId(), colour)
-            << side;
+        EXPECT_EQ(unit->playerAvatar->nameLabel->MColorId(), colour) << side;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "proto/S_Player_BatchInfo_0x2B.h"
 #include "tests/nationwar/citybattle/SiegeStageObjects.h"
 #include "ui/text/StringLangUtil.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(CityBattleNamePlateTest, StagedFightersGetTheirNamesFromOneBatchReply) {
     packets.Update();
     ASSERT_TRUE(attacker->player());
     EXPECT_EQ(attacker->player()->name, "Guan Ping");
-    EXPECT_EQ(attacker->playerAvatar.nameLabel->text(), "Guan Ping");
+    EXPECT_EQ(attacker->playerAvatar->nameLabel->text(), "Guan Ping");
 
     siege->pendingBattles.push_back(SiegeBattle{.playerIdAtk = 5003, .isDefNPC = true});
     field->UpdateRows();
@@ -79,9 +80,9 @@ TEST_F(CityBattleNamePlateTest, StagedFightersGetTheirNamesFromOneBatchReply) {
     EXPECT_EQ(Asked(), (std::vector<std::vector<std::uint32_t>>{{5003}})) << "nothing asked for the guard";
     SiegeUnit* guard = field->Row(1, 2)->At(SiegeRow::kFightSpot);
     ASSERT_TRUE(guard);
-    EXPECT_EQ(guard->playerAvatar.nameLabel->text(),
+    EXPECT_EQ(guard->playerAvatar->nameLabel->text(),
               siege->cityVO->city->cityName + Utils::StringLangUtil::Instance().STR_NW_GUARD());
-    EXPECT_EQ(guard->playerAvatar.factionSprite->spriteName, guard->sprite_flag + "3") << "the guards' flag";
+    EXPECT_EQ(guard->playerAvatar->factionSprite->spriteName, guard->sprite_flag + "3") << "the guards' flag";
 }
 
 } // namespace

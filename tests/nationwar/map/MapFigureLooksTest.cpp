@@ -18,6 +18,7 @@
 #include "nationwar/map/NationWarManager.h"
 #include "nationwar/map/NationWarPlayer.h"
 #include "tests/ui/ShippedWindows.h"
+#include "widgets/effects/ObjectEffects.h"
 
 #include <fstream>
 #include <functional>
@@ -72,7 +73,8 @@ protected:
         if (!clip) return FacingSide::Right;
         // The pictures are drawn facing right and towards the viewer; left is that mirrored.
         EXPECT_NE(clip->frames.front().find("_135_"), std::string::npos) << clip->frames.front();
-        return avatar->renderer->flipX ? FacingSide::Left : FacingSide::Right;
+        return avatar->spriteIsometric && avatar->spriteIsometric->flip ? FacingSide::Left
+                                                                        : FacingSide::Right;
     }
 
     struct Way {

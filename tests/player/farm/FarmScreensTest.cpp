@@ -24,11 +24,14 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/text/ColorPalette.h"
 #include "ui/util/ColorUtil.h"
+#include "widgets/effects/SpriteEffects.h"
 #include "widgets/icons/ItemModel.h"
 
 #include <gtest/gtest.h>
 
 #include <any>
+#include <set>
+#include <string>
 
 namespace Vek::Module::Farmland {
 namespace {
@@ -90,6 +93,31 @@ TEST_F(FarmScreensTest, ALockedFieldNamesItsLordAndVipRequirements) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, FarmlandView::kLockedMessage);
     EXPECT_EQ(shown[0].second, (std::vector<std::string>{"25", "5"}));
+}
+
+TEST_F(FarmScreensTest, AnEmptyFieldsFarmerWorksFromARandomFrameAndFarmersDoNotWorkInStep) {
+    auto atlas = std::make_shared<Engine::UIAtlas>();
+    for (int i = 0; i < 4; ++i) atlas->AddSprite({"farm_farmer_" + std::to_string(i), 0, 0, 2, 2});
+    std::set<std::string> firstFrames;
+    for (int field = 0; field < 12; ++field) {
+        Engine::GameObject* root = Engine::GameObject::Create("Field");
+        Engine::GameObject* farmer = Engine::GameObject::Create("Farmer", root);
+        farmer->SetActive(false);
+        auto* sprite = farmer->AddComponent<Engine::UISprite>();
+        sprite->atlas = atlas;
+        auto* work = farmer->AddComponent<Effects::RandomSpriteAnimation>();
+        work->namePrefix = "farm_farmer_";
+        auto* block = root->AddComponent<FarmlandBlock>();
+        FarmBlockInfo empty;
+        empty.status = FarmBlockStatus::Empty;
+        block->UpdateStatus(&empty);
+        ASSERT_TRUE(farmer->ActiveSelf());
+        EXPECT_TRUE(work->IsPlaying()) << "the farmer works";
+        EXPECT_EQ(work->frames.size(), 4u);
+        firstFrames.insert(sprite->spriteName);
+        Engine::Object::DestroyImmediate(root);
+    }
+    EXPECT_GT(firstFrames.size(), 1u) << "twelve farmers starting at random show more than one frame";
 }
 
 TEST_F(FarmScreensTest, AFieldWithoutPlantingsLeftRefusesThePlanting) {

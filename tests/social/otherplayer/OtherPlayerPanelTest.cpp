@@ -4,8 +4,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "hud/MenuButtonList.h"
 #include "proto/C_Player_OtherInfo_0x28.h"
 #include "proto/S_Player_OtherInfo_0x28.h"
 #include "social/otherplayer/OtherPlayerPanel.h"
@@ -62,6 +64,8 @@ protected:
         for (const char* path : {"playerName", "guildName", "battlePoint"})
             GameObject::Create(path, window)->AddComponent<Engine::UILabel>();
         GameObject* list = GameObject::Create("buttonList", window);
+        list->AddComponent<Engine::UIGrid>()->cellWidth = 130.f;
+        list->AddComponent<MenuButtonList>();
         GameObject* button = GameObject::Create("Button", list);
         GameObject::Create("Label", button)->AddComponent<Engine::UILabel>();
         button->AddComponent<Engine::UISprite>();
@@ -108,6 +112,7 @@ protected:
     void Open(int source) {
         OtherPlayerService::Request(kPlayer, source);
         Deliver(Reply(1));
+        scene->RunFrame(); // the button list lays its buttons out once a frame
     }
 
     std::unique_ptr<Engine::Scene> scene;
@@ -144,7 +149,7 @@ TEST_F(OtherPlayerPanelTest, ClosedViewsHaveNoButtonAndEachButtonAsksForItsOwnKi
     GameObject* seals = panel->GetGameObject()->FindChild("buttonList/Menu326");
     EXPECT_EQ(seals->GetComponentAt<Engine::UILabel>("Label")->text(), "Seals");
     EXPECT_EQ(seals->GetComponent<Engine::UISprite>()->spriteName, "T_Menu_326");
-    panel->ClickMenuButton(326);
+    seals->GetComponent<Widgets::CommonMenuButton>()->OnClick(); // the button's touch
     Deliver(Reply(0x40));
     EXPECT_EQ(TypesSent(), (std::vector<std::uint32_t>{1, 0x40}));
     EXPECT_EQ(opened, (std::vector<int>{148, 326}));

@@ -8,6 +8,7 @@
 #include "engine/ui/AnimationMoves.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Texture2D.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/template/WindowTemplateBuilder.h"
@@ -156,6 +157,22 @@ TEST_F(TemplateBuildTest, GameComponentsComeFromTheirFactoriesAndUnknownOnesAreS
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "Vek.Test.Missing")) << "the skipped class is named";
 }
 
+TEST_F(TemplateBuildTest, AGameComponentsFactoryFindsTheWidgetsOfTheNodesBelowIt) {
+    Engine::UILabel* found = nullptr;
+    RegisterTemplateComponent("Vek.Test.Marker", [&found](GameObject& node) {
+        found = node.GetComponentAt<Engine::UILabel>("Body/Text");
+        return node.AddComponent<Marker>();
+    });
+    std::string error;
+    GameObject* built = BuildWindowTemplateFromJson(R"({"prefab": "UI/Test/Tip", "root": {"name": "Tip",
+        "components": [{"type": "Vek.Test.Marker"}], "children": [{"name": "Body", "children": [
+            {"name": "Text", "components": [{"type": "UILabel"}]}]}]}})",
+                                                    &error);
+    ASSERT_NE(built, nullptr) << error;
+    EXPECT_EQ(found, built->GetComponentAt<Engine::UILabel>("Body/Text"));
+    EXPECT_NE(found, nullptr);
+}
+
 struct TintedLabel : Engine::CloneableComponent<TintedLabel, Engine::UILabel> {
     std::string_view TypeName() const override { return "TintedLabel"; }
     std::map<std::string, std::string, std::less<>> own;
@@ -195,6 +212,28 @@ TEST_F(TemplateBuildTest, ExtendingATypeThatIsNotBuiltInRegistersNothing) {
     RegisterTemplateComponentExtending<TintedLabel>("Vek.Test.Nowhere", "UIGlow");
     EXPECT_EQ(FindTemplateTextComponent("Vek.Test.Nowhere"), nullptr);
     EXPECT_TRUE(log.Has(Engine::LogType::Error, "UIGlow"));
+}
+
+TEST_F(TemplateBuildTest, AWindowsParticlesAreSizedInItsPixelsUnlessTheTemplateSizesThem) {
+    std::string error;
+    GameObject* built = BuildWindowTemplateFromJson(
+        R"({"prefab": "UI/Test/Sparks", "root": {"name": "Sparks", "children": [
+            {"name": "Plain", "components": [{"type": "ParticleSystem"}]},
+            {"name": "Given", "components": [{"type": "ParticleSystem", "startSize": 30, "startSpeed": 5,
+              "shapeAngle": 90, "maxParticles": 8, "startColor": "ffcc00"}]}]}})",
+        &error);
+    ASSERT_NE(built, nullptr) << error;
+    const auto* plain = built->FindChild("Plain")->GetComponent<Engine::ParticleSystem>();
+    EXPECT_FLOAT_EQ(plain->startSize, 12.f) << "a dot a player sees, not one unit of the world";
+    EXPECT_FLOAT_EQ(plain->startSpeed, 60.f);
+    EXPECT_FLOAT_EQ(plain->shapeAngle, 90.f) << "a burst fans out rather than stacking on one dot";
+    const auto* given = built->FindChild("Given")->GetComponent<Engine::ParticleSystem>();
+    EXPECT_FLOAT_EQ(given->startSize, 30.f);
+    EXPECT_FLOAT_EQ(given->startSpeed, 5.f);
+    EXPECT_FLOAT_EQ(given->shapeAngle, 90.f);
+    EXPECT_EQ(given->maxParticles, 8);
+    EXPECT_FLOAT_EQ(given->startColor.g, 0.8f);
+    Engine::Object::DestroyImmediate(built);
 }
 
 TEST_F(TemplateBuildTest, ProgressBarsParticlesAndAnimationsCarryTheirSettingsAndABrokenClipListIsAnError) {

@@ -1,15 +1,18 @@
 #include "ListTestScene.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/controls/AlignHelpers.h"
 #include "widgets/controls/SmallActions.h"
 #include "widgets/controls/TemplateHelpers.h"
 
+#include <string>
 #include <vector>
 
 namespace Vek::Module::Widgets {
@@ -30,6 +33,36 @@ TEST_F(HelpersTest, SwitcherEnablesExactlyTheSelectedComponent) {
     EXPECT_TRUE(switcher->components[1]->Enabled());
     EXPECT_EQ(switcher->Select(3), nullptr);
     for (Engine::Component* component : switcher->components) EXPECT_FALSE(component->Enabled());
+}
+
+// A template's event parameters, each by its name; one that does not read is logged and
+// keeps its default.
+TEST_F(HelpersTest, ATemplateGivesTheEventParametersByName) {
+    RegisterEventParamTemplates();
+    std::vector<std::string> warnings;
+    const int listener = Engine::EngineLog::AddListener(
+        [&warnings](Engine::LogType, std::string_view message, std::string_view, bool) {
+            warnings.emplace_back(message);
+        });
+    std::string error;
+    GameObject* made = UI::BuildWindowTemplateFromJson(
+        R"({"prefab": "UI/Test/Params", "root": {"name": "Button", "components": [
+              {"type": "Vek.Module.Widgets.EventParam", "iparam0": "4", "iparam1": "many",
+               "fparam1": "0.5", "sparam0": "gold", "colour": "red"}]}})",
+        &error);
+    Engine::EngineLog::RemoveListener(listener);
+    ASSERT_NE(made, nullptr) << error;
+    const auto* param = made->GetComponent<EventParam>();
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->iparam0, 4);
+    EXPECT_EQ(param->iparam1, 0);
+    EXPECT_FLOAT_EQ(param->fparam1, 0.5f);
+    EXPECT_EQ(param->sparam0, "gold");
+    int logged = 0;
+    for (const std::string& line : warnings)
+        logged += line.find("(EventParam): \"many\" is no value of iparam1") != std::string::npos ||
+                  line.find("(EventParam): \"red\" is no value of colour") != std::string::npos;
+    EXPECT_EQ(logged, 2);
 }
 
 TEST_F(HelpersTest, TweenStartsWhereTheObjectStands) {

@@ -79,5 +79,36 @@ TEST_F(HorseDrageBarTest, MovesOnlyWhileThePlayerDrags) {
     EXPECT_EQ(slider->CountNow, 0);
 }
 
+// The layout a template gives the slider: bound by its children's names, a finger's drag of
+// the slide's scroll view moves the panel, whose clip move picks the count.
+class HorseDrageBarLayoutTest : public Testing::SceneTest {};
+
+TEST_F(HorseDrageBarLayoutTest, ABoundSliderFollowsTheDraggedSlide) {
+    GameObject* object = GameObject::Create("CountField", root);
+    for (const char* part : {"Track", "Handle"})
+        GameObject::Create(part, object)->AddComponent<Engine::UISprite>();
+    GameObject::Create("countLabel", object)->AddComponent<Engine::UILabel>();
+    GameObject* slide = GameObject::Create("Slide", object);
+    slide->AddComponent<Engine::UIPanel>();
+    auto* view = slide->AddComponent<Engine::UIScrollView>();
+    view->movement = Engine::UIScrollView::Movement::Horizontal;
+    view->restrictWithinPanel = false;
+    std::vector<int> changes;
+    HorseDrageBar* slider = HorseDrageBar::BindOn(object, [&changes](int n) { changes.push_back(n); });
+    ASSERT_TRUE(slider && slider->countLabel && slider->progressBar && slider->bar && slider->panels &&
+                slider->scrollView);
+    Frames(1);
+    slider->InitData(7, 1);
+    slider->SetNum(1); // x = 39
+    view->Press(true);
+    view->Drag({90.f, 12.f});
+    view->Press(false);
+    EXPECT_EQ(slider->CountNow, 3); // x = 129: 126 / 252 of seven
+    EXPECT_EQ(slider->countLabel->text(), "3");
+    EXPECT_FLOAT_EQ(slider->bar->GetGameObject()->LocalPosition().x, 129.f);
+    EXPECT_FLOAT_EQ(slide->LocalPosition().y, 0.f) << "the slide moves along its track only";
+    EXPECT_EQ(changes, std::vector<int>{3});
+}
+
 } // namespace
 } // namespace Vek::Module::Widgets

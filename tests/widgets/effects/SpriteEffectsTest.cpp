@@ -15,10 +15,9 @@ class SpriteEffectsTest : public EffectsFixture {};
 TEST_F(SpriteEffectsTest, FrameTimeRemainderIsDroppedSoFramesLastWholeEngineFrames) {
     GameObject* object = scene->CreateObject("boss");
     auto* sprite = object->AddComponent<UISprite>();
-    const SpriteClipData clip{{"f0", "f1", "f2"}};
     auto* animation = object->AddComponent<SpriteRendererAnimation>();
     animation->sr = sprite;
-    animation->data = &clip;
+    animation->data = std::make_shared<SpriteClipData>(SpriteClipData{{"f0", "f1", "f2"}});
     Frame(0.03); // the first step (Start and Update run in the same frame)
     std::vector<std::string> shown;
     for (int i = 0; i < 16; ++i) {

@@ -16,6 +16,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace Vek::Tools::Content {
 namespace {
@@ -33,6 +34,7 @@ struct ArtSprite {
     int w = 0, h = 0;
     Painter paint;
     int x = 0, y = 0;
+    int border = 0; // a sliced sprite's edge, the same on every side
 };
 
 std::string EncodeBase64(std::string_view bytes) {
@@ -291,11 +293,78 @@ std::string DrawSheet(std::vector<ArtSprite> sprites) {
         cairo_translate(cr, sprite.x, sprite.y);
         sprite.paint(cr, sprite.w, sprite.h);
         cairo_destroy(cr);
-        entries.push_back(
-            {{"name", sprite.name}, {"x", sprite.x}, {"y", sprite.y}, {"w", sprite.w}, {"h", sprite.h}});
+        nlohmann::json entry{
+            {"name", sprite.name}, {"x", sprite.x}, {"y", sprite.y}, {"w", sprite.w}, {"h", sprite.h}};
+        if (sprite.border > 0) entry["border"] = {sprite.border, sprite.border, sprite.border, sprite.border};
+        entries.push_back(std::move(entry));
     }
     cairo_surface_flush(surface.get());
     return nlohmann::json{{"png", EncodeBase64(PngBytes(surface.get()))}, {"sprites", entries}}.dump();
+}
+
+// The window frames: a panel frame whose gold edge and corners keep their size however the
+// panel is stretched (a sliced sprite), and a floor pattern that repeats under a panel (a
+// tiled one).
+std::vector<ArtSprite> FrameSprites() {
+    constexpr int kFrameEdge = 14;
+    ArtSprite frame{"T_Common_Frame", 48, 48, [](cairo_t* cr, int w, int h) {
+                        RoundedRect(cr, 2, 2, w - 4, h - 4, 10);
+                        Source(cr, {0.16f, 0.13f, 0.1f, 0.96f});
+                        cairo_fill_preserve(cr);
+                        cairo_set_line_width(cr, 4);
+                        Source(cr, {0.78f, 0.62f, 0.3f, 1.f});
+                        cairo_stroke(cr);
+                        cairo_set_line_width(cr, 1.5);
+                        RoundedRect(cr, 7, 7, w - 14, h - 14, 6);
+                        Source(cr, {0.45f, 0.35f, 0.18f, 1.f});
+                        cairo_stroke(cr);
+                        for (const auto& [x, y] : {std::pair{7, 7}, {w - 7, 7}, {7, h - 7}, {w - 7, h - 7}}) {
+                            Disc(cr, x, y, 3);
+                            Source(cr, {0.95f, 0.8f, 0.4f, 1.f});
+                            cairo_fill(cr);
+                        }
+                    }};
+    frame.border = kFrameEdge;
+    ArtSprite tile{"T_Common_Tile", 32, 32, [](cairo_t* cr, int w, int h) {
+                       Source(cr, {0.2f, 0.17f, 0.13f, 1.f});
+                       cairo_paint(cr);
+                       cairo_move_to(cr, 0, h);
+                       cairo_line_to(cr, w, 0);
+                       cairo_move_to(cr, w / 2.0, h);
+                       cairo_line_to(cr, w, h / 2.0);
+                       cairo_move_to(cr, 0, h / 2.0);
+                       cairo_line_to(cr, w / 2.0, 0);
+                       cairo_set_line_width(cr, 2);
+                       Source(cr, {0.27f, 0.23f, 0.17f, 1.f});
+                       cairo_stroke(cr);
+                   }};
+    return {std::move(frame), std::move(tile)};
+}
+
+// A farmer at work, four frames of a hoe rising and striking.
+std::vector<ArtSprite> FarmerSprites() {
+    std::vector<ArtSprite> frames;
+    constexpr double kHoeAngles[] = {-0.2, 0.5, 1.2, 0.5};
+    for (int i = 0; i < 4; ++i)
+        frames.push_back(
+            {"farm_farmer_" + std::to_string(i), 24, 40, [angle = kHoeAngles[i]](cairo_t* cr, int w, int) {
+                 RoundedRect(cr, 5, 14, 12, 16, 3);
+                 Source(cr, {0.7f, 0.45f, 0.2f, 1.f});
+                 cairo_fill(cr);
+                 cairo_rectangle(cr, 6, 30, 4, 10);
+                 cairo_rectangle(cr, 12, 30, 4, 10);
+                 Source(cr, {0.3f, 0.22f, 0.15f, 1.f});
+                 cairo_fill(cr);
+                 Disc(cr, 11, 9, 5);
+                 Source(cr, {0.95f, 0.8f, 0.6f, 1.f});
+                 cairo_fill(cr);
+                 cairo_move_to(cr, w - 6.0, 20);
+                 cairo_line_to(cr, w - 6.0 + 8 * std::sin(angle), 20 - 14 * std::cos(angle));
+                 cairo_set_line_width(cr, 2);
+                 Source(cr, {0.5f, 0.35f, 0.2f, 1.f});
+                 cairo_stroke(cr);
+             }});
+    return frames;
 }
 
 constexpr int kPictureSide = 90;
@@ -373,6 +442,8 @@ void DrawIconArt(const fs::path& folder, const fs::path& manifest, const fs::pat
         list(name, name + ".uiatlas");
     };
     sheet("ItemIconAtlas", SheetSprites());
+    sheet("CommonFrameAtlas", FrameSprites());
+    sheet("FarmerAtlas", FarmerSprites());
     // Horse souls show their pictures as sprites of the sheet of their colour.
     constexpr int kHorseSoulRough = 10;
     std::set<int> soulTypes;

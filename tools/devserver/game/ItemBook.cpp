@@ -188,17 +188,9 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
                            {kSilver, static_cast<std::int64_t>(role.silver)},
                            {kStamina, kDemoStamina},
                            {kVoucher, kDemoVouchers}};
-        book.stacks = {{501, 5},
-                       {502, 3},
-                       {506, 6},
-                       {507, 8},
-                       {601, 2},
-                       {751, 2},
-                       {1001, 25},
-                       {1101, 19},
-                       {9101, 3},
-                       {kSoulShard, 12},
-                       {kSupplyChoiceBox, 1}};
+        book.stacks = {{501, 5},           {502, 3},  {506, 6},         {507, 8},
+                       {kRecruitOrder, 3}, {601, 2},  {751, 2},         {1001, 25},
+                       {1101, 19},         {9101, 3}, {kSoulShard, 12}, {kSupplyChoiceBox, 1}};
         book.separate[book.nextUid++] = {.id = 801};
         // A horse ridden by the first demo hero with two souls (slots 2 and 5: the wind soul
         // at level 2 with 112 experience, the fire soul at level 1 with 50), a pack

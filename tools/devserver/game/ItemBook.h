@@ -66,6 +66,8 @@ public:
     static constexpr std::uint32_t kStrongRider = 7002;
     static constexpr std::uint32_t kFiveStarHorse[] = {0x02010201, 0x0201},
                                    kFourStarHorse[] = {0x02010201, 0x01};
+    // Three recruit orders: sellable goods whose use opens the tavern.
+    static constexpr std::uint32_t kRecruitOrder = 560;
     // The pack's horse soul shards (twelve) and the storm soul the rarer shards make.
     static constexpr std::uint32_t kSoulShard = 298, kStormSoul = 4103;
     // The horse shard that the farm's identifications drop and that assembles a red horse.

@@ -9,9 +9,11 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/effects/SimpleTip.h"
 
 #include <algorithm>
 
@@ -151,7 +153,7 @@ void FireworkRankView::UpdateView() {
 }
 
 void FireworkRankView::ShowStageTip(const FireworkRewardIcon* icon, bool pressed) {
-    Engine::GameObject* tip = GetGameObject()->FindChild("stip");
+    auto* tip = GetGameObject()->GetComponentAt<Effects::SimpleTip>("stip");
     FireworkModel* model = Model();
     if (!tip || !icon || !model) return;
     const Core::ConstVars consts(model->constVars.get());
@@ -165,13 +167,11 @@ void FireworkRankView::ShowStageTip(const FireworkRewardIcon* icon, bool pressed
                                    return item ? item->HtmlName() : std::to_string(id);
                                })
                 : std::string();
-    tip->SetActive(!text.empty());
-    if (text.empty()) return;
-    if (auto* label = tip->GetComponent<Engine::UILabel>()) label->text(text);
-    const Engine::Vector3 at = icon->GetGameObject()->LocalPosition();
-    const Engine::GameObject* icons = icon->GetGameObject()->Parent();
-    const Engine::Vector3 base = icons ? icons->LocalPosition() : Engine::Vector3{};
-    tip->SetLocalPosition({base.x + at.x, base.y + at.y + 80.f, 0.f});
+    const auto* widget = icon->GetGameObject()->GetComponent<Engine::UIWidget>();
+    if (text.empty() || !widget)
+        tip->GetGameObject()->SetActive(false);
+    else
+        tip->ShowTip(*widget, text);
 }
 
 void FireworkRankView::OnClickIcon(const FireworkRewardIcon* icon) {
