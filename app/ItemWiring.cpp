@@ -18,6 +18,7 @@
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemInjectables.h"
 #include "items/core/ItemModel.h"
+#include "items/core/ItemSignals.h"
 #include "items/core/ItemTables.h"
 #include "items/core/SubSysCurrency.h"
 #include "items/core/SubSysPack.h"
@@ -38,6 +39,7 @@
 #include "player/CurrencyStore.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
+#include "player/city/ImperialCitySignals.h"
 #include "startup/AppPorts.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
@@ -216,6 +218,11 @@ void PlugItemsIntoCity(Core::ModuleContext& context, Module::UI::UiWiring& ui,
         const auto known = user.lock();
         return known ? static_cast<int>(known->Account.level) : 0;
     };
+    // The forge's bubble and the assembly and break red points follow the assembly
+    // watcher's counts; the home city knows its own signal of them, not the inventory's.
+    binder.GetOrBindSingle<Inventory::AssembleChangeSignal>()->AddListener(
+        [forge = binder.GetOrBindSingle<Module::ImperialCity::AssembleChangeSignal>()](
+            int assemblies, int breakable) { forge->Dispatch(assemblies, breakable); });
     Module::UI::UiWiring* windows = &ui;
     ports.menuOpenLevel = [windows](int menu) {
         Module::UI::MenuManager* menus = windows->Menus();

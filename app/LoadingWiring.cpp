@@ -1,11 +1,14 @@
 #include "LoadingWiring.h"
 
+#include "core/InjectItemAttribute.h"
 #include "data/MainLoading.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/LoadingConfigRows.h"
+#include "engine/inject/TypeRegistry.h"
 #include "loginview/MainLoadingWindow.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformService.h"
+#include "startup/ModelCatalog.h"
 
 namespace Vek::App {
 namespace {
@@ -28,7 +31,7 @@ private:
     Core::PlatformManager* platform_;
 };
 
-} // namespace
+constexpr const char* kHintModelClass = "Vek.Module.Loading.MainLoadingModel";
 
 std::shared_ptr<Loading::MainLoadingModel> MakeLoadingHints(Core::ConfigManager* config) {
     return std::make_shared<Loading::MainLoadingModel>([config] {
@@ -39,6 +42,18 @@ std::shared_ptr<Loading::MainLoadingModel> MakeLoadingHints(Core::ConfigManager*
                 rows->push_back({row.id(), row.content()});
         return std::shared_ptr<const std::vector<Loading::MainLoadingConfig>>(std::move(rows));
     });
+}
+
+} // namespace
+
+void RegisterLoadingInjectables(Engine::TypeRegistry& registry) {
+    registry.AddExisting<Loading::MainLoadingModel>(
+        kHintModelClass, [] { return LoadingHints().get(); }, Core::InjectItemAttribute{.single = true});
+    Core::ModelCatalog::Shared().Add<Loading::MainLoadingModel>(kHintModelClass);
+}
+
+std::shared_ptr<Loading::MainLoadingModel> LoadingHints() {
+    return Loading::MainLoadingWindow::Services::Current().model;
 }
 
 void PlugMainLoadingWindow(Core::ConfigManager* config, Core::PlatformManager* platform) {

@@ -262,9 +262,9 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
     loading.isNostalgic = [platform] {
         return platform && platform->mLoginData && platform->mLoginData->isNostalgic;
     };
-    auto hints = MakeLoadingHints(config);
-    loading.hint = [hints]() -> std::optional<std::string> {
-        const Module::Loading::MainLoadingConfig* row = hints->GetRandomConfig();
+    // The main loading window's hint model, cleaned up with the other services.
+    loading.hint = [hints = LoadingHints()]() -> std::optional<std::string> {
+        const Module::Loading::MainLoadingConfig* row = hints ? hints->GetRandomConfig() : nullptr;
         return row ? std::optional<std::string>(row->content) : std::nullopt;
     };
     binder.GetOrBindSingle<NW::NanbanManager>()->constvarConfigset = [config](int id) {

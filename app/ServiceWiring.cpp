@@ -296,6 +296,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::DragonHunt::RegisterDragonHuntInjectables,
         &Module::HeroSoulDup::RegisterHSDupInjectables,
         &RegisterSiegeInjectables,
+        &RegisterLoadingInjectables,
     };
     for (auto* table : kTables) table(registry);
     AddFeatureLuaSignalSources();
@@ -388,6 +389,13 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
         ui_->flowWindows->FillParts(early);
         Core::FlowServices::Current().view = std::make_shared<Core::FlowView>(std::move(early));
         PlugStartupErrorTexts();
+        // The announcement, also the full-version notice of a server list that demands an
+        // update of the client, before any asset list.
+        if (inputs.platform) {
+            PlugNoticePanel(*inputs.platform, ui_->flowWindows, ui_->wiring->Templates(),
+                            [root = inputs.moduleRoot] { return root ? root->httpClient : nullptr; });
+            noticePlugged_ = true;
+        }
         Core::StartupCommand::startupWindowLine = [](int textId) {
             if (const auto& view = Core::FlowServices::Current().view)
                 view->StartupWindow(Utils::Localized::Instance().Replace(textId), false);
@@ -417,13 +425,7 @@ void ServiceWiring::AfterFrame() {
     const int assets = inputs_.assets ? inputs_.assets->Status() : Core::AssetManager::ST_None;
     const bool listReady =
         assets == Core::AssetManager::ST_InitListOK || assets >= Core::AssetManager::ST_DownloadUpdate;
-    if (listReady && !noticePlugged_) {
-        ui_->flowWindows->LoadListedWindows(ui_->wiring->Templates());
-        if (inputs_.platform)
-            PlugNoticePanel(*inputs_.platform, ui_->flowWindows,
-                            inputs_.moduleRoot ? inputs_.moduleRoot->httpClient : nullptr);
-        noticePlugged_ = true;
-    }
+    if (listReady) ui_->flowWindows->LoadListedWindows(ui_->wiring->Templates());
     // The back key's quit prompt, once the screen manager has started.
     if (!quitAlertWired_ && ui_->flowWindows->Alert())
         if (Core::ScreenManager* screen = Core::ScreenManager::instance) {

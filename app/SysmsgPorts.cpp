@@ -1,6 +1,5 @@
 #include "SysmsgPorts.h"
 
-#include "core/Debugger.h"
 #include "data/Preferences.h"
 #include "loginview/FlowWindows.h"
 #include "platform/PlatformManager.h"
@@ -42,18 +41,21 @@ void PlugSysmsgNotice(Core::PlatformManager* platform, Core::IPreferences* prefs
 
 void UnplugSysmsgNotice() { SysmsgNoticeManager::services = {}; }
 
-void PlugNoticePanel(Core::PlatformManager& platform, std::shared_ptr<const Core::FlowWindows> windows,
-                     Engine::IHttpClient* http) {
-    platform.veRCPanel = [windows = std::move(windows), http](const std::vector<std::string>& urls,
-                                                              bool fullVersion, bool mode,
-                                                              std::function<void()> done) {
-        Module::SysmsgNotice::SysmsgNoticePanel* panel = windows->NoticePanel();
-        if (!panel) {
-            Core::Debugger::LogError("The announcement panel is not loaded; the notice does not show");
-            return;
-        }
-        panel->http = http;
-        panel->UpdateView(urls, fullVersion, mode, std::move(done));
+void PlugNoticePanel(Core::PlatformManager& platform, std::shared_ptr<Core::FlowWindows> windows,
+                     Module::UI::IWindowTemplateSource& templates,
+                     std::function<Engine::IHttpClient*()> http) {
+    platform.veRCPanel = [windows = std::move(windows), &templates, http](
+                             const std::vector<std::string>& urls, bool fullVersion, bool mode,
+                             std::function<void()> done) {
+        // Asked for before the asset list (the server list demands an update of the
+        // client), the panel loads now, with what sprites the client holds.
+        windows->LoadListedWindows(templates);
+        windows->WhenNoticeLoaded(
+            [urls, fullVersion, mode, done = std::move(done),
+             client = http ? http() : nullptr](Module::SysmsgNotice::SysmsgNoticePanel& panel) mutable {
+                panel.http = client;
+                panel.UpdateView(urls, fullVersion, mode, std::move(done));
+            });
     };
 }
 

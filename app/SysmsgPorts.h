@@ -17,6 +17,9 @@ class PlatformManager;
 namespace Vek::Engine {
 class IHttpClient;
 }
+namespace Vek::Module::UI {
+class IWindowTemplateSource;
+}
 
 namespace Vek::App {
 
@@ -28,10 +31,13 @@ void AskSysmsg(int id, std::vector<std::string> args, std::function<void()> ok);
 void PlugSysmsgNotice(Core::PlatformManager* platform, Core::IPreferences* prefs);
 void UnplugSysmsgNotice();
 
-// The platform manager's announcement panel: the flow's notice panel, fetching through
-// `http`. Unplug before the windows go.
-void PlugNoticePanel(Core::PlatformManager& platform, std::shared_ptr<const Core::FlowWindows> windows,
-                     Engine::IHttpClient* http);
+// The platform manager's announcement panel: the flow's notice panel, loaded from
+// `templates` when it is asked for before the asset list, fetching through the client
+// `http` answers at that time.
+// Unplug before the windows and the templates go.
+void PlugNoticePanel(Core::PlatformManager& platform, std::shared_ptr<Core::FlowWindows> windows,
+                     Module::UI::IWindowTemplateSource& templates,
+                     std::function<Engine::IHttpClient*()> http);
 void UnplugNoticePanel(Core::PlatformManager& platform);
 
 } // namespace Vek::App

@@ -4,16 +4,20 @@
 // templates and placed under the UI root (hidden until the flow shows them), and
 // answered to the flow's view; the indicator becomes the indicator service's object.
 // The start-up window and the alert are built with the flow; the announcement panel and
-// the indicator, whose sprites come from the listed atlases, once the asset list is in.
+// the indicator, whose sprites come from the listed atlases, once the asset list is in,
+// or when the announcement is asked for before (a server list that demands an update of
+// the client comes with no asset list).
 //
 //   auto windows = std::make_shared<Vek::Core::FlowWindows>(templates, *uiRoot);
 //   windows->FillParts(links.flowView);   // before PlugLoginViews
 //   windows->LoadListedWindows(templates);  // once the asset list is in
+//   windows->WhenNoticeLoaded(show);        // the announcement, now or once loaded
 //
 // The parts keep what they need alive; the windows themselves go with the UI root.
 
 #include "loginview/FlowView.h"
 
+#include <functional>
 #include <memory>
 
 namespace Vek::Engine {
@@ -36,8 +40,10 @@ public:
     static constexpr const char* kIndicator = "Indicum";
 
     FlowWindows(Module::UI::IWindowTemplateSource& templates, Engine::GameObject& uiRoot);
-    // The announcement panel and the network-wait indicator.
+    // The announcement panel and the network-wait indicator; loaded once, later calls do nothing.
     void LoadListedWindows(Module::UI::IWindowTemplateSource& templates);
+    // Runs `use` on the announcement panel now when it is loaded, else once it is.
+    void WhenNoticeLoaded(std::function<void(Module::SysmsgNotice::SysmsgNoticePanel&)> use) const;
 
     // Null until loaded, or when the template is missing or the window is gone.
     RevisionUpdatePanel* StartupWindow() const;

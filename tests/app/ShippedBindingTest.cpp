@@ -1,9 +1,12 @@
-// The shipped binding description against every library the client registers.
+// The shipped binding description, and the data initialisation's list of services,
+// against every library the client registers.
 
 #include "ClientRoot.h"
 #include "core/BindInfo.h"
 #include "core/RemoteBindCheck.h"
 #include "engine/inject/TypeRegistry.h"
+#include "startup/ModelCatalog.h"
+#include "startup/ServiceLists.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,17 @@ TEST(ShippedBindingTest, NamesOnlyRegisteredClassesSoItWouldPassEvenWhenFetched)
     Engine::TypeRegistry registry;
     ClientRoot::RegisterInjectables(registry);
     EXPECT_EQ(Core::FindRemoteBindProblem(*info, registry), "");
+}
+
+// Each listed service is a class of the client with the service life cycle, so the
+// walk initialises, cleans up and logs out every one of them.
+TEST(ShippedBindingTest, EveryServiceOfTheDataInitialisationIsRegisteredWithItsLifeCycle) {
+    Engine::TypeRegistry registry;
+    ClientRoot::RegisterInjectables(registry);
+    for (std::string_view name : Core::DataInitServiceNames()) {
+        EXPECT_NE(registry.Find(name), nullptr) << name;
+        EXPECT_TRUE(Core::ModelCatalog::Shared().Has(name)) << name;
+    }
 }
 
 } // namespace

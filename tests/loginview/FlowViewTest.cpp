@@ -13,6 +13,8 @@
 #include "ui/text/Localized.h"
 #include "widgets/controls/ColorEffect.h"
 
+#include <algorithm>
+
 namespace Vek::Core::Testing {
 namespace {
 
@@ -189,6 +191,33 @@ TEST_F(FlowViewTest, FlowWindowsArePlacedHiddenOnceTheirTemplatesArrive) {
     shown.Alert("Retry?", [&] { confirmed = true; });
     parts.alert()->GetGameObject()->FindChild("Buttons/OkButton")->SendMessage("OnClick");
     EXPECT_TRUE(confirmed);
+}
+
+// The announcement asked for while its template is still on its way shows once it
+// arrives; the windows load once however often they are asked for.
+TEST_F(FlowViewTest, TheAnnouncementAskedForBeforeItsTemplateArrivesShowsOnceItDoes) {
+    templates.templates["SysmsgNoticePanel"] = Build("SysmsgNoticePanel.json", templatesRoot);
+    templates.deferred = true;
+    FlowWindows windows(templates, *root);
+    templates.AnswerAll();
+    windows.LoadListedWindows(templates);
+    int used = 0;
+    windows.WhenNoticeLoaded([&](Module::SysmsgNotice::SysmsgNoticePanel&) { ++used; });
+    windows.LoadListedWindows(templates);
+    EXPECT_EQ(used, 0);
+    templates.AnswerAll();
+    ASSERT_NE(windows.NoticePanel(), nullptr);
+    EXPECT_EQ(used, 1);
+    const auto children = root->Children();
+    const auto panels = std::count_if(children.begin(), children.end(), [](const GameObject* child) {
+        return child->GetComponent<Module::SysmsgNotice::SysmsgNoticePanel>() != nullptr;
+    });
+    EXPECT_EQ(panels, 1) << "one announcement panel";
+    windows.WhenNoticeLoaded([&](Module::SysmsgNotice::SysmsgNoticePanel& panel) {
+        EXPECT_EQ(&panel, windows.NoticePanel());
+        ++used;
+    });
+    EXPECT_EQ(used, 2);
 }
 
 TEST_F(FlowViewTest, TheNoticeTemplatesCheckBoxGreysTheConfirmButtonAndOnlyTheFadeOfAnOrdinaryNoticeCloses) {

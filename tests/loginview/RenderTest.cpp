@@ -64,6 +64,20 @@ TEST_F(RenderTest, LoginWindowDrawsItsButtonsAndServer) {
     EXPECT_GT(InkPixels(image, 560, 300, 720, 340, "2a4a6a"), 30) << "the chosen server's name";
 }
 
+// The plate's "Change server" caption stands below the plate, clear of a long server name.
+TEST_F(RenderTest, TheServerPlatesCaptionStandsClearOfALongServerName) {
+    host.servers = Servers(1, 3);
+    for (ServerVO& server : host.servers->serVos) server.name = "Development 1234";
+    Open("LoginPanelView.json");
+    ExpectPixels("login_window_long_name.png", {});
+    std::string error;
+    auto image = Engine::ReadPng(std::string(VEK_BINARY_DIR) + "/login_window_long_name.png", &error);
+    ASSERT_NE(image, nullptr) << error;
+    EXPECT_GT(InkPixels(image, 500, 300, 780, 340, "2a4a6a"), 60) << "the chosen server's name";
+    EXPECT_EQ(InkPixels(image, 650, 343, 858, 349, "2a4a6a"), 0) << "the plate below the name is clear";
+    EXPECT_GT(InkPixels(image, 700, 357, 860, 384, "18243a"), 30) << "the caption below the plate";
+}
+
 TEST_F(RenderTest, RoleWindowDrawsTheChosenSex) {
     Open("CreateRoleView.json");
     // The window's pictures: T_CreateRole_BG, _Button, _Light0 and _Dark1.

@@ -198,7 +198,7 @@ void BattleView::LateUpdate() {
 void BattleView::SettlePlayedActions() {
     static constexpr std::string_view kSettled[] = {"skill1post",     "holySkill1post", "attackpost",
                                                     "holyAttackpost", "hurt",           "attack"};
-    for (BaseAI* object : world->allUnits) {
+    for (BaseAI* object : BaseAI::AllUnits) {
         const UnitAI* unit = object->AsUnit();
         if (unit == nullptr || BaseAI::IsNothing(unit) || unit->state() != UnitState::COMBAT) continue;
         AvatarSprite* figure = FigureOf(*unit);
@@ -219,7 +219,7 @@ void PauseEffects(const Engine::GameObject& under, int id, bool pause) {
 
 void BattleView::FollowPauses() {
     // A paused hero holds its figure and the effects on it.
-    for (BaseAI* object : world->allUnits) {
+    for (BaseAI* object : BaseAI::AllUnits) {
         UnitAI* unit = object->AsUnit();
         AvatarSprite* figure = unit != nullptr ? FigureOf(*unit) : nullptr;
         if (figure == nullptr || figure->isPaused == unit->isPaused()) continue;
@@ -237,7 +237,7 @@ void BattleView::FollowPauses() {
 void BattleView::PauseBattleEffects(bool pause, int pauseId) {
     PauseEffects(*BattleUtility::BattleObject(), pauseId, pause);
     PauseEffects(*world->GetGameObject(), pauseId, pause);
-    for (BaseAI* object : world->allUnits)
+    for (BaseAI* object : BaseAI::AllUnits)
         if (object->AsUnit() != nullptr) PauseEffects(*object->GetGameObject(), pauseId, pause);
 }
 
@@ -249,9 +249,11 @@ void BattleView::ShowHit(AvatarSprite& figure, const UnitAI& unit) {
                hero != nullptr && hero->isAwake && unit.isAttackCastingSkill);
 }
 
+// The view walks the live registries, never the world's snapshot: a paused battle takes no
+// new snapshot, and the one it holds may still name objects freed since its last step.
 void BattleView::BindUnits() {
     if (world == nullptr) return;
-    for (BaseAI* object : world->allUnits)
+    for (BaseAI* object : BaseAI::AllUnits)
         if (UnitAI* unit = object->AsUnit()) FigureOf(*unit);
 }
 
@@ -349,12 +351,16 @@ Engine::GameObject* BattleView::ShowVisual(const FxData* fx, Engine::GameObject&
     return effect;
 }
 
+namespace {
+// A visual's object is named as its template would be, after the record's asset.
+std::string TemplateName(const FxData* fx) {
+    if (fx == nullptr) return "fx_fx";
+    return !fx->assetLoader.assetGUID.empty() ? fx->assetLoader.assetGUID : "fx_" + std::string(fx->Name());
+}
+} // namespace
+
 Engine::GameObject* BattleView::ShowLastingVisual(const FxData* fx, Engine::GameObject& on) {
-    // Named as its template would be, after the record's asset.
-    const std::string name = fx == nullptr                        ? std::string("fx_fx")
-                             : !fx->assetLoader.assetGUID.empty() ? fx->assetLoader.assetGUID
-                                                                  : "fx_" + std::string(fx->Name());
-    Engine::GameObject* effect = Engine::GameObject::Create(name, &on);
+    Engine::GameObject* effect = Engine::GameObject::Create(TemplateName(fx), &on);
     effect->SetLocalPosition({0.0f, kGlowLift, 0.0f});
     // "l_": under the figure; no "_t" part, so it plays on until its object is destroyed.
     Flat(*Engine::GameObject::Create("l_glow", effect), {1.4f, 0.45f}, kGlow, 0);
@@ -364,8 +370,7 @@ Engine::GameObject* BattleView::ShowLastingVisual(const FxData* fx, Engine::Game
 
 void BattleView::TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at) {
     EndTrackedVisual(objectId, 0.0f);
-    const std::string name = fx != nullptr ? std::string(fx->Name()) : std::string("fx");
-    Engine::GameObject* effect = Engine::GameObject::Create("fx_" + name, world->GetGameObject());
+    Engine::GameObject* effect = Engine::GameObject::Create(TemplateName(fx), world->GetGameObject());
     effect->SetPosition(at);
     Flat(*Engine::GameObject::Create("u_flying", effect), {0.5f, 0.5f}, kFlying, 0);
     effect->AddComponent<EffectPlayer>();
@@ -385,7 +390,7 @@ void BattleView::ShowTrackedVisual(int objectId, bool shown) {
 
 void BattleView::FollowTracked() {
     if (tracked_.empty() || world == nullptr) return;
-    for (BaseAI* object : world->allUnits) {
+    for (BaseAI* object : BaseAI::AllUnits) {
         auto it = tracked_.find(object->uniqueId);
         if (it == tracked_.end()) continue;
         // Where the object is and the way it faces (a projectile turns along its path).

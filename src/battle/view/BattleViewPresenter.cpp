@@ -34,6 +34,12 @@ void BattleViewPresenter::AvatarAction(const UnitAI& unit, const std::string& ac
         if (AvatarSprite* figure = view->FigureOf(unit)) figure->action(action);
 }
 
+std::string BattleViewPresenter::ShownAction(const UnitAI& unit) const {
+    BattleView* view = view_.Get();
+    const AvatarSprite* figure = view != nullptr ? view->FigureOf(unit) : nullptr;
+    return figure != nullptr ? figure->action() : std::string();
+}
+
 void BattleViewPresenter::Facing(const UnitAI& unit, Engine::Vector3 direction) {
     BattleView* view = view_.Get();
     AvatarSprite* figure = view != nullptr ? view->FigureOf(unit) : nullptr;

@@ -42,6 +42,7 @@ public:
     explicit BattleViewPresenter(BattleView& view) : view_(&view) {}
 
     void AvatarAction(const UnitAI& unit, const std::string& action) override;
+    std::string ShownAction(const UnitAI& unit) const override;
     void Facing(const UnitAI& unit, Engine::Vector3 direction) override;
     void Freeze(const UnitAI& unit, bool frozen) override;
     void Flash(const UnitAI& unit) override;

@@ -8,7 +8,10 @@ namespace Vek::Module::Inventory {
 std::shared_ptr<AdapterHeroItem> HeroItemAdapter::Adapt(const std::shared_ptr<HeroInfo>& hero) {
     if (!hero || !factory) return nullptr;
     auto [it, fresh] = heroes.try_emplace(hero->uid);
-    if (fresh) it->second = factory->AdapterHero(hero);
+    if (fresh)
+        it->second = factory->AdapterHero(hero);
+    else if (it->second->Hero() != hero)
+        it->second->Hero(hero);
     return it->second;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The owned heroes shown as items, one adapter per hero uid, made on first use.
+// The owned heroes shown as items, one adapter per hero uid, made on first use. The roster
+// hands out the hero as it stands at each call; the adapter of its uid takes on the newer
+// picture, so a hero shown again shows its present stars, colour and potential.
 
 #include <cstdint>
 #include <functional>

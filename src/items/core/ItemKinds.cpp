@@ -3,6 +3,8 @@
 #include "items/core/ItemConfigValues.h"
 #include "ui/text/StringUtils.h"
 
+#include <utility>
+
 namespace Vek::Module::Inventory {
 
 void StackableItem::StoreCount(std::int64_t count) {
@@ -46,6 +48,12 @@ void ShardItem::PrioGen() {
 
 void CurrencyItem::StoreCount(std::int64_t count) {
     count_ = count;
+    NotifyChange();
+}
+
+void AdapterHeroItem::Hero(std::shared_ptr<HeroInfo> hero) {
+    hero_ = std::move(hero);
+    prioDirty = true;
     NotifyChange();
 }
 

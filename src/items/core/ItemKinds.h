@@ -125,6 +125,8 @@ public:
     explicit AdapterHeroItem(std::shared_ptr<HeroInfo> hero) : hero_(std::move(hero)) {}
 
     const std::shared_ptr<HeroInfo>& Hero() const { return hero_; }
+    // The hero as it stands now: its keys are made again and its watchers told.
+    void Hero(std::shared_ptr<HeroInfo> hero);
     std::uint32_t Key() const override { return hero_ ? hero_->uid : 0u; }
     std::uint32_t UniqueId() const override { return Key(); }
     std::uint32_t ItemId() const override {

@@ -158,6 +158,7 @@ void ImperialCityService::StopRecords() {
 void ImperialCityService::Cleanup() {
     StopRecords();
     model_ = std::make_unique<ImperialCityModel>();
+    assembleCounts_.reset();
     Unsubscribe();
     status_ = Core::InitState::None;
     infoTable_.reset();
@@ -169,6 +170,7 @@ void ImperialCityService::Cleanup() {
 void ImperialCityService::Logout() {
     StopRecords();
     model_ = std::make_unique<ImperialCityModel>();
+    assembleCounts_.reset();
 }
 
 // ---- tables and constants ----
@@ -349,6 +351,8 @@ void ImperialCityService::OnManorInfo(const Core::PB::S_Manor_Info_0x150& messag
         const InfoConfig* info = infos ? (*infos)[id] : nullptr;
         if (info && !records.contains(id)) records.emplace(id, NewRecord(id, info));
     }
+    // Counts told before the list (the inventory arrives first) show on the new records.
+    if (assembleCounts_) OnAssembleChange(assembleCounts_->first, assembleCounts_->second);
     initSignal->Dispatch();
 }
 
@@ -490,6 +494,7 @@ void ImperialCityService::SetStructureBubble(std::int32_t id, std::int32_t menuI
 }
 
 void ImperialCityService::OnAssembleChange(std::int32_t first, std::int32_t second) {
+    assembleCounts_.emplace(first, second);
     SetStructureBubble(kForge, kAssembleMenu, first != 0 ? "T_ImperialCity_BubbleIcon8" : "", 0);
     OnSetRedPoint(kAssembleMenu, first > 0);
     OnSetRedPoint(kBreakMenu, second > 0);

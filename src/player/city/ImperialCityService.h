@@ -15,7 +15,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vek::Engine {
@@ -166,6 +168,9 @@ private:
     std::unique_ptr<ImperialCityModel> model_;
     Core::InitState status_ = Core::InitState::None;
     std::int32_t bubbleSetIdx_ = 0;
+    // The last counts of possible assemblies and breakable equipment: the forge's bubble
+    // needs the structure's server state, which a new structure list replaces.
+    std::optional<std::pair<std::int32_t, std::int32_t>> assembleCounts_;
     std::shared_ptr<InfoTable> infoTable_;
     std::shared_ptr<LevelTable> levelTable_;
     std::shared_ptr<SolarTermsTable> solarTable_;

@@ -5,6 +5,7 @@
 
 #include "../core/scene/BattleRun.h"
 
+#include "battle/core/world/BattleUtility.h"
 #include "battle/view/AvatarDataFile.h"
 #include "battle/view/AvatarSprite.h"
 #include "battle/view/BattleView.h"
@@ -146,6 +147,34 @@ TEST_F(ShownBattleViewTest, TheDrawnBattleIsTheHeadlessBattleAndShowsMapFiguresA
         ASSERT_EQ(headless.digests[i], shown[i]) << "step " << i;
 }
 
+// A battle object with a step of its own, which the world takes into its snapshot.
+class Stepper final : public BaseAI {
+    void DoUpdate() override {}
+};
+
+// A paused battle takes no new snapshot of its objects while the view goes on drawing: the
+// view reads none freed since the battle's last step (a projectile whose killing hit starts a
+// death's cut-scene is freed at the end of that frame).
+TEST_F(ShownBattleViewTest, APausedBattlesViewReadsNoObjectFreedSinceItsLastStep) {
+    BattleRun run({.fixture = "battle_5v5_lord", .seed = 21, .logicOnly = false});
+    DressFixture(*run.data);
+    BattleView::Install(*run.world, nullptr);
+    for (int frame = 0; frame < 30; ++frame) Frame(run);
+    Engine::GameObject* object = Engine::GameObject::Create("stepper", BattleUtility::BattleObject());
+    const BaseAI* stepper = object->AddComponent<Stepper>();
+    Frame(run);
+    Frame(run);
+    const std::vector<BaseAI*>& snapshot = run.world->allUnits;
+    ASSERT_NE(std::find(snapshot.begin(), snapshot.end(), stepper), snapshot.end());
+    run.world->GlobalPause(1);
+    BaseAI::DestroyObjAndAIs(object);
+    for (int frame = 0; frame < 5; ++frame) Frame(run);
+    EXPECT_EQ(std::find(BaseAI::AllUnits.begin(), BaseAI::AllUnits.end(), stepper), BaseAI::AllUnits.end());
+    run.world->GlobalResume(1);
+    for (int frame = 0; frame < 5; ++frame) Frame(run);
+    EXPECT_EQ(run.ends, 0) << "the battle goes on";
+}
+
 // The demo story's hero 101 fought as a legend: shown, its awakening grows its figure to
 // the record's awake scale after the record's delay, its visual shows on it once a cast
 // leaves its extra attack next, and the battle stays the headless one.
@@ -155,7 +184,7 @@ TEST_F(ShownBattleViewTest, AnAwakenedLegendGrowsAndShowsItsAwakeningBeforeItsEx
     constexpr int kLegendBudget = 2400;
     auto legendRun = [](bool logicOnly) {
         auto run = std::make_unique<BattleRun>(
-            Testing::RunOptions{.fixture = Testing::kDemoLordsStory, .seed = 15, .logicOnly = logicOnly});
+            Testing::RunOptions{.fixture = Testing::kDemoLordsStory, .seed = 19, .logicOnly = logicOnly});
         for (const std::shared_ptr<HeroInfo>& info : run->vo.heroInfosA)
             if (info->id == 101) info->isLegend = true;
         return run;

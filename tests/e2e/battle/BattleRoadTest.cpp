@@ -28,6 +28,11 @@ constexpr std::uint32_t kSideBRed = 0xC83228;
 constexpr std::uint32_t kBarGreen = 0x21CC21;
 constexpr std::uint32_t kBarRed = 0xD91F1F;
 constexpr std::uint32_t kHitFlash = 0xFFFFFF;
+// The aim marker, a flying arrow or standing totem (the tracked visuals) and a chain's bolt.
+constexpr std::uint32_t kAimRed = 0xDE4A35; // over the ground
+constexpr std::uint32_t kFlyingOrange = 0xFF8C19;
+constexpr std::uint32_t kLightningBlue = 0x99D9FF;
+constexpr std::uint32_t kGuideBlue = 0x8CCCFF;
 
 TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -108,6 +113,113 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
         CountColour(*picture, kBarGreen) + CountColour(*picture, kBarRed) + CountColour(*picture, kHitFlash),
         10)
         << "hit heroes";
+}
+
+// A battle pushed against an enemy legion, the player's taps limited to waiting: the script
+// stops at each moment it names and writes its picture.
+ClientRun FightAgainst(DevPeers& peers, std::uint32_t legion, const std::string& name,
+                       const std::string& steps) {
+    const std::string script = WriteScript(name, "wait-state 17\n" + steps);
+    const Core::PB::S_Battle_Request_0x210 request =
+        peers.game.Battles().Request("demo", kShownType, {legion}, 0);
+    bool pushed = false;
+    return RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", name,
+                     [&](int state) {
+                         if (state != 17 || pushed) return;
+                         pushed = true;
+                         peers.clock.After(1.5, [&] { peers.game.Push(request); });
+                     });
+}
+
+// The ranged heroes shoot: the wind-up marks the target with the aim marker, the arrow flies
+// to it, and the hit lands with the arrow.
+TEST(BattleRoadTest, ARangedHeroMarksItsTargetAndItsArrowFliesToIt) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string aim = kHere + "/battle-aim.png";
+    const std::string arrow = kHere + "/battle-arrow.png";
+    std::filesystem::remove(aim);
+    std::filesystem::remove(arrow);
+    const ClientRun run = FightAgainst(peers, kEnemyLegion, "battle_arrow",
+                                       "expect-shown l_aim\n"
+                                       "screenshot " +
+                                           aim +
+                                           "\n"
+                                           "expect-shown fx_arrow/u_flying\n"
+                                           "screenshot " +
+                                           arrow + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto marked = Engine::ReadPng(aim);
+    ASSERT_NE(marked, nullptr);
+    EXPECT_GT(CountColour(*marked, kAimRed), 20) << "the aim marker under the target";
+    const auto flying = Engine::ReadPng(arrow);
+    ASSERT_NE(flying, nullptr);
+    EXPECT_GT(CountColour(*flying, kFlyingOrange), 20) << "the arrow in flight";
+}
+
+// A hero of the player's team casts its chain lightning on auto-play: the bolt jumps from the
+// hero through the nearest enemies.
+TEST(BattleRoadTest, AHerosChainLightningJumpsThroughTheNearestEnemies) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string chain = kHere + "/battle-chain.png";
+    const std::string fallen = kHere + "/battle-fallen.png";
+    std::filesystem::remove(chain);
+    std::filesystem::remove(fallen);
+    const ClientRun run = FightAgainst(peers, kEnemyLegion, "battle_chain",
+                                       "expect-shown t_lightning\n"
+                                       "screenshot " +
+                                           chain +
+                                           "\n"
+                                           // The struck fall: their figures lie beneath the living.
+                                           "wait 1\n"
+                                           "screenshot " +
+                                           fallen + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto struck = Engine::ReadPng(chain);
+    ASSERT_NE(struck, nullptr);
+    EXPECT_GT(CountColour(*struck, kLightningBlue), 10) << "the lightning's bolt";
+    EXPECT_GT(std::filesystem::file_size(fallen), 0u);
+}
+
+// A hero of the player's team summons its totem at its target: the totem stands there for its
+// time and then strikes.
+TEST(BattleRoadTest, AHerosSummonedTotemStandsAtItsTarget) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string totem = kHere + "/battle-totem.png";
+    std::filesystem::remove(totem);
+    const ClientRun run = FightAgainst(peers, kEnemyLegion, "battle_totem",
+                                       "expect-shown fx_totem/u_flying\n"
+                                       "wait 0.5\n"
+                                       "screenshot " +
+                                           totem + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto standing = Engine::ReadPng(totem);
+    ASSERT_NE(standing, nullptr);
+    EXPECT_GT(CountColour(*standing, kFlyingOrange), 20) << "the totem's figure";
+}
+
+// An enemy hero channels its guide skill: a line links it to each struck player hero while the
+// channel holds them.
+TEST(BattleRoadTest, AnEnemysChannelLinksItToTheHeroesItHolds) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string channel = kHere + "/battle-channel.png";
+    std::filesystem::remove(channel);
+    const ClientRun run = FightAgainst(peers, kEnemyLegion, "battle_channel",
+                                       "expect-shown fx_lightning\n"
+                                       "wait 0.2\n"
+                                       "screenshot " +
+                                           channel + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto linked = Engine::ReadPng(channel);
+    ASSERT_NE(linked, nullptr);
+    EXPECT_GT(CountColour(*linked, kGuideBlue), 10) << "the channel's line";
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // against the loopback peers. The rebirth window lists the grown idle hero; reborn, the
 // server takes its growth back, refunds tickets and the item-get window shows them. The
 // heritage window picks a derived hero and checks the choice. An assembled sword is
-// broken on the break window and melted on the furnace.
+// broken on the break window and melted on the furnace. The home city's forge shows its
+// assembly bubble and red point while the pack holds shards enough for a recipe.
 
 #include "proto/C_Hero_Revive_0x12C.h"
 #include "proto/C_Item_Break_0x3A.h"
@@ -154,6 +155,32 @@ TEST(ForgeRoadTest, AnAssembledSwordIsBrokenOrMelted) {
         EXPECT_EQ(swords, 0) << c.name << ": no sword is left in the pack";
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << c.name;
     }
+}
+
+// The demo pack holds sword shards for two swords: the home city's forge shows the assembly
+// bubble once the inventory and the structures are in, and a tap on the forge shows the
+// assembly option with its red point.
+TEST(ForgeRoadTest, TheForgeShowsItsAssemblyBubbleAndRedPointWhenShardsSuffice) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string cityShot = kBuild + "/tests/e2e/items/forge-bubble.png";
+    const std::string optionShot = kBuild + "/tests/e2e/items/forge-options.png";
+    for (const std::string& shot : {cityShot, optionShot}) std::filesystem::remove(shot);
+    const std::string forge = "ImperialCity/Map/StructureContainer/12/";
+    std::string steps;
+    for (const std::string& step :
+         {std::string("wait-state 17"), std::string("wait 1"),
+          "expect-shown " + forge + "ImperialCityStructureEffect/Bubble", "screenshot " + cityShot,
+          "tap " + forge + "Image", std::string("wait 0.5"),
+          std::string("expect-shown ImperialCity/OptionView/Cells/75/RedPoint"), "screenshot " + optionShot})
+        steps += step + "\n";
+    const std::string script = WriteScript("forge-bubble", steps);
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "forge-bubble");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const std::string& shot : {cityShot, optionShot})
+        EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
 // The break window's pick by quality: its dialog's buttons tick the colours their event

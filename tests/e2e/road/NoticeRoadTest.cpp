@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -124,6 +125,31 @@ TEST_F(NoticeRoadTest, TheServerListsFixedTextModeShowsATickedBoxThatMustStayTic
     EXPECT_TRUE(std::filesystem::exists(unticked));
     EXPECT_TRUE(ContentNoticeRequests().empty());
     EXPECT_EQ(HistoryRequests(), 0);
+}
+
+// A client older than the realm's main revision: the server list demands the new package,
+// and the flow parks with the full-version announcement shown before any asset list.
+TEST_F(NoticeRoadTest, AServerListThatDemandsANewClientParksTheFlowWithTheFullVersionNotice) {
+    peers.account.SetServerList(AccountServer::MakeServerList(
+        peers.game.Port(), peers.chat.Port(), "127.0.0.1:" + std::to_string(peers.content.Port()), "2.0.0",
+        "http://" + peers.account.Root() + "/" + AccountServer::kHistoryPath));
+    const std::string shot = FreshShot(kHere + "/notice-new-client.png");
+    const std::string script = WriteScript("notice-new-client",
+                                           "wait-state 36\n"
+                                           "expect-shown SysmsgNoticePanel/Body/Confirm\n"
+                                           "expect-shown SysmsgNoticePanel/Body/Full/Hint\n"
+                                           "wait 1\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(peers, "--script " + script + " --until-state 36 --log-level info");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.states, {3, 36})) << run.output;
+    EXPECT_EQ(std::count(run.states.begin(), run.states.end(), 5), 0) << "no asset list for an old client";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    // The full-version notice asks for the realm's main revision.
+    const std::vector<std::string> notices = ContentNoticeRequests();
+    ASSERT_FALSE(notices.empty()) << run.output;
+    EXPECT_EQ(notices.back(), "/history/ALL/2.0.json");
 }
 
 } // namespace

@@ -164,6 +164,12 @@ std::optional<std::pair<int, int>> TemplatePoint(const std::string& templateFile
     return std::pair{static_cast<int>(kScreenWidth / 2 + x), static_cast<int>(kScreenHeight / 2 - y)};
 }
 
+// The client makes and drops windows of its own while the test looks at the server's tree, so
+// a window the tree named can be gone by the time it is asked about. Xlib's default handler
+// ends the process on that error; this one lets the request fail instead, and the caller
+// sees the failure in what the request returns.
+int LetRequestFail(Display*, XErrorEvent*) { return 0; }
+
 // The top-level window whose name is `title`; 0 while there is none.
 Window FindWindow(Display* display, const char* title) {
     Window root = 0, parent = 0, *children = nullptr;
@@ -259,6 +265,7 @@ protected:
         displayName = ":" + digits;
         display = XOpenDisplay(displayName.c_str());
         ASSERT_NE(display, nullptr) << displayName;
+        XSetErrorHandler(LetRequestFail);
         int event = 0, error = 0, major = 0, minor = 0;
         ASSERT_TRUE(XTestQueryExtension(display, &event, &error, &major, &minor))
             << "the server has no XTest";

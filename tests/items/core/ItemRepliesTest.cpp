@@ -59,6 +59,34 @@ TEST_F(ItemRepliesTest, AnExchangeShowsStacksInstancesCurrenciesAndHeroes) {
     EXPECT_EQ(shown.size(), 1u);
 }
 
+// The roster answers each call with the hero as it stands: a hero shown again after it grew
+// is the same item with its present stars and the break order's key made from them.
+TEST_F(ItemRepliesTest, AHeroShownAgainShowsHowItStandsNow) {
+    PB::S_Item_Exchange_0x3B reply;
+    reply.heroes = {77};
+    model.OnItemExchange(reply);
+    ASSERT_EQ(shown.size(), 1u);
+    const auto first = std::dynamic_pointer_cast<AdapterHeroItem>(shown[0].at(0));
+    ASSERT_TRUE(first);
+    const std::uint64_t before = first->SortPrio(9);
+    int told = 0;
+    first->OnItemChange.Add([&] { ++told; });
+
+    roster.heroes[77] = std::make_shared<HeroInfo>(
+        HeroInfo{.uid = 77, .id = 5, .name = "Guan Yu", .color = 4, .starColor = 1, .starLevel = 3});
+    model.OnItemExchange(reply);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].at(0), first) << "one item per hero uid";
+    EXPECT_EQ(first->StarCount(), 3);
+    EXPECT_EQ(first->StarColor(), 1);
+    EXPECT_EQ(first->Color(), 4);
+    EXPECT_EQ(first->SortPrio(9), (std::uint64_t{1} << 20 | std::uint64_t{3} << 16 | 17005u));
+    EXPECT_NE(first->SortPrio(9), before);
+    EXPECT_EQ(told, 1) << "its icons redraw";
+    model.OnItemExchange(reply);
+    EXPECT_EQ(told, 1) << "the same picture again changes nothing";
+}
+
 TEST_F(ItemRepliesTest, AnAssemblyOpensTheWindowEvenEmptyUnlessAHorseMergeWaits) {
     model.OnItemAssemble(PB::S_Item_Assemble_0x39{});
     ASSERT_EQ(shown.size(), 1u);

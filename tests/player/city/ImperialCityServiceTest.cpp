@@ -255,5 +255,38 @@ TEST_F(ImperialCityServiceTest, HiddenMenusAreListedOnce) {
     EXPECT_TRUE(service->Model().hideMenuIdList.empty());
 }
 
+// A forge (12) beside the palace: the inventory tells its counts before the structure list.
+class ImperialCityForgeTest : public ::testing::Test, public CityFixture {
+protected:
+    void SetUp() override {
+        Bundle bundle;
+        bundle.Table("manor", RowList<InfoConfig>(Info(0, 0, 1), Info(12, 4, 1)))
+            .Table("manor_structure", RowList<LevelConfig>(Level(0, 1), Level(4, 1)));
+        Start(bundle);
+    }
+    std::string ForgeBubble() const {
+        std::string last;
+        for (const auto& bubble : service->GetStructureVO(12)->bubbles)
+            if (!bubble.asset.empty()) last = bubble.asset;
+        return last;
+    }
+};
+
+TEST_F(ImperialCityForgeTest, AssemblyCountsToldBeforeTheStructureListShowOnTheForge) {
+    service->OnAssembleChange(2, 1);
+    List(2, Structure(0, 1), Structure(12, 1));
+    EXPECT_EQ(ForgeBubble(), "T_ImperialCity_BubbleIcon8");
+    EXPECT_TRUE(service->Model().redPointDict.at(75));
+    EXPECT_TRUE(service->Model().redPointDict.at(79));
+    service->OnAssembleChange(0, 0);
+    EXPECT_EQ(ForgeBubble(), "");
+    List(2, Structure(0, 1), Structure(12, 1));
+    EXPECT_EQ(ForgeBubble(), "") << "the last counts hold for a new list";
+    service->OnAssembleChange(3, 0);
+    service->Logout();
+    List(2, Structure(0, 1), Structure(12, 1));
+    EXPECT_EQ(ForgeBubble(), "") << "a logout forgets the counts of the account that left";
+}
+
 } // namespace
 } // namespace Vek::Module::ImperialCity::Test

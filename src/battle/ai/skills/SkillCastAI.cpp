@@ -286,8 +286,11 @@ void SkillCastAI::DoSkillPre() {
         if (cd_[kPre] != 0.0f)
             View().AvatarAction(*caster, skillData->actionPre.empty() ? "skill1pre" : skillData->actionPre);
         const ProjectileData* projectile = skillData->projectileData;
-        if (projectile != nullptr && projectile->AimFxdata != nullptr && !BaseAI::IsNothing(hitVO.mainTarget))
+        if (projectile != nullptr && projectile->AimFxdata != nullptr &&
+            !BaseAI::IsNothing(hitVO.mainTarget)) {
             View().Aim(*this, *hitVO.mainTarget, projectile->AimFxdata);
+            isAiming_ = true;
+        }
     }
     Play(EffectOccasion::SkillPre);
     if (IsActive()) caster->SkillPre();
@@ -349,6 +352,7 @@ void SkillCastAI::TryShake() {
 void SkillCastAI::DoHit(bool waveHit) {
     DeleteAimFx.Dispatch();
     View().AimGone(*this);
+    isAiming_ = false;
     TryShake();
     CheckWaveHit(waveHit);
     if ((skillData == nullptr || skillData->type != SkillType::GUIDE) && tover.search_aoe_hit &&
@@ -387,7 +391,8 @@ void SkillCastAI::DoProjectile() {
 void SkillCastAI::CreateProjectileEffect(const std::vector<UnitAI*>& targets, std::size_t index,
                                          const ProjectileData& data) {
     UnitAI* unit = targets[index];
-    if (BaseAI::IsNothing(unit)) return;
+    // Without a visual to carry, the unit gets no projectile: one at index 0 makes no hit.
+    if (BaseAI::IsNothing(unit) || data.projectile == nullptr) return;
     Engine::GameObject* object = Engine::GameObject::Create(GetGameObject()->Name() + "_Projectile");
     object->SetParent(BattleUtility::BattleObject());
     object->SetPosition(caster->GetGameObject()->Position());
@@ -571,7 +576,8 @@ void SkillCastAI::DoSkillPost() {
         caster->SkillPost();
         if (!isSubSkill) caster->OriginSkillPost();
     }
-    if (cd_[kPost] != 0.0f && skillData != nullptr)
+    // A hurt reaction plays out before the recovery shows.
+    if (cd_[kPost] != 0.0f && skillData != nullptr && View().ShownAction(*caster) != "hurt")
         View().AvatarAction(*caster, skillData->actionPost.empty() ? "skill1post" : skillData->actionPost);
     if (caster->isCastingSkill && caster->currentSkill() == this) caster->CastSkillPost(false);
     ClearGuide();
@@ -587,6 +593,9 @@ void SkillCastAI::DoSkillComplete() {
     if (IsActive()) caster->SkillComplete();
     caster->isAttackCastingSkill = false;
     RestoreEnlargedCaster();
+    // An attack whose target fell during its wind-up never hits: its aim marker goes with it.
+    if (isAiming_) View().AimGone(*this);
+    isAiming_ = false;
     OnComplete.Dispatch(this);
     ClearGuide();
     caster->OnAfterAttack.Dispatch(caster);
@@ -614,6 +623,7 @@ void SkillCastAI::ForceComplete(bool isBreak) {
         caster->CastSkillPost(isBreak);
     DeleteAimFx.Dispatch();
     View().AimGone(*this);
+    isAiming_ = false;
     ClearGuide();
     repeatIndex = 0;
     state(SkillState::COMPLETE);

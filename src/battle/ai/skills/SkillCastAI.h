@@ -141,6 +141,8 @@ private:
     Engine::Ref<UnitAI> casterLife_;
     // The storage of an earlier cast's area targets, for the next search to fill.
     std::vector<UnitAI*> spareTargets_;
+    // The aim marker of the wind-up shows until a hit, a break or the completion.
+    bool isAiming_ = false;
 };
 
 } // namespace Vek::Module::Battle

@@ -79,6 +79,11 @@ int RecordingPresenter::Count(const std::string& call) const {
 
 void RecordingPresenter::AvatarAction(const UnitAI& unit, const std::string& action) {
     Log("AvatarAction", unit.uniqueId, action);
+    actions_[unit.uniqueId] = action;
+}
+std::string RecordingPresenter::ShownAction(const UnitAI& unit) const {
+    const auto shown = actions_.find(unit.uniqueId);
+    return shown != actions_.end() ? shown->second : std::string();
 }
 void RecordingPresenter::Facing(const UnitAI& unit, Engine::Vector3 direction) {
     Log("Facing", unit.uniqueId, std::to_string(direction.x) + "," + std::to_string(direction.z));

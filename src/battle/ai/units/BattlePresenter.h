@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ public:
     virtual ~IBattlePresenter() = default;
     // The unit's figure.
     virtual void AvatarAction(const UnitAI& unit, const std::string& action) = 0;
+    // The action the unit's figure shows; empty without a figure.
+    virtual std::string ShownAction(const UnitAI& /*unit*/) const { return {}; }
     virtual void Facing(const UnitAI& unit, Engine::Vector3 direction) = 0;
     virtual void Freeze(const UnitAI& unit, bool frozen) = 0;
     virtual void Flash(const UnitAI& unit) = 0;
@@ -154,6 +157,8 @@ public:
     std::vector<std::string> calls;
 
     void AvatarAction(const UnitAI& unit, const std::string& action) override;
+    // The action last logged for the unit.
+    std::string ShownAction(const UnitAI& unit) const override;
     void Facing(const UnitAI& unit, Engine::Vector3 direction) override;
     void Freeze(const UnitAI& unit, bool frozen) override;
     void Flash(const UnitAI& unit) override;
@@ -194,6 +199,7 @@ public:
 private:
     void Log(const std::string& call, int id, const std::string& argument);
     std::vector<std::pair<int, std::function<void()>>> holds_;
+    std::map<int, std::string> actions_;
 };
 
 // The presenter of the running battle; the headless one until a view installs its own.

@@ -3,6 +3,7 @@
 // their effect states and the reactions to them, the chase behaviour, and the states'
 // counters in the per-step digest.
 
+#include "battle/ai/units/BattlePresenter.h"
 #include "battle/ai/units/ControlBehaviors.h"
 #include "battle/ai/units/EffectStateVO.h"
 #include "battle/ai/units/UnitControl.h"
@@ -42,7 +43,16 @@ protected:
         effectState.OnStateChange.AddListener([this](StateEffectType type, bool on, UnitAI* caster) {
             control.OnEffectStateChange(type, on, caster);
         });
+        // The fallen figure shows its death and lies beneath the living until it fades.
+        this->OnDie.AddListener([this](UnitAI*) {
+            BattlePresenter::Current().AvatarAction(*this, "die");
+            BattlePresenter::Current().Layer(*this, kBottomLayer);
+        });
     }
+
+private:
+    // The figures' bottom sorting layer, under the living units' layer 1.
+    static constexpr int kBottomLayer = 0;
 };
 
 using HeroUnit = ControlledUnit<HeroAI>;

@@ -8,6 +8,7 @@
 #include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleUtility.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Renderer.h"
 
 namespace Vek::Module::Battle {
 
@@ -16,6 +17,11 @@ namespace {
 Engine::Vector3 EffectAt(const UnitAI* unit, const FxData& fx) {
     return GetTargetEffectPosition(unit, fx.position, fx.positionOffset, fx.positionOffsetSpace);
 }
+
+// The channel's drawn link: a thin bright line on the battle's large-effects layer.
+const Engine::Color kGuideLink{0.55f, 0.8f, 1.0f, 1.0f};
+constexpr float kGuideWidth = 0.1f;
+constexpr int kFxLayer = 5;
 
 bool HasTemplate(const FxData* fx) { return fx != nullptr && !fx->assetLoader.assetGUID.empty(); }
 
@@ -55,8 +61,16 @@ void GuideSkill::Link(UnitAI* target, Engine::Vector3 start) {
         object->SetPosition(start);
         if (damageFxData != nullptr && damageFxData->space == EffectSpace::Self)
             object->SetParent(caster->GetGameObject(), true);
+        // The link's object is its line: one unit along its own z, which the aligner stands
+        // between the two ends and stretches to them.
+        auto* drawn = object->AddComponent<Engine::LineRenderer>();
+        drawn->useWorldSpace = false;
+        drawn->SetPosition(0, {0.0f, 0.0f, -0.5f});
+        drawn->SetPosition(1, {0.0f, 0.0f, 0.5f});
+        drawn->color = kGuideLink;
+        drawn->width = kGuideWidth;
+        drawn->sortingOrder = kFxLayer;
         auto* line = object->AddComponent<LineAligner>();
-        // The link's object is its line: it stands between the two ends and stretches to them.
         line->line = object;
         line->start = caster->GetGameObject();
         line->end = target->GetGameObject();

@@ -187,6 +187,26 @@ TEST_F(CastTimingTest, AnEnlargedCasterIsShownBackOnceHoweverItsCastEnds) {
     BattlePresenter::Use(previous);
 }
 
+// The recovery shows the record's post action, unless the caster's figure is in the middle of
+// a hurt reaction, which plays out first.
+TEST_F(CastTimingTest, TheRecoveryShowsItsActionUnlessTheFigureIsHurt) {
+    record.tAtkPost = 0.5f;
+    record.actionPost = "recover";
+    auto shown = std::make_shared<RecordingPresenter>();
+    auto previous = BattlePresenter::Use(shown);
+    for (const std::string before : {"idle", "hurt"}) {
+        SCOPED_TRACE(before);
+        SkillCastAI* skill = Cast();
+        field.stepper.Steps(2);
+        shown->AvatarAction(*caster, before);
+        shown->calls.clear();
+        Run(skill);
+        const std::string post = "AvatarAction " + std::to_string(caster->uniqueId) + " recover";
+        EXPECT_EQ(std::count(shown->calls.begin(), shown->calls.end(), post), before == "hurt" ? 0 : 1);
+    }
+    BattlePresenter::Use(previous);
+}
+
 TEST_F(CastTimingTest, TheAttackCoolDownStandsStillWhileACastRunsAndSilenceRefusesCasts) {
     record.tAtkPre = 0.5f;
     caster->state(UnitState::COMBAT);

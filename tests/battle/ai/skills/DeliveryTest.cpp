@@ -146,6 +146,39 @@ TEST_F(DeliveryTest, AFlightOfNoTimeArrivesAtOnceAlsoOnAPausedClock) {
     EXPECT_EQ(target->hp, hp - 1.0) << "the timed shot waits for the clock, the instant one is there";
 }
 
+// A projectile record without its visual sends no projectile, so the strike makes no hit.
+TEST_F(DeliveryTest, AProjectileWithoutItsVisualFliesNotAndMakesNoHit) {
+    record.type = SkillType::PROJECTILE;
+    projectile.projectTime = 0.2f;
+    projectile.projectile = nullptr;
+    UnitAI* target = field.Add({"E1", 1, 5, 3});
+    caster->attackTarget(target);
+    Cast();
+    EXPECT_EQ(FirstStrike(target, 100), 0);
+}
+
+// The wind-up of an aimed basic attack marks its target; when the target falls before the
+// shot, the attack ends without a hit and its marker goes with it.
+TEST_F(DeliveryTest, AnAimedAttackWhoseTargetFallsInItsWindUpTakesItsMarkerAway) {
+    auto presenter = std::make_shared<RecordingPresenter>();
+    BattlePresenter::Use(presenter);
+    record.type = SkillType::PROJECTILE;
+    record.tAtkPre = 0.5f;
+    record.SearchMainTargetPre = true;
+    FxData aim;
+    projectile.AimFxdata = &aim;
+    UnitAI* target = field.Add({"E1", 1, 5, 3});
+    caster->attackTarget(target);
+    SkillCastAI* attack = Cast();
+    attack->isAttack = true;
+    field.stepper.Steps(2);
+    ASSERT_EQ(presenter->Count("Aim"), 1) << "the wind-up marks the target";
+    target->state(UnitState::DIE);
+    field.stepper.Steps(5);
+    EXPECT_EQ(attack->state(), SkillState::COMPLETE);
+    EXPECT_EQ(presenter->Count("AimGone"), 1);
+}
+
 // A split shot flies one projectile to each target of the strike's area list as it stands;
 // with no list yet (the area searched at the hit only) it flies to the main target alone.
 // Either way the hit strikes the area found at the hit, once.

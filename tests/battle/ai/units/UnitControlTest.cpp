@@ -7,6 +7,7 @@
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/units/Behaviors.h"
 #include "battle/core/units/SkillAI.h"
+#include "battle/core/world/HitVO.h"
 #include "engine/scene/Scene.h"
 
 #include "tests/core/LogCapture.h"
@@ -178,6 +179,32 @@ TEST(ControlReactionTest, AStunnedFigureShowsHurtOnAHeroAndStunOnAnyOther) {
             "AvatarAction " + std::to_string(made.unit->uniqueId) + (hero ? " hurt" : " stun");
         EXPECT_NE(std::find(presenter->calls.begin(), presenter->calls.end(), shown), presenter->calls.end())
             << shown;
+    }
+    BattlePresenter::Use(nullptr);
+}
+
+// A fallen hero's figure shows its death and goes beneath the living figures, whether it
+// fell to a hit or died outright.
+TEST(ControlReactionTest, AFallenFigureShowsItsDeathBeneathTheLiving) {
+    auto presenter = std::make_shared<RecordingPresenter>();
+    BattlePresenter::Use(presenter);
+    for (const bool hit : {true, false}) {
+        AiField field;
+        const Controlled made = Make(field, true);
+        presenter->calls.clear();
+        if (hit) {
+            HitVO blow;
+            blow.damageVO.value = made.unit->hp + 1.0;
+            made.unit->Damage(blow);
+        } else {
+            made.unit->Die();
+        }
+        ASSERT_EQ(made.unit->state(), UnitState::DIE);
+        const std::string id = std::to_string(made.unit->uniqueId);
+        for (const std::string& shown : {"AvatarAction " + id + " die", "Layer " + id + " 0"})
+            EXPECT_NE(std::find(presenter->calls.begin(), presenter->calls.end(), shown),
+                      presenter->calls.end())
+                << shown;
     }
     BattlePresenter::Use(nullptr);
 }

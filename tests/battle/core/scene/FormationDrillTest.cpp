@@ -29,7 +29,7 @@ std::vector<std::string> ShippedDrillTexts() {
 // What side B lost at the first blow side A struck, side A fighting with the drill text
 // (or none). Up to that blow both runs are the same battle.
 double EnemyLossAtFirstBlow(const std::string& drill) {
-    BattleRun run({.fixture = Testing::kDemoLordsStory, .seed = 9});
+    BattleRun run({.fixture = Testing::kDemoLordsStory, .seed = 1});
     std::vector<EffectEntry> entries;
     if (!drill.empty()) EffectEntries::Parse(drill, entries);
     for (EffectEntry& entry : entries) run.vo.globalEffectsA.push_back(&entry);

@@ -18,6 +18,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,7 @@ TEST_F(GuideSkillTest, EachTargetGetsALineAnEffectAndAStun) {
     // Shown, the link's object is its line: a frame later it stands halfway between the
     // two offset ends and is stretched to their distance.
     ASSERT_EQ(line->line.Get(), line->GetGameObject());
+    EXPECT_NE(line->GetGameObject()->GetComponent<Engine::LineRenderer>(), nullptr) << "the link is drawn";
     scene.RunFrame();
     const Engine::Vector3 a = caster->GetGameObject()->Position() + line->startOffset;
     const Engine::Vector3 b = first->GetGameObject()->Position() + line->endOffset;
