@@ -158,11 +158,11 @@ void UserHeroData::InitHeros(const HeroList& heroes) {
     SortFights();
 }
 
-void UserHeroData::AddHero(HeroPtr hero) {
-    if (!hero) return;
+bool UserHeroData::AddHero(HeroPtr hero) {
+    if (!hero) return false;
     if (heros.contains(hero->uid())) {
         Core::Debugger::LogWarning("AddHero event had hero where uid = " + std::to_string(hero->uid()));
-        return;
+        return false;
     }
     heros[hero->uid()] = hero;
     alls.push_back(hero);
@@ -180,6 +180,7 @@ void UserHeroData::AddHero(HeroPtr hero) {
     } else {
         UnfollowProp(*hero);
     }
+    return true;
 }
 
 UserHeroData::HeroPtr UserHeroData::RemoveHero(std::uint32_t uid) {

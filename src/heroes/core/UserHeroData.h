@@ -58,7 +58,8 @@ public:
     const HeroList& GetFights();
     const HeroList& GetIdles();
 
-    void AddHero(HeroPtr hero);
+    // False when the hero is not taken (none, or its uid is already in the roster).
+    bool AddHero(HeroPtr hero);
     // Starts from an empty roster, so a repeated hero-info message never doubles heroes.
     void InitHeros(const HeroList& heroes);
     HeroPtr RemoveHero(std::uint32_t uid);

@@ -75,6 +75,13 @@ void SetQuest(HeroVO& vo, const Words::LegendQuest& quest) {
         if (HeroLegendModel* legend = HeroLegendModel::Of(vo)) legend->progress(quest.progress);
 }
 
+// An owned hero needs a uid: its growth state hangs on it.
+bool Acceptable(std::uint32_t id, std::uint32_t uid) {
+    if (uid != 0) return true;
+    Core::Debugger::LogError("hero " + std::to_string(id) + " arrives without a uid; left out");
+    return false;
+}
+
 std::string Describe(const HeroInfo& hero) {
     return "heroName = " + hero.config.name() + " heroId = " + std::to_string(hero.config.id()) +
            " uid = " + std::to_string(hero.uid());
@@ -200,6 +207,13 @@ void HeroService::OnHeroInfo(const Core::PB::S_Hero_Info_0x120& message) {
 void HeroService::InitHero(const Core::PB::S_Hero_Info_0x120& message, std::size_t index,
                            std::vector<std::pair<HeroInfo*, std::uint32_t>>& yokes) {
     const auto& data = message.heros[index];
+    if (!Acceptable(data.id, data.uid)) return;
+    const bool twice = std::any_of(heroInfoList_.begin(), heroInfoList_.end(),
+                                   [&](const auto& listed) { return listed->uid() == data.uid; });
+    if (twice) {
+        Core::Debugger::LogWarning("InitHeros had hero where uid = " + std::to_string(data.uid) + " twice");
+        return;
+    }
     const HeroState state = StateOf(data.state, data.uid);
     auto hero = HeroInfo::CreateOwned(static_cast<int>(data.id), data.uid, false);
     if (!hero) return; // logged by the record
@@ -320,7 +334,7 @@ void HeroService::RemoveHero(const Core::PB::HeroChange& change) {
 }
 
 void HeroService::AddHero(const Core::PB::HeroChange& change) {
-    if (!userHeroData) return;
+    if (!userHeroData || !Acceptable(change.id(), change.uid)) return;
     const HeroState state = StateOf(change.stateSpecified() ? change.state() : 0, change.uid);
     auto hero = HeroInfo::CreateOwned(static_cast<int>(change.id()), change.uid, false);
     if (!hero) return;
@@ -332,7 +346,8 @@ void HeroService::AddHero(const Core::PB::HeroChange& change) {
     vo.InitLevel(static_cast<int>(change.stepLevel()), static_cast<int>(change.growLevel()));
     hero->state(state);
     hero->initPropList();
-    userHeroData->AddHero(hero);
+    // A uid the roster holds already keeps its record; the refused one goes nowhere else.
+    if (!userHeroData->AddHero(hero)) return;
     if (state != HeroState::Exit_Team) {
         if (yokeManager) yokeManager->addHero(*hero);
         if (HeroYokeModel* bonds = HeroYokeModel::Of(vo)) bonds->refreshFormation();

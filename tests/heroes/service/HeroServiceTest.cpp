@@ -104,6 +104,34 @@ TEST_F(HeroServiceTest, HeroChangesAddUpdateAndRemoveAndAlwaysTellTheStateChange
     UserHeroData::heroStateChangeSignal.RemoveListener(listener);
 }
 
+// Heroes the server names without a uid, or under a uid already held, are left out
+// whole: the roster, the bond manager and the new-hero list stay as they were.
+TEST_F(HeroServiceTest, AHeroWithoutAUidOrUnderAHeldUidIsLeftOut) {
+    PB::S_Hero_Info_0x120 info;
+    info.heros.push_back(Data(4, 10, kFight));
+    info.heros.push_back(Data(1, 0, kIdle));
+    info.heros.push_back(Data(4, 10, kIdle));
+    service.OnHeroInfo(info);
+    EXPECT_EQ(roster.GetAllRef().size(), 1u);
+    EXPECT_EQ(service.heroInfoList().size(), 1u);
+    EXPECT_EQ(bonds.containers().at(1).list.size(), 1u);
+
+    auto again = Change(HeroService::kAdd, 10);
+    again.id(4);
+    again.state(kExit);
+    Apply(std::move(again));
+    auto unnamed = Change(HeroService::kAdd, 0);
+    unnamed.id(1);
+    Apply(std::move(unnamed));
+    EXPECT_EQ(roster.GetAllRef().size(), 1u);
+    EXPECT_TRUE(service.newHeroList().empty());
+    // Only the held hero's records: a refused one would leave records of a freed hero here.
+    ASSERT_EQ(bonds.containers().at(1).list.size(), 1u);
+    EXPECT_EQ(&bonds.containers().at(1).list.front()->mainHero(), roster.Find(10).get());
+    bonds.refreshFormation(); // touches every record the manager holds
+    EXPECT_FALSE(Bond(1).MemberList().front()->isOnBattle());
+}
+
 TEST_F(HeroServiceTest, StepAndSlotChangesAndTheRebirth) {
     auto leader = Data(4, 10, kFight);
     leader.stepLevel = 2;
