@@ -14,12 +14,47 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace Vek::Engine {
 
 using ListenerId = int;
+
+namespace Detail {
+// A list whose elements stay where they are while more are added: the first `InPlace` in
+// the list's own storage, the rest in a deque made once they do not fit. Most signals have
+// a listener or two, and a deque allocates its map and a block as it is made.
+template <class T, std::size_t InPlace>
+class InPlaceList {
+public:
+    std::size_t size() const { return size_; }
+    T& operator[](std::size_t i) { return i < InPlace ? first_[i] : (*rest_)[i - InPlace]; }
+    const T& operator[](std::size_t i) const { return i < InPlace ? first_[i] : (*rest_)[i - InPlace]; }
+    template <class U>
+    void push_back(U&& value) {
+        if (size_ < InPlace) {
+            first_[size_] = std::forward<U>(value);
+        } else {
+            if (!rest_) rest_.emplace();
+            rest_->push_back(std::forward<U>(value));
+        }
+        ++size_;
+    }
+    // Keeps the first `count`; what the others held goes.
+    void Truncate(std::size_t count) {
+        for (std::size_t i = count; i < std::min(size_, InPlace); ++i) first_[i] = T{};
+        if (rest_) rest_->resize(count > InPlace ? count - InPlace : 0);
+        size_ = std::min(size_, count);
+    }
+
+private:
+    std::array<T, InPlace> first_{};
+    std::optional<std::deque<T>> rest_;
+    std::size_t size_ = 0;
+};
+} // namespace Detail
 
 class SignalBase {
 public:
@@ -106,11 +141,19 @@ public:
 
     void RemoveListener(ListenerId id) override {
         if (!list_) return;
-        const std::vector<ListenerId>& ids = list_->ids;
+        const auto& ids = list_->ids;
         // Ids are handed out rising and entries keep their order: the ids are sorted.
-        const auto at = std::lower_bound(ids.begin(), ids.end(), id);
-        if (at == ids.end() || *at != id) return;
-        Entry& entry = list_->entries[static_cast<std::size_t>(at - ids.begin())];
+        std::size_t low = 0;
+        std::size_t high = ids.size();
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (ids[middle] < id)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        if (low == ids.size() || ids[low] != id) return;
+        Entry& entry = list_->entries[low];
         if (entry.removed) return;
         Retire(entry);
         Collect();
@@ -118,8 +161,8 @@ public:
 
     void RemoveAllListeners() override {
         if (!list_) return;
-        for (Entry& entry : list_->entries)
-            if (!entry.removed) Retire(entry);
+        for (std::size_t i = 0; i < list_->entries.size(); ++i)
+            if (Entry& entry = list_->entries[i]; !entry.removed) Retire(entry);
         Collect();
     }
 
@@ -142,8 +185,8 @@ public:
     void DispatchThrough(Invoke&& invoke, Args... args) {
         if (!list_) return;
         DispatchScope scope(*this);
-        // Entries live in a deque: adding during dispatch never moves the one being called.
-        std::deque<Entry>& entries = list_->entries;
+        // Adding during dispatch never moves an entry, the one being called included.
+        auto& entries = list_->entries;
         const std::size_t count = entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             Entry& entry = entries[i];
@@ -158,21 +201,23 @@ public:
 private:
     struct Entry {
         Listener listener;
-        bool once;
-        bool removed;
+        bool once = false;
+        bool removed = false;
     };
+    // Most signals have a few listeners: so many the list holds in place.
+    static constexpr std::size_t kInPlace = 4;
     // A removed entry stays in place, flagged, until removed ones make up half the list:
     // a removal finds its entry by id and flags it, and the list is closed up once for
     // many removals instead of once for each. The ids lie apart from the entries, at the
-    // same places, so that the search for one reads a run of ids, not a deque of listeners.
+    // same places, so that the search for one reads a run of ids, not a list of listeners.
     struct ListenerList {
         ListenerList() = default;
         ListenerList(const ListenerList&) = delete;
         ListenerList& operator=(const ListenerList&) = delete;
         ~ListenerList() { CountListeners(-static_cast<std::ptrdiff_t>(entries.size() - removed)); }
 
-        std::deque<Entry> entries;
-        std::vector<ListenerId> ids;
+        Detail::InPlaceList<Entry, kInPlace> entries;
+        Detail::InPlaceList<ListenerId, kInPlace> ids;
         std::size_t removed = 0;
         int dispatching = 0;
         // Removed during a dispatch: their listeners are destroyed once no dispatch runs,
@@ -221,13 +266,20 @@ private:
             entry.listener = nullptr;
     }
 
-    // Nothing moves while a dispatch walks the list.
+    // Nothing moves while a dispatch walks the list. Most calls, after every dispatch and
+    // removal, find nothing to do: that is told here, inline, and only the rest pays for the
+    // pass.
     void Collect() {
         if (!list_ || list_->dispatching > 0) return;
+        if (!list_->releasePending && list_->removed * 2 < list_->ids.size()) return;
+        CollectNow();
+    }
+
+    void CollectNow() {
         ListenerList& list = *list_;
         if (list.releasePending) {
-            for (Entry& entry : list.entries)
-                if (entry.removed) entry.listener = nullptr;
+            for (std::size_t i = 0; i < list.entries.size(); ++i)
+                if (Entry& entry = list.entries[i]; entry.removed) entry.listener = nullptr;
             list.releasePending = false;
         }
         if (list.removed * 2 < list.entries.size()) return;
@@ -240,13 +292,13 @@ private:
             }
             ++kept;
         }
-        list.entries.resize(kept);
-        list.ids.resize(kept);
+        list.entries.Truncate(kept);
+        list.ids.Truncate(kept);
         list.removed = 0;
     }
 
     // Made on the first listener: most signals of short-lived objects (a buff's, say) never
-    // get one, and an empty deque already allocates.
+    // get one.
     std::unique_ptr<ListenerList> list_;
     ListenerId nextId_ = 1;
 };

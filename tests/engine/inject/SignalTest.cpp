@@ -187,6 +187,32 @@ TEST(SignalTest, NestedDispatchReachesEveryListenerOnceEach) {
     EXPECT_EQ(seen, (std::vector<int>{1, 2, -2}));
 }
 
+// Listeners adding many more while they run, some of them held in the list's own storage
+// and some beyond it: each reads what it holds after its additions, so one that moved while
+// it ran would read freed memory (the sanitizers' build tells), and the added ones run from
+// the next dispatch on, in the order they were added.
+TEST(SignalTest, ListenersAddingManyWhileTheyRunStayWhereTheyAre) {
+    Signal<> signal;
+    std::vector<int> calls;
+    bool adding = true;
+    for (int tag = 0; tag < 10; ++tag)
+        signal.AddListener([&signal, &calls, &adding, tag] {
+            if (adding)
+                for (int more = 0; more < 3; ++more)
+                    signal.AddListener([&calls, added = 100 + tag * 3 + more] { calls.push_back(added); });
+            calls.push_back(tag);
+        });
+    signal.Dispatch();
+    EXPECT_EQ(calls, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    adding = false;
+    calls.clear();
+    signal.Dispatch();
+    std::vector<int> expected{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (int added = 100; added < 130; ++added) expected.push_back(added);
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(signal.ListenerCount(), 40u);
+}
+
 TEST(SignalTest, ACopyHasTheOriginalsListenersAndAMovedSignalKeepsThem) {
     std::vector<std::string> calls;
     Signal<> unheard;

@@ -188,10 +188,14 @@ Troop* BattleCreator::CreateTroop(Engine::GameObject* cell, const TroopData& tro
     troop->object = object;
     troop->heroArchor = anchor;
     hero->troop = troop.get();
-    // Soldiers are figures of the view, the same whether the battle is shown or not.
+    // Soldiers are figures of the view, the same whether the battle is shown or not. A battle
+    // run for its logic only shows none: its settlement stops the delegates of the troops it
+    // finds, and a troop made meanwhile (the first set-up, a next wave) stops its own at once,
+    // so its hero's hits, attacks and states no longer reach them.
     if (troopData.soldierData != nullptr && troopData.soldierCount > 0) {
         troop->soldiers = object->AddComponent<TroopSoldiers>();
         troop->soldiers->Drive(*hero, troopData.soldierData, troopData.soldierCount);
+        if (BattleUtility::LogicOnly) troop->soldiers->DisableDelegate();
     }
     return legion.AdoptTroop(std::move(troop));
 }

@@ -256,6 +256,18 @@ void BattleWorld::SyncUnitAI() {
     if (marks == snapshotMarks_ && changes == snapshotChanges_ && AllUnits.size() == allUnits.size() &&
         AllLateUnits.size() == allLateUnits.size())
         return;
+    // Units only joined since a snapshot: each join adds one unit at the registry's end and
+    // counts one change, and a unit that left, went or was destroyed moved a count without
+    // adding one. The snapshot, its awake set and the woken list still hold for the others:
+    // half the snapshots of a battle follow the making of a cast alone.
+    const std::size_t joined = AllUnits.size() - allUnits.size();
+    if (snapshotChanges_ != ~std::uint64_t{0} && marks == snapshotMarks_ &&
+        AllUnits.size() > allUnits.size() && changes - snapshotChanges_ == joined &&
+        AllLateUnits.size() >= allLateUnits.size()) {
+        snapshotChanges_ = changes;
+        AdmitJoined();
+        return;
+    }
     snapshotMarks_ = marks;
     snapshotChanges_ = changes;
     SnapshotRegistry(AllUnits, allUnits);
@@ -269,16 +281,32 @@ void BattleWorld::SyncUnitAI() {
     startsChecked_ = ~std::uint64_t{0};
     awake_.Reset(allUnits.size());
     BaseAI::Woken.clear();
-    for (std::size_t i = 0; i < allUnits.size(); ++i) {
+    PlaceUnits(0);
+    checkedEnables_ = BaseAI::EnableChanges();
+    checkedWakes_ = BaseAI::Wakes();
+    checkedMarks_ = marks;
+}
+
+void BattleWorld::AdmitJoined() {
+    const std::size_t from = allUnits.size();
+    allUnits.insert(allUnits.end(), AllUnits.begin() + static_cast<std::ptrdiff_t>(from), AllUnits.end());
+    allLateUnits.insert(allLateUnits.end(),
+                        AllLateUnits.begin() + static_cast<std::ptrdiff_t>(allLateUnits.size()),
+                        AllLateUnits.end());
+    lateAllIdle_ = false;
+    startsChecked_ = ~std::uint64_t{0};
+    awake_.Grow(allUnits.size());
+    PlaceUnits(from);
+}
+
+void BattleWorld::PlaceUnits(std::size_t from) {
+    for (std::size_t i = from; i < allUnits.size(); ++i) {
         BaseAI* unit = allUnits[i];
         unit->startable = true;
         unit->stepOrder = static_cast<int>(i);
         if (!unit->isStarted) unstartedUnits_.push_back(unit);
         if (unit->HasStep() && !unit->Dozing() && IsSteppable(unit)) awake_.Insert(i);
     }
-    checkedEnables_ = BaseAI::EnableChanges();
-    checkedWakes_ = BaseAI::Wakes();
-    checkedMarks_ = marks;
 }
 
 void BattleWorld::AdmitWoken() {

@@ -182,6 +182,12 @@ private:
     std::uint64_t lateEnablesSeen_ = 0;
     // Takes the woken units into the awake set.
     void AdmitWoken();
+    // Adds the units that joined the registries' ends since the snapshot, as taking it again
+    // would place them, and keeps what it holds of the others.
+    void AdmitJoined();
+    // Gives the snapshot's units from place `from` on their places, and takes those not started
+    // yet into the start list and those that may step into the awake set.
+    void PlaceUnits(std::size_t from);
     // Every unit of the awake set was found steppable, and every woken one taken in, while
     // the counts of enables, disables and wakes and of destruction marks stand where they
     // were at the last check; CheckAwake takes the woken in, drops those that may not step

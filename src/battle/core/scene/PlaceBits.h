@@ -18,6 +18,11 @@ public:
         size_ = size;
         words_.assign((size + kWordBits - 1) / kWordBits, 0);
     }
+    // Makes room for the places below `size`, a larger one, keeping the set.
+    void Grow(std::size_t size) {
+        size_ = size;
+        words_.resize((size + kWordBits - 1) / kWordBits, 0);
+    }
     std::size_t Size() const { return size_; }
     void Insert(std::size_t place) { words_[place / kWordBits] |= Bit(place); }
     void Erase(std::size_t place) { words_[place / kWordBits] &= ~Bit(place); }

@@ -21,7 +21,7 @@ void Behavior::Exit() {
     SetEnabled(false);
     HandleExit();
     OnExit.Dispatch(this);
-    if (auto* master = GetGameObject()->GetComponent<BehaviorMaster>()) master->OnBehaviorExit(*this);
+    if (BehaviorMaster* master = master_.Get()) master->OnBehaviorExit(*this);
 }
 
 void Behavior::Pause() {

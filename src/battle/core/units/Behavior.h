@@ -14,6 +14,7 @@
 
 namespace Vek::Module::Battle {
 
+class BehaviorMaster;
 class UnitAI;
 
 enum class BehaviorLayer : int { General = 0, EffectState = 1 };
@@ -73,6 +74,10 @@ protected:
     virtual void HandleExit() {}
 
 private:
+    friend class BehaviorMaster;
+    // The master that made the behaviour, told on every exit: kept at the making, as the
+    // search for it asked every component of the unit's object on each exit.
+    Engine::Ref<BehaviorMaster> master_;
     bool _isEntered = false;
     bool _isPaused = false;
 };
@@ -91,6 +96,7 @@ public:
         auto* made = GetGameObject()->AddComponent<B>();
         made->SetEnabled(false);
         made->layer = LayerOf(B::Kind);
+        made->master_ = this;
         made_.push_back(made);
         OnCreateBehavior.Dispatch(made);
         return made;

@@ -84,8 +84,10 @@ void Combat::DozeOutCooldown(UnitAI& hero, float step) {
 void Combat::HandleEnter() {
     SetStateUnlessDead(unit, UnitState::COMBAT);
     if (unit == nullptr) return;
-    Avatar* shown = AvatarOf(*GetGameObject());
+    // The figure is looked for only where its pose changes: the search asks every component
+    // of the unit's object and its children, and most entries change nothing shown.
     if (unit->attackCdInit > 0.0) {
+        Avatar* shown = AvatarOf(*GetGameObject());
         // The battle's first attack waits the cool-down the battle's start gave the unit.
         unit->attackCd(unit->attackCdInit);
         unit->attackCdInit = 0.0;
@@ -94,7 +96,7 @@ void Combat::HandleEnter() {
         unit->resetForward();
     } else if (unit->searchType == SearchType::FOLLOW) {
         if (const HeroAI* hero = unit->AsHero()) unit->attackCd(hero->attackCdMax);
-        if (shown != nullptr) shown->SetAction("idle");
+        if (Avatar* shown = AvatarOf(*GetGameObject())) shown->SetAction("idle");
     }
 }
 

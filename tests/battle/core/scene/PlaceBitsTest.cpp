@@ -51,6 +51,23 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceBitsCase{"the first of a later word", 130, {5, 128}, {5}, 0, {128}},
                       PlaceBitsCase{"a word emptied", 130, {64, 65, 129}, {64, 65}, 2, {129}}));
 
+// Units joining the snapshot's end: the set keeps its places, within its last word and across
+// words, and the new places start out and go in like any other.
+TEST(PlaceBitsGrowTest, GrowingKeepsThePlacesAndAddsEmptyOnes) {
+    PlaceBits bits;
+    bits.Reset(60);
+    for (std::size_t place : {0, 31, 59}) bits.Insert(place);
+    bits.Grow(63);
+    EXPECT_EQ(WalkFrom(bits, 0), (std::vector<std::size_t>{0, 31, 59}));
+    bits.Grow(130);
+    EXPECT_EQ(bits.Size(), 130u);
+    EXPECT_EQ(WalkFrom(bits, 0), (std::vector<std::size_t>{0, 31, 59}));
+    bits.Insert(64);
+    bits.Insert(129);
+    bits.Erase(31);
+    EXPECT_EQ(WalkFrom(bits, 1), (std::vector<std::size_t>{59, 64, 129}));
+}
+
 // The world's walk: a place taken in ahead of the walk is met once it looks again; one taken
 // out ahead of it is not; one taken out behind it changes nothing.
 TEST(PlaceBitsWalkTest, AWalkSeesTheChangesAheadOfItOnceItLooksAgain) {

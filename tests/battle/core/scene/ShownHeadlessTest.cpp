@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Vek::Module::Battle {
 namespace {
 
@@ -59,6 +62,26 @@ TEST_P(ShownHeadlessTest, QuickResultContinuesAsAHeadlessRunSwitchedAtTheSameSte
     const auto headless = runSwitched(false);
     EXPECT_EQ(shown.first, headless.first);
     EXPECT_EQ(shown.second, headless.second);
+}
+
+// Settled headless from its start, the battle makes its troops' soldiers as a shown one does
+// and then tells them nothing of their heroes: none falls, stands up, fights or wins for a view
+// nobody watches, in its first wave as in the waves made while it runs. Only the legion's own
+// placing of them between waves is told.
+TEST_P(ShownHeadlessTest, ASettlementFromTheStartTellsItsSoldiersNothingOfTheirHeroes) {
+    auto presenter = std::make_shared<RecordingPresenter>();
+    BattlePresenter::Use(presenter);
+    {
+        BattleRun run({.fixture = GetParam(), .seed = 21});
+        run.world->_qrCycles = kShownBudget;
+        run.world->SettleHeadless();
+    }
+    BattlePresenter::Use(nullptr);
+    EXPECT_GT(presenter->Count("SoldierFigures"), 0);
+    std::vector<std::string> told;
+    for (const std::string& call : presenter->calls)
+        if (call.starts_with("Soldiers ") && call.find(" Place ") == std::string::npos) told.push_back(call);
+    EXPECT_EQ(told, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ShownHeadlessTest,
