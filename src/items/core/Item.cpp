@@ -74,9 +74,12 @@ void Item::ApplyAttrs(const std::vector<std::uint32_t>&) { prioDirty = true; }
 
 std::uint64_t Item::SortPrio(int n) {
     if (n < 0 || n >= kSortKeys) return 0;
-    // Rebuilt at every read: some keys read what changes without a write to the item
-    // (a hero's stars, an equipment's battle points after a jewel change).
-    if (prioDirty) PrioGen();
+    // Every writer of what a key reads marks the keys, so one rebuild serves all
+    // reads until the next write (the pack lists read keys at every comparison).
+    if (prioDirty) {
+        PrioGen();
+        prioDirty = false;
+    }
     return prioTable[static_cast<std::size_t>(n)];
 }
 

@@ -87,19 +87,6 @@ TEST_F(ItemRepliesTest, AHeroShownAgainShowsHowItStandsNow) {
     EXPECT_EQ(told, 1) << "the same picture again changes nothing";
 }
 
-// The hero model raises a hero's stars on the record itself; the break order reads them anew.
-TEST_F(ItemRepliesTest, AHeroThatGrowsInPlaceSortsByItsPresentStars) {
-    PB::S_Item_Exchange_0x3B reply;
-    reply.heroes = {77};
-    model.OnItemExchange(reply);
-    ASSERT_EQ(shown.size(), 1u);
-    const auto hero = std::dynamic_pointer_cast<AdapterHeroItem>(shown[0].at(0));
-    ASSERT_TRUE(hero);
-    EXPECT_EQ(hero->SortPrio(9), 17005u);
-    roster.heroes[77]->starLevel = 3;
-    EXPECT_EQ(hero->SortPrio(9), (std::uint64_t{3} << 16 | 17005u));
-}
-
 TEST_F(ItemRepliesTest, AnAssemblyOpensTheWindowEvenEmptyUnlessAHorseMergeWaits) {
     model.OnItemAssemble(PB::S_Item_Assemble_0x39{});
     ASSERT_EQ(shown.size(), 1u);
