@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Vek::DevServer {
 namespace {
@@ -131,96 +132,69 @@ ClientRun FightAgainst(DevPeers& peers, std::uint32_t legion, const std::string&
                      });
 }
 
-// The ranged heroes shoot: the wind-up marks the target with the aim marker, the arrow flies
-// to it, and the hit lands with the arrow.
-TEST(BattleRoadTest, ARangedHeroMarksItsTargetAndItsArrowFliesToIt) {
+// A moment of a skill's delivery the player sees: once `shown` is on the screen (and `wait`
+// seconds after), the screenshot `shot` holds at least `least` pixels of `colour` (none
+// asked when `least` is 0).
+struct DeliverySight {
+    const char* shown;
+    double wait;
+    const char* shot;
+    std::uint32_t colour;
+    int least;
+    const char* what;
+};
+
+struct DeliveryCase {
+    const char* name;
+    std::vector<DeliverySight> sights;
+};
+
+class DeliveryRoadTest : public ::testing::TestWithParam<DeliveryCase> {};
+
+// Each kind of delivery in a battle against the demo legion: the ranged heroes mark their
+// target with the aim marker and their arrow flies to it; a hero's chain lightning jumps
+// through the nearest enemies, who fall beneath the living; a hero's summoned totem stands at
+// its target for its time; an enemy's channel links it to each hero it holds.
+TEST_P(DeliveryRoadTest, TheBattleShowsIt) {
+    const DeliveryCase& c = GetParam();
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string aim = kHere + "/battle-aim.png";
-    const std::string arrow = kHere + "/battle-arrow.png";
-    std::filesystem::remove(aim);
-    std::filesystem::remove(arrow);
-    const ClientRun run = FightAgainst(peers, kEnemyLegion, "battle_arrow",
-                                       "expect-shown l_aim\n"
-                                       "screenshot " +
-                                           aim +
-                                           "\n"
-                                           "expect-shown fx_arrow/u_flying\n"
-                                           "screenshot " +
-                                           arrow + "\n");
+    std::string script;
+    for (const DeliverySight& sight : c.sights) {
+        const std::string shot = kHere + "/" + sight.shot;
+        std::filesystem::remove(shot);
+        if (*sight.shown) script += std::string("expect-shown ") + sight.shown + "\n";
+        if (sight.wait > 0) script += "wait " + std::to_string(sight.wait) + "\n";
+        script += "screenshot " + shot + "\n";
+    }
+    const ClientRun run = FightAgainst(peers, kEnemyLegion, std::string("battle_") + c.name, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto marked = Engine::ReadPng(aim);
-    ASSERT_NE(marked, nullptr);
-    EXPECT_GT(CountColour(*marked, kAimRed), 20) << "the aim marker under the target";
-    const auto flying = Engine::ReadPng(arrow);
-    ASSERT_NE(flying, nullptr);
-    EXPECT_GT(CountColour(*flying, kFlyingOrange), 20) << "the arrow in flight";
+    for (const DeliverySight& sight : c.sights) {
+        const auto picture = Engine::ReadPng(kHere + "/" + sight.shot);
+        ASSERT_NE(picture, nullptr) << sight.shot;
+        if (sight.least > 0) {
+            EXPECT_GT(CountColour(*picture, sight.colour), sight.least) << sight.what;
+        }
+    }
 }
 
-// A hero of the player's team casts its chain lightning on auto-play: the bolt jumps from the
-// hero through the nearest enemies.
-TEST(BattleRoadTest, AHerosChainLightningJumpsThroughTheNearestEnemies) {
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-    std::string error;
-    ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string chain = kHere + "/battle-chain.png";
-    const std::string fallen = kHere + "/battle-fallen.png";
-    std::filesystem::remove(chain);
-    std::filesystem::remove(fallen);
-    const ClientRun run = FightAgainst(peers, kEnemyLegion, "battle_chain",
-                                       "expect-shown t_lightning\n"
-                                       "screenshot " +
-                                           chain +
-                                           "\n"
-                                           // The struck fall: their figures lie beneath the living.
-                                           "wait 1\n"
-                                           "screenshot " +
-                                           fallen + "\n");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto struck = Engine::ReadPng(chain);
-    ASSERT_NE(struck, nullptr);
-    EXPECT_GT(CountColour(*struck, kLightningBlue), 10) << "the lightning's bolt";
-    EXPECT_GT(std::filesystem::file_size(fallen), 0u);
-}
-
-// A hero of the player's team summons its totem at its target: the totem stands there for its
-// time and then strikes.
-TEST(BattleRoadTest, AHerosSummonedTotemStandsAtItsTarget) {
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-    std::string error;
-    ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string totem = kHere + "/battle-totem.png";
-    std::filesystem::remove(totem);
-    const ClientRun run = FightAgainst(peers, kEnemyLegion, "battle_totem",
-                                       "expect-shown fx_totem/u_flying\n"
-                                       "wait 0.5\n"
-                                       "screenshot " +
-                                           totem + "\n");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto standing = Engine::ReadPng(totem);
-    ASSERT_NE(standing, nullptr);
-    EXPECT_GT(CountColour(*standing, kFlyingOrange), 20) << "the totem's figure";
-}
-
-// An enemy hero channels its guide skill: a line links it to each struck player hero while the
-// channel holds them.
-TEST(BattleRoadTest, AnEnemysChannelLinksItToTheHeroesItHolds) {
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-    std::string error;
-    ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string channel = kHere + "/battle-channel.png";
-    std::filesystem::remove(channel);
-    const ClientRun run = FightAgainst(peers, kEnemyLegion, "battle_channel",
-                                       "expect-shown fx_lightning\n"
-                                       "wait 0.2\n"
-                                       "screenshot " +
-                                           channel + "\n");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto linked = Engine::ReadPng(channel);
-    ASSERT_NE(linked, nullptr);
-    EXPECT_GT(CountColour(*linked, kGuideBlue), 10) << "the channel's line";
-}
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DeliveryRoadTest,
+    ::testing::Values(
+        DeliveryCase{
+            "arrow",
+            {{"l_aim", 0, "battle-aim.png", kAimRed, 20, "the aim marker under the target"},
+             {"fx_arrow/u_flying", 0, "battle-arrow.png", kFlyingOrange, 20, "the arrow in flight"}}},
+        DeliveryCase{"chain",
+                     {{"t_lightning", 0, "battle-chain.png", kLightningBlue, 10, "the lightning's bolt"},
+                      {"", 1, "battle-fallen.png", 0, 0, "the struck lying beneath the living"}}},
+        DeliveryCase{
+            "totem",
+            {{"fx_totem/u_flying", 0.5, "battle-totem.png", kFlyingOrange, 20, "the totem's figure"}}},
+        DeliveryCase{"channel",
+                     {{"fx_lightning", 0.2, "battle-channel.png", kGuideBlue, 10, "the channel's line"}}}),
+    [](const ::testing::TestParamInfo<DeliveryCase>& param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace Vek::DevServer
