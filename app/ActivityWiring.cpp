@@ -328,7 +328,7 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
     };
     ports.pollHero = [](int heroId) {
         const auto hero = heroId > 0 ? Module::Hero::HeroManager::createHero(heroId) : nullptr;
-        return hero ? Act::OpenActPorts::PollHero{hero->config.name(), hero->AssetHead()}
+        return hero ? Act::OpenActPorts::PollHero{hero->config.name(), hero->AssetCard()}
                     : Act::OpenActPorts::PollHero{};
     };
     ports.delay = [](std::function<void()> call, float seconds) {

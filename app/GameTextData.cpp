@@ -23,4 +23,8 @@ std::string GameTextData::SiegeItemName(std::uint32_t itemId) const {
     return itemName ? itemName(itemId) : std::string();
 }
 
+std::optional<std::string> GameTextData::GuildCraftCity(int cityId) const {
+    return guildCraftCity ? guildCraftCity(cityId) : std::nullopt;
+}
+
 } // namespace Vek::App

@@ -17,10 +17,12 @@ public:
     std::function<std::optional<NobilityRow>(std::uint32_t rank)> nobility;
     std::function<std::optional<SiegeCityRow>(int cityId)> siegeCity;
     std::function<std::string(std::uint32_t itemId)> itemName;
+    std::function<std::optional<std::string>(int cityId)> guildCraftCity;
 
     std::optional<NobilityRow> Nobility(std::uint32_t rank) const override;
     std::optional<SiegeCityRow> SiegeCity(int cityId) const override;
     std::string SiegeItemName(std::uint32_t itemId) const override;
+    std::optional<std::string> GuildCraftCity(int cityId) const override;
 };
 
 } // namespace Vek::App

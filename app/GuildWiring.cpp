@@ -1,4 +1,5 @@
 #include "GuildWiring.h"
+#include "GameTextData.h"
 #include "TrialWiring.h"
 #include "activities/shop/store/ShopManager.h"
 
@@ -85,6 +86,11 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
     model->margsig = &Module::MainUI::HudWiring::MarkSignal();
     Module::UI::UiWiring* windows = &ui;
     Module::Guild::GuildPorts& ports = model->ports;
+    // The texts naming a city of the guild craft's map read its row.
+    GameTextData::Installed().guildCraftCity = [](int cityId) -> std::optional<std::string> {
+        Core::ConfigManager* configs = Core::ConfigManager::instance;
+        return configs ? Module::GuildCraft::CityName(*configs, cityId) : std::nullopt;
+    };
     ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     ports.showSysmsgArgs = [](int id, std::vector<Utils::FormatArg> args) {
         Module::Sysmsg::SysmsgManager::Execute(id, std::move(args));

@@ -30,5 +30,17 @@ TEST(GameTextDataTest, TheFormatterNamesSiegeCitiesAndRanksThroughTheFilledLooku
     std::tie(data.siegeCity, data.itemName, data.nobility) = saved;
 }
 
+TEST(GameTextDataTest, TheFormatterNamesGuildCraftCitiesThroughTheFilledLookup) {
+    GameTextData& data = GameTextData::Installed();
+    const auto saved = data.guildCraftCity;
+    data.guildCraftCity = [](int cityId) -> std::optional<std::string> {
+        if (cityId != 2) return std::nullopt;
+        return "Stonegate";
+    };
+    EXPECT_EQ(Utils::StringUtils::Format("{0:WF_CITY}", {2}).value_or(""), "Stonegate");
+    EXPECT_EQ(Utils::StringUtils::Format("{0:WF_CITY}", {4}).value_or("?"), "") << "a city without a row";
+    data.guildCraftCity = saved;
+}
+
 } // namespace
 } // namespace Vek::App

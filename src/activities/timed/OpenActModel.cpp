@@ -153,6 +153,8 @@ OpenActPtr OpenActModel::parseActInfo(const PB::S_WonderActivity_Data_0x939& rec
     act->progressList = record.totalData;
     act->startTime = record.startTime;
     act->endTime = record.finishTime;
+    Core::Debugger::Log("redState = " + std::to_string(act->redState) +
+                        ", newState = " + std::to_string(act->newState));
     if (configs) {
         if (const auto it = configs->titleDic.find(act->id); it != configs->titleDic.end()) {
             act->config = it->second;
@@ -170,7 +172,9 @@ OpenActPtr OpenActModel::parseActInfo(const PB::S_WonderActivity_Data_0x939& rec
         cell->secondId = decoded.secondId;
         cell->maxCount = decoded.maxCount;
         if (act->typeId != kGroupBuyType && configs) {
-            const int key = act->typeId == kFestivalType ? OpenActKey(act->id, cell->index, cell->secondId)
+            // A festival's cells are numbered per day; a share cell also by its second id.
+            const int key = act->typeId == kFestivalType ? act->id * 100 + act->day * 10 + cell->index
+                            : act->typeId == kShareType  ? OpenActKey(act->id, cell->index, cell->secondId)
                                                          : OpenActKey(act->id, cell->index, 0);
             if (const auto it = configs->allDic.find(key); it != configs->allDic.end())
                 cell->configVO = it->second;
@@ -466,8 +470,10 @@ bool OpenActModel::GetActivityCount(int tabType) const {
 
 void OpenActModel::updateRedpoint() {
     int mark = 0;
-    for (const auto& [id, act] : actDic)
+    for (const auto& [id, act] : actDic) {
+        Core::Debugger::Log("---------------" + std::to_string(act->newState) + "-----------------------");
         mark = std::max(mark, static_cast<int>(CalcMarkPoint(act->redState, act->newState)));
+    }
     UpdateMenuMarkPoint(kListMarkKey, mark);
 }
 

@@ -31,6 +31,12 @@ std::span<const Core::RowClassInfo> GuildTableRowClasses() {
         Core::RowClassInfoOf<GuildRetrialConfig>(),
         Core::RowClassInfoOf<GuildCraft::GCraftText>(),
         Core::RowClassInfoOf<GuildCraft::GuildCraftCityConfig>(),
+        Core::RowClassInfoOf<GuildCraft::GCraftCartPathConfig>(),
+        Core::RowClassInfoOf<GuildCraft::GCraftEventConfig>(),
+        Core::RowClassInfoOf<GuildCraft::GCraftNimbusConfig>(),
+        Core::RowClassInfoOf<GuildCraft::GCraftSkillConfig>(),
+        Core::RowClassInfoOf<GuildCraft::WarfareScoreReward>(),
+        Core::RowClassInfoOf<Core::PB::GuildCraftQuestConfig>(),
         Core::RowClassInfoOf<GuildWar::GWConfig>(),
         Core::RowClassInfoOf<GuildWar::GWCardConfig>(),
         Core::RowClassInfoOf<GuildWar::GWRewardConfig>(),
@@ -66,3 +72,14 @@ std::vector<std::string> hideNums(const GWConfig& row, int level) {
 }
 
 } // namespace Vek::Module::GuildWar
+
+namespace Vek::Module::GuildCraft {
+
+std::optional<std::string> CityName(Core::ConfigManager& manager, int id) {
+    const auto cities = manager.GetConfig<std::int32_t, GuildCraftCityConfig>();
+    const GuildCraftCityConfig* row = cities ? (*cities)[id] : nullptr;
+    if (!row) return std::nullopt;
+    return row->cityname();
+}
+
+} // namespace Vek::Module::GuildCraft

@@ -48,7 +48,10 @@ public:
 
     // The item's first row; null when it has no recipe.
     const ItemAssembleConfig* GetConfig(int itemId) const;
-    ItemAssembleIter GetConfigIter(int itemId) const { return ItemAssembleIter(*this, itemId); }
+    ItemAssembleIter GetConfigIter(int itemId) const {
+        CheckStale();
+        return ItemAssembleIter(*this, itemId);
+    }
     // Every row of the item, in table order.
     std::vector<const ItemAssembleConfig*> RowsOf(int itemId) const;
 

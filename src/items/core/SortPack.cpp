@@ -21,6 +21,9 @@ std::size_t SortPack::IndexOf(const Item& item) const {
 
 void SortPack::Insert(const std::shared_ptr<Item>& item) {
     if (lazy) {
+        // A later full list may hand an item to the pack by Add before LoadEnd inserts
+        // every pack item: the list keeps it once.
+        if (IndexOf(*item) != itemList.size()) return;
         itemList.push_back(item);
         dirty = true;
         return;

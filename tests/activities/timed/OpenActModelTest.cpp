@@ -110,6 +110,34 @@ TEST_F(OpenActModelTest, TheListJoinsRowsFiltersAndSorts) {
     EXPECT_EQ(act->cellList[1]->configVO->Key(), 64502);
 }
 
+TEST_F(OpenActModelTest, CellsFindTheirRowsByTheActivityKindsKey) {
+    // Title rows end in 1; the festival (logic 14) numbers cells per day, the share activity
+    // (logic 18) by cell and second id, the others by cell alone.
+    table.Load(configs, {{.id = 120, .serialId = 11, .logic = 14},
+                         {.id = 120, .serialId = 23, .logic = 14},
+                         {.id = 120, .serialId = 2, .secondId = 3, .logic = 14},
+                         {.id = 130, .serialId = 1, .logic = 18},
+                         {.id = 130, .serialId = 2, .secondId = 3, .logic = 18},
+                         {.id = 130, .serialId = 2, .logic = 18},
+                         {.id = 140, .serialId = 1, .logic = 1},
+                         {.id = 140, .serialId = 2, .logic = 1}});
+    const std::uint32_t secondIdThree = 2u << 8;
+    const struct {
+        RecordSpec record;
+        int expectedKey;
+    } cases[] = {
+        {{.id = 120, .day = 2, .cells = {0, 0, 0}}, 12023},
+        {{.id = 130, .cells = {0, secondIdThree}}, 13023},
+        {{.id = 140, .cells = {0, secondIdThree}}, 14002},
+    };
+    for (const auto& c : cases) {
+        const OpenActPtr act = model.parseActInfo(Testing::MakeRecord(c.record));
+        const OpenActCellPtr& last = act->cellList.back();
+        ASSERT_TRUE(last->configVO) << c.record.id;
+        EXPECT_EQ(last->configVO->Key(), c.expectedKey) << c.record.id;
+    }
+}
+
 TEST_F(OpenActModelTest, TheNewWordBeatsTheRedPointUntilItIsCleaned) {
     List({{.id = 645, .isNew = true}, {.id = 646, .red = true}});
     ASSERT_FALSE(marks.empty());

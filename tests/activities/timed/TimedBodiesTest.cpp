@@ -369,6 +369,26 @@ TEST_F(TimedBodiesTest, PhoneBindingChecksItsInputAndWaitsAMinuteForANewCode) {
     EXPECT_EQ(view->sendCodeTime, 0u);
 }
 
+TEST_F(TimedBodiesTest, TheSendButtonGetsItsOwnColourAndCaptionBackAfterTheWait) {
+    const Engine::Color green{0.25f, 0.56f, 0.25f, 1.f};
+    GameObject* root = GameObject::Create("bindPhoneNumberView");
+    GameObject* send = Child(root, "sendCodeBtn");
+    send->AddComponent<Engine::UISprite>()->color = green;
+    auto* caption = Child(send, "Label")->AddComponent<Engine::UILabel>();
+    auto* view = root->AddComponent<BindPhoneNumberView>();
+    scene.RunFrame();
+    view->setData(Act(710, 25, {kNotReached}), true);
+    // The window's texts may land after the view's first frame.
+    caption->text("Send code");
+    OpenActSignal::BindPhoneNumberSignal.Dispatch(0);
+    OpenActSignal::BindPhoneNumberSignal.Dispatch(1);
+    EXPECT_EQ(caption->text(), "Send code");
+    const Engine::Color shown = send->GetComponent<Engine::UISprite>()->color;
+    EXPECT_FLOAT_EQ(shown.r, green.r);
+    EXPECT_FLOAT_EQ(shown.g, green.g);
+    EXPECT_FLOAT_EQ(shown.b, green.b);
+}
+
 TEST_F(TimedBodiesTest, AnAuthenticatedAccountClaimsAndARefusalAsksToAuthenticateAgain) {
     OpenActPtr act = Act(720, 26, {kNotReached});
     int site = 1;

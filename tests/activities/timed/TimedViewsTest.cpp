@@ -185,6 +185,24 @@ TEST(OpenActItemLookTest, ProgressByKindAndState) {
     }
 }
 
+TEST(OpenActItemLookTest, ACellThatLeadsElsewhereSaysSoWhileItIsNotReached) {
+    const struct {
+        int logic, state;
+        int caption;
+        bool pressable;
+    } cases[] = {
+        {11, kNotReached, 237, true}, {32, kNotReached, 237, true}, {18, kNotReached, 346, true},
+        {1, kNotReached, 315, false}, {11, kClaimable, 315, true},
+    };
+    for (const auto& c : cases) {
+        OpenActConfigVO row;
+        row.typeId = c.logic;
+        const OpenActItemLook look = LookOf(row, c.state, {}, 1, {});
+        EXPECT_EQ(look.caption, c.caption) << "logic " << c.logic << " state " << c.state;
+        EXPECT_EQ(look.pressable, c.pressable) << "logic " << c.logic << " state " << c.state;
+    }
+}
+
 TEST(ActDatesTest, DatesReadAtTheServersZoneAndNoneForZeroes) {
     // 2026-12-28 02:00 UTC is 10:00 at UTC+8.
     EXPECT_EQ(FormatActDate(1798423200, "yyyy-MM-dd HH:mm"), "2026-12-28 10:00");

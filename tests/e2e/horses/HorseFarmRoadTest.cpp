@@ -135,9 +135,9 @@ TEST(HorseFarmRoadTest, IdentifyingAllListsTheNewHorsesInTheItemWindow) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string shot = kBuild + "/tests/e2e/horses/horsefarm-batch.png";
+    const std::string shot = kBuild + "/tests/e2e/horses/horsefarm-identifyall.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("horsefarm-batch",
+    const std::string script = WriteScript("horsefarm-identifyall",
                                            "wait-state 17\n"
                                            "wait 1\n"
                                            "click ImperialCity/Map/StructureContainer/8/Image\n"
@@ -150,8 +150,9 @@ TEST(HorseFarmRoadTest, IdentifyingAllListsTheNewHorsesInTheItemWindow) {
                                            "expect-text HorseIdentify/Number 0/200\n"
                                            "screenshot " +
                                                shot + "\n");
-    const ClientRun run = RunClient(
-        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsefarm-batch");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
+                  "horsefarm-identifyall");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::uint32_t> identified;
     for (const ClientFrame& frame : peers.game.Received())

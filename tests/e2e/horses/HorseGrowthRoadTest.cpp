@@ -13,6 +13,7 @@
 
 #include "DemoHorseItems.h"
 #include "proto/C_Horse_Inherit_0x508.h"
+#include "proto/C_Horse_Merge_0x506.h"
 #include "proto/C_Horse_Refine_0x504.h"
 #include "proto/C_Horse_Refinesave_0x505.h"
 #include "proto/C_Horse_Wake_0x507.h"
@@ -20,6 +21,8 @@
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/RoleBook.h"
+
+#include <algorithm>
 
 namespace Vek::DevServer {
 namespace {
@@ -297,6 +300,79 @@ TEST(HorseGrowthRoadTest, TheMergeWindowPreviewsTheHorseOfItsMode) {
     EXPECT_NE(four, std::string::npos) << run.output;
     EXPECT_LT(five, four);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// Four four-star orange horses in the pack make a five-star merge: the player picks all four
+// in the selection window, merges them, meets the server's new horse in the new-horse window
+// and comes back to an empty choice.
+TEST(HorseGrowthRoadTest, TheMergeWindowMergesFourChosenHorsesIntoTheNewHorse) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    constexpr std::uint32_t kFirstMergeHorse = 90940, kMoreFourStarHorses = 3;
+    peers.game.Items().PrepareBook("demo", [](Book& book) {
+        for (std::uint32_t i = 0; i < kMoreFourStarHorses; ++i)
+            book.separate[kFirstMergeHorse + i] = {.id = ItemBook::kRedHare,
+                                                   .attr = {kFourStarWords[0], kFourStarWords[1]}};
+    });
+    const std::string pickShot = kBuild + "/tests/e2e/horses/horsemerge-picked.png";
+    const std::string shot = kBuild + "/tests/e2e/horses/horsemerge-new.png";
+    for (const std::string& file : {pickShot, shot}) std::filesystem::remove(file);
+    std::string pick;
+    for (int i = 0; i < 4; ++i)
+        pick += "click HorseSelectView/Grid/Items/IconContain/Icon" + std::to_string(i) + "\n";
+    const std::string script = WriteScript("horsemergedone",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/8/Image\n"
+                                           "click ImperialCity/OptionView/Cells/460\n"
+                                           "wait 1\n"
+                                           "click HorseMergeView/Slot\n"
+                                           "wait 0.5\n"
+                                           "click HorseSelectView/BtnSelect\n"
+                                           "wait 0.3\n"
+                                           "expect-text AlertWithButtonView/Label Choose all the horses "
+                                           "first.\n"
+                                           "click AlertWithButtonView/Buttons/OkButton\n"
+                                           "expect-gone AlertWithButtonView/Buttons/OkButton\n"
+                                           "expect-shown HorseSelectView/BtnSelect\n" +
+                                               pick +
+                                               "expect-text HorseSelectView/SelectLabel 4/4\n"
+                                               "click HorseSelectView/BtnSelect\n"
+                                               "wait 0.5\n"
+                                               "expect-gone HorseSelectView/BtnSelect\n"
+                                               "expect-gone HorseMergeView/Slot/Default\n"
+                                               "expect-shown HorseMergeView/Slot/HorseImage\n"
+                                               "expect-shown HorseMergeView/HorseBody/Horse_RedHare\n"
+                                               "screenshot " +
+                                               pickShot +
+                                               "\n"
+                                               "click HorseMergeView/BtnMerge\n"
+                                               "wait 2\n"
+                                               "expect-shown NewHorse/Btn\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click NewHorse/Btn\n"
+                                               "wait 0.5\n"
+                                               "expect-shown HorseMergeView/Slot/Default\n"
+                                               "expect-gone HorseMergeView/Slot/HorseImage\n"
+                                               "expect-gone HorseMergeView/IdentifySuccess\n"
+                                               "expect-shown HorseMergeView/FiveStar\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsemergedone");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto merges = Requests<Core::PB::C_Horse_Merge_0x506>(peers, 0x506);
+    ASSERT_EQ(merges.size(), 1u) << "the first confirmation with no horse chosen sends nothing";
+    EXPECT_EQ(merges[0].type, 1u);
+    ASSERT_EQ(merges[0].uids.size(), 4u);
+    for (std::uint32_t i = 0; i < kMoreFourStarHorses; ++i)
+        EXPECT_NE(std::find(merges[0].uids.begin(), merges[0].uids.end(), kFirstMergeHorse + i),
+                  merges[0].uids.end());
+    const Book book = peers.game.Items().Of("demo");
+    for (const std::uint32_t uid : merges[0].uids) EXPECT_FALSE(book.separate.contains(uid)) << uid;
+    EXPECT_NE(run.output.find("with 5 stars"), std::string::npos) << run.output;
+    for (const std::string& file : {pickShot, shot}) EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
 
 // Gold awakening at lord level 230: the rider's six-hole red horse and four more like it

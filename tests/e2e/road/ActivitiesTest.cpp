@@ -129,136 +129,150 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
     const std::string codeShot = kBuild + "/tests/e2e/road/timed-activity-gift-code.png";
     const std::string sevenDayShot = kBuild + "/tests/e2e/road/timed-activity-seven-day.png";
     const std::string recruitShot = kBuild + "/tests/e2e/road/timed-activity-recruit.png";
-    for (const std::string& shot : {claimShot, codeShot, sevenDayShot, recruitShot})
+    const std::string pollShot = kBuild + "/tests/e2e/road/timed-activity-hero-poll.png";
+    for (const std::string& shot : {claimShot, codeShot, sevenDayShot, recruitShot, pollShot})
         std::filesystem::remove(shot);
     // The level rush is the first tab; its first cell is reached, the gift code is the second tab.
     const std::string window = "OpenActivity/";
     const std::string cell = window + "Factory/listView/Grid/0/";
     const std::string code = window + "Factory/giftCode/Exchange/";
-    const std::string script = WriteScript("timed",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "click Menu146\n"
-                                           "expect-text " +
-                                               window +
-                                               "Tabs/Grid/0/Name Level rush\n"
-                                               "expect-text " +
-                                               cell +
-                                               "progress_label 12/10\n"
-                                               "expect-shown " +
-                                               window +
-                                               "Factory/listView/Grid/2/received\n"
-                                               "click " +
-                                               cell +
-                                               "btn\n"
-                                               "expect-text ItemGetView/Confirm/Label OK\n"
-                                               "wait 0.5\n"
-                                               "screenshot " +
-                                               claimShot +
-                                               "\n"
-                                               "click ItemGetView/Confirm\n"
-                                               "expect-shown " +
-                                               cell +
-                                               "received\n"
-                                               "click " +
-                                               window +
-                                               "Tabs/Grid/1\n"
-                                               "expect-shown " +
-                                               code +
-                                               "Send\n"
-                                               "type " +
-                                               code +
-                                               "Input VEK2026\n"
-                                               "click " +
-                                               code +
-                                               "Send\n"
-                                               "expect-text ItemGetView/Confirm/Label OK\n"
-                                               "wait 0.5\n"
-                                               "screenshot " +
-                                               codeShot +
-                                               "\n"
-                                               "click ItemGetView/Confirm\n"
-                                               "click " +
-                                               window +
-                                               "Tabs/Grid/2\n"
-                                               "expect-shown " +
-                                               window +
-                                               "Factory/sevenDay/btnParent/1/yellow\n"
-                                               "click " +
-                                               window +
-                                               "Factory/sevenDay/list/1/btn\n"
-                                               "expect-text ItemGetView/Confirm/Label OK\n"
-                                               "wait 0.5\n"
-                                               "screenshot " +
-                                               sevenDayShot +
-                                               "\n"
-                                               "click ItemGetView/Confirm\n"
-                                               "click " +
-                                               window +
-                                               "Tabs/Grid/4\n"
-                                               "click " +
-                                               window +
-                                               "Factory/godTreasureView/boxParent/1\n"
-                                               "click GodTreasureBuy/buyBlock/btn\n"
-                                               "expect-text ItemGetView/Confirm/Label OK\n"
-                                               "click ItemGetView/Confirm\n"
-                                               "expect-gone GodTreasureBuy\n"
-                                               "click " +
-                                               window +
-                                               "Tabs/Grid/5\n"
-                                               "expect-text " +
-                                               window +
-                                               "Factory/conveneView/CodeLabel INV-demo\n"
-                                               "click " +
-                                               window +
-                                               "Tabs/Grid/6\n"
-                                               "click " +
-                                               window +
-                                               "Factory/heroUpgradeView/cardParent/0/supportBtn\n"
-                                               "expect-shown " +
-                                               window +
-                                               "Factory/heroUpgradeView/cardParent/0/voted\n"
-                                               "expect-text ItemGetView/Confirm/Label OK\n"
-                                               "click ItemGetView/Confirm\n"
-                                               "click " +
-                                               window +
-                                               "Tabs/Grid/7\n"
-                                               "expect-text " +
-                                               window +
-                                               "Tabs/Grid/7/Name Hero recruit\n"
-                                               "click " +
-                                               window +
-                                               "Factory/activeReward/scrollView/1/btn\n"
-                                               "expect-text ItemGetView/Confirm/Label OK\n"
-                                               "click ItemGetView/Confirm\n"
-                                               "click " +
-                                               window +
-                                               "Factory/activeReward/cardParent/2/recruitBtn\n"
-                                               "click AlertWithButtonView/Buttons/OkButton\n"
-                                               "expect-text ItemGetView/Confirm/Label OK\n"
-                                               "wait 0.5\n"
-                                               "screenshot " +
-                                               recruitShot +
-                                               "\n"
-                                               "click ItemGetView/Confirm\n"
-                                               "click " +
-                                               window +
-                                               "Tabs/Grid/8\n"
-                                               "expect-text " +
-                                               window +
-                                               "Factory/bigGift/progress_label Big gift\n"
-                                               "click " +
-                                               window +
-                                               "Factory/bigGift/btn\n"
-                                               "expect-text ItemGetView/Confirm/Label OK\n"
-                                               "click ItemGetView/Confirm\n"
-                                               "expect-shown " +
-                                               window + "Factory/bigGift/buyed\n");
+    const std::string script =
+        WriteScript("timed",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click Menu146\n"
+                    "expect-text " +
+                        window +
+                        "Tabs/Grid/0/Name Level rush\n"
+                        "expect-text " +
+                        cell +
+                        "progress_label 12/10\n"
+                        "expect-shown " +
+                        window +
+                        "Factory/listView/Grid/2/received\n"
+                        "click " +
+                        cell +
+                        "btn\n"
+                        "expect-text ItemGetView/Confirm/Label OK\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        claimShot +
+                        "\n"
+                        "click ItemGetView/Confirm\n"
+                        "expect-shown " +
+                        cell +
+                        "received\n"
+                        "click " +
+                        window +
+                        "Tabs/Grid/1\n"
+                        "expect-shown " +
+                        code +
+                        "Send\n"
+                        "type " +
+                        code +
+                        "Input VEK2026\n"
+                        "click " +
+                        code +
+                        "Send\n"
+                        "expect-text ItemGetView/Confirm/Label OK\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        codeShot +
+                        "\n"
+                        "click ItemGetView/Confirm\n"
+                        "click " +
+                        window +
+                        "Tabs/Grid/2\n"
+                        "expect-shown " +
+                        window +
+                        "Factory/sevenDay/btnParent/1/yellow\n"
+                        "click " +
+                        window +
+                        "Factory/sevenDay/list/1/btn\n"
+                        "expect-text ItemGetView/Confirm/Label OK\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        sevenDayShot +
+                        "\n"
+                        "click ItemGetView/Confirm\n"
+                        "click " +
+                        window +
+                        "Tabs/Grid/4\n"
+                        "click " +
+                        window +
+                        "Factory/godTreasureView/boxParent/1\n"
+                        "click GodTreasureBuy/buyBlock/btn\n"
+                        "expect-text ItemGetView/Confirm/Label OK\n"
+                        "click ItemGetView/Confirm\n"
+                        "expect-gone GodTreasureBuy\n"
+                        "click " +
+                        window +
+                        "Tabs/Grid/5\n"
+                        "expect-text " +
+                        window +
+                        "Factory/conveneView/CodeLabel INV-demo\n"
+                        "click " +
+                        window +
+                        "Tabs/Grid/6\n"
+                        "click " +
+                        window +
+                        "Factory/heroUpgradeView/cardParent/0/supportBtn\n"
+                        "expect-shown " +
+                        window +
+                        "Factory/heroUpgradeView/cardParent/0/voted\n"
+                        "expect-text ItemGetView/Confirm/Label OK\n"
+                        "click ItemGetView/Confirm\n"
+                        // Each candidate shows its hero card.
+                        "expect-sprite " +
+                        window +
+                        "Factory/heroUpgradeView/cardParent/1/card Hero_FullBody_hero_102\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        pollShot +
+                        "\n"
+                        "click " +
+                        window +
+                        "Tabs/Grid/7\n"
+                        "expect-text " +
+                        window +
+                        "Tabs/Grid/7/Name Hero recruit\n"
+                        "expect-sprite " +
+                        window +
+                        "Factory/activeReward/cardParent/0/card Hero_FullBody_hero_101\n"
+                        "click " +
+                        window +
+                        "Factory/activeReward/scrollView/1/btn\n"
+                        "expect-text ItemGetView/Confirm/Label OK\n"
+                        "click ItemGetView/Confirm\n"
+                        "click " +
+                        window +
+                        "Factory/activeReward/cardParent/2/recruitBtn\n"
+                        "click AlertWithButtonView/Buttons/OkButton\n"
+                        "expect-text ItemGetView/Confirm/Label OK\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        recruitShot +
+                        "\n"
+                        "click ItemGetView/Confirm\n"
+                        "click " +
+                        window +
+                        "Tabs/Grid/8\n"
+                        "expect-text " +
+                        window +
+                        "Factory/bigGift/progress_label Big gift\n"
+                        "click " +
+                        window +
+                        "Factory/bigGift/btn\n"
+                        "expect-text ItemGetView/Confirm/Label OK\n"
+                        "click ItemGetView/Confirm\n"
+                        "expect-shown " +
+                        window + "Factory/bigGift/buyed\n");
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "timed");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x942), 4u) << run.output;
     EXPECT_EQ(peers.game.Count(0x945), 1u) << "the recruit" << run.output;
     EXPECT_TRUE(std::filesystem::exists(recruitShot)) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(pollShot)) << run.output;
     EXPECT_EQ(peers.game.Count(0x2C), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x949), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x96E), 1u) << run.output;

@@ -3,7 +3,8 @@
 // the guild's 16 camps), the war banner camp opens the sign-up window, signing up
 // shows the signed-up mark, and closing the map tells the server the lord left and brings
 // back the home city with its main screen, which the map had replaced. The
-// sign-up window's rule button shows the guild war's rules.
+// sign-up window's rule button shows the guild war's rules. The forge, one of the four build
+// camps, takes the lord's construction of the day and shows its once-reward.
 
 #include "ClientRunKit.h"
 #include "proto/C_GuildWar_Enter_0x850.h"
@@ -110,6 +111,43 @@ TEST_F(GuildWarRoadTest, TheSignUpWindowShowsTheGuildWarsRules) {
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war-rule");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(GuildWarRoadTest, TheDemoLeaderBuildsTheForgeAndIsShownItsOnceReward) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-war-build.png";
+    const std::string rewardShot = kBuild + "/tests/e2e/road/guild-war-build-reward.png";
+    std::filesystem::remove(shot);
+    std::filesystem::remove(rewardShot);
+    const std::string row = "GuildWarBuild/items/Item0/";
+    const std::string script =
+        WriteScript("guild-war-build", kToGuildCampMap +
+                                           "wait 1.5\n"
+                                           "click GuildWarMain/map/GWMapContainer/GWCities/City5/btn\n"
+                                           "expect-text GuildWarBuild/progressLabel 50/200\n"
+                                           // The lord has not built today: both rows offer a construction.
+                                           "expect-shown " +
+                                           row + "btn\n" + "expect-shown GuildWarBuild/items/Item1/btn\n" +
+                                           "wait 0.3\n"
+                                           "screenshot " +
+                                           shot + "\n" + "click " + row + "btn\n" +
+                                           // The common construction adds its points and marks the day.
+                                           "expect-text GuildWarBuild/progressLabel 60/200\n"
+                                           "expect-shown " +
+                                           row + "builded\n" + "expect-gone " + row + "btn\n" +
+                                           // The row's once-reward follows the construction.
+                                           "expect-shown ItemGetView/Confirm\n"
+                                           "expect-text ItemGetView/IncomeList/name Bread\n"
+                                           "wait 0.3\n"
+                                           "screenshot " +
+                                           rewardShot + "\n" + "click ItemGetView/Confirm\n" +
+                                           "expect-gone ItemGetView\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war-build");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4A0), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(rewardShot) && std::filesystem::file_size(rewardShot) > 0)
+        << run.output;
 }
 
 } // namespace

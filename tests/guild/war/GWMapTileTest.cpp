@@ -11,7 +11,10 @@
 #include "engine/ui/UISprite.h"
 #include "guild/war/view/GWMapCell.h"
 #include "guild/war/view/GuildCraftMapTest.h"
+#include "guild/war/view/GuildCraftParts.h"
+#include "guild/war/view/GuildWarWindows.h"
 #include "ui/template/TemplateComponents.h"
+#include "ui/template/WindowTemplateBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,34 @@ TEST_F(GWMapTileTest, AMapShownSmallerKeepsOnTheTilesItsWiderWindowReaches) {
     Frame();
     EXPECT_TRUE(Tile(9)->ActiveSelf());
     EXPECT_FALSE(Tile(12)->ActiveSelf());
+}
+
+// The craft map's scene, which the scripts read, carries its cells with their cities and
+// its road tool; a copy of it carries its own.
+TEST(GuildCraftPartsTest, ACraftMapTemplateCarriesItsCellsCitiesAndRoadTool) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    RegisterGuildWarTemplateComponents();
+    std::string error;
+    Engine::GameObject* built = UI::BuildWindowTemplateFromJson(
+        R"({"prefab": "UI/GuildCraft/Map", "root": {"name": "Map", "children": [
+            {"name": "Cell0", "components": [{"type": "Vek.Module.GuildCraft.GcraftMapCell"}],
+             "children": [{"name": "City1"}, {"name": "City2"}]},
+            {"name": "Roads", "components": [{"type": "Vek.Module.GuildCraft.GuildWarTool"}]}]}})",
+        &error);
+    ASSERT_NE(built, nullptr) << error;
+    Engine::GameObject* map = Engine::Object::Instantiate(*built, nullptr);
+    map->SetActive(true);
+    const auto* cell = map->GetComponentAt<GuildCraft::GcraftMapCell>("Cell0");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->cities.size(), 2u);
+    EXPECT_EQ(cell->cities[0], map->FindChild("Cell0")->FindChild("City1"));
+    EXPECT_EQ(cell->cities[1], map->FindChild("Cell0")->FindChild("City2"));
+    const auto* roads = map->GetComponentAt<GuildCraft::GuildWarTool>("Roads");
+    ASSERT_NE(roads, nullptr);
+    EXPECT_FLOAT_EQ(roads->PointGapLength, 0.1f);
+    EXPECT_EQ(roads->start, 0);
+    EXPECT_EQ(roads->end, 1);
 }
 
 } // namespace

@@ -27,5 +27,17 @@ TEST(ItemAssembleSetTest, RowsOfAnItemStandTogetherAndABadIndexIsRefused) {
     EXPECT_EQ(none.Current(), nullptr);
 }
 
+TEST(ItemAssembleSetTest, AStaleTableSaysSoOnEveryLookupAndStillAnswers) {
+    ItemAssembleSet table;
+    const PB::Bytes bytes = PB::Encode(TestRecipes());
+    ASSERT_TRUE(table.ParseBytes(bytes));
+    table.ConfVer(Core::ConfigManager::confVer() + 1);
+    Core::Testing::LogCapture log;
+    EXPECT_NE(table.GetConfig(1001), nullptr);
+    ItemAssembleIter rows = table.GetConfigIter(1001);
+    EXPECT_TRUE(rows.MoveNext());
+    EXPECT_EQ(log.Count("this config must be cleaned up already"), 2);
+}
+
 } // namespace
 } // namespace Vek::Module::Inventory::Testing

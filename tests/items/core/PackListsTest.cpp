@@ -23,6 +23,18 @@ TEST_F(PackListsTest, ALazyListIsSortedWhenReadAndOnlyThen) {
     EXPECT_EQ(Ids(P::Pack_EquipAssemble), (std::vector<std::uint32_t>{kSword, kShield}));
 }
 
+TEST_F(PackListsTest, AnItemAddedBeforeLoadEndStandsOnceInALazyList) {
+    // The way a sub-system whose load has ended hands its pack items over on a later full list.
+    Deliver(List(1, {Stack(kSword, 3)}));
+    const ItemPtr shard = model.Item(kSword);
+    ASSERT_TRUE(shard);
+    pack.Logout();
+    pack.Add(shard);
+    pack.LoadEnd();
+    EXPECT_EQ(Ids(P::Pack_EquipAssemble), (std::vector<std::uint32_t>{kSword}));
+    EXPECT_EQ(Ids(P::Pack_All), (std::vector<std::uint32_t>{kSword}));
+}
+
 TEST_F(PackListsTest, TheWatcherCountsPossibleAssembliesPerGroup) {
     std::vector<std::pair<int, int>> raised;
     awatch.assembleChange->AddListener(

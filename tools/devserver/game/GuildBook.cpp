@@ -66,8 +66,9 @@ namespace PB = Core::PB;
 
 constexpr std::uint32_t kLeader = 3, kVice = 2, kElder = 1;
 constexpr std::size_t kNameLimitBytes = 36;
-// The demo guild's status word: guild-war state 1, the guild mail still to send today (bit 4 clear).
-constexpr std::uint32_t kDemoStatus = 0x01;
+// The demo guild's status word: guild-war state 1, the guild mail still to send today (bit 4 clear),
+// and its four build camps open to constructions (bit 9).
+constexpr std::uint32_t kDemoStatus = 0x01 | 1u << 9;
 // The lord's guild status bits: donated today (1) and the main window's box cleared (11).
 constexpr std::uint32_t kRaidUsedBit = 1u, kDonatedBit = 1u << 1, kBoxClearedBit = 1u << 11;
 // Raid refusals: the lord is in a team already (3), the team is full or gone (4).

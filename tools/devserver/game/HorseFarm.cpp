@@ -234,8 +234,6 @@ std::vector<Reply> HorseFarm::Inherit(const std::string& user, const Bytes& body
 
 std::vector<Reply> HorseFarm::Merge(const std::string& user, const Bytes& body) {
     constexpr std::uint32_t kMerged = 1, kRefused = 4;
-    // Attribute words of a horse of five and of six keys: four and five stars.
-    constexpr std::uint32_t kFourStars[] = {0x04030201u, 0x05u}, kFiveStars[] = {0x04030201u, 0x0605u};
     PB::S_Horse_Merge_0x506 reply;
     reply.result = kRefused;
     const auto request = PB::DecodeAs<PB::C_Horse_Merge_0x506>(body);
@@ -243,7 +241,8 @@ std::vector<Reply> HorseFarm::Merge(const std::string& user, const Bytes& body) 
     reply.type = request->type;
     const std::optional<Reply> spent = items_.Apply(user, request->uids, {});
     if (!spent) return {Reply::Of(reply)};
-    const std::uint32_t* words = request->type == 0 ? kFourStars : kFiveStars;
+    // A four-star merge (type 0) makes a horse of four stars, a five-star merge one of five.
+    const std::uint32_t* words = request->type == 0 ? ItemBook::kFourStarHorse : ItemBook::kFiveStarHorse;
     Reply change;
     const std::vector<std::uint32_t> made =
         items_.AddSeparate(user, {{.id = ItemBook::kRedHare, .attr = {words[0], words[1]}}}, change);

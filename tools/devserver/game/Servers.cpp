@@ -991,7 +991,9 @@ GameServer::GameServer()
     SetHandler(0x96E, Answer(logins, logins->timed, &TimedActivityDesk::PollVote));
     SetHandler(0x945, Answer(logins, logins->timed, &TimedActivityDesk::GetHero));
     SetHandler(0x1054, Answer(logins, logins->timed, &TimedActivityDesk::SendPhoneCode));
-    SetHandler(0x1055, Answer(logins, logins->timed, &TimedActivityDesk::BindPhone));
+    SetHandler(0x1055, [this, logins](const ClientFrame& frame) {
+        return logins->timed.BindPhone(logins->UserOn(frame.connection), frame.body, Now());
+    });
     SetHandler(0x1057, Answer(logins, logins->timed, &TimedActivityDesk::Authenticate));
     SetHandler(0x1072, Answer(logins, logins->timed, &TimedActivityDesk::Questionnaire));
     SetHandler(0x561, Answer(logins, logins->activities, &ActivityDesk::SignIn));

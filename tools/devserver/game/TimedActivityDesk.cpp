@@ -36,6 +36,7 @@
 #include "proto/S_WonderActivity_GetHeroRes_0x945.h"
 #include "proto/S_WonderActivity_GetQuestionnaireReward_0x1072.h"
 #include "proto/S_WonderActivity_InfoRes_0x940.h"
+#include "proto/S_WonderActivity_NewInfo_0x941.h"
 #include "proto/S_WonderActivity_OrderItems_0x955.h"
 #include "proto/S_WonderActivity_OrderRes_0x954.h"
 #include "proto/S_WonderActivity_SingleInfoRes_0x953.h"
@@ -64,7 +65,9 @@ const std::map<std::uint32_t, std::vector<std::uint64_t>> kCellRewards{
     {69002, {ItemWord(4, 10)}},
     {67001, {ItemWord(2, 3000)}},
     {71002, {ItemWord(4, 10)}},
-    {72001, {ItemWord(2, 6000), ItemWord(4, 30)}}};
+    {72001, {ItemWord(2, 6000), ItemWord(4, 30)}},
+    {82001, {ItemWord(2, 3000), ItemWord(501, 1)}},
+    {82002, {ItemWord(4, 10)}}};
 const std::vector<std::uint64_t> kGiftCodeRewards{ItemWord(2, 8888), ItemWord(502, 2)};
 const std::vector<std::uint64_t> kPollRewards{ItemWord(4, 5)};
 constexpr std::uint32_t kPollHeroes = 3, kVoteWeight = 1;
@@ -160,6 +163,14 @@ TimedActivityDesk::State& TimedActivityDesk::Of(const std::string& user) {
                                     .cells = {kNotReached, kNotReached}});
         // The limit shop: its goods are the store's type-4 shop.
         state.activities.push_back({.id = kLimitShop, .state = 1, .cells = {}});
+        // The first fights: the first is won, the second not yet, the third taken.
+        state.activities.push_back(
+            {.id = kFirstFight, .state = 1, .cells = {kClaimable, kNotReached, kClaimed}});
+        // No phone bound yet, no account authenticated; the two contact pages.
+        state.activities.push_back({.id = kBindPhone, .state = 1, .cells = {kNotReached}});
+        state.activities.push_back({.id = kAuthenticate, .state = 1, .cells = {kNotReached}});
+        state.activities.push_back({.id = kContact, .state = 1, .cells = {}});
+        state.activities.push_back({.id = kAddCharge, .state = 1, .cells = {}});
         // The group buy: 28 lords bought the bread (the second threshold is near), 40 the wine.
         state.activities.push_back({.id = kGroupBuy,
                                     .state = 1,
@@ -469,13 +480,23 @@ std::vector<Reply> TimedActivityDesk::SendPhoneCode(const Bytes& body) {
     return {Reply::Of(reply)};
 }
 
-std::vector<Reply> TimedActivityDesk::BindPhone(const Bytes& body) {
+std::vector<Reply> TimedActivityDesk::BindPhone(const std::string& user, const Bytes& body,
+                                                std::uint32_t now) {
+    std::lock_guard lock(mutex_);
     PB::S_Player_BindPhoneNumber_0x1055 reply;
     const auto request = PB::DecodeAs<PB::C_Player_BindPhoneNumber_0x1055>(body);
     reply.phoneNumber = request ? TextOf(request->phoneNumber) : std::string();
-    // The demo's code is always 123456.
-    reply.result = request && TextOf(request->phoneCode) == "123456" ? 0 : 2;
-    return {Reply::Of(reply)};
+    reply.result = request && TextOf(request->phoneCode) == kPhoneCode ? 0 : 2;
+    std::vector<Reply> replies{Reply::Of(reply)};
+    State& state = Of(user);
+    const auto binding = std::find_if(state.activities.begin(), state.activities.end(),
+                                      [](const Activity& a) { return a.id == kBindPhone; });
+    if (reply.result != 0 || binding == state.activities.end()) return replies;
+    binding->cells.assign(binding->cells.size(), kClaimed);
+    PB::S_WonderActivity_NewInfo_0x941 update;
+    update.activityInfo = std::make_unique<PB::S_WonderActivity_Data_0x939>(Record(*binding, now));
+    replies.push_back(Reply::Of(update));
+    return replies;
 }
 
 std::vector<Reply> TimedActivityDesk::Authenticate(const Bytes& body) {

@@ -24,7 +24,10 @@ public:
                                    kSevenDay = 18, kTreasureBox = 690, kPollAct = 700, kRecruitAct = 710,
                                    kBigGift = 720, kCashBag = 730, kCashRecharge = 740, kMonthCard = 750,
                                    kGroupBuy = 760, kTurntable = 770, kRefineBox = 780, kFestival = 790,
-                                   kOrderBuy = 800, kLimitShop = 810;
+                                   kOrderBuy = 800, kLimitShop = 810, kFirstFight = 820, kBindPhone = 830,
+                                   kAuthenticate = 840, kContact = 850, kAddCharge = 860;
+    // The code the demo's text message carries to every phone.
+    static constexpr const char* kPhoneCode = "123456";
     // Refines one player may make on a box.
     static constexpr std::uint32_t kRefineLimit = 5;
     // How often one player may buy each pack of the bag.
@@ -57,7 +60,9 @@ public:
     std::vector<Reply> PollVote(const std::string& user, const Bytes& body);
     std::vector<Reply> GetHero(const Bytes& body);
     std::vector<Reply> SendPhoneCode(const Bytes& body);
-    std::vector<Reply> BindPhone(const Bytes& body);
+    // A number bound with the demo's code earns the binding activity's reward: its cell is
+    // taken and the activity pushed again.
+    std::vector<Reply> BindPhone(const std::string& user, const Bytes& body, std::uint32_t now);
     std::vector<Reply> Authenticate(const Bytes& body);
     std::vector<Reply> Questionnaire(const Bytes& body);
     // A spin of one or ten turns: the slot drawn follows the turns made; the rewards are the

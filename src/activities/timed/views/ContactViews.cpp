@@ -12,11 +12,11 @@
 #include "engine/ui/UISprite.h"
 #include "ui/text/StringUtils.h"
 #include "ui/text/TimeToString.h"
+#include "widgets/controls/ColorEffect.h"
 
 namespace Vek::Module::Activity {
 namespace {
 
-constexpr Engine::Color kNormalColour{1.f, 1.f, 1.f, 1.f}, kGreyColour{0.43f, 0.43f, 0.43f, 1.f};
 constexpr float kIconX = -150.f, kIconStep = 80.f, kIconY = 16.f;
 
 Engine::UIInput* InputAt(Engine::GameObject* root, const char* path) {
@@ -33,6 +33,7 @@ void ShowBindingRewards(Engine::GameObject* self, const OpenActVO& act) {
     const auto& goods = act.config->row->goods_info;
     for (std::size_t i = 0; i < goods.size(); ++i) {
         Engine::GameObject* copy = Engine::Object::Instantiate(*icon, parent);
+        copy->SetName(std::to_string(i));
         copy->SetActive(true);
         copy->SetLocalPosition({kIconX + kIconStep * static_cast<float>(i), kIconY, 0.f});
         const std::size_t comma = goods[i].find(',');
@@ -122,8 +123,15 @@ void BindPhoneNumberView::SetSendButton(bool enabled, const std::string& caption
     sendEnabled_ = enabled;
     Engine::GameObject* button = RowView::Find(GetGameObject(), "sendCodeBtn");
     if (!button) return;
-    if (auto* sprite = button->GetComponent<Engine::UISprite>())
-        sprite->color = enabled ? kNormalColour : kGreyColour;
+    // The caption the countdown replaces, kept before its first replacement.
+    if (sendCodeName.empty()) sendCodeName = RowView::Text(button, "Label");
+    // Greyed and restored by the colour effect, so the button keeps its own colour.
+    auto* effect = button->GetComponent<Widgets::ColorEffect>();
+    if (!effect) effect = button->AddComponent<Widgets::ColorEffect>();
+    if (enabled)
+        effect->ToNormal(true);
+    else
+        effect->ToGray(true, 0.f, 1.f);
     if (auto* collider = button->GetComponent<Engine::UICollider>()) collider->SetEnabled(enabled);
     RowView::SetText(button, "Label", caption);
 }

@@ -15,7 +15,10 @@ namespace Vek::Module::Activity {
 namespace {
 
 constexpr int kProgressBattlePoints = 3, kProgressLevel = 2, kProgressOnce = 1;
-constexpr int kShareLogic = 18, kMenuLogic = 11;
+constexpr int kShareLogic = 18, kMenuLogic = 11, kPageLogic = 32;
+// The button of a cell not reached yet: "go to" for the cells that lead elsewhere, "share"
+// for the share cells.
+constexpr int kGoToText = 237, kShareText = 346;
 // The claim button's red and the grey of a cell not reached yet.
 constexpr Engine::Color kClaimColour{0.69f, 0.23f, 0.16f, 1.f}, kItemGreyColour{0.43f, 0.43f, 0.43f, 1.f};
 constexpr float kCellIconStep = 85.f, kCellIconX = -205.f, kCellIconY = -17.f, kCellIconScale = 1.1f;
@@ -42,7 +45,9 @@ OpenActItemLook LookOf(const OpenActConfigVO& row, int state, const std::vector<
             break;
         case kNotReached:
             look.button = true;
-            look.pressable = row.typeId == kShareLogic || row.typeId == kMenuLogic;
+            if (row.typeId == kMenuLogic || row.typeId == kPageLogic) look.caption = kGoToText;
+            if (row.typeId == kShareLogic) look.caption = kShareText;
+            look.pressable = look.caption != kClaimCaption;
             break;
         case kClaimed:
             look.received = true;
@@ -118,7 +123,7 @@ void OpenActItem::updateData() {
         model ? LordValues{model->ports.lordLevel(), model->ports.battlePoints()} : LordValues{};
     const OpenActItemLook look = LookOf(*configVO, state, *words, serial, lord);
     RowView::SetText(self, "condition_label", configVO->condition_content);
-    RowView::SetText(self, "btn/Label", Utils::Localized::Instance().Replace(kClaimText));
+    RowView::SetText(self, "btn/Label", Utils::Localized::Instance().Replace(look.caption));
     setBtnVisible(look.button);
     // A cell that cannot be claimed yet is greyed and takes no press.
     if (Engine::GameObject* button = RowView::Find(self, "btn")) {

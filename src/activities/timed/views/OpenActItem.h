@@ -10,9 +10,13 @@
 
 namespace Vek::Module::Activity {
 
+// The claim button's own text id.
+inline constexpr int kClaimCaption = 315;
 // What a cell shows for its state and row (the progress text and the button's use).
 struct OpenActItemLook {
     bool button = false, received = false, expired = false, pressable = false;
+    // The claim button's text id.
+    int caption = kClaimCaption;
     std::string progress;
 };
 struct LordValues {
@@ -25,8 +29,6 @@ OpenActItemLook LookOf(const OpenActConfigVO& row, int state, const std::vector<
 
 class OpenActItem : public Engine::CloneableComponent<OpenActItem> {
 public:
-    static constexpr int kClaimText = 315;
-
     OpenActConfigPtr configVO;
     OpenActCellPtr cellVO;
     int state = kNotReached;

@@ -31,7 +31,7 @@ void DestroyDelivery(BaseAI& delivery) {
 
 void Projectile::StartRoutine() {
     BaseAI::StartRoutine();
-    if (BaseAI::IsNothing(skillAI)) {
+    if (BaseAI::IsNothing(skillAI.Get())) {
         DestroyDelivery(*this);
         return;
     }
@@ -55,8 +55,9 @@ void Projectile::DoUpdate() { Fly(); }
 
 Engine::Vector3 Projectile::getACurveAttackVeocity() const {
     if (BaseAI::IsNothing(target)) return targetPos;
-    const ProjectileData* data =
-        !BaseAI::IsNothing(skillAI) && skillAI->skillData ? skillAI->skillData->projectileData : nullptr;
+    const ProjectileData* data = !BaseAI::IsNothing(skillAI.Get()) && skillAI->skillData
+                                     ? skillAI->skillData->projectileData
+                                     : nullptr;
     if (data == nullptr) return target->GetGameObject()->Position();
     return GetTargetEffectPosition(target, data->targetPosition, data->targetPositionOffset,
                                    data->positionOffsetSpace);
@@ -94,23 +95,24 @@ void Projectile::Fly() {
 }
 
 void Projectile::AttackComplete() {
-    if (isMain && !BaseAI::IsNothing(skillAI)) skillAI->DoHit(false);
+    if (isMain && !BaseAI::IsNothing(skillAI.Get())) skillAI->DoHit(false);
     DestroyDelivery(*this);
 }
 
 void Wave::StartRoutine() {
     BaseAI::StartRoutine();
-    if (BaseAI::IsNothing(skill) || BaseAI::IsNothing(waveUnit)) DestroyDelivery(*this);
+    if (BaseAI::IsNothing(skill.Get()) || BaseAI::IsNothing(waveUnit.Get())) DestroyDelivery(*this);
 }
 
 void Wave::DoUpdate() {
     if (Step()) return;
-    if (!BaseAI::IsNothing(waveUnit) && waveUnit->chess != nullptr) waveUnit->chess->Destroy();
+    if (!BaseAI::IsNothing(waveUnit.Get()) && waveUnit->chess != nullptr) waveUnit->chess->Destroy();
     DestroyDelivery(*this);
 }
 
 bool Wave::Step() {
-    if (BaseAI::IsNothing(skill) || BaseAI::IsNothing(waveUnit) || waveUnit->board == nullptr) return false;
+    if (BaseAI::IsNothing(skill.Get()) || BaseAI::IsNothing(waveUnit.Get()) || waveUnit->board == nullptr)
+        return false;
     const BoardCoord cell = waveUnit->board->PositionToCoord(waveUnit->GetGameObject()->Position());
     if (!waveUnit->board->Contains(cell)) return false;
     if (cell.row == lastRow && cell.col == lastCol) return true;
@@ -124,7 +126,7 @@ bool Wave::Step() {
 void Summon::DoUpdate() {
     time -= StepLength();
     if (time >= 0.0f) return;
-    if (!BaseAI::IsNothing(skill)) skill->DoHit(false);
+    if (!BaseAI::IsNothing(skill.Get())) skill->DoHit(false);
     // The summon's work ends with its strike; its figure stays a while longer.
     Engine::GameObject* figure = GetGameObject();
     BattlePresenter::Current().EndTrackedVisual(uniqueId, kFigureStays);

@@ -7,6 +7,7 @@
 
 #include "battle/core/data/BattleEnums.h"
 #include "battle/core/world/BaseAI.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 
 namespace Vek::Module::Battle {
@@ -23,7 +24,7 @@ public:
     float duration = 0.0f;
     bool autoRotate = false;
     Engine::Vector3 launchPosition;
-    SkillCastAI* skillAI = nullptr;
+    Engine::Ref<SkillCastAI> skillAI; // the cast may end and be freed before the flight
     ProjectType curveType = ProjectType::Parabolic;
     bool isAvatar = false;
     Engine::Vector3 casterPos;
@@ -53,8 +54,8 @@ private:
 // is one wave hit of its skill copy, and it ends when it leaves the board.
 class Wave : public BaseAI {
 public:
-    SkillCastAI* skill = nullptr; // the copy on the wave object
-    HeroAI* waveUnit = nullptr;
+    Engine::Ref<SkillCastAI> skill; // the copy on the wave object
+    Engine::Ref<HeroAI> waveUnit;
     UnitAI* owner = nullptr;
     int lastRow = -1;
     int lastCol = -1;
@@ -71,7 +72,7 @@ private:
 class Summon : public BaseAI {
 public:
     static constexpr float kFigureStays = 5.0f;
-    SkillCastAI* skill = nullptr;
+    Engine::Ref<SkillCastAI> skill; // the cast may end and be freed before the strike
     float time = 0.0f;
 
     void DoUpdate() override;

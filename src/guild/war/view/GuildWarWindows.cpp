@@ -17,6 +17,7 @@
 #include "guild/war/view/GWReplayPanelView.h"
 #include "guild/war/view/GWRewardPanel.h"
 #include "guild/war/view/GuildCraftMapTest.h"
+#include "guild/war/view/GuildCraftParts.h"
 #include "guild/war/view/GuildWarCity.h"
 #include "guild/war/view/GuildWarDrag.h"
 #include "guild/war/view/GuildWarManager.h"
@@ -42,6 +43,8 @@ void RegisterGuildWarTemplateComponents() {
     UI::RegisterTemplateComponent<GWNoticeView>("Vek.Module.GuildWar.GWNoticeView");
     UI::RegisterTemplateComponent<GWRewardPanel>("Vek.Module.GuildWar.GWRewardPanel");
     UI::RegisterTemplateComponent<GuildCraftMapTest>("Vek.Module.GuildWar.GuildCraftMapTest");
+    UI::RegisterTemplateComponent<GuildCraft::GcraftMapCell>("Vek.Module.GuildCraft.GcraftMapCell");
+    UI::RegisterTemplateComponent<GuildCraft::GuildWarTool>("Vek.Module.GuildCraft.GuildWarTool");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.GuildWar.GWMapCell",
                                            [](Engine::GameObject& node, const UI::TemplateTexts& texts) {
                                                auto* cell = node.AddComponent<GWMapCell>();
