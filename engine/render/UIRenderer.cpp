@@ -143,18 +143,12 @@ private:
     void PaintMesh(const Renderer& mesh) const {
         const MaterialPtr material = mesh.material();
         const Texture2D& texture = *material->mainTexture();
-        // Seen edge-on the quad covers no pixels (and its space could not be drawn in).
-        double ox, oy, ex, ey, fx, fy;
         const GameObject& object = *mesh.GetGameObject();
-        ToScreen(object.TransformPoint({0.f, 0.f, 0.f}), ox, oy);
-        ToScreen(object.TransformPoint({1.f, 0.f, 0.f}), ex, ey);
-        ToScreen(object.TransformPoint({0.f, 1.f, 0.f}), fx, fy);
-        if (std::abs((ex - ox) * (fy - oy) - (ey - oy) * (fx - ox)) < 1e-6) return;
         cairo_save(cr_);
         ClipToPanels(object);
-        UseSpaceOf(object);
-        PaintImage(texture, 0, 0, texture.width(), texture.height(), Rect{-0.5f, -0.5f, 1.f, 1.f},
-                   Color::White(), material.get());
+        if (UseSpaceOf(object))
+            PaintImage(texture, 0, 0, texture.width(), texture.height(), Rect{-0.5f, -0.5f, 1.f, 1.f},
+                       Color::White(), material.get());
         cairo_restore(cr_);
     }
 
@@ -215,22 +209,32 @@ private:
         sy = height_ * 0.5 - local.y / adjust_;
     }
 
-    // Maps the local space of an object onto the screen.
-    void UseSpaceOf(const GameObject& object) const {
+    // Maps the local space of an object onto the screen. False, leaving the space as it was,
+    // when the object is flattened (scaled to 0 on an axis, or seen edge-on): it covers no
+    // pixels, and its singular matrix would put the context in an error state in which
+    // nothing more is drawn, so one effect shrunk to nothing would blank what lies above it.
+    bool UseSpaceOf(const GameObject& object) const {
         double ox, oy, ex, ey, fx, fy;
         ToScreen(object.TransformPoint({0.f, 0.f, 0.f}), ox, oy);
         ToScreen(object.TransformPoint({1.f, 0.f, 0.f}), ex, ey);
         ToScreen(object.TransformPoint({0.f, 1.f, 0.f}), fx, fy);
+        if (std::abs((ex - ox) * (fy - oy) - (ey - oy) * (fx - ox)) < 1e-6) return false;
         cairo_matrix_t m;
         cairo_matrix_init(&m, ex - ox, ey - oy, fx - ox, fy - oy, ox, oy);
         cairo_set_matrix(cr_, &m);
+        return true;
     }
 
+    // A flattened clipping panel shows nothing of what it holds.
     void ClipToPanels(const GameObject& object) const {
         for (const GameObject* o = &object; o; o = o->Parent()) {
             const UIPanel* panel = o->GetComponent<UIPanel>();
             if (!panel || !panel->hasClipping()) continue;
-            UseSpaceOf(*o);
+            if (!UseSpaceOf(*o)) {
+                cairo_new_path(cr_);
+                cairo_clip(cr_);
+                continue;
+            }
             Vector4 r = panel->finalClipRegion();
             cairo_rectangle(cr_, r.x - r.z * 0.5, r.y - r.w * 0.5, r.z, r.w);
             cairo_clip(cr_);
@@ -243,7 +247,10 @@ private:
         const GameObject& object = *widget.GetGameObject();
         cairo_save(cr_);
         ClipToPanels(object);
-        UseSpaceOf(object);
+        if (!UseSpaceOf(object)) {
+            cairo_restore(cr_);
+            return;
+        }
         Rect rect = widget.drawingRect();
         Color tint = widget.color;
         tint.a = alpha;

@@ -3,6 +3,7 @@
 // chest gave as icons with names, and the hero equipment window shows the worn items.
 
 #include "tests/e2e/road/ClientRunKit.h"
+#include "tests/e2e/road/ShotColours.h"
 
 namespace Vek::DevServer {
 namespace {
@@ -56,6 +57,16 @@ TEST(ItemIconsRoadTest, TheBagTheRewardsAndTheEquipmentShowTheirItems) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const std::string& shot : {bag, rewards, equipment})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+
+    // The reward window draws the gains over its background: the bread's red loaf with its
+    // white name under it, beside the silver's blue coin. The window's flash effect ends
+    // shrunk to nothing before the icons appear and must hide none of them.
+    std::string reason;
+    const std::shared_ptr<Engine::Texture2D> picture = Engine::ReadPng(rewards, &reason);
+    ASSERT_TRUE(picture) << reason;
+    EXPECT_GT(CountColour(*picture, 0xd94740, {550, 307, 630, 387}), 500) << "no bread icon";
+    EXPECT_GT(CountColour(*picture, 0xffffff, {555, 395, 625, 420}), 40) << "no bread name";
+    EXPECT_GT(CountColour(*picture, 0x4082d9, {650, 307, 730, 387}), 500) << "no silver icon";
 }
 
 // A horse soul taken off the demo rider's horse shows in the soul pack with its level and

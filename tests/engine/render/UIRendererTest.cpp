@@ -14,6 +14,7 @@
 namespace Vek::Engine {
 namespace {
 
+using Testing::AddSprite;
 using Testing::kBackground;
 using Testing::kYellow;
 
@@ -199,6 +200,42 @@ TEST_F(UIRendererTest, AMeshRendererDrawsItsPictureAsAQuadWithinItsPanelsOrder) 
         {50, 250, kBackground, "a renderer without a picture draws nothing"},
     };
     for (const Sample& s : samples) EXPECT_TRUE(Near(image->GetPixel(s.x, s.y), s.want)) << s.what;
+}
+
+// An effect shrunk to nothing (a glow at the end of its flash) covers no pixels and leaves
+// everything drawn after it in the frame as it is.
+TEST_F(UIRendererTest, AFlattenedWidgetOrClippingPanelDrawsNothingAndHidesNothingAfterIt) {
+    const Color blue{0.f, 0.f, 1.f, 1.f};
+    GameObject* popup = root->FindChild("Popup");
+    AddSprite(popup, "above", 40, 40, 3, blue); // screen (180..220, 130..170)
+    struct Case {
+        const char* what;
+        Vector3 scale, turn;
+        bool clippingPanel;
+    } const cases[] = {
+        {"a widget scaled to nothing across", {0.f, 1.f, 1.f}, {}, false},
+        {"a widget scaled to nothing upward", {1.f, 0.f, 1.f}, {}, false},
+        {"a widget seen edge-on", {1.f, 1.f, 1.f}, {0.f, 90.f, 0.f}, false},
+        {"a clipping panel scaled to nothing", {0.f, 0.f, 1.f}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* flat = GameObject::Create("flat", popup);
+        flat->SetLocalScale(c.scale);
+        flat->SetLocalEulerAngles(c.turn);
+        GameObject* holder = flat;
+        if (c.clippingPanel) {
+            UIPanel* panel = flat->AddComponent<UIPanel>();
+            panel->depth(202);
+            panel->clipping = UIPanel::Clipping::SoftClip;
+            holder = GameObject::Create("inside", flat);
+        }
+        AddSprite(holder, "shrunk", 90, 90, 2, {1.f, 1.f, 1.f, 0.5f});
+        std::shared_ptr<Texture2D> image = RenderToTexture(*root);
+        EXPECT_TRUE(Near(image->GetPixel(200, 150), blue)) << "a deeper widget of the same panel";
+        EXPECT_TRUE(Near(image->GetPixel(360, 40), {0.55f, 0.6f, 0.75f, 1.f})) << "a later panel";
+        flat->SetActive(false);
+    }
 }
 
 TEST_F(UIRendererTest, AFigureInAWindowDrawsUprightAmongItsPanelsWidgetsByItsSortingOrder) {
