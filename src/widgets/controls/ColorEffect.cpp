@@ -2,6 +2,7 @@
 
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "widgets/controls/MaskedHSLTexture.h"
@@ -270,6 +271,17 @@ void ColorEffect::OnDestroy() {
         grayAtlas().erase(name);
     }
     usedAtlas.clear();
+}
+
+void SetButtonPressable(Engine::GameObject* button, bool pressable) {
+    if (!button) return;
+    auto* effect = button->GetComponent<ColorEffect>();
+    if (!effect) effect = button->AddComponent<ColorEffect>();
+    if (pressable)
+        effect->ToNormal(true);
+    else
+        effect->ToGray(true, 0.f, 1.f);
+    if (auto* collider = button->GetComponent<Engine::UICollider>()) collider->SetEnabled(pressable);
 }
 
 } // namespace Vek::Module::Widgets

@@ -100,4 +100,8 @@ private:
     std::map<const Engine::Component*, std::pair<Engine::Ref<Engine::Component>, int>> composeListeners_;
 };
 
+// A button that refuses touches greys its whole tree through its colour effect (one is added
+// where it has none), so it keeps its own colours for when it takes them again.
+void SetButtonPressable(Engine::GameObject* button, bool pressable);
+
 } // namespace Vek::Module::Widgets

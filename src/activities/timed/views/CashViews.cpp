@@ -110,14 +110,7 @@ void ShowBuyButton(Engine::GameObject* button, Engine::GameObject* priceLabel, b
             label->color = Engine::Color::ParseHex(
                                Utils::ColorPalette::ColorTextById(enabled ? kNormalColourId : kGreyColourId))
                                .value_or(kCashNormal);
-    if (!button) return;
-    auto* effect = button->GetComponent<Widgets::ColorEffect>();
-    if (!effect) effect = button->AddComponent<Widgets::ColorEffect>();
-    if (enabled)
-        effect->ToNormal(true);
-    else
-        effect->ToGray(true, 0.f, 1.f);
-    if (auto* collider = button->GetComponent<Engine::UICollider>()) collider->SetEnabled(enabled);
+    Widgets::SetButtonPressable(button, enabled);
 }
 
 // ---- the two recharge packs ----

@@ -125,14 +125,7 @@ void BindPhoneNumberView::SetSendButton(bool enabled, const std::string& caption
     if (!button) return;
     // The caption the countdown replaces, kept before its first replacement.
     if (sendCodeName.empty()) sendCodeName = RowView::Text(button, "Label");
-    // Greyed and restored by the colour effect, so the button keeps its own colour.
-    auto* effect = button->GetComponent<Widgets::ColorEffect>();
-    if (!effect) effect = button->AddComponent<Widgets::ColorEffect>();
-    if (enabled)
-        effect->ToNormal(true);
-    else
-        effect->ToGray(true, 0.f, 1.f);
-    if (auto* collider = button->GetComponent<Engine::UICollider>()) collider->SetEnabled(enabled);
+    Widgets::SetButtonPressable(button, enabled);
     RowView::SetText(button, "Label", caption);
 }
 
