@@ -13,6 +13,7 @@
 #include "proto/C_Guild_Apply_0x482.h"
 #include "proto/GuildBrief.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/controls/CellNames.h"
 
 #include <algorithm>
 
@@ -141,8 +142,7 @@ void GuildBriefList::Configure() {
 
 void GuildBriefList::UpdateCells() {
     ProxyList::UpdateCells();
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if (cells[i]) cells[i]->GetGameObject()->SetName("Row" + std::to_string(i));
+    Widgets::NameCellsByPlace(cells, "Row");
 }
 
 void GuildBriefList::Show(std::vector<GuildBriefPtr> guilds) {

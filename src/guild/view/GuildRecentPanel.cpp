@@ -8,6 +8,7 @@
 #include "guild/view/GuildViewServices.h"
 #include "proto/S_Guild_Happenings_0x489.h"
 #include "ui/text/Localized.h"
+#include "widgets/controls/CellNames.h"
 
 namespace Vek::Module::Guild {
 namespace {
@@ -39,8 +40,7 @@ void GuildRecentList::Configure() {
 
 void GuildRecentList::UpdateCells() {
     SimpleProxyList::UpdateCells();
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if (cells[i]) cells[i]->GetGameObject()->SetName("Line" + std::to_string(i));
+    Widgets::NameCellsByPlace(cells, "Line");
 }
 
 void GuildRecentPanel::Awake() {

@@ -4,6 +4,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "guild/model/RetrialGroupData.h"
+#include "widgets/controls/CellNames.h"
 
 namespace Vek::Module::Guild {
 
@@ -23,8 +24,7 @@ void RetrialTeamList::Configure() {
 
 void RetrialTeamList::UpdateCells() {
     ProxyList::UpdateCells();
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if (cells[i]) cells[i]->GetGameObject()->SetName("Team" + std::to_string(i));
+    Widgets::NameCellsByPlace(cells, "Team");
 }
 
 void RetrialTeamList::Show(std::vector<std::shared_ptr<RetrialGroupData>> teams) {

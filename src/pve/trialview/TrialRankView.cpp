@@ -9,6 +9,7 @@
 #include "pve/trialview/TrialRules.h"
 #include "pve/trialview/TrialViewKit.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/controls/CellNames.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
 
@@ -83,7 +84,7 @@ void TrialRankList::Configure() {
 
 void TrialRankList::UpdateCells() {
     ProxyList::UpdateCells();
-    for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->GetGameObject()->SetName(std::to_string(i));
+    Widgets::NameCellsByPlace(cells, "");
 }
 
 // ---- the mediator ----

@@ -13,6 +13,7 @@
 #include "items/core/Item.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/controls/CellNames.h"
 #include "widgets/effects/SimpleTip.h"
 
 #include <algorithm>
@@ -133,8 +134,7 @@ void FireworkRankList::Configure() {
 
 void FireworkRankList::UpdateCells() {
     ProxyList::UpdateCells();
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        cells[i]->GetGameObject()->SetName("row" + std::to_string(i));
+    Widgets::NameCellsByPlace(cells, "row");
 }
 
 void FireworkRankView::UpdateView() {

@@ -9,6 +9,7 @@
 #include "net/PacketManager.h"
 #include "proto/C_Cart_Reports_0x1A9.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/controls/CellNames.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
 
@@ -77,8 +78,7 @@ void CartReprotList::Configure() {
 
 void CartReprotList::UpdateCells() {
     ProxyList::UpdateCells();
-    for (std::size_t k = 0; k < cells.size(); ++k)
-        if (cells[k]) cells[k]->GetGameObject()->SetName("Row" + std::to_string(k));
+    Widgets::NameCellsByPlace(cells, "Row");
 }
 
 void CartReportPanel::SetModel(CartModel* cartModel) {

@@ -12,6 +12,7 @@
 #include "player/account/UserData.h"
 #include "proto/C_GuildClash_Reports_0x4E8.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/controls/CellNames.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
 
@@ -93,8 +94,7 @@ void GuildCartReplayCell::OnShareBtnClick() {
 
 void GuildCartReplayList::UpdateCells() {
     CommonList::UpdateCells();
-    for (std::size_t k = 0; k < cells.size(); ++k)
-        if (cells[k]) cells[k]->GetGameObject()->SetName("Row" + std::to_string(k));
+    Widgets::NameCellsByPlace(cells, "Row");
 }
 
 void GuildCartReplayList::Show(std::vector<GuildPldCartReplayVO> records) {
