@@ -313,6 +313,11 @@ TEST_F(GuildPldViewsTest, TheRankingNumbersItsRecordsAndShowsTheOwnLineApart) {
     EXPECT_EQ(LabelText(self, "selfHurtConst"), Text(823));
     EXPECT_EQ(LabelText(self, "selfHurtValue"), "6%");
     EXPECT_EQ(LabelText(self, "list/grid/Row0/item/valueLabel"), Text(819) + "12.34%");
+    // The top place's badge is cut from the template's rank atlas.
+    const auto* badge = self->GetComponentAt<Engine::UISprite>("list/grid/Row0/item/T_TrialRank_Rank1");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(badge->atlas, nullptr);
+    EXPECT_EQ(badge->atlas->name, "NationWarRankAtlas");
     const auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("list/grid/Row1/item/playerIcon");
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(icon->player(), nullptr);
