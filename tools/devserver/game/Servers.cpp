@@ -458,6 +458,7 @@ GameServer::GameServer()
       city_(std::make_unique<HomeCity>()) {
     mailbox_->mails = DemoMailbox(Now());
     logins_->carts.SetClock([this] { return Now(); });
+    logins_->guildClash.SetClock([this] { return Now(); });
     Mailbox* mailbox = mailbox_.get();
     HomeCity* city = city_.get();
     auto timeStamp = [this] {
