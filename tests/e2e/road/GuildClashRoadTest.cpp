@@ -131,7 +131,8 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     const std::string replayShot = kBuild + "/tests/e2e/road/guild-clash-replays.png";
     const std::string coolDownShot = kBuild + "/tests/e2e/road/guild-clash-cooldown.png";
     const std::string rankShot = kBuild + "/tests/e2e/road/guild-clash-rob-rank.png";
-    for (const std::string& picture : {shot, replayShot, coolDownShot, rankShot})
+    const std::string ownHiddenShot = kBuild + "/tests/e2e/road/guild-clash-own-hidden.png";
+    for (const std::string& picture : {shot, replayShot, coolDownShot, rankShot, ownHiddenShot})
         std::filesystem::remove(picture);
     std::string carts;
     for (int k = 0; k < 9; ++k)
@@ -146,6 +147,20 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
                                  "screenshot " +
                                  shot +
                                  "\n"
+                                 // The own country's carts (the first three, the own
+                                 // guild's) hide and come back.
+                                 "click GuildPldCart/Panel/CountryBtn\n"
+                                 "expect-text GuildPldCart/Panel/CountryBtn/BtnLabel 显示本国\n"
+                                 "expect-gone GuildPldCart/map/carts/Cart0\n"
+                                 "expect-gone GuildPldCart/map/carts/Cart2\n"
+                                 "expect-shown GuildPldCart/map/carts/Cart3/hit\n"
+                                 "wait 0.3\n"
+                                 "screenshot " +
+                                 ownHiddenShot +
+                                 "\n"
+                                 "click GuildPldCart/Panel/CountryBtn\n"
+                                 "expect-text GuildPldCart/Panel/CountryBtn/BtnLabel 隐藏本国\n"
+                                 "expect-shown GuildPldCart/map/carts/Cart0/hit\n"
                                  "click GuildPldCart/map/carts/Cart3/hit\n"
                                  "expect-shown GuildPldDeploy/CartUI\n"
                                  "wait 1\n"
@@ -248,7 +263,7 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     EXPECT_EQ(versions, (std::vector<std::uint32_t>{1})) << run.output;
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
-    for (const std::string& picture : {shot, replayShot, coolDownShot, rankShot})
+    for (const std::string& picture : {shot, replayShot, coolDownShot, rankShot, ownHiddenShot})
         EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
             << run.output;
 }

@@ -87,8 +87,8 @@ GuildClashDesk::GuildClashDesk(GuildBook& guilds, BattleDesk& battles) : guilds_
             const std::size_t member = k % members.size();
             entry.playerId = members[member].userId;
             entry.name = members[member].name();
-            entry.server = "S1";
-            entry.faction = 1;
+            entry.server = homeServer_;
+            entry.faction = homeFaction_;
         } else if (cart < 6 && k % kSlots != 2) {
             entry.playerId = kRivalBase + k;
             entry.name = "Tide" + std::to_string(k);
@@ -116,6 +116,17 @@ GuildClashDesk::GuildClashDesk(GuildBook& guilds, BattleDesk& battles) : guilds_
     AddReport(leader, map_[3 * kSlots + 1], 1, 0, 59, kRivalName, battles_.NewReplayId());
     AddReport(leader, map_[4 * kSlots], 0, 0, 180, kRivalName, battles_.NewReplayId());
     AddReport(leader, map_[6 * kSlots], 0, 1, 5, kWolfName, battles_.NewReplayId());
+}
+
+void GuildClashDesk::SetHome(const std::string& server, std::uint32_t faction) {
+    std::lock_guard lock(mutex_);
+    homeServer_ = server;
+    homeFaction_ = faction;
+    for (std::uint32_t k = 0; k < kMapCarts * kSlots; ++k)
+        if (mapGuilds_[k / kSlots] == GuildBook::kDemoGuild) {
+            map_[k].server = server;
+            map_[k].faction = faction;
+        }
 }
 
 GuildClashDesk::Robber& GuildClashDesk::RobberOf(std::uint32_t playerId) { return robbers_[playerId]; }
@@ -347,7 +358,7 @@ std::vector<Reply> GuildClashDesk::CartsPanel(const Role& role) {
         panel.type |= mapQualities_[cart] << (2 * cart);
         panel.guildIds.push_back(mapGuilds_[cart]);
         panel.guildNames.push_back(mapGuilds_[cart] == GuildBook::kDemoGuild
-                                       ? "S1%" + guilds_.NameOf(GuildBook::kDemoGuild)
+                                       ? homeServer_ + "%" + guilds_.NameOf(GuildBook::kDemoGuild)
                                    : mapGuilds_[cart] == kRivalGuild ? kRivalName
                                                                      : kWolfName);
     }

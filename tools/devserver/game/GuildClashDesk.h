@@ -41,6 +41,8 @@ public:
     static constexpr std::uint32_t kNoAttacks = 1, kNotBossPhase = 2;
 
     GuildClashDesk(GuildBook& guilds, BattleDesk& battles);
+    // The server and country of the demo guild's members: its carts on the map carry them.
+    void SetHome(const std::string& server, std::uint32_t faction);
     // The server's clock (seconds) that the battle cool-downs run on.
     void SetClock(std::function<std::uint32_t()> clock) { clock_ = std::move(clock); }
 
@@ -140,6 +142,8 @@ private:
     std::array<std::uint32_t, kMapCarts> mapGuilds_{};
     std::map<std::uint32_t, Robber> robbers_;
     std::function<std::uint32_t()> clock_ = [] { return 0u; };
+    std::string homeServer_ = "S1";
+    std::uint32_t homeFaction_ = 1;
 };
 
 } // namespace Vek::DevServer

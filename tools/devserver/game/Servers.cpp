@@ -459,6 +459,7 @@ GameServer::GameServer()
     mailbox_->mails = DemoMailbox(Now());
     logins_->carts.SetClock([this] { return Now(); });
     logins_->guildClash.SetClock([this] { return Now(); });
+    logins_->guildClash.SetHome(kServerName, logins_->roles.Find(RoleBook::kDemoUser)->faction);
     Mailbox* mailbox = mailbox_.get();
     HomeCity* city = city_.get();
     auto timeStamp = [this] {
