@@ -226,6 +226,8 @@ TEST_F(GuildWarCampRoadTest, AtTheEndTheResultShowsAndTheAnnouncementAndAnEnemyC
                                          "expect-shown GuildWarReward/CloseButton\n"
                                          // The result's rewards stand as item icons.
                                          "expect-shown GuildWarReward/items/Item0\n"
+                                         // The opponent is named by its server and guild.
+                                         "expect-text GuildWarReward/blueName S2.Azure Tide\n"
                                          "wait 0.5\n"
                                          "screenshot " +
                                          result +
