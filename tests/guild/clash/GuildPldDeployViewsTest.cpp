@@ -224,6 +224,9 @@ TEST_F(GuildPldDeployViewsTest, TheDeploymentButtonFollowsTheJobAndLeavesTheSlot
         window->SetPlayerData(cart, {service.model().GetPlayer(c.member), c.member == kOwn ? 0 : 1});
         Seconds(1.0 / 60.0);
         EXPECT_EQ(Shown(window->GetGameObject(), "Btn"), c.button) << c.member << " job " << c.job;
+        // The member's icon carries the member's level.
+        EXPECT_EQ(LabelText(window->GetGameObject(), "playerIcon/levelLabel"),
+                  std::to_string(service.model().GetPlayer(c.member)->level));
         sender.frames.clear();
         window->OnClickBtn();
         Written();
