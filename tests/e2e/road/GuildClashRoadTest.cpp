@@ -92,7 +92,9 @@ TEST_F(GuildClashRoadTest, TheBossPhaseIsEnteredFromTheCampMapAttackedAndRanked)
 TEST_F(GuildClashRoadTest, TheDeploymentPagesTheCartsAndACrewSlotIsBoarded) {
     peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, GuildClashDesk::kDeployPhase, 3600);
     const std::string shot = kBuild + "/tests/e2e/road/guild-clash-deploy.png";
+    const std::string playerShot = kBuild + "/tests/e2e/road/guild-clash-crew-player.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(playerShot);
     const std::string script =
         WriteScript("guild-clash-deploy", ToEntry() +
                                               "click GuildPldEntry/EnterBtn\n"
@@ -113,6 +115,16 @@ TEST_F(GuildClashRoadTest, TheDeploymentPagesTheCartsAndACrewSlotIsBoarded) {
                                               "expect-shown GuildPldDeploy/cells/cell1/playerContainer\n"
                                               "expect-shown GuildPldReady/cells/cell0/playerIcon\n"
                                               "wait 0.5\n"
+                                              // The first member's window, its icon with the level.
+                                              "click GuildPldDeploy/cells/cell0/hit\n"
+                                              "expect-text GuildPldPlayer/playerIcon/levelLabel 28\n"
+                                              "wait 0.3\n"
+                                              "screenshot " +
+                                              playerShot +
+                                              "\n"
+                                              "click GuildPldPlayer/CloseButton\n"
+                                              "expect-gone GuildPldPlayer/Btn\n"
+                                              "wait 0.5\n"
                                               "click GuildPldDeploy/CloseButton\n"
                                               "expect-gone GuildPldDeploy/DeployUI\n"
                                               "screenshot " +
@@ -122,7 +134,9 @@ TEST_F(GuildClashRoadTest, TheDeploymentPagesTheCartsAndACrewSlotIsBoarded) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x4D8), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x4DA), 1u) << run.output;
-    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    for (const std::string& picture : {shot, playerShot})
+        EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
+            << run.output;
 }
 
 TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot) {
