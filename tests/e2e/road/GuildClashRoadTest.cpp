@@ -89,6 +89,44 @@ TEST_F(GuildClashRoadTest, TheBossPhaseIsEnteredFromTheCampMapAttackedAndRanked)
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+TEST_F(GuildClashRoadTest, TheEndOfTheBossPhaseTellsThePlayerAndClosesTheBossScreen) {
+    peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, 1, 3600);
+    const std::string shot = kBuild + "/tests/e2e/road/guild-clash-boss-over.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("guild-clash-boss-over",
+                                           ToEntry() +
+                                               "click GuildPldEntry/EnterBtn\n"
+                                               "expect-shown GuildPldBoss/attackBtn\n"
+                                               "expect-text AlertWithButtonView/Label The boss challenge is "
+                                               "over; the deployment has begun.\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click AlertWithButtonView/Buttons/OkButton\n"
+                                               "expect-gone GuildPldBoss/attackBtn\n"
+                                               "expect-gone GuildPldMainUI/Info/label1\n"
+                                               "wait 0.3\n");
+    bool watching = false;
+    // The server moves the guild on to the deployment a moment after the boss screen opened.
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17", "guild-clash-boss-over",
+        [&](int state) {
+            if (state != 17 || watching) return;
+            watching = true;
+            peers.clock.When([&] { return peers.game.Count(0x4D1) > 0; },
+                             [&] {
+                                 peers.clock.After(1.0, [&] {
+                                     for (const Reply& reply : peers.game.GuildClash().SetStatus(
+                                              GuildBook::kDemoGuild, GuildClashDesk::kDeployPhase, 3600))
+                                         peers.game.PushRaw(reply.opcode, reply.body);
+                                 });
+                             });
+        });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 TEST_F(GuildClashRoadTest, TheDeploymentPagesTheCartsAndACrewSlotIsBoarded) {
     peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, GuildClashDesk::kDeployPhase, 3600);
     const std::string shot = kBuild + "/tests/e2e/road/guild-clash-deploy.png";
