@@ -46,7 +46,7 @@ void JewelDescription::Data(ItemPtr item) {
 }
 
 bool JewelDescription::SlotOpen(const JewelItem& jewel, int i) {
-    return jewel.PromotedPropLevel() > 1 || jewel.PromotedPropOpened()[static_cast<std::size_t>(i)];
+    return jewel.SignPromotProp() > 1 || jewel.PromotedPropOpened()[static_cast<std::size_t>(i)];
 }
 
 void JewelDescription::Bind() {

@@ -12,21 +12,38 @@
 #include "items/jewelview/JewelDetailView.h"
 #include "player/props/Prop.h"
 #include "player/props/PropId.h"
+#include "proto/ItemConfig.h"
 #include "proto/ItemCraftConfig.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace Vek::Module::Inventory {
 namespace {
 
 TEST(JewelDescriptionTest, ASlotIsOpenByItsFlagOrForEveryModeAboveOne) {
-    JewelItem jewel;
-    jewel.DecodePromotedPropAndLevel(0b010);
-    EXPECT_FALSE(JewelDescription::SlotOpen(jewel, 0));
-    EXPECT_TRUE(JewelDescription::SlotOpen(jewel, 1));
-    EXPECT_FALSE(JewelDescription::SlotOpen(jewel, 2));
-    jewel.DecodePromotedPropAndLevel(0b011);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(JewelDescription::SlotOpen(jewel, i)) << i;
+    // The promotion mode is the first number of the item row's promotion text; the number of
+    // flags set has no say.
+    struct Case {
+        const char* promotion;
+        std::uint32_t flags;
+        std::array<bool, 3> open;
+    };
+    const Case cases[] = {{"1,3", 0b010, {false, true, false}},
+                          {"1,3", 0b011, {true, true, false}},
+                          {"2,3", 0b000, {true, true, true}},
+                          {"", 0b100, {false, false, true}}};
+    for (const Case& c : cases) {
+        Core::PB::ItemConfig row;
+        row.signPromotPropStr(c.promotion);
+        JewelItem jewel;
+        jewel.itemConfig = &row;
+        jewel.DecodePromotedPropAndLevel(c.flags);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(JewelDescription::SlotOpen(jewel, i), c.open[static_cast<std::size_t>(i)])
+                << "mode " << c.promotion << ", flags " << c.flags << ", slot " << i;
+    }
 }
 
 TEST(JewelDescriptionTest, AsADescriptionItShowsJewelsOnlyAndSizesItsWidget) {
