@@ -433,8 +433,8 @@ namespace {
 // The line of a link waits this long on the view's clock before it shows.
 constexpr float kLinkDelay = 0.5f;
 const Engine::Color kSoulLink{0.75f, 0.45f, 1.0f, 1.0f};
-// Where the second end of a link meets its unit: the effect place of that end's visual,
-// relative to the unit; half its height without one.
+// Where an end of a link meets its unit: the effect place of that end's visual, relative
+// to the unit; half its height without one.
 Engine::Vector3 LinkEnd(const UnitAI& unit, const FxData* atEnd) {
     if (atEnd == nullptr) {
         const HeroAI* hero = unit.AsHero();
@@ -479,6 +479,7 @@ void BattleView::ShowLink(const void* key, const UnitAI& from, const UnitAI& to,
     link.look = &look;
     link.atFrom = atFrom;
     link.atTo = atTo;
+    link.atFromPlace = LinkEnd(from, atFrom);
     link.wait = kLinkDelay;
 }
 
@@ -495,9 +496,8 @@ void BattleView::DropLink(UnitLink& link) {
         if (Engine::GameObject* object = visual->Get()) Engine::Object::Destroy(object);
 }
 
-void BattleView::CreateCasterFx(UnitLink& link, const LineAligner& aligner) {
-    if (link.atFrom != nullptr)
-        link.casterFx = ShowVisual(link.atFrom, *link.from.Get(), aligner.startOffset);
+void BattleView::CreateCasterFx(UnitLink& link) {
+    if (link.atFrom != nullptr) link.casterFx = ShowVisual(link.atFrom, *link.from.Get(), link.atFromPlace);
 }
 
 void BattleView::CreateTargetFx(UnitLink& link, const LineAligner& aligner) {
@@ -524,7 +524,7 @@ void BattleView::FollowLinks() {
         link.shown = true;
         renderer->SetEnabled(true);
         if (link.look != nullptr) BattleUtility::PlayAudio(link.look->audioGUIDLoader);
-        CreateCasterFx(link, *aligner);
+        CreateCasterFx(link);
         CreateTargetFx(link, *aligner);
     }
 }

@@ -107,12 +107,13 @@ private:
         const FxData* look = nullptr; // the line's own visual record
         const FxData* atFrom = nullptr;
         const FxData* atTo = nullptr;
+        Engine::Vector3 atFromPlace; // the first end's visual's effect place on its unit
         float wait = 0.0f;
         bool shown = false;
         Engine::Ref<Engine::GameObject> casterFx, targetFx; // the end visuals, once the line shows
     };
     void DropLink(UnitLink& link);
-    void CreateCasterFx(UnitLink& link, const LineAligner& aligner);
+    void CreateCasterFx(UnitLink& link);
     void CreateTargetFx(UnitLink& link, const LineAligner& aligner);
     std::map<const void*, UnitLink> links_;
     bool clockPaused_ = false;
