@@ -1,7 +1,8 @@
 // A march on a marked road as a player sees it: the "go to" of Xiapi's pop-up plans the
 // road from Wei's capital, whose markers and arrow show at once; the unit walks it, each
 // marker it reaches goes out, and at Xiapi it asks to stay (an arrival) and the city's
-// battle screen opens; the road is gone from the map by then.
+// battle screen opens; the road is gone from the map by then. The lord's move counts him
+// among Xiapi's defenders, whom its battle screen lists.
 
 #include "OpenWarRoadKit.h"
 
@@ -44,6 +45,31 @@ TEST_F(MarkedMarchRoadTest, TheUnitWalksTheMarkedRoadWhoseMarkersGoOutAsTheyAreR
     EXPECT_EQ(peers.game.Count(0x813), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x812), 1u) << run.output;
     EXPECT_EQ(peers.game.NationWar().CityOf("demo"), 12u);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+// Xiapi held 2 of Wei's lords before the move; the counts pushed with it hold 3, and the
+// battle screen's list of defenders shows them.
+TEST_F(MarkedMarchRoadTest, TheMoveCountsTheLordAmongTheDefendersOfTheCityHeReaches) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = FreshShot(kHere + "/marked-march-defenders.png");
+    std::string steps = kEnterTheWar;
+    steps +=
+        "click NationWar/world/map/cities/City12/sprite\n"
+        "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
+        "wait 0.5\n"
+        "click NationWar/world/map/cities/enterCityView/goTo\n"
+        "wait 5\n"
+        "expect-text NationWarSiege/cityLabel Xiapi\n"
+        "expect-text NationWarSiege/defList/grid/cell/numLabel 3\n"
+        "wait 0.5\n"
+        "screenshot " +
+        shot + "\n";
+    const std::string script = WriteScript("marked-march-defenders", steps);
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "marked-march-defenders");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x813), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

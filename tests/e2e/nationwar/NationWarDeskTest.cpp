@@ -21,6 +21,7 @@
 #include "proto/S_NationWar_AccCall_0x811.h"
 #include "proto/S_NationWar_BuyFood_0x81C.h"
 #include "proto/S_NationWar_Call_0x810.h"
+#include "proto/S_NationWar_Cities_0x833.h"
 #include "proto/S_NationWar_CityChange_0x802.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_DefeatBoard_0x840.h"
@@ -31,6 +32,7 @@
 #include "proto/S_NationWar_News_0x80F.h"
 #include "proto/S_NationWar_Over_0x842.h"
 #include "proto/S_NationWar_PlayerMove_0x809.h"
+#include "proto/S_NationWar_PlayerNum_0x803.h"
 #include "proto/S_NationWar_SCardUse_0x824.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +86,7 @@ TEST_F(NationWarDeskTest, EachMoveSetsTheLordOfWuMarchingToTheOtherEndOfHisRoad)
     for (const std::uint32_t city : {12u, 1u}) {
         request.cityId = city;
         const std::vector<Reply> replies = desk.Move("demo", PB::Encode(request));
-        ASSERT_EQ(replies.size(), 2u) << city;
+        ASSERT_EQ(replies.size(), 3u) << city;
         const auto march = PB::DecodeAs<PB::S_NationWar_PlayerMove_0x809>(replies[1].body);
         ASSERT_TRUE(march);
         const std::uint64_t lord = std::uint64_t{NationWarDesk::kMarchingLord} << 10;
@@ -93,6 +95,38 @@ TEST_F(NationWarDeskTest, EachMoveSetsTheLordOfWuMarchingToTheOtherEndOfHisRoad)
                                                         : std::vector<std::uint64_t>{7, 8 | 128 | lord};
         EXPECT_EQ(march->moves, expected) << city;
     }
+}
+
+// Wei's capital holds 3 of Wei's lords and Xiapi 2: the lord's moves carry his head from one
+// to the other, in the counts pushed with each move and in the cities of the next information.
+TEST_F(NationWarDeskTest, EachMoveCarriesTheLordsHeadFromHisCityToTheOther) {
+    PB::C_NationWar_Move_0x813 request;
+    struct Case {
+        std::uint32_t to;
+        std::vector<std::uint32_t> nums;
+    } const cases[] = {
+        {12, {1, 2, 0, 0, 12, 3, 0, 0}},
+        {1, {12, 2, 0, 0, 1, 3, 0, 0}},
+        {12, {1, 2, 0, 0, 12, 3, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        request.cityId = c.to;
+        const std::vector<Reply> replies = desk.Move("demo", PB::Encode(request));
+        ASSERT_EQ(replies.size(), 3u) << c.to;
+        EXPECT_EQ(replies[2].opcode, 0x803);
+        const auto nums = PB::DecodeAs<PB::S_NationWar_PlayerNum_0x803>(replies[2].body);
+        ASSERT_TRUE(nums);
+        EXPECT_EQ(nums->num, c.nums) << c.to;
+    }
+    const std::vector<Reply> info = desk.Info("demo", role);
+    ASSERT_GE(info.size(), 3u);
+    const auto cities = PB::DecodeAs<PB::S_NationWar_Cities_0x833>(info[2].body);
+    ASSERT_TRUE(cities);
+    ASSERT_EQ(cities->cities.size(), 5u * NationWarDesk::kCities);
+    EXPECT_EQ(cities->cities[1], 2u) << "Wei's capital, its first city";
+    EXPECT_EQ(cities->cities[5 * 11 + 1], 3u) << "Xiapi, its last";
+    request.cityId = 4;
+    EXPECT_EQ(desk.Move("demo", PB::Encode(request)).size(), 1u) << "a refused move carries nobody";
 }
 
 TEST_F(NationWarDeskTest, TheWarCityBringsItsFightsAndAMatchItsBattle) {

@@ -38,6 +38,7 @@
 #include "proto/S_NationWar_News_0x80F.h"
 #include "proto/S_NationWar_Over_0x842.h"
 #include "proto/S_NationWar_PlayerMove_0x809.h"
+#include "proto/S_NationWar_PlayerNum_0x803.h"
 #include "proto/S_NationWar_ResetCondition_0x81A.h"
 #include "proto/S_NationWar_Retreat_0x815.h"
 #include "proto/S_NationWar_Rush_0x814.h"
@@ -92,18 +93,45 @@ std::uint64_t LordWord(std::uint32_t playerId, std::uint32_t sex, std::uint32_t 
            (std::uint64_t{kind} << 35) | (std::uint64_t{city} << 38);
 }
 
+const DemoCity* FindCity(std::uint32_t id) {
+    for (const DemoCity& city : kWorld)
+        if (city.id == id) return &city;
+    return nullptr;
+}
+
 } // namespace
 
-std::vector<std::uint32_t> NationWarDesk::CityWords() {
+std::array<std::uint32_t, 3>& NationWarDesk::HeadsOf(std::uint32_t city) {
+    const auto [found, added] = heads_.try_emplace(city);
+    if (added)
+        if (const DemoCity* demo = FindCity(city)) found->second = {demo->wei, demo->shu, demo->wu};
+    return found->second;
+}
+
+std::vector<std::uint32_t> NationWarDesk::CityWords() const {
+    std::lock_guard lock(mutex_);
     std::vector<std::uint32_t> words;
     for (const DemoCity& city : kWorld) {
+        const auto moved = heads_.find(city.id);
+        const std::array<std::uint32_t, 3> heads =
+            moved != heads_.end() ? moved->second : std::array<std::uint32_t, 3>{city.wei, city.shu, city.wu};
         words.push_back(city.id | (city.owner << 7));
-        words.push_back(city.wei);
-        words.push_back(city.shu);
-        words.push_back(city.wu);
+        words.insert(words.end(), heads.begin(), heads.end());
         words.push_back(city.npc | (city.barbarians << 7));
     }
     return words;
+}
+
+Reply NationWarDesk::PlayerNums(std::initializer_list<std::uint32_t> cities) {
+    PB::S_NationWar_PlayerNum_0x803 nums;
+    for (const std::uint32_t id : cities) {
+        const DemoCity* city = FindCity(id);
+        if (!city) continue;
+        nums.num.push_back(city->id | (city->npc << 7) | (city->barbarians << 14));
+        const std::array<std::uint32_t, 3>& heads = HeadsOf(id);
+        nums.num.insert(nums.num.end(), heads.begin(), heads.end());
+    }
+    return Reply::Of(nums);
 }
 
 std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role) {
@@ -273,13 +301,19 @@ std::vector<Reply> NationWarDesk::Move(const std::string& user, const Bytes& bod
     else
         reply.result = kMoved;
     if (reply.result != kMoved) return {Reply::Of(reply)};
+    const std::uint32_t from = account.city;
     account.city = request->cityId;
+    if (account.faction < 3) {
+        std::uint32_t& left = HeadsOf(from)[account.faction];
+        if (left > 0) --left;
+        ++HeadsOf(account.city)[account.faction];
+    }
     // A path's cities, the last one marked (+ 128) and carrying the lord (x 1024).
     const std::uint32_t to = marchingLordCity_ == kMarchFrom ? kMarchTo : kMarchFrom;
     PB::S_NationWar_PlayerMove_0x809 march;
     march.moves = {marchingLordCity_, to | 128u | (std::uint64_t{kMarchingLord} << 10)};
     marchingLordCity_ = to;
-    return {Reply::Of(reply), Reply::Of(march)};
+    return {Reply::Of(reply), Reply::Of(march), PlayerNums({from, account.city})};
 }
 
 // What the lord meets in the war city: its fights (his own against the NPC defenders among
