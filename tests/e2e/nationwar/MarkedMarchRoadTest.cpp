@@ -2,7 +2,8 @@
 // road from Wei's capital, whose markers and arrow show at once; the unit walks it, each
 // marker it reaches goes out, and at Xiapi it asks to stay (an arrival) and the city's
 // battle screen opens; the road is gone from the map by then. The lord's move counts him
-// among Xiapi's defenders, whom its battle screen lists.
+// among Xiapi's defenders, whom its battle screen lists, and finds the barbarian king, on
+// his way to Xiangyang until then, staying there.
 
 #include "OpenWarRoadKit.h"
 
@@ -68,6 +69,30 @@ TEST_F(MarkedMarchRoadTest, TheMoveCountsTheLordAmongTheDefendersOfTheCityHeReac
     const std::string script = WriteScript("marked-march-defenders", steps);
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "marked-march-defenders");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x813), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+// Until the move the king walks (his stay's count-down hidden); the move's news of him
+// staying in Xiangyang shows the count-down at once, long before his 30 seconds of road end.
+TEST_F(MarkedMarchRoadTest, TheMoveFindsTheBarbarianKingStayingInXiangyang) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = FreshShot(kHere + "/marked-march-king.png");
+    const std::string king = "NationWar/world/map/bKingPanel/bKing/labelObject";
+    std::string steps = kEnterTheWar;
+    steps += "expect-gone " + king + "\n";
+    steps +=
+        "click NationWar/world/map/cities/City12/sprite\n"
+        "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
+        "wait 0.5\n"
+        "click NationWar/world/map/cities/enterCityView/goTo\n"
+        "wait 1\n";
+    steps += "expect-shown " + king + "\n";
+    steps += "screenshot " + shot + "\n";
+    const std::string script = WriteScript("marked-march-king", steps);
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "marked-march-king");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x813), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;

@@ -19,6 +19,7 @@
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_NationWar_AccCall_0x811.h"
+#include "proto/S_NationWar_BKingChange_0x80E.h"
 #include "proto/S_NationWar_BuyFood_0x81C.h"
 #include "proto/S_NationWar_Call_0x810.h"
 #include "proto/S_NationWar_Cities_0x833.h"
@@ -86,7 +87,7 @@ TEST_F(NationWarDeskTest, EachMoveSetsTheLordOfWuMarchingToTheOtherEndOfHisRoad)
     for (const std::uint32_t city : {12u, 1u}) {
         request.cityId = city;
         const std::vector<Reply> replies = desk.Move("demo", PB::Encode(request));
-        ASSERT_EQ(replies.size(), 3u) << city;
+        ASSERT_GE(replies.size(), 3u) << city;
         const auto march = PB::DecodeAs<PB::S_NationWar_PlayerMove_0x809>(replies[1].body);
         ASSERT_TRUE(march);
         const std::uint64_t lord = std::uint64_t{NationWarDesk::kMarchingLord} << 10;
@@ -112,7 +113,7 @@ TEST_F(NationWarDeskTest, EachMoveCarriesTheLordsHeadFromHisCityToTheOther) {
     for (const Case& c : cases) {
         request.cityId = c.to;
         const std::vector<Reply> replies = desk.Move("demo", PB::Encode(request));
-        ASSERT_EQ(replies.size(), 3u) << c.to;
+        ASSERT_GE(replies.size(), 3u) << c.to;
         EXPECT_EQ(replies[2].opcode, 0x803);
         const auto nums = PB::DecodeAs<PB::S_NationWar_PlayerNum_0x803>(replies[2].body);
         ASSERT_TRUE(nums);
@@ -127,6 +128,26 @@ TEST_F(NationWarDeskTest, EachMoveCarriesTheLordsHeadFromHisCityToTheOther) {
     EXPECT_EQ(cities->cities[5 * 11 + 1], 3u) << "Xiapi, its last";
     request.cityId = 4;
     EXPECT_EQ(desk.Move("demo", PB::Encode(request)).size(), 1u) << "a refused move carries nobody";
+}
+
+// The information has the barbarian king on his way from Luoyang to Xiangyang; the first
+// accepted move finds him there, staying (event 0: his city, no next city, the time).
+TEST_F(NationWarDeskTest, TheFirstMoveFindsTheBarbarianKingStayingInXiangyang) {
+    PB::C_NationWar_Move_0x813 request;
+    request.cityId = 4;
+    EXPECT_EQ(desk.Move("demo", PB::Encode(request)).size(), 1u) << "a refused move brings no king";
+    request.cityId = 12;
+    const std::vector<Reply> first = desk.Move("demo", PB::Encode(request));
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[3].opcode, 0x80E);
+    const auto king = PB::DecodeAs<PB::S_NationWar_BKingChange_0x80E>(first[3].body);
+    ASSERT_TRUE(king);
+    EXPECT_EQ(king->event, 0u);
+    EXPECT_EQ(king->info & 0x7F, 4u) << "Xiangyang";
+    EXPECT_EQ((king->info >> 7) & 0x7F, 0u) << "no next city";
+    EXPECT_EQ((king->info >> 14) & 0x7F, NationWarDesk::kKingStay);
+    request.cityId = 1;
+    EXPECT_EQ(desk.Move("demo", PB::Encode(request)).size(), 3u) << "he is there from then on";
 }
 
 TEST_F(NationWarDeskTest, TheWarCityBringsItsFightsAndAMatchItsBattle) {

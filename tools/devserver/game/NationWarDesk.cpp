@@ -17,6 +17,7 @@
 #include "proto/S_NationWar_AccCall_0x811.h"
 #include "proto/S_NationWar_ApplyRes_0x834.h"
 #include "proto/S_NationWar_ArriveCity_0x812.h"
+#include "proto/S_NationWar_BKingChange_0x80E.h"
 #include "proto/S_NationWar_BarAttack_0x818.h"
 #include "proto/S_NationWar_BuyFood_0x81C.h"
 #include "proto/S_NationWar_Call_0x810.h"
@@ -313,7 +314,16 @@ std::vector<Reply> NationWarDesk::Move(const std::string& user, const Bytes& bod
     PB::S_NationWar_PlayerMove_0x809 march;
     march.moves = {marchingLordCity_, to | 128u | (std::uint64_t{kMarchingLord} << 10)};
     marchingLordCity_ = to;
-    return {Reply::Of(reply), Reply::Of(march), PlayerNums({from, account.city})};
+    std::vector<Reply> replies{Reply::Of(reply), Reply::Of(march), PlayerNums({from, account.city})};
+    if (!kingArrived_) {
+        kingArrived_ = true;
+        // Event 0: the king stays in a city (bits 0-6), with no next city, for a time (14-20).
+        PB::S_NationWar_BKingChange_0x80E king;
+        king.event = 0;
+        king.info = static_cast<std::uint32_t>(kKingNext) | (kKingStay << 14);
+        replies.push_back(Reply::Of(king));
+    }
+    return replies;
 }
 
 // What the lord meets in the war city: its fights (his own against the NPC defenders among

@@ -64,6 +64,7 @@ public:
     // The lord of Wu walks the road between Jianye and Changsha, one end to the other each
     // time the player moves: the marches of other lords the map replays.
     static constexpr std::uint32_t kMarchingLord = 91002, kMarchFrom = 8, kMarchTo = 7;
+    static constexpr std::uint32_t kKingStay = 100;
     // The lord of Shu who attacks the player arriving in the war city.
     static constexpr std::uint32_t kAttackingLord = 91001;
 
@@ -90,7 +91,8 @@ public:
 
     // The lord's actions (0x811 to 0x81C): each answers its reply, for the lord's faction.
     // An accepted move also takes the lord out of his city's head count into the other's,
-    // and pushes both cities' counts (0x803).
+    // and pushes both cities' counts (0x803); the first one also finds the barbarian king
+    // arrived in Xiangyang, where he stays kKingStay seconds (0x80E, event 0).
     std::vector<Reply> Move(const std::string& user, const Bytes& body);
     std::vector<Reply> Arrive(const std::string& user, const Role& role, const Bytes& body);
     std::vector<Reply> Rush(const std::string& user, const Bytes& body);
@@ -176,6 +178,7 @@ private:
     std::map<std::string, Account> accounts_;
     std::map<std::uint32_t, std::array<std::uint32_t, 3>> heads_;
     std::uint32_t marchingLordCity_ = kMarchFrom;
+    bool kingArrived_ = false;
     int infoRequests_ = 0;
     bool endBeforeCities_ = false;
     bool fellowCall_ = false;
