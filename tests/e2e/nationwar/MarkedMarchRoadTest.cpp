@@ -3,7 +3,7 @@
 // marker it reaches goes out, and at Xiapi it asks to stay (an arrival) and the city's
 // battle screen opens; the road is gone from the map by then. The lord's move counts him
 // among Xiapi's defenders, whom its battle screen lists, and finds the barbarian king, on
-// his way to Xiangyang until then, staying there.
+// his way to Xiangyang until then, staying there; it also sets Wu's waiting cart off.
 
 #include "OpenWarRoadKit.h"
 
@@ -76,12 +76,13 @@ TEST_F(MarkedMarchRoadTest, TheMoveCountsTheLordAmongTheDefendersOfTheCityHeReac
 
 // Until the move the king walks (his stay's count-down hidden); the move's news of him
 // staying in Xiangyang shows the count-down at once, long before his 30 seconds of road end.
-TEST_F(MarkedMarchRoadTest, TheMoveFindsTheBarbarianKingStayingInXiangyang) {
+TEST_F(MarkedMarchRoadTest, TheMoveFindsTheBarbarianKingStayingInXiangyangAndSetsWusCartOff) {
     std::filesystem::create_directories(kHere);
     const std::string shot = FreshShot(kHere + "/marked-march-king.png");
     const std::string king = "NationWar/world/map/bKingPanel/bKing/labelObject";
     std::string steps = kEnterTheWar;
     steps += "expect-gone " + king + "\n";
+    steps += "expect-shown NationWar/world/map/envoyPanel/envoy4/pauseEffect\n";
     steps +=
         "click NationWar/world/map/cities/City12/sprite\n"
         "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
@@ -89,6 +90,8 @@ TEST_F(MarkedMarchRoadTest, TheMoveFindsTheBarbarianKingStayingInXiangyang) {
         "click NationWar/world/map/cities/enterCityView/goTo\n"
         "wait 1\n";
     steps += "expect-shown " + king + "\n";
+    // Wu's cart waited in Jianye (its pause mark shown) until the move set it off.
+    steps += "expect-gone NationWar/world/map/envoyPanel/envoy4/pauseEffect\n";
     steps += "screenshot " + shot + "\n";
     const std::string script = WriteScript("marked-march-king", steps);
     const ClientRun run =

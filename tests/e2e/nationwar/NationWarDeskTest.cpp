@@ -26,6 +26,8 @@
 #include "proto/S_NationWar_CityChange_0x802.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_DefeatBoard_0x840.h"
+#include "proto/S_NationWar_EnvoyChange_0x80D.h"
+#include "proto/S_NationWar_Info_0x801.h"
 #include "proto/S_NationWar_MatchBattle_0x817.h"
 #include "proto/S_NationWar_Move_0x813.h"
 #include "proto/S_NationWar_MyInfoChange_0x807.h"
@@ -37,6 +39,8 @@
 #include "proto/S_NationWar_SCardUse_0x824.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace Vek::DevServer {
 namespace {
@@ -138,16 +142,43 @@ TEST_F(NationWarDeskTest, TheFirstMoveFindsTheBarbarianKingStayingInXiangyang) {
     EXPECT_EQ(desk.Move("demo", PB::Encode(request)).size(), 1u) << "a refused move brings no king";
     request.cityId = 12;
     const std::vector<Reply> first = desk.Move("demo", PB::Encode(request));
-    ASSERT_EQ(first.size(), 4u);
-    EXPECT_EQ(first[3].opcode, 0x80E);
-    const auto king = PB::DecodeAs<PB::S_NationWar_BKingChange_0x80E>(first[3].body);
+    ASSERT_EQ(first.size(), 5u);
+    EXPECT_EQ(first[4].opcode, 0x80E);
+    const auto king = PB::DecodeAs<PB::S_NationWar_BKingChange_0x80E>(first[4].body);
     ASSERT_TRUE(king);
     EXPECT_EQ(king->event, 0u);
     EXPECT_EQ(king->info & 0x7F, 4u) << "Xiangyang";
     EXPECT_EQ((king->info >> 7) & 0x7F, 0u) << "no next city";
     EXPECT_EQ((king->info >> 14) & 0x7F, NationWarDesk::kKingStay);
     request.cityId = 1;
-    EXPECT_EQ(desk.Move("demo", PB::Encode(request)).size(), 3u) << "he is there from then on";
+    EXPECT_EQ(desk.Move("demo", PB::Encode(request)).size(), 4u) << "he is there from then on";
+}
+
+// Wu's cart (path 4) waits in Jianye (city 8) at the start: the moves set it off and stop
+// it in turn, and the next information has it as the last move left it.
+TEST_F(NationWarDeskTest, EachMoveSetsWusWaitingCartOffOrStopsItInTurn) {
+    PB::C_NationWar_Move_0x813 request;
+    const auto cartOf = [](const std::vector<Reply>& replies) -> std::optional<std::uint32_t> {
+        for (const Reply& reply : replies)
+            if (reply.opcode == 0x80D)
+                return PB::DecodeAs<PB::S_NationWar_EnvoyChange_0x80D>(reply.body)->envoy;
+        return std::nullopt;
+    };
+    request.cityId = 4;
+    EXPECT_FALSE(cartOf(desk.Move("demo", PB::Encode(request)))) << "a refused move stirs no cart";
+    const std::uint32_t walking = 4 | (8u << 5) | (10u << 12), waiting = walking | (1u << 4);
+    struct Case {
+        std::uint32_t to, cart;
+    } const cases[] = {{12, walking}, {1, waiting}, {12, walking}};
+    for (const Case& c : cases) {
+        request.cityId = c.to;
+        EXPECT_EQ(cartOf(desk.Move("demo", PB::Encode(request))), c.cart) << c.to;
+    }
+    const std::vector<Reply> info = desk.Info("demo", role);
+    const auto record = PB::DecodeAs<PB::S_NationWar_Info_0x801>(info[1].body);
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->envoy.size(), 3u);
+    EXPECT_EQ(record->envoy[2], walking);
 }
 
 TEST_F(NationWarDeskTest, TheWarCityBringsItsFightsAndAMatchItsBattle) {

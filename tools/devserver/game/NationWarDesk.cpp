@@ -26,6 +26,7 @@
 #include "proto/S_NationWar_CityChange_0x802.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_DefeatBoard_0x840.h"
+#include "proto/S_NationWar_EnvoyChange_0x80D.h"
 #include "proto/S_NationWar_GeneralRankRes_0x836.h"
 #include "proto/S_NationWar_Info_0x801.h"
 #include "proto/S_NationWar_InstantRevive_0x81B.h"
@@ -73,6 +74,12 @@ struct DemoCart {
     bool paused;
 };
 constexpr DemoCart kCarts[] = {{0, 1, 30, false}, {3, 5, 60, false}, {4, 8, 10, true}};
+// Wu's cart, waiting in Jianye until the lord's moves set it off and stop it in turn.
+constexpr std::size_t kWuCart = 2;
+
+std::uint32_t EnvoyWord(const DemoCart& cart, bool paused) {
+    return cart.pathId | (std::uint32_t{paused} << 4) | (cart.city << 5) | (cart.walked << 12);
+}
 
 // The barbarian king walks from Luoyang to Xiangyang, half of his 60 seconds done.
 constexpr std::uint64_t kKingCity = 9, kKingNext = 4, kKingHealth = 80, kKingSeconds = 30;
@@ -136,13 +143,14 @@ Reply NationWarDesk::PlayerNums(std::initializer_list<std::uint32_t> cities) {
 }
 
 std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role) {
-    bool endEarly = false, fellowCall = false;
+    bool endEarly = false, fellowCall = false, wuCartToggled = false;
     std::uint32_t city = 0, food = 0, foodBuys = 0;
     {
         std::lock_guard lock(mutex_);
         ++infoRequests_;
         endEarly = endBeforeCities_;
         fellowCall = fellowCall_;
+        wuCartToggled = wuCartToggled_;
         Account& account = accounts_[user];
         if (account.city == 0) account.city = CapitalOf(role.faction);
         account.faction = role.faction;
@@ -170,8 +178,7 @@ std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role
     info.treasure = {3u | (600u << 7), kWarCity | (900u << 7)};
     info.barTimeLeft(900);
     for (const DemoCart& cart : kCarts)
-        info.envoy.push_back(cart.pathId | (std::uint32_t{cart.paused} << 4) | (cart.city << 5) |
-                             (cart.walked << 12));
+        info.envoy.push_back(EnvoyWord(cart, cart.paused != (&cart == &kCarts[kWuCart] && wuCartToggled)));
     info.bkingInfo(kKingCity | (kKingNext << 7) | (kKingHealth << 14) | (kKingSeconds << 21));
     if (endEarly) {
         PB::S_NationWar_Over_0x842 over;
@@ -315,6 +322,10 @@ std::vector<Reply> NationWarDesk::Move(const std::string& user, const Bytes& bod
     march.moves = {marchingLordCity_, to | 128u | (std::uint64_t{kMarchingLord} << 10)};
     marchingLordCity_ = to;
     std::vector<Reply> replies{Reply::Of(reply), Reply::Of(march), PlayerNums({from, account.city})};
+    wuCartToggled_ = !wuCartToggled_;
+    PB::S_NationWar_EnvoyChange_0x80D cart;
+    cart.envoy = EnvoyWord(kCarts[kWuCart], kCarts[kWuCart].paused != wuCartToggled_);
+    replies.push_back(Reply::Of(cart));
     if (!kingArrived_) {
         kingArrived_ = true;
         // Event 0: the king stays in a city (bits 0-6), with no next city, for a time (14-20).

@@ -92,7 +92,8 @@ public:
     // The lord's actions (0x811 to 0x81C): each answers its reply, for the lord's faction.
     // An accepted move also takes the lord out of his city's head count into the other's,
     // and pushes both cities' counts (0x803); the first one also finds the barbarian king
-    // arrived in Xiangyang, where he stays kKingStay seconds (0x80E, event 0).
+    // arrived in Xiangyang, where he stays kKingStay seconds (0x80E, event 0). Each one sets
+    // Wu's cart, waiting in Jianye, off and stops it again in turn (0x80D).
     std::vector<Reply> Move(const std::string& user, const Bytes& body);
     std::vector<Reply> Arrive(const std::string& user, const Role& role, const Bytes& body);
     std::vector<Reply> Rush(const std::string& user, const Bytes& body);
@@ -179,6 +180,8 @@ private:
     std::map<std::uint32_t, std::array<std::uint32_t, 3>> heads_;
     std::uint32_t marchingLordCity_ = kMarchFrom;
     bool kingArrived_ = false;
+    // Wu's cart does the other of what it did at the start (walks instead of waiting).
+    bool wuCartToggled_ = false;
     int infoRequests_ = 0;
     bool endBeforeCities_ = false;
     bool fellowCall_ = false;
