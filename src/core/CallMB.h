@@ -2,9 +2,9 @@
 // The engine component behind CallUtil: one routine per pending call.
 
 #include "core/CallUtil.h"
-#include "core/Hook.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <map>
 
 namespace Vek::Core {
@@ -14,7 +14,7 @@ struct TimeParam {
     float time = 0.0f;
     CallUtil::Action action;
     std::vector<std::any> args;
-    Core::Hook<void()> action2{"TimeParam.action2"};
+    std::function<void()> action2;
     bool isBreak = false;
 };
 

@@ -69,10 +69,11 @@ class TimeManager : public Engine::Component {
 public:
     using DataSignal = std::function<void(const std::vector<std::uint64_t>&)>;
 
-    // Catch-up bound: after a long gap (a resume, a stamp far ahead) the per-second
-    // callbacks run at most this many times in one step; the counters still receive
-    // the full number of seconds.
-    static constexpr std::uint32_t MaxSecondCatchUp = 60;
+    // The per-second callbacks run once for every missed second, so that countdowns
+    // kept by them stay on time after a resume. Only a stamp more than a game day ahead
+    // (a server's bad stamp) goes beyond this bound: the per-second callbacks then run
+    // this many times, with a warning, and the counters still receive every second.
+    static constexpr std::uint32_t MaxSecondCatchUp = 86400;
 
     TimeManager();
     ~TimeManager() override;

@@ -48,8 +48,9 @@ public:
     void ClearAll() { OnReceive.clear(); }
     bool Empty() const { return OnReceive.empty(); }
 
-    // A failing handler is logged and the others still run, so one broken feature
-    // does not silence the rest.
+    // A failing handler is logged and ends this message's handlers: the ones after it
+    // do not see it. Dispatch and the completion of requests go on, so the next message
+    // reaches every handler again.
     void Execute(const NetObject& object) const override {
         const T* arg = nullptr;
         std::string_view what;
@@ -63,12 +64,10 @@ public:
         if (!arg || OnReceive.empty()) return;
         if constexpr (!std::is_same_v<T, LuaProtoData>) LogProtoDispatch(what);
         const auto snapshot = OnReceive; // a handler may (un)register others
-        for (const auto& entry : snapshot) {
-            try {
-                entry.second(*arg);
-            } catch (...) {
-                LogProtoHandlerFailure(what, std::current_exception());
-            }
+        try {
+            for (const auto& entry : snapshot) entry.second(*arg);
+        } catch (...) {
+            LogProtoHandlerFailure(what, std::current_exception());
         }
     }
 

@@ -2,12 +2,15 @@
 
 #include "LogCapture.h"
 #include "core/CallMB.h"
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace Vek::Core;
 using namespace Vek::Engine;
@@ -68,6 +71,9 @@ TEST_F(CallUtilTest, NoDelayStillFiresOnALaterFrameWithItsArguments) {
         0.0f, {std::any(7), std::any(std::string("seven"))});
     calledDuringSetTimeOut = called;
     EXPECT_EQ(calledDuringSetTimeOut, 0);
+    // The caller's action is no wiring: a pending call leaves no hook for a run to name.
+    for (const std::string& name : Hooks::Unplugged())
+        EXPECT_EQ(name.rfind("TimeParam", 0), std::string::npos) << name;
     Frames(1);
     ASSERT_TRUE(called);
     ASSERT_EQ(received.size(), 2u);

@@ -87,11 +87,30 @@ TEST_F(TimeManagerTest, LaterStampRunsTheMissedSecondsAsOneGap) {
     EXPECT_EQ(tm.RealTimeStamp(), 999000u);
 }
 
-TEST_F(TimeManagerTest, LongGapRunsPerSecondCallbacksAtMostTheCatchUpBound) {
-    tm.ResetServerTimeStamp(1000);
-    tm.ResetServerTimeStamp(1000 + 3601);
-    EXPECT_EQ(counters, std::vector<std::uint32_t>{3600}) << "counters get the whole gap";
-    EXPECT_EQ(seconds, static_cast<int>(TimeManager::MaxSecondCatchUp));
+TEST_F(TimeManagerTest, AGapAfterAResumeRunsEveryMissedSecondUpToADay) {
+    struct Case {
+        std::uint32_t gap;
+        int secondRuns;
+        const char* what;
+    };
+    const Case cases[] = {
+        {120, 120, "two minutes away"},
+        {3600, 3600, "an hour away"},
+        {86400, 86400, "a whole game day"},
+        {86400 * 400, static_cast<int>(TimeManager::MaxSecondCatchUp), "a stamp far ahead"},
+    };
+    std::uint32_t stamp = 1000;
+    tm.ResetServerTimeStamp(stamp);
+    for (const Case& c : cases) {
+        counters.clear();
+        seconds = 0;
+        tm.OnApplicationPause(true);
+        tm.OnApplicationPause(false);
+        stamp += c.gap + 1; // the stamp's assumed transfer delay
+        tm.ResetServerTimeStamp(stamp);
+        EXPECT_EQ(counters, std::vector<std::uint32_t>{c.gap}) << c.what << ": counters get the whole gap";
+        EXPECT_EQ(seconds, c.secondRuns) << c.what;
+    }
 }
 
 TEST_F(TimeManagerTest, FailingCallbackIsLoggedAndCountingGoesOn) {

@@ -150,6 +150,11 @@ TEST_F(DecodeTest, UnreadableBodiesFailAndUnknownOpcodesGoToTheScriptsOnly) {
     ASSERT_EQ(both.size(), 2u);
     EXPECT_TRUE(both[0].message) << "the decoded message comes first";
     EXPECT_TRUE(both[1].raw);
+    const auto assembled = Frame(0x18, Piece(1, inner));
+    ASSERT_EQ(assembled.size(), 2u);
+    ASSERT_TRUE(assembled[1].raw);
+    EXPECT_EQ(assembled[1].raw->key, 0x3A) << "a big message gives the scripts its inner frame";
+    EXPECT_EQ(assembled[1].raw->data, Bytes(inner.begin() + 4, inner.end()));
     decode.CleanLuaProto();
     EXPECT_EQ(Frame(0x3A, Bytes(inner.begin() + 4, inner.end())).size(), 1u);
 }

@@ -226,6 +226,8 @@ TEST_F(GuildWarCampRoadTest, AtTheEndTheResultShowsAndTheAnnouncementAndAnEnemyC
                                          "expect-shown GuildWarReward/CloseButton\n"
                                          // The result's rewards stand as item icons.
                                          "expect-shown GuildWarReward/items/Item0\n"
+                                         // The opponent is named by its server and guild.
+                                         "expect-text GuildWarReward/blueName S2.Azure Tide\n"
                                          "wait 0.5\n"
                                          "screenshot " +
                                          result +
@@ -256,6 +258,11 @@ TEST_F(GuildWarCampRoadTest, AtTheEndTheResultShowsAndTheAnnouncementAndAnEnemyC
                                          "click GuildWarCamp/replayBtn\n"
                                          "expect-shown GuildWarReplay/CloseButton\n"
                                          "expect-shown GuildWarReplay/list/grid/Row0/flagWin\n"
+                                         // The lord of this server attacked the defender
+                                         // of the opponent's server.
+                                         "expect-text GuildWarReplay/list/grid/Row0/battleDesc "
+                                         "[ffe11a]Development 1.DemoLord[-][d7bd70]刚刚[-]"
+                                         "[ffe11a]S2.Tide240的守军[-][e88d21]胜利[-]\n"
                                          "wait 0.5\n"
                                          "screenshot " +
                                          shot + "\n");

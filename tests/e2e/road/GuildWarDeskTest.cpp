@@ -43,7 +43,7 @@ protected:
     RoleBook roles;
     Role leader = *roles.Find(RoleBook::kDemoUser);
     GuildBook guilds{leader};
-    GuildWarDesk desk{guilds};
+    GuildWarDesk desk{guilds, "Development 1"};
 };
 
 TEST_F(GuildWarDeskTest, EnterAnswersNoWarBeforeTheDeploymentThenTheWarAndItsCamps) {

@@ -1,17 +1,20 @@
 // The camp map's ground tiles under the culling component: the tiles near the window are
 // on and hold their pictures, the others are off and hold none, moving the map loads
-// only the tiles that come into view, and a map shown smaller keeps on every tile the
-// window shows.
+// only the tiles that come into view, a map shown smaller keeps on every tile the
+// window shows, a wider screen keeps more tiles on, and a camp shows its info only while
+// its tile is on.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Texture2D.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "guild/war/view/GWMapCell.h"
 #include "guild/war/view/GuildCraftMapTest.h"
 #include "guild/war/view/GuildCraftParts.h"
+#include "guild/war/view/GuildWarCity.h"
 #include "guild/war/view/GuildWarWindows.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/template/WindowTemplateBuilder.h"
@@ -32,18 +35,28 @@ protected:
             ++loads[name];
             return name == "missing" ? nullptr : std::make_shared<Engine::Texture2D>(2, 2);
         });
-        Engine::GameObject* holder = Engine::GameObject::Create("TileMap");
+        Engine::UIRoot::SetScreenSize({1280.f, 720.f});
+        holder = Engine::GameObject::Create("TileMap");
         culling = holder->AddComponent<GuildCraftMapTest>();
         tiles = Engine::GameObject::Create("map", holder);
         for (int i = 0; i < 2 * GuildCraftMapTest::kColumns; ++i) {
             Engine::GameObject* tile = Engine::GameObject::Create("tile" + std::to_string(i), tiles);
+            // Laid out as the camp map's template lays them: column by column to the right,
+            // row by row downwards, each placed by its centre.
+            const float half = GuildCraftMapTest::kTileSize / 2;
+            tile->SetLocalPosition({half + GuildCraftMapTest::kTileSize * (i % GuildCraftMapTest::kColumns),
+                                    -half - GuildCraftMapTest::kTileSize * (i / GuildCraftMapTest::kColumns),
+                                    0.f});
             tile->AddComponent<Engine::UITexture>();
             tile->AddComponent<GWMapCell>()->cellName =
                 i == 1 ? "missing" : "GuildWarTile_" + std::to_string(i);
             tile->SetActive(false);
         }
     }
-    void TearDown() override { UI::SetTemplateTextureSource(nullptr); }
+    void TearDown() override {
+        UI::SetTemplateTextureSource(nullptr);
+        Engine::UIRoot::SetScreenSize(kDefaultScreen);
+    }
 
     void Frame() {
         clock->Advance(1.0 / 60.0);
@@ -54,8 +67,10 @@ protected:
         return Tile(i)->GetComponent<Engine::UITexture>()->mainTexture != nullptr;
     }
 
+    const Engine::Vector2 kDefaultScreen = Engine::UIRoot::ScreenSize();
     Engine::Scene scene;
     std::shared_ptr<Engine::VirtualClockSource> clock;
+    Engine::GameObject* holder = nullptr;
     GuildCraftMapTest* culling = nullptr;
     Engine::GameObject* tiles = nullptr;
     std::map<std::string, int> loads;
@@ -108,6 +123,54 @@ TEST_F(GWMapTileTest, AMapShownSmallerKeepsOnTheTilesItsWiderWindowReaches) {
     Frame();
     EXPECT_TRUE(Tile(9)->ActiveSelf());
     EXPECT_FALSE(Tile(12)->ActiveSelf());
+}
+
+TEST_F(GWMapTileTest, AWiderScreenKeepsOnTheTilesItShows) {
+    // 2272 units wide, the window reaches 1136 to the right of the map's origin: column 4
+    // (1024 to 1280) is in sight and column 5 is its margin; a 1280-wide window stops at 3.
+    Engine::UIRoot::SetScreenSize({2272.f, 640.f});
+    Frame();
+    EXPECT_TRUE(Tile(4)->ActiveSelf());
+    EXPECT_TRUE(HoldsPicture(4));
+    EXPECT_TRUE(Tile(5)->ActiveSelf());
+    EXPECT_FALSE(Tile(6)->ActiveSelf());
+}
+
+TEST_F(GWMapTileTest, ACampShowsItsInfoOnlyWhileItsTileIsOn) {
+    // Two camps of the map: one on tile 1 (256 to 512 across, the first row), one on the
+    // second row's tile 2; both show their info to begin with.
+    Engine::GameObject* cities = Engine::GameObject::Create("GWCities", holder);
+    struct Camp {
+        Engine::Vector3 at;
+        int tile;
+    } const camps[] = {{{300.f, -20.f, 0.f}, 1}, {{600.f, -300.f, 0.f}, GuildCraftMapTest::kColumns + 2}};
+    std::vector<Engine::GameObject*> infos;
+    for (const Camp& camp : camps) {
+        Engine::GameObject* city = Engine::GameObject::Create("City", cities);
+        city->SetLocalPosition(camp.at);
+        infos.push_back(Engine::GameObject::Create("city_info", city));
+        city->AddComponent<GuildWarCity>();
+    }
+    Frame();
+    for (std::size_t i = 0; i < std::size(camps); ++i) {
+        const auto* cell = Tile(camps[i].tile)->GetComponent<GWMapCell>();
+        ASSERT_EQ(cell->citiesInCell.size(), 1u) << camps[i].tile;
+        EXPECT_EQ(cell->citiesInCell[0]->GetGameObject()->FindChild("city_info"), infos[i]);
+        EXPECT_TRUE(infos[i]->ActiveSelf());
+    }
+    EXPECT_TRUE(Tile(0)->GetComponent<GWMapCell>()->citiesInCell.empty());
+
+    // The map moves far to the left: both tiles go out and their camps' info with them;
+    // back again, the info returns.
+    tiles->SetLocalPosition({-8 * GuildCraftMapTest::kTileSize, 0.f, 0.f});
+    Frame();
+    EXPECT_FALSE(Tile(1)->ActiveSelf());
+    EXPECT_FALSE(infos[0]->ActiveSelf());
+    EXPECT_FALSE(infos[1]->ActiveSelf());
+    tiles->SetLocalPosition({0.f, 0.f, 0.f});
+    Frame();
+    EXPECT_TRUE(infos[0]->ActiveSelf());
+    EXPECT_TRUE(infos[1]->ActiveSelf());
 }
 
 // The craft map's scene, which the scripts read, carries its cells with their cities and

@@ -401,13 +401,15 @@ TEST_F(GuildWarServiceTest, TheResultPicksRowsAndBreaksTiesByTheOwnResultOnBothS
         model.redScore = c.red;
         model.winStatus = c.winStatus;
         model.myGuild = "Own";
-        model.enemyGuild = "Foe";
+        model.enemyGuild = "S2%Foe";
         const GWResult result = GWResult::Of(model);
         EXPECT_EQ(result.win, c.win) << c.side << " " << c.blue << " " << c.red;
         EXPECT_EQ(result.ScoreRow(), c.scoreRow);
         EXPECT_EQ(result.ResultRow(), c.resultRow);
         // The red pair is side 0's guild with its points.
-        EXPECT_EQ(result.redName, c.side == 0 ? "Own" : "Foe");
+        // The opponent is named by its server and guild, as the map names it.
+        EXPECT_EQ(result.redName, c.side == 0 ? "Own" : "S2.Foe");
+        EXPECT_EQ(result.blueName, c.side == 0 ? "S2.Foe" : "Own");
         EXPECT_EQ(result.redScore, c.blue);
     }
 }

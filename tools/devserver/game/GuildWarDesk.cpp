@@ -102,7 +102,10 @@ void GuildWarDesk::Seed(std::uint32_t guildId, Pairing& war) {
 
 PB::CommonPlayerInfo GuildWarDesk::PlayerOf(std::uint32_t guildId, std::uint32_t playerId) const {
     for (PB::CommonPlayerInfo& member : guilds_.MemberInfos(guildId))
-        if (member.userId == playerId) return std::move(member);
+        if (member.userId == playerId) {
+            member.server(server_);
+            return std::move(member);
+        }
     PB::CommonPlayerInfo enemy;
     enemy.userId = playerId;
     enemy.name("Tide" + std::to_string(playerId - kEnemyBase));

@@ -16,6 +16,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vek::DevServer {
@@ -38,7 +39,9 @@ public:
     // The opponent's defenders: player id kEnemyBase + camp * 8 + slot.
     static constexpr std::uint32_t kEnemyBase = 40000;
 
-    explicit GuildWarDesk(GuildBook& guilds) : guilds_(guilds) {}
+    // `server`: the name of the server the guilds' own members play on, which the war's
+    // records of them carry (the opponent's members carry their own server's).
+    GuildWarDesk(GuildBook& guilds, std::string server) : guilds_(guilds), server_(std::move(server)) {}
 
     // Enter type 0 or 1: result 1 without a war, else the war header (result 0)
     // followed by the camps; type 2 (leaving) is answered closed.
@@ -100,6 +103,7 @@ private:
     Core::PB::CommonPlayerInfo PlayerOf(std::uint32_t guildId, std::uint32_t playerId) const;
 
     GuildBook& guilds_;
+    std::string server_;
     mutable std::mutex mutex_;
     std::map<std::uint32_t, Pairing> pairings_;
     std::map<std::uint32_t, std::string> announces_;

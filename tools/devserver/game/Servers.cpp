@@ -110,6 +110,8 @@ namespace Vek::DevServer {
 
 namespace PB = Core::PB;
 
+constexpr const char* kServerName = "Development 1";
+
 struct GameServer::Logins {
     mutable std::mutex mutex;
     RoleBook roles;
@@ -126,7 +128,7 @@ struct GameServer::Logins {
     AwakeDesk awakening{items};
     // The demo lord leads the first guild.
     GuildBook guilds{*roles.Find(RoleBook::kDemoUser)};
-    GuildWarDesk guildWar{guilds};
+    GuildWarDesk guildWar{guilds, kServerName};
     BattleDesk battles;
     GuildTrialDesk guildTrial{guilds, battles};
     GuildClashDesk guildClash{guilds, battles};
@@ -334,8 +336,6 @@ std::vector<Reply> GameReady(const Role& role, const std::string& user, const st
     ready.push_back(std::move(quests));
     return ready;
 }
-
-constexpr const char* kServerName = "Development 1";
 
 const std::string& Text(const std::optional<std::string>& field) {
     static const std::string empty;

@@ -55,6 +55,13 @@ bool GWModel::isSelfCity(int id) const {
     return side == 1 && id >= 17 && id <= 32;
 }
 
+std::string GWModel::EnemyGuildShown() const {
+    const std::size_t cut = enemyGuild.find('%');
+    if (cut == std::string::npos) return enemyGuild;
+    const std::string server = enemyGuild.substr(0, cut), name = enemyGuild.substr(cut + 1);
+    return server.empty() ? name : server + "." + name;
+}
+
 bool GWModel::OnOurCityReward(const GWCampVO& vo) const {
     return guildState == Ended && vo.aliveNum > 0 && vo.config && vo.config->reward &&
            !Contains(alreadyGetList, vo.campId);

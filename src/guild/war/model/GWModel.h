@@ -92,6 +92,10 @@ public:
     Core::Hook<Engine::Signal<std::uint32_t>*()> counter{"GWModel.counter"};
 
     bool isSelfCity(int id) const;
+    // The opponent's guild as the screens show it: `enemyGuild` is its server's name and
+    // its guild's name joined by "%", shown joined by "."; a name without a server (or
+    // without the separator) stands alone.
+    std::string EnemyGuildShown() const;
     bool OnOurCityReward(const GWCampVO& vo) const;
     bool OnOurGRP(int guildSide) const;
     void CalRewardAndFailList(int currentId, int aliveNum, const GWConfig* config);

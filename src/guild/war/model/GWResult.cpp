@@ -20,13 +20,13 @@ void GWResult::setTwofoldData(const GWModel& model) {
     if (model.side == 1) {
         rewardScore = red / 10 * 10;
         win = !isRedWin;
-        redName = model.enemyGuild;
+        redName = model.EnemyGuildShown();
         blueName = model.myGuild;
     } else {
         rewardScore = blue / 10 * 10;
         win = isRedWin;
         redName = model.myGuild;
-        blueName = model.enemyGuild;
+        blueName = model.EnemyGuildShown();
     }
     redScore = blue;
     blueScore = red;

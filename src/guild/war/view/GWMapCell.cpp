@@ -3,6 +3,7 @@
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
+#include "guild/war/view/GuildWarCity.h"
 #include "ui/template/TemplateComponents.h"
 
 namespace Vek::Module::GuildWar {
@@ -26,6 +27,8 @@ void GWMapCell::SetActive(bool active) {
         }
     }
     self->SetActive(active);
+    for (const Engine::Ref<GuildWarCity>& city : citiesInCell)
+        if (GuildWarCity* camp = city.Get()) camp->setVisible(active);
 }
 
 } // namespace Vek::Module::GuildWar

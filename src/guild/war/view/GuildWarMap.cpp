@@ -260,11 +260,7 @@ void GuildWarMap::updateTwofoldData() {
     const GWModel& model = service->Model();
     const std::string server = views->userData ? views->userData->Account.serverName_ : std::string();
     const std::string own = server.empty() ? model.myGuild : server + "." + model.myGuild;
-    std::string enemy = model.enemyGuild;
-    if (const std::size_t cut = enemy.find('%'); cut != std::string::npos) {
-        const std::string first = enemy.substr(0, cut), second = enemy.substr(cut + 1);
-        enemy = first.empty() ? second : first + "." + second;
-    }
+    const std::string enemy = model.EnemyGuildShown();
     SetLabel(GetGameObject(), "RedGuild", model.side == 1 ? enemy : own);
     SetLabel(GetGameObject(), "BlueGuild", model.side == 1 ? own : enemy);
     guildInfo(model.blueScore, model.redScore);
