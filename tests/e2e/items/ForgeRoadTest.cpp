@@ -62,16 +62,16 @@ TEST(ForgeRoadTest, ARebirthRefundsTheHeroGrowthAndShowsIt) {
 }
 
 // The heritage window, the legend hall's heritage option: the derived picker offers the
-// heroes of the derived list, and the chosen hero stands in his slot as his figure; with no
-// base hero chosen the heritage is refused before any request.
+// heroes of the derived list as head icons, a touch checks the head, and the chosen hero stands in his slot
+// as his figure; with no base hero chosen the heritage is refused before any request.
 TEST(ForgeRoadTest, TheHeritageWindowPicksADerivedHeroAndRefusesWithoutABase) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/items/heritage.png";
     const std::string figureShot = kBuild + "/tests/e2e/items/heritage-figure.png";
-    std::filesystem::remove(shot);
-    std::filesystem::remove(figureShot);
+    const std::string pickShot = kBuild + "/tests/e2e/items/heritage-pick.png";
+    for (const std::string& file : {shot, figureShot, pickShot}) std::filesystem::remove(file);
     const std::string script =
         WriteScript("heritage",
                     "wait-state 17\n"
@@ -82,13 +82,18 @@ TEST(ForgeRoadTest, TheHeritageWindowPicksADerivedHeroAndRefusesWithoutABase) {
                     "expect-text HeritageView/FreeTimesPanel/Label 3\n"
                     "click HeritageView/Derive\n"
                     "expect-shown HeritageView/DerivePanel\n"
+                    "expect-text HeritageView/DerivePanel/Grid/Head0/content/nameLabel Mei\n"
+                    "expect-gone HeritageView/DerivePanel/Grid/Head0/select/check\n"
                     "click HeritageView/DerivePanel/Grid/Head0\n"
-                    "expect-shown HeritageView/DerivePanel/Grid/Head0/Selected\n"
-                    "click HeritageView/DerivePanel/BtnConfirm\n"
-                    "expect-gone HeritageView/DerivePanel\n"
-                    "expect-text HeritageView/Derive/Selected/Name Mei\n"
-                    "expect-sprite HeritageView/Derive/Selected/Avatar hero_102_stand_0\n"
+                    "expect-shown HeritageView/DerivePanel/Grid/Head0/select/check\n"
                     "screenshot " +
+                        pickShot +
+                        "\n"
+                        "click HeritageView/DerivePanel/BtnConfirm\n"
+                        "expect-gone HeritageView/DerivePanel\n"
+                        "expect-text HeritageView/Derive/Selected/Name Mei\n"
+                        "expect-sprite HeritageView/Derive/Selected/Avatar hero_102_stand_0\n"
+                        "screenshot " +
                         figureShot +
                         "\n"
                         "click HeritageView/HeritageBtn\n"
@@ -99,8 +104,8 @@ TEST(ForgeRoadTest, TheHeritageWindowPicksADerivedHeroAndRefusesWithoutABase) {
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "heritage");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(ForgeRequests<Core::PB::C_Squad_Inherit_0x12D>(peers).empty());
-    EXPECT_GT(std::filesystem::file_size(figureShot), 0u);
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    for (const std::string& file : {shot, figureShot, pickShot})
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
 
 // A sword assembled from shards, then broken on the break window's equipment tab or
