@@ -5,12 +5,14 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
 #include "items/bag/BagServices.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "net/PacketManager.h"
 #include "proto/C_Item_Collapse_0x55.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuTween.h"
 
 #include <any>
 
@@ -26,6 +28,10 @@ void MagicBoxView::Awake() {
     left_ = self->FindChild("Left");
     right_ = self->FindChild("Right");
     sure_ = self->FindChild("Sure");
+    // The window's own widget is what its menu tween grows in on opening and shrinks on closing.
+    if (UI::MenuTween* tween = MTween(); tween && tween->panelContainerList.empty())
+        if (auto* widget = self->GetComponent<Engine::UIWidget>())
+            tween->panelContainerList.emplace_back(widget);
     const std::pair<const char*, void (MagicBoxView::*)()> buttons[] = {{"Left", &MagicBoxView::MoveLeft},
                                                                         {"Right", &MagicBoxView::MoveRight},
                                                                         {"Sure", &MagicBoxView::Sure},
@@ -109,8 +115,7 @@ void MagicBoxView::Build() {
 float MagicBoxView::RowX() const { return container_ ? container_->LocalPosition().x : 0.f; }
 
 void MagicBoxView::clearSelected() {
-    for (CommonUI::MagicBoxIcon* icon : icons_)
-        if (icon->selected) icon->selected->SetActive(false);
+    for (CommonUI::MagicBoxIcon* icon : icons_) icon->Unselect();
 }
 
 void MagicBoxView::UpdateButton() {

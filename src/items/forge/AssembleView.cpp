@@ -19,6 +19,7 @@
 #include "items/forge/AssembleModel.h"
 #include "items/forge/AssembleRules.h"
 #include "items/forge/FPlusPanel.h"
+#include "items/forge/ForgeViewKit.h"
 #include "net/PacketManager.h"
 #include "proto/C_Item_Assemble_0x39.h"
 #include "ui/framework/GuideHooks.h"
@@ -238,6 +239,7 @@ void AssembleView::SetSelected(ItemPtr item) {
         shardIcon->GetGameObject()->SetActive(true);
         shardIcon->ItmHideFlag(0);
         shardIcon->MItem(itemSelect_);
+        PopIn(shardIcon->GetGameObject());
     }
     ShowObject(shardIconBG_, false);
     if (shardRequireName_) shardRequireName_->GetGameObject()->SetActive(true);
@@ -265,6 +267,7 @@ void AssembleView::SetSelectedLeftUIPlus(ItemPtr item, bool added) {
         shardIcon->GetGameObject()->SetActive(showing != nullptr);
         shardIcon->ItmHideFlag(kHideCount);
         shardIcon->MItem(showing);
+        if (showing) PopIn(shardIcon->GetGameObject());
     }
     ShowObject(shardIconBG_, showing == nullptr);
     if (!showing && grid_) grid_->ClearSelect();
@@ -301,6 +304,7 @@ void AssembleView::OnClickAssemble() {
             return;
         }
         locked_ = true;
+        PlayAssembly();
         Delayed().Exec(kSendDelay, [self = Engine::Ref<AssembleView>(this), chosen = itemPlusSelect_] {
             AssembleView* view = self.Get();
             if (!view) return;
@@ -345,14 +349,16 @@ void AssembleView::BatchAssemble() {
         services->Message(kNothingToBatchMessage);
         return;
     }
-    Core::Debugger::Log("AssembleView: batch of " + std::to_string(ready.size()) + " kinds, " +
-                        Utils::Localized::Instance().Replace(kKindTexts[currentToggle_]));
-    services->Confirm(kBatchConfirmMessage, [self = Engine::Ref<AssembleView>(this), ready] {
-        AssembleView* view = self.Get();
-        if (!view || view->locked_) return;
-        view->SetSelected(ready.front());
-        view->ExecAssemble(false, ready);
-    });
+    const std::string kind = Utils::Localized::Instance().Replace(kKindTexts[currentToggle_]);
+    Core::Debugger::Log("AssembleView: batch of " + std::to_string(ready.size()) + " kinds, " + kind);
+    services->Confirm(kBatchConfirmMessage,
+                      [self = Engine::Ref<AssembleView>(this), ready] {
+                          AssembleView* view = self.Get();
+                          if (!view || view->locked_) return;
+                          view->SetSelected(ready.front());
+                          view->ExecAssemble(false, ready);
+                      },
+                      {kind});
 }
 
 void AssembleView::onSelectPlusKindItem(const std::vector<ItemPtr>& representatives) {
@@ -366,10 +372,16 @@ void AssembleView::onSelectPlusKindItem(const std::vector<ItemPtr>& representati
     SetSelectedLeftUIPlus(itemPlusSelect_.empty() ? nullptr : itemPlusSelect_.front(), true);
 }
 
-void AssembleView::ExecAssemble(bool single, std::vector<ItemPtr> shards) {
-    locked_ = true;
+void AssembleView::PlayAssembly() {
     ShowObject(effect_, false);
     ShowObject(effect_, true);
+    if (const ForgeServices* services = ForgeServices::current; services && services->playSound)
+        services->playSound(kAssembleSound);
+}
+
+void AssembleView::ExecAssemble(bool single, std::vector<ItemPtr> shards) {
+    locked_ = true;
+    PlayAssembly();
     Delayed().Exec(kSendDelay, [self = Engine::Ref<AssembleView>(this), single, shards = std::move(shards)] {
         if (AssembleView* view = self.Get()) view->locked_ = false;
         std::vector<ShardHolding> holdings;
