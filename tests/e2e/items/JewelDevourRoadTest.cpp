@@ -16,6 +16,7 @@ class JewelDevourRoadTest : public DemoRoadTest {};
 TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowAndItsSummary) {
     const std::string shot = FreshShot(kHere + "/jewel-devour.png");
     const std::string sockets = FreshShot(kHere + "/jewel-sockets.png");
+    const std::string detail = FreshShot(kHere + "/jewel-detail.png");
     const std::string equipment = "EquipmentWrapper/Equipment/";
     std::string steps;
     for (const std::string& step : {
@@ -34,6 +35,7 @@ TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowA
              "click " + equipment + "Pages/Page0/Sockets/Socket1",
              std::string("expect-text JewelDetail/Name [10AFEA]Ruby[-]"),
              std::string("wait 0.5"),
+             "screenshot " + detail,
              std::string("click JewelDetail/BtnDevour"),
              std::string("expect-text JewelDevour/Summary/Name [10AFEA]Ruby[-]"),
              std::string("expect-text JewelDevour/Summary/Level 等级：[47AF2F]3[-]"),
@@ -53,6 +55,7 @@ TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowA
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(sockets) && std::filesystem::file_size(sockets) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(detail) && std::filesystem::file_size(detail) > 0) << run.output;
 }
 
 } // namespace
