@@ -9,6 +9,7 @@
 #include "guild/clash/view/GuildPldCarCell.h"
 #include "guild/clash/view/GuildPldDeployCell.h"
 #include "guild/clash/view/GuildPldDeployView.h"
+#include "guild/clash/view/GuildPldMainUI.h"
 #include "guild/clash/view/GuildPldPlayerView.h"
 #include "guild/clash/view/GuildPldReadyView.h"
 #include "heroes/core/HeroInfo.h"
@@ -76,6 +77,25 @@ TEST_F(GuildPldDeployViewsTest, ElevenCartsFillTwoPagesAndThePageButtonsStopAtTh
     ready->OnClickHide();
     EXPECT_TRUE(Engine::LightmapSettings::lightmaps().empty());
     EXPECT_EQ(closed, std::vector<int>{GuildPldWindows::kMainUI});
+}
+
+TEST_F(GuildPldDeployViewsTest, TheCartsOfAPageStandClearOfTheClashBarAboveThem) {
+    // The bar's banner, in the screen's units (both windows stand at the screen's centre).
+    const Engine::GameObject* bar = Window<GuildPldMainUI>("GuildPldMainUI")->GetGameObject();
+    const Engine::GameObject* info = bar->FindChild("Info");
+    const Engine::GameObject* banner = bar->FindChild("Info/stageBg");
+    const auto* bannerSprite = banner->GetComponent<Engine::UISprite>();
+    const float barRight = info->LocalPosition().x + banner->LocalPosition().x + bannerSprite->width() / 2.f;
+    const float barBottom =
+        info->LocalPosition().y + banner->LocalPosition().y - bannerSprite->height() / 2.f;
+    const Engine::GameObject* cells =
+        Window<GuildPldReadyView>("GuildPldReady")->GetGameObject()->FindChild("cells");
+    for (const Engine::GameObject* cell : cells->Children()) {
+        const auto* hit = cell->FindChild("hit")->GetComponent<Engine::UISprite>();
+        const float left = cells->LocalPosition().x + cell->LocalPosition().x - hit->width() / 2.f;
+        const float top = cells->LocalPosition().y + cell->LocalPosition().y + hit->height() / 2.f;
+        EXPECT_TRUE(left > barRight || top < barBottom) << cell->Name();
+    }
 }
 
 TEST_F(GuildPldDeployViewsTest, TheBoardButtonNeedsAFreeSlotTheDeploymentBoardsLeftAndAnotherCart) {
@@ -204,6 +224,9 @@ TEST_F(GuildPldDeployViewsTest, TheDeploymentButtonFollowsTheJobAndLeavesTheSlot
         window->SetPlayerData(cart, {service.model().GetPlayer(c.member), c.member == kOwn ? 0 : 1});
         Seconds(1.0 / 60.0);
         EXPECT_EQ(Shown(window->GetGameObject(), "Btn"), c.button) << c.member << " job " << c.job;
+        // The member's icon carries the member's level.
+        EXPECT_EQ(LabelText(window->GetGameObject(), "playerIcon/levelLabel"),
+                  std::to_string(service.model().GetPlayer(c.member)->level));
         sender.frames.clear();
         window->OnClickBtn();
         Written();

@@ -49,7 +49,9 @@ using Core::Testing::Const;
 inline Engine::AssetPtr Bundle() {
     PB::ConfigInfoList list;
     std::vector<PB::ConstVarsConfig> constants;
-    constants.push_back(Const(901, {}, {"boss time", "deploy time", "cart time"}));
+    constants.push_back(Const(
+        901, {},
+        {"Boss: Monday 20:00-21:00", "Deployment: Tuesday all day", "Transport: Wednesday 20:00-21:15"}));
     constants.push_back(Const(905, {3000, 2000, 1000}));
     constants.push_back(Const(906, {50, 30, 20}));
     constants.push_back(Const(908, {3, 10}));
