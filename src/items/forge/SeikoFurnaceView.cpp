@@ -4,6 +4,7 @@
 #include "engine/ui/UIEvents.h"
 #include "items/forge/ForgeViewKit.h"
 #include "items/forge/RebirthPanel.h"
+#include "items/forge/RebirthRules.h"
 #include "ui/framework/MenuManager.h"
 
 #include <string>
@@ -20,6 +21,12 @@ void SeikoFurnaceView::Awake() {
         for (int tab = 0; Engine::GameObject* button = tabs->FindChild("Tab" + std::to_string(tab)); ++tab)
             Engine::UIEventListener::Get(button)->onClick = {
                 [this, tab](Engine::GameObject*) { restTab(tab); }, this, "restTab"};
+    // The rebirth tab's mode buttons show the rebirth panel in their mode.
+    if (!panelList_.empty())
+        for (int mode = 0; mode < RebirthRules::kModes; ++mode)
+            if (Engine::GameObject* button = panelList_.front()->FindChild("Mode" + std::to_string(mode)))
+                Engine::UIEventListener::Get(button)->onClick = {
+                    [this, mode](Engine::GameObject*) { ResetView(mode); }, this, "ResetView"};
     Engine::UIEventListener::BindClicks(self, this, {{"BtnClose", [this] {
                                                           if (menuManager) menuManager->CloseMenu(kMenuId);
                                                       }}});
