@@ -6,6 +6,7 @@
 #include "items/forge/RebirthPanel.h"
 #include "items/forge/RebirthRules.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/controls/TabMarks.h"
 
 #include <string>
 
@@ -43,6 +44,7 @@ void SeikoFurnaceView::Start() {
 
 void SeikoFurnaceView::restTab(int tab) {
     currentTab_ = tab;
+    Widgets::MarkSelectedTab(GetGameObject()->FindChild("Tabs"), tab);
     for (std::size_t i = 0; i < panelList_.size(); ++i) panelList_[i]->SetActive(static_cast<int>(i) == tab);
 }
 

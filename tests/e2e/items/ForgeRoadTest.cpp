@@ -127,9 +127,11 @@ TEST(ForgeRoadTest, TheFurnacesRebirthTabSwitchesModesAndRevivesAHero) {
                                     std::string("click ImperialCity/OptionView/Cells/630"),
                                     std::string("wait 0.5"),
                                     "expect-text " + panel + "BtnRebirth/Label 拆解",
+                                    std::string("expect-shown SeikoFurnaceView/Tabs/Tab0/Selected"),
                                     "screenshot " + disruptShot,
                                     std::string("click SeikoFurnaceView/Tabs/Tab1"),
                                     std::string("expect-gone SeikoFurnaceView/Panels/Panel4"),
+                                    std::string("expect-gone SeikoFurnaceView/Tabs/Tab0/Selected"),
                                     std::string("click SeikoFurnaceView/Tabs/Tab0"),
                                     std::string("click SeikoFurnaceView/Panels/Panel0/Mode0"),
                                     std::string("wait 0.3"),
@@ -176,7 +178,10 @@ TEST(ForgeRoadTest, AnAssembledSwordIsBrokenOrMelted) {
     const Case cases[] = {{"break",
                            "click AssembleView/BtnToBreak\n"
                            "wait 0.5\n"
+                           "expect-shown BreakView/Tabs/Tab0/Selected\n"
                            "click BreakView/Tabs/Tab1\n"
+                           "expect-shown BreakView/Tabs/Tab1/Selected\n"
+                           "expect-gone BreakView/Tabs/Tab0/Selected\n"
                            "click BreakView/Grid/Items/IconContain/Icon0\n"
                            "expect-shown BreakView/Left/ItemIcon\n"
                            "click BreakView/BtnBreak\n",
