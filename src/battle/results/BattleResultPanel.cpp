@@ -152,6 +152,9 @@ void BattleResultPanel::SetMasterExpShow() {
     if (auto* holder = masterExpContainer->GetComponent<Engine::UIPanel>()) holder->alpha = 1.f;
     if (expBar == nullptr || vo == nullptr) return;
     expBar->levelExp = levelExp;
+    expBar->playSound = [](const char* clip) {
+        if (playSound) playSound(clip);
+    };
     expBar->UpdateExp(*vo);
 }
 

@@ -214,6 +214,8 @@ TEST_F(ExpBarTest, AGainOverTwoLevelsLevelsUpTwiceAndKeepsWhatExceedsBothNeeds) 
         const auto row = table.find(level);
         return row != table.end() ? std::optional(row->second) : std::nullopt;
     };
+    std::vector<std::string> sounds;
+    bar->playSound = [&sounds](const char* clip) { sounds.emplace_back(clip); };
     battle.preLevel = 1;
     battle.preExp = 50;
     battle.getExp = 300;
@@ -221,6 +223,8 @@ TEST_F(ExpBarTest, AGainOverTwoLevelsLevelsUpTwiceAndKeepsWhatExceedsBothNeeds) 
     Run();
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(bar->levelUps, 2);
+    EXPECT_EQ(sounds, (std::vector<std::string>(2, "audio_BattleResult_MyHeroUpLevel")))
+        << "one per level-up";
     EXPECT_EQ(battle.preLevel, 3);
     // 50 + 300 - 100 - 100 = 150 of level 4's 200.
     EXPECT_NEAR(bar->upTotalBarWidth, 225.f, 0.5f);
