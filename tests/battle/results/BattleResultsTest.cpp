@@ -97,6 +97,19 @@ TEST_F(ResultWindowTest, ThePanelFollowsTheResultTypeAndTheOutcome) {
     }
 }
 
+// The music stops when the shown panel starts, once, and not for the panels left hidden.
+TEST_F(ResultWindowTest, TheShownPanelStopsTheMusicWhenItStarts) {
+    int stops = 0;
+    BattleResultPanel::stopMusic = [&stops] { ++stops; };
+    battle.resultVO.isWin = true;
+    window->NewCreatUIText(battle);
+    ASSERT_NE(Shown(), nullptr);
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_EQ(stops, 1);
+    BattleResultPanel::stopMusic = nullptr;
+}
+
 // The lord figure is made from the last template of side A's lord's sex and the outcome,
 // in place of the one before; without a lord, or without a template for its sex, the
 // panel makes none. Closing the result removes it and switches the figure's panel off.
