@@ -6,6 +6,7 @@
 // assembly bubble and red point while the pack holds shards enough for a recipe. The
 // "assemble all" question names the tab's kind, and the pellet tab's energy bar fills by the
 // chosen material before the assembly plays its effect and sound and sends the whole stack.
+// The select button shows the first listed shard's recipe, and on the pellet tab the hint.
 
 #include "proto/C_Hero_Revive_0x12C.h"
 #include "proto/C_Item_Break_0x3A.h"
@@ -279,6 +280,36 @@ TEST(ForgeRoadTest, TheBatchNamesItsKindAndThePelletTabFillsItsBarAndSendsTheSta
     ASSERT_EQ(requests.size(), 1u);
     ASSERT_EQ(requests[0]->item.size(), 1u);
     EXPECT_EQ(requests[0]->item[0] >> 16, 3u) << "the whole stack of three goes";
+}
+
+TEST(ForgeRoadTest, TheSelectButtonShowsTheFirstShardAndOnThePelletTabTheHint) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = FreshShot(kBuild + "/tests/e2e/items/forge-select.png");
+    const std::string script = WriteScript("forge-select",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "tap ImperialCity/Map/StructureContainer/12/Image\n"
+                                           "wait 0.5\n"
+                                           "click ImperialCity/OptionView/Cells/75\n"
+                                           "wait 1\n"
+                                           "expect-gone AssembleView/Group\n"
+                                           "click AssembleView/BtnSelect\n"
+                                           "expect-shown AssembleView/Group/ShardIcon\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click AssembleView/Tabs/Tab3\n"
+                                               "wait 0.5\n"
+                                               "click AssembleView/BtnSelect\n"
+                                               "expect-text AssembleView/Nonselected "
+                                               "\u8bf7\u9009\u62e9\u8981\u8f6c\u5316\u7684\u6750\u6599\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "forge-select");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 } // namespace
