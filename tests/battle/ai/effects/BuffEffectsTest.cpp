@@ -4,6 +4,7 @@
 
 #include "BuffField.h"
 
+#include "battle/ai/effects/DamageEffect.h"
 #include "battle/ai/effects/EffectUtils.h"
 #include "battle/ai/effects/HealEffects.h"
 #include "battle/ai/effects/StandingEffects.h"
@@ -128,6 +129,56 @@ TEST_F(BuffEffectsTest, AShieldStrikingBackCountersTheAttackerAfterFullAbsorptio
     unit->Damage(blow);
     EXPECT_EQ(unit->hp, 1000.0);
     EXPECT_EQ(caster->hp, 970.0) << "half of the value before the shield";
+}
+
+// A damage record with a stack factor deals its figure once per stack of that buff on the
+// target, and nothing without one.
+TEST_F(BuffEffectsTest, ADamageRecordsFactorGrowsWithTheStacksOfItsBuffOnTheTarget) {
+    BuffData& stacked = field.Record(60);
+    FactorData perStack;
+    perStack.buffStackNum = &stacked;
+    DamageData record;
+    record.damageType = DamageKind::PERCENT;
+    record.percentOf = PercentOf::TargetHpMax;
+    record.factor = 0.1f;
+    record.factorData = &perStack;
+    int laid = 0;
+    for (const auto& [stacks, taken] : {std::pair{0, 0.0}, std::pair{1, 100.0}, std::pair{3, 300.0}}) {
+        SCOPED_TRACE(stacks);
+        for (; laid < stacks; ++laid) BuffField::Lay(stacked, caster, unit);
+        unit->SetHp(1000.0, 1000.0);
+        HitVO hit = Strike(0.0);
+        DamageParam param;
+        param.caster = caster;
+        param.target = unit;
+        param.hitVO = &hit;
+        DamageEffect(record).Start(param);
+        EXPECT_NEAR(1000.0 - unit->hp, taken, 1e-3);
+    }
+}
+
+// A counter record's attribute additions hold on the countering unit for its reply only.
+TEST_F(BuffEffectsTest, ACountersAttributeAdditionsHoldForItsReplyOnly) {
+    DamageData counter;
+    counter.damageType = DamageKind::COUNTER;
+    counter.factor = 0.5f;
+    PropOff atk;
+    atk.id = 8;
+    atk.value = 250.0f;
+    counter.propadd = {atk};
+    const double before = unit->heroProp->Full(8);
+    std::vector<double> duringReply;
+    unit->BeforeStrike.AddListener([&](HitVO*) { duringReply.push_back(unit->heroProp->Full(8)); });
+    HitVO blow = Strike(60.0);
+    DamageParam param;
+    param.caster = caster;
+    param.target = unit;
+    param.hitVO = &blow;
+    DamageEffect(counter).Start(param);
+    ASSERT_EQ(duringReply.size(), 1u);
+    EXPECT_EQ(duringReply.front(), before + 250.0);
+    EXPECT_EQ(unit->heroProp->Full(8), before);
+    EXPECT_EQ(caster->hp, 970.0);
 }
 
 TEST_F(BuffEffectsTest, ARetargetedShieldLaysItsBuffsOnTheCastersLivingEnemiesUntilItEnds) {
