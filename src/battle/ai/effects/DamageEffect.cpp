@@ -54,7 +54,7 @@ void DamageEffect::NormalDamage(const DamageParam& param) {
     hit.hasDamageVO = true;
     DamageVO& figure = hit.damageVO;
     figure.Reset();
-    figure.heroType = HeroType::Physic;
+    figure.heroType = source->heroType;
     figure.damageType = data.damageType;
     figure.attackType = data.attackType;
     figure.damageRange = data.damageRange;
