@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -346,7 +347,7 @@ TEST_F(BuffEffectsTest, LayingPlaysTheAddAndApplyRecordsOfTheListWithItsDrawnCho
     }
 }
 
-TEST_F(BuffEffectsTest, ARevivalWithWrongFiguresOnlyLogs) {
+TEST_F(BuffEffectsTest, ARevivalWithWrongFiguresOnlyLogsAndARightOneStandsTheFigureUp) {
     Core::Testing::LogCapture log;
     unit->Die();
     struct Case {
@@ -363,6 +364,8 @@ TEST_F(BuffEffectsTest, ARevivalWithWrongFiguresOnlyLogs) {
         EXPECT_EQ(log.Count(c.error), 1);
         EXPECT_FALSE(unit->IsAlive());
     }
+    auto presenter = std::make_shared<RecordingPresenter>();
+    BattlePresenter::Use(presenter);
     ReviveData good;
     good.hpPercent = 0.5f;
     DamageParam param;
@@ -370,6 +373,13 @@ TEST_F(BuffEffectsTest, ARevivalWithWrongFiguresOnlyLogs) {
     ReviveEffect::Start(good, param);
     EXPECT_TRUE(unit->IsAlive());
     EXPECT_EQ(unit->hp, 500.0);
+    // The fallen figure stands again among the living.
+    const std::string id = std::to_string(unit->uniqueId);
+    for (const std::string& call :
+         {"AvatarAction " + id + " idle", "Fade " + id + " in", "Layer " + id + " 1"})
+        EXPECT_NE(std::find(presenter->calls.begin(), presenter->calls.end(), call), presenter->calls.end())
+            << call;
+    BattlePresenter::Use(nullptr);
 }
 
 TEST_F(BuffEffectsTest, ImmunitiesRefuseTheStatesTheyCover) {
