@@ -182,6 +182,33 @@ TEST_F(BuffEffectsTest, ACountersAttributeAdditionsHoldForItsReplyOnly) {
     EXPECT_EQ(caster->hp, 970.0);
 }
 
+// A shield broken by a blow ends, laying its broken buffs, before it strikes back.
+TEST_F(BuffEffectsTest, ABrokenShieldEndsBeforeItStrikesBack) {
+    DamageData counter;
+    counter.damageType = DamageKind::COUNTER;
+    counter.factor = 0.5f;
+    BuffData& broken = field.Record(70);
+    ShieldBuffData onBreak;
+    onBreak.shieldBuffType = static_cast<int>(ShieldBuffType::BrokenWhenRemove);
+    onBreak.buff = &broken;
+    ShieldData shield;
+    shield.shieldCalc = ShieldCalc::None;
+    shield.triggerDamage = &counter;
+    shield.shieldBuff = {onBreak};
+    ShieldParam param;
+    param.caster = unit;
+    param.target = unit;
+    ShieldEffect::Launch(shield, param, 50.0);
+    std::vector<int> brokenBuffsWhenStruckBack;
+    caster->OnHpChange.AddListener(
+        [&](double) { brokenBuffsWhenStruckBack.push_back(unit->buffContainer->BuffStackNum(70)); });
+    HitVO blow = Strike(80.0);
+    unit->Damage(blow);
+    EXPECT_EQ(unit->hp, 970.0) << "30 let through";
+    EXPECT_EQ(caster->hp, 960.0) << "half of the value before the shield";
+    EXPECT_EQ(brokenBuffsWhenStruckBack, std::vector<int>{1});
+}
+
 TEST_F(BuffEffectsTest, ARetargetedShieldLaysItsBuffsOnTheCastersLivingEnemiesUntilItEnds) {
     HeroAI* ally = field.Carrier({"A2", 0, 1, 4, 1000, 1000});
     HeroAI* enemy = field.Carrier({"E2", 1, 2, 4, 1000, 1000});
