@@ -74,6 +74,8 @@ TEST_F(GuildCartReplayQuestTest, TabZeroListsRobberiesSufferedAndEachRowShowsIts
         EXPECT_EQ(Shown(row, "NotLost"), c.notLost) << c.tab << c.row;
         EXPECT_EQ(Shown(row, "sourceConst"), !c.notLost) << c.tab << c.row;
         EXPECT_EQ(Shown(row, "flagWin"), rows()[c.row]->source().isWin == 1);
+        // The resource icon stands only beside a figure.
+        EXPECT_EQ(Shown(row, "sourseIcon"), c.figure) << c.tab << c.row;
         if (c.figure) {
             EXPECT_EQ(LabelText(row, "sourceValue"), Text(87) + "50");
         }
