@@ -184,7 +184,9 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     const std::string coolDownShot = kBuild + "/tests/e2e/road/guild-clash-cooldown.png";
     const std::string rankShot = kBuild + "/tests/e2e/road/guild-clash-rob-rank.png";
     const std::string ownHiddenShot = kBuild + "/tests/e2e/road/guild-clash-own-hidden.png";
-    for (const std::string& picture : {shot, replayShot, coolDownShot, rankShot, ownHiddenShot})
+    const std::string robPlayerShot = kBuild + "/tests/e2e/road/guild-clash-rob-player.png";
+    for (const std::string& picture :
+         {shot, replayShot, coolDownShot, rankShot, ownHiddenShot, robPlayerShot})
         std::filesystem::remove(picture);
     std::string carts;
     for (int k = 0; k < 9; ++k)
@@ -218,6 +220,13 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
                                  "wait 1\n"
                                  "click GuildPldDeploy/cells/cell0/hit\n"
                                  "expect-shown GuildPldPlayer/Btn\n"
+                                 // The rival's heroes as heads, over the cart's crew
+                                 // with its country's flag.
+                                 "expect-shown GuildPldPlayer/heroIconList\n"
+                                 "wait 0.3\n"
+                                 "screenshot " +
+                                 robPlayerShot +
+                                 "\n"
                                  "click GuildPldPlayer/Btn\n"
                                  "expect-shown BattleUI/Wave\n"
                                  "expect-shown BattleResult/Close\n"
@@ -315,7 +324,8 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     EXPECT_EQ(versions, (std::vector<std::uint32_t>{1})) << run.output;
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
-    for (const std::string& picture : {shot, replayShot, coolDownShot, rankShot, ownHiddenShot})
+    for (const std::string& picture :
+         {shot, replayShot, coolDownShot, rankShot, ownHiddenShot, robPlayerShot})
         EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
             << run.output;
 }

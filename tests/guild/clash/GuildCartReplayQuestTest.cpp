@@ -76,6 +76,7 @@ TEST_F(GuildCartReplayQuestTest, TabZeroListsRobberiesSufferedAndEachRowShowsIts
         EXPECT_EQ(Shown(row, "flagWin"), rows()[c.row]->source().isWin == 1);
         // The resource icon stands only beside a figure.
         EXPECT_EQ(Shown(row, "sourseIcon"), c.figure) << c.tab << c.row;
+        EXPECT_EQ(SpriteAtlas(row, "faction_sp"), "NationWarCountryAtlas") << c.tab << c.row;
         if (c.figure) {
             EXPECT_EQ(LabelText(row, "sourceValue"), Text(87) + "50");
         }

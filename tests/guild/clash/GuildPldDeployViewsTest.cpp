@@ -216,6 +216,7 @@ TEST_F(GuildPldDeployViewsTest, AMapCartShowsItsCrewAndWhatItStillCarries) {
         EXPECT_TRUE(Shown(self, "CartUI"));
         EXPECT_FALSE(Shown(self, "DeployUI"));
         EXPECT_EQ(LabelText(self, "CartUI/CartSourceLabel"), std::to_string(c.left));
+        EXPECT_EQ(SpriteAtlas(self, "CartUI/FactionFlag"), "NationWarCountryAtlas");
         EXPECT_EQ(Shown(self, "cells/cell1/playerContainer"), c.robbed.size() > 1);
         EXPECT_EQ(Shown(self, "cells/cell1/shadow"), c.robbed.size() == 1);
         Engine::Object::DestroyImmediate(self);
