@@ -185,8 +185,9 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     const std::string rankShot = kBuild + "/tests/e2e/road/guild-clash-rob-rank.png";
     const std::string ownHiddenShot = kBuild + "/tests/e2e/road/guild-clash-own-hidden.png";
     const std::string robPlayerShot = kBuild + "/tests/e2e/road/guild-clash-rob-player.png";
+    const std::string questShot = kBuild + "/tests/e2e/road/guild-clash-quests.png";
     for (const std::string& picture :
-         {shot, replayShot, coolDownShot, rankShot, ownHiddenShot, robPlayerShot})
+         {shot, replayShot, coolDownShot, rankShot, ownHiddenShot, robPlayerShot, questShot})
         std::filesystem::remove(picture);
     std::string carts;
     for (int k = 0; k < 9; ++k)
@@ -285,6 +286,10 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
                                  "wait 0.5\n"
                                  "click GuildPldCart/Panel/QuestBtn\n"
                                  "expect-shown GuildPldQuest/itemParent/Quest1/getRewardButton\n"
+                                 "wait 0.3\n"
+                                 "screenshot " +
+                                 questShot +
+                                 "\n"
                                  "click GuildPldQuest/itemParent/Quest1/getRewardButton\n"
                                  "expect-shown ItemGetView/Confirm\n"
                                  "click ItemGetView/Confirm\n"
@@ -325,7 +330,7 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
     for (const std::string& picture :
-         {shot, replayShot, coolDownShot, rankShot, ownHiddenShot, robPlayerShot})
+         {shot, replayShot, coolDownShot, rankShot, ownHiddenShot, robPlayerShot, questShot})
         EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
             << run.output;
 }

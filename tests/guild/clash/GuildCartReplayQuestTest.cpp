@@ -4,6 +4,7 @@
 // after a claim or jumping after a claim-all.
 
 #include "GuildPldTestKit.h"
+#include "engine/ui/UIWidget.h"
 #include "guild/clash/view/GuildCartReplay.h"
 #include "guild/clash/view/GuildPldQuestView.h"
 #include "proto/C_GuildClash_Quest_0x4EA.h"
@@ -94,6 +95,14 @@ TEST_F(GuildCartReplayQuestTest, OpenQuestsStackDownFromTheTopAndShowTheirClaimO
     EXPECT_EQ(quests->items.front()->config->id(), 2);
     EXPECT_FLOAT_EQ(RowHeights(*quests).front(), 204.f);
     EXPECT_FLOAT_EQ(RowHeights(*quests).back(), -650.f);
+    // Quest 2's second reward stands on the first reward's line, inside its own row.
+    Engine::GameObject* second = quests->items.front()->GetGameObject();
+    const Engine::GameObject* extra = second->FindChild("item1");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_FLOAT_EQ(extra->LocalPosition().y, second->FindChild("item")->LocalPosition().y);
+    const Engine::GameObject* back = second->FindChild("background");
+    const auto* frame = back->GetComponent<Engine::UIWidget>();
+    EXPECT_LT(std::abs(extra->LocalPosition().y - back->LocalPosition().y), frame->height() / 2.f);
     // Quest 4 needs 400: reached exactly; quest 5 not.
     EXPECT_TRUE(Shown(quests->items[1]->GetGameObject(), "getRewardButton"));
     EXPECT_FALSE(Shown(quests->items[2]->GetGameObject(), "getRewardButton"));

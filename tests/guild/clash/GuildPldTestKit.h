@@ -68,6 +68,13 @@ inline Engine::AssetPtr Bundle() {
         row.id(id);
         row.name("quest" + std::to_string(id));
         row.totalSource(100 * id);
+        // Quest 2 gives two rewards.
+        for (int reward = 0; id == 2 && reward < 2; ++reward) {
+            PB::ItemNum item;
+            item.id(1 + reward);
+            item.num(10);
+            row.item.push_back(std::move(item));
+        }
         quests.push_back(std::move(row));
     }
     AddTable(list, "guild_clash_quest", quests);
