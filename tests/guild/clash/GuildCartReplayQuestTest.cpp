@@ -11,6 +11,7 @@
 #include "proto/C_GuildClash_Reports_0x4E8.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::GuildPlunder::Testing {
 namespace {
@@ -103,6 +104,12 @@ TEST_F(GuildCartReplayQuestTest, OpenQuestsStackDownFromTheTopAndShowTheirClaimO
     const Engine::GameObject* back = second->FindChild("background");
     const auto* frame = back->GetComponent<Engine::UIWidget>();
     EXPECT_LT(std::abs(extra->LocalPosition().y - back->LocalPosition().y), frame->height() / 2.f);
+    // The row's picture is drawn over the row's background, at the picture's place.
+    const auto* picture = second->GetComponentAt<CommonUI::UIImage>("image");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->LoadAssetName(), quests->items.front()->config->Icon());
+    EXPECT_GT(picture->depth(), frame->depth());
+    EXPECT_EQ(second->GetComponentAt<Engine::UISprite>("image"), nullptr);
     // Quest 4 needs 400: reached exactly; quest 5 not.
     EXPECT_TRUE(Shown(quests->items[1]->GetGameObject(), "getRewardButton"));
     EXPECT_FALSE(Shown(quests->items[2]->GetGameObject(), "getRewardButton"));

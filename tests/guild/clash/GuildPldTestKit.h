@@ -68,6 +68,7 @@ inline Engine::AssetPtr Bundle() {
         row.id(id);
         row.name("quest" + std::to_string(id));
         row.totalSource(100 * id);
+        row.Icon("T_GuildPld_Quest" + std::to_string(id));
         // Quest 2 gives two rewards.
         for (int reward = 0; id == 2 && reward < 2; ++reward) {
             PB::ItemNum item;

@@ -60,7 +60,6 @@ void RegisterGuildPldTemplateComponents() {
     UI::RegisterTemplateComponent<GuildPldQuestItem>("Vek.Module.GuildPlunder.GuildPldQuestItem");
     // Shared widgets these windows hold; other windows may have named them first.
     UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
-    UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     UI::RegisterSharedTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
     UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
     UI::RegisterSharedTemplateComponent<CommonUI::HeroIconList>("Vek.Module.CommonUI.HeroIconList");
@@ -68,6 +67,7 @@ void RegisterGuildPldTemplateComponents() {
     UI::RegisterSharedTemplateComponent<Inventory::UIHuDTween>("Vek.Module.Inventory.UIHuDTween");
     UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
     CommonUI::RegisterColorLabelTemplate();
+    CommonUI::RegisterImageTemplate();
 }
 
 } // namespace Vek::Module::GuildPlunder
