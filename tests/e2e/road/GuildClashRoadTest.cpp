@@ -2,13 +2,13 @@
 // Boss phase: entering shows the boss screen in place of the camp map, under the clash's
 // main bar; the attack runs the own figure to the boss, sends the attack and plays the
 // boss battle, after which the bar is back on its boss panel with the new damage; the
-// rank button opens the guild's ranking.
+// rank button opens the guild's ranking and the reward button the rewards by damage.
 // Deployment: entering shows the guild's eleven carts on two pages; a cart's crew
 // window boards its empty slot, and the cart then carries the own mark. Transport:
 // entering shows the nine carts of the map; robbing a rival crew member plays the rob
 // battle (type 24), after which the map is back with the loot; the rob's replay then
-// plays from the replay window and is shared. The screenshots show the boss screen, the
-// deployment screen and the cart map.
+// plays from the replay window and is shared. The screenshots show the boss screen, its
+// reward list, the deployment screen and the cart map.
 
 #include "ClientRunKit.h"
 #include "proto/C_GuildClash_Rank_0x4D5.h"
@@ -86,6 +86,37 @@ TEST_F(GuildClashRoadTest, TheBossPhaseIsEnteredFromTheCampMapAttackedAndRanked)
     EXPECT_EQ(versions, (std::vector<std::uint32_t>{0})) << run.output;
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(GuildClashRoadTest, TheBossScreensRewardButtonListsTheRewardTableByDamage) {
+    peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, 1, 3600);
+    const std::string shot = kBuild + "/tests/e2e/road/guild-clash-boss-rewards.png";
+    std::filesystem::remove(shot);
+    // One row per row of the demo table, top down; the last reward, two million, is
+    // written in tens of thousands.
+    const std::string script =
+        WriteScript("guild-clash-rewards", ToEntry() +
+                                               "click GuildPldEntry/EnterBtn\n"
+                                               "expect-shown GuildPldBoss/RewardBtn\n"
+                                               "wait 0.5\n"
+                                               "click GuildPldBoss/RewardBtn\n"
+                                               "expect-shown GuildPldReward/cells/Cell0/hurtLabel\n"
+                                               "expect-text GuildPldReward/cells/Cell0/rewardLabel "
+                                               "[d7bd70]1500[-][e88d21]个[-]\n"
+                                               "expect-text GuildPldReward/cells/Cell4/rewardLabel "
+                                               "[d7bd70]200万[-][e88d21]个[-]\n"
+                                               "expect-gone GuildPldReward/cells/Cell5\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click GuildPldReward/CloseButton\n"
+                                               "expect-gone GuildPldReward/cells\n"
+                                               "expect-shown GuildPldBoss/RewardBtn\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-clash-rewards");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
