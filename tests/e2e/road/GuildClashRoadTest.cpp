@@ -217,8 +217,9 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     const std::string ownHiddenShot = kBuild + "/tests/e2e/road/guild-clash-own-hidden.png";
     const std::string robPlayerShot = kBuild + "/tests/e2e/road/guild-clash-rob-player.png";
     const std::string questShot = kBuild + "/tests/e2e/road/guild-clash-quests.png";
+    const std::string mapCrewShot = kBuild + "/tests/e2e/road/guild-clash-map-crew.png";
     for (const std::string& picture :
-         {shot, replayShot, coolDownShot, rankShot, ownHiddenShot, robPlayerShot, questShot})
+         {shot, replayShot, coolDownShot, rankShot, ownHiddenShot, robPlayerShot, questShot, mapCrewShot})
         std::filesystem::remove(picture);
     std::string carts;
     for (int k = 0; k < 9; ++k)
@@ -250,6 +251,9 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
                                  "click GuildPldCart/map/carts/Cart3/hit\n"
                                  "expect-shown GuildPldDeploy/CartUI\n"
                                  "wait 1\n"
+                                 "screenshot " +
+                                 mapCrewShot +
+                                 "\n"
                                  "click GuildPldDeploy/cells/cell0/hit\n"
                                  "expect-shown GuildPldPlayer/Btn\n"
                                  // The rival's heroes as heads, over the cart's crew
@@ -361,7 +365,7 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
     for (const std::string& picture :
-         {shot, replayShot, coolDownShot, rankShot, ownHiddenShot, robPlayerShot, questShot})
+         {shot, replayShot, coolDownShot, rankShot, ownHiddenShot, robPlayerShot, questShot, mapCrewShot})
         EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
             << run.output;
 }
