@@ -201,6 +201,7 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::
         manager->playBattleMusic = [sound] { sound->PlayBattleMusic(); };
         Battle::BattleResultView1::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
         Battle::BattleResultPanel::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
+        Battle::BattleResultPanel::stopMusic = [sound] { sound->StopMusic(); };
         Battle::BattleUIHeroCell::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
         Battle::BattleUtility::playOneShot = [sound](std::shared_ptr<Engine::AudioClip> clip, float volume) {
             sound->PlayOneShot(std::move(clip), volume);
