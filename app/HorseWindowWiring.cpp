@@ -78,8 +78,14 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
             },
             args);
     };
-    services.refreshHorseSkills = [manager = std::weak_ptr(binder.GetOrBindSingle<Horse::HorseManager>())] {
-        if (const auto alive = manager.lock()) alive->InitAllHeroes();
+    services.refreshHorseSkills = [manager = std::weak_ptr(binder.GetOrBindSingle<Horse::HorseManager>())](
+                                      std::uint32_t heroUid, bool bound) {
+        const auto alive = manager.lock();
+        if (!alive) return;
+        if (bound)
+            alive->InitAllHeroes();
+        else
+            alive->ClearHorseSkill(heroUid);
     };
     services.updateHeroHorse = binder.GetOrBindSingle<Module::Inventory::UpdateHeroHorseSignal>();
     services.packChange = binder.GetOrBindSingle<Module::Inventory::PackChangeSignal>();

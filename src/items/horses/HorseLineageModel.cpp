@@ -107,17 +107,6 @@ void HorseLineageModel::OnHorseInfoChg(const Core::PB::S_Horse_InfoChg_0x509& ch
 void HorseLineageModel::OnHorseInherit(const Core::PB::S_Horse_Inherit_0x508& reply) {
     const std::string line = "HorseLineageModel: inheritance result " + std::to_string(reply.result);
     switch (reply.result) {
-        case 0:
-        case 1: {
-            auto horse =
-                factory ? std::dynamic_pointer_cast<HorseItem>(factory->Make(reply.itemIdTo)) : nullptr;
-            if (horse) {
-                HorseAwakeSignal::horseLineageSuccessSignal.Dispatch(horse, reply.uidTo);
-                return;
-            }
-            Core::Debugger::LogError(line + ": item " + std::to_string(reply.itemIdTo) + " is no horse");
-            break;
-        }
         case 2:
             Core::Debugger::LogWarning(line + ": the material is missing");
             Tell(kMaterialMissingMessage);
@@ -130,10 +119,20 @@ void HorseLineageModel::OnHorseInherit(const Core::PB::S_Horse_Inherit_0x508& re
             Core::Debugger::LogWarning(line + ": no target horse");
             Tell(kNoTargetMessage);
             break;
-        default:
-            // Only 0 and 1 carry a horse; any other code refused the inheritance.
+        case 5:
             Core::Debugger::LogWarning(line + ": refused");
             break;
+        default: {
+            // Every code that is not one of the four refusals carries the target's new horse kind.
+            auto horse =
+                factory ? std::dynamic_pointer_cast<HorseItem>(factory->Make(reply.itemIdTo)) : nullptr;
+            if (horse) {
+                HorseAwakeSignal::horseLineageSuccessSignal.Dispatch(horse, reply.uidTo);
+                return;
+            }
+            Core::Debugger::LogError(line + ": item " + std::to_string(reply.itemIdTo) + " is no horse");
+            break;
+        }
     }
     HorseLineageFaile();
 }

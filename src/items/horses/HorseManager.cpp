@@ -1,5 +1,6 @@
 #include "items/horses/HorseManager.h"
 
+#include "core/Debugger.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/Injector.h"
 #include "heroes/core/HeroInfo.h"
@@ -32,6 +33,18 @@ void HorseManager::InitAllHeroes() {
         hero->horseSkillEffect(effects);
         horseSkillEffects_[hero->uid()] = std::move(effects);
     }
+}
+
+void HorseManager::ClearHorseSkill(std::uint32_t heroUid) {
+    // A horse swap unbinds the old horse after or before the new one is bound.
+    if (HeroHorse::HeroHasHorse(static_cast<int>(heroUid))) return;
+    horseSkillEffects_.erase(heroUid);
+    Hero::UserHeroData* roster = heroes ? heroes : Hero::UserHeroData::instance;
+    const auto hero = roster ? roster->Find(heroUid) : nullptr;
+    if (!hero) return;
+    Core::Debugger::Log("HorseManager: hero " + std::to_string(heroUid) + " drops the horse skill \"" +
+                        hero->horseSkillEffect() + "\"");
+    hero->horseSkillEffect(std::string());
 }
 
 void HorseManager::InitHorseIdentifyData() {

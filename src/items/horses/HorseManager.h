@@ -35,6 +35,9 @@ public:
     void CleanConfig() {}
 
     void InitAllHeroes();
+    // A hero who no longer rides a horse loses the horse's skill effects; a hero who
+    // still rides one keeps them.
+    void ClearHorseSkill(std::uint32_t heroUid);
     void InitHorseIdentifyData();
     // The horse skill-effect text of a hero, empty for a hero that rides no horse.
     const std::string& horseSkillEffect(std::uint32_t heroUid) const;

@@ -257,7 +257,8 @@ void HorseView::UpdateHorseView(bool withEffects) {
         currentHorse_.reset();
         ShowPart("BasicInfo", false);
         ShowPart("Souls", false);
-        ShowPart(horseNotExist, true);
+        // Another player's empty place offers nothing to tap.
+        ShowPart(horseNotExist, !other_);
         ShowHorseModel(horseBody ? horseBody->FindChild("Model") : nullptr, "", nullptr);
     }
     ShowPart(btnDisarm, currentHorse_ != nullptr && !disableBtn_);
@@ -390,9 +391,12 @@ void HorseView::FloatGains() {
 }
 
 void HorseView::OnHorseBound(bool bound, const std::shared_ptr<HorseItem>& horse) {
+    // The callback tells of the own horses: another player's shown hero is not theirs.
+    if (other_) return;
     if (bound) currentHorse_ = horse;
-    if (const HorseWindowServices* services = Services(); services && services->refreshHorseSkills)
-        services->refreshHorseSkills();
+    if (const HorseWindowServices* services = Services();
+        services && services->refreshHorseSkills && currentHero_)
+        services->refreshHorseSkills(currentHero_->uid, bound);
 }
 
 void HorseView::HandleOnConcise() {

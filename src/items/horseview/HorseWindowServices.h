@@ -78,7 +78,9 @@ struct HorseWindowServices {
     // The account's level limit flags (bit 2: levels wait for the account level).
     Core::Hook<std::uint32_t()> levelLimit{"HorseWindowServices.levelLimit"};
     // Gives the riders their horse skill effects again after a horse was bound or unbound.
-    Core::Hook<void()> refreshHorseSkills{"HorseWindowServices.refreshHorseSkills"};
+    // The horse skill effects of a hero whose horse was bound (true) or unbound (false).
+    Core::Hook<void(std::uint32_t heroUid, bool bound)> refreshHorseSkills{
+        "HorseWindowServices.refreshHorseSkills"};
     Core::Hook<std::shared_ptr<Inventory::UpdateHeroHorseSignal>> updateHeroHorse{
         "HorseWindowServices.updateHeroHorse"};
     Core::Hook<std::shared_ptr<Inventory::PackChangeSignal>> packChange{"HorseWindowServices.packChange"};

@@ -115,6 +115,34 @@ TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// Unriding: the unride button sends the horse to the pack, the window shows the empty
+// place, and the rider loses the skill effects the horse gave him.
+TEST(HorseScreenRoadTest, UnridingTakesTheHorsesSkillFromTheRider) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string rider = std::to_string(ItemBook::kDemoRider);
+    const std::string script = WriteScript("horseunride",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu71\n"
+                                           "wait 0.5\n"
+                                           "click HorseView/Heads/Head" +
+                                               rider +
+                                               "\n"
+                                               "click HorseView/BtnDisarm\n"
+                                               "wait 0.5\n"
+                                               "expect-shown HorseView/HorseNotExist\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horseunride");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Items().Of("demo").separate.at(kRiddenHorse).position, 0u);
+    const std::string dropped = "HorseManager: hero " + rider + " drops the horse skill \"";
+    const std::size_t at = run.output.find(dropped);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    EXPECT_NE(run.output.substr(at + dropped.size(), 1), "\"") << "the rider had the horse's skills";
+}
+
 // The soul round trip: the fire soul in the red horse's slot 5 opens its detail, in a
 // plain slot without the hole lines; removing it sends the soul request without a position
 // and the server moves it to the pack, so slot 5 (past the five open ones) locks. The soul

@@ -154,5 +154,37 @@ TEST(LeaderboardRoadTest, ThePanelsSealAndHorseButtonsShowThePlayersSealsAndHors
     }
 }
 
+// Another player's hero who rides no horse: the horse window shows neither his horse nor
+// the empty place that would open the own horse pack.
+TEST(LeaderboardRoadTest, AnotherPlayersHeroWithoutAHorseShowsNoEmptyPlace) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/social/otherview71-nohorse.png";
+    std::filesystem::remove(shot);
+    const std::string row = "RnakList/rightList/scroll/grid/Slot1/Row/playerRankCell";
+    const std::string script = WriteScript("otherview71-nohorse",
+                                           "wait-state 17\n"
+                                           "click Menu95\n"
+                                           "expect-shown " +
+                                               row + "\nclick " + row +
+                                               "\nexpect-shown OtherPlayerPanel/buttonList/Menu71\n"
+                                               "click OtherPlayerPanel/buttonList/Menu71\n"
+                                               "wait 0.5\n"
+                                               "click HorseView/Heads/Head2\n"
+                                               "expect-gone HorseView/BasicInfo\n"
+                                               "expect-gone HorseView/HorseNotExist\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
+                  "otherview71-nohorse");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("HorseView: the other player's hero 2 rides no horse"), std::string::npos)
+        << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer

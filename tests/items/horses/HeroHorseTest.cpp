@@ -159,6 +159,15 @@ TEST_F(HeroHorseTest, EveryRiderTakesItsHorsesSkillEffectsAndTheSecondSkillsAfte
     EXPECT_EQ(manager.horseSkillEffect(kOtherRider), "c") << "no second skill, nothing appended";
     EXPECT_EQ(manager.horseSkillEffect(77), "");
     EXPECT_EQ(roster.Find(kHorseRider)->horseSkillEffect(), "a,b|d") << "the rider's own effects follow";
+    manager.ClearHorseSkill(kHorseRider);
+    EXPECT_EQ(roster.Find(kHorseRider)->horseSkillEffect(), "a,b|d") << "he still rides";
+    // Unriding leaves the hero without the horse's skills; another run keeps it so.
+    Relocate(kRiddenUid, 0);
+    manager.ClearHorseSkill(kHorseRider);
+    manager.InitAllHeroes();
+    EXPECT_EQ(roster.Find(kHorseRider)->horseSkillEffect(), "");
+    EXPECT_EQ(manager.horseSkillEffect(kHorseRider), "");
+    EXPECT_EQ(roster.Find(kOtherRider)->horseSkillEffect(), "c") << "the other rider keeps its horse's";
     manager.Logout();
     EXPECT_TRUE(HeroHorse::relations.empty());
 }

@@ -53,13 +53,13 @@ private:
     Engine::ListenerId results_ = 0, refreshes_ = 0;
 };
 
-TEST_F(HorseLineageModelTest, OnlyCodesZeroAndOneCarryTheHorseEveryOtherCodeReleasesTheWindow) {
+TEST_F(HorseLineageModelTest, EveryCodeButTheFourRefusalsCarriesTheHorse) {
     struct Case {
         std::uint32_t result;
         int message; // 0: none
         bool horse;
     } cases[] = {{0, 0, true},     {1, 0, true},  {2, 1037, false}, {3, 1035, false},
-                 {4, 1036, false}, {5, 0, false}, {6, 0, false},    {9, 0, false}};
+                 {4, 1036, false}, {5, 0, false}, {6, 0, true},     {9, 0, true}};
     for (const Case& c : cases) {
         sysmsgs.clear();
         outcomes.clear();
