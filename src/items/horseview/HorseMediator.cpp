@@ -27,8 +27,9 @@ HorseMediator::HorseMediator(HorseView& view, const HorseWindowServices& service
     Engine::FollowSignal(
         services.updateHeroHorse,
         [this, menus = services.menus](bool horseChanged) {
+            // The own items changed: another player's horses stay as they are shown.
             HorseView* shown = Shown();
-            if (!shown) return;
+            if (!shown || shown->isOhterUser()) return;
             shown->UpdateHorseView(horseChanged);
             if (!menus) return;
             if (menus->CheckMenuVisible(HorseView::kHorsePacketMenu))

@@ -50,6 +50,8 @@ public:
     std::string_view TypeName() const override { return "HorseView"; }
 
     void Initialize();
+    // True while another player's horses are shown.
+    bool isOhterUser() const { return other_.has_value(); }
     void UpdateHorseView(bool withEffects);
     void UpdateRedPoints();
     // The refine, awaken and gold awaken buttons for the rider's horse and the lord level.
@@ -128,8 +130,6 @@ private:
     void ShowPart(const char* path, bool shown) const;
     void ShowPart(const Engine::Ref<Engine::GameObject>& part, bool shown) const;
     const HorseWindowServices* Services() const { return HorseWindowServices::current; }
-    // True while another player's horses are shown.
-    bool isOhterUser() const { return other_.has_value(); }
     // True hides the horse pack, unride, dismantle and soul pack buttons.
     void disableBtn(bool value);
     // The soul experience thresholds the soul windows read.

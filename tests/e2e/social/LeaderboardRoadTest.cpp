@@ -9,6 +9,7 @@
 #include "proto/C_Leadboard_Req_0x600.h"
 #include "proto/C_Player_OtherInfo_0x28.h"
 #include "proto/Codec.h"
+#include "proto/S_Item_Relocate_0x32.h"
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/peers/DevPeers.h"
 
@@ -184,6 +185,53 @@ TEST(LeaderboardRoadTest, AnotherPlayersHeroWithoutAHorseShowsNoEmptyPlace) {
     EXPECT_NE(run.output.find("HorseView: the other player's hero 2 rides no horse"), std::string::npos)
         << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The own items change while another player's horses are shown: the server moves the
+// player's ridden horse into the pack. The window keeps showing the other player's horse.
+TEST(LeaderboardRoadTest, TheOwnHorseChangingLeavesAnotherPlayersHorsesAsShown) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string row = "RnakList/rightList/scroll/grid/Slot1/Row/playerRankCell";
+    const std::string script = WriteScript("otherview71-ownchange",
+                                           "wait-state 17\n"
+                                           "click Menu95\n"
+                                           "expect-shown " +
+                                               row + "\nclick " + row +
+                                               "\nexpect-shown OtherPlayerPanel/buttonList/Menu71\n"
+                                               "click OtherPlayerPanel/buttonList/Menu71\n"
+                                               "wait 1.5\n"
+                                               "expect-shown HorseView/BasicInfo\n");
+    bool pushed = false;
+    peers.clock.When(
+        [&peers] {
+            for (const ClientFrame& frame : peers.game.Received())
+                if (frame.opcode == 0x28)
+                    if (const auto request =
+                            Core::PB::DecodeAs<Core::PB::C_Player_OtherInfo_0x28>(frame.body);
+                        request && request->type == 8)
+                        return true;
+            return false;
+        },
+        [&] {
+            peers.clock.After(0.5, [&] {
+                pushed = true;
+                Core::PB::S_Item_Relocate_0x32 move;
+                move.target = {90002};
+                move.position = {0};
+                peers.game.Push(move);
+            });
+        });
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
+                  "otherview71-ownchange");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(pushed);
+    const std::string shown = "HorseView: the other player's hero 1 rides horse";
+    const std::size_t first = run.output.find(shown);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(shown, first + 1), std::string::npos) << "shown once: " << run.output;
 }
 
 } // namespace
