@@ -15,10 +15,7 @@ void HorseManager::Inject(Engine::Injector& injector) {
     if (auto found = injector.Binder().GetOrBindSingle<HorseFarmItem>()) horseFarmItem = found.get();
 }
 
-void HorseManager::Clear() {
-    HeroHorse::Clear();
-    horseSkillEffects_.clear();
-}
+void HorseManager::Clear() { HeroHorse::Clear(); }
 
 void HorseManager::InitAllHeroes() {
     Hero::UserHeroData* roster = heroes ? heroes : Hero::UserHeroData::instance;
@@ -30,15 +27,13 @@ void HorseManager::InitAllHeroes() {
         const HorseItem& horse = *ridden->horse;
         std::string effects = horse.horseInfoConfig ? horse.horseInfoConfig->skillEffects() : std::string();
         if (horse.horseSecSkillConfig) effects += "|" + horse.horseSecSkillConfig->skillEffects();
-        hero->horseSkillEffect(effects);
-        horseSkillEffects_[hero->uid()] = std::move(effects);
+        hero->horseSkillEffect(std::move(effects));
     }
 }
 
 void HorseManager::ClearHorseSkill(std::uint32_t heroUid) {
     // A horse swap unbinds the old horse after or before the new one is bound.
     if (HeroHorse::HeroHasHorse(static_cast<int>(heroUid))) return;
-    horseSkillEffects_.erase(heroUid);
     Hero::UserHeroData* roster = heroes ? heroes : Hero::UserHeroData::instance;
     const auto hero = roster ? roster->Find(heroUid) : nullptr;
     if (!hero) return;
@@ -49,12 +44,6 @@ void HorseManager::ClearHorseSkill(std::uint32_t heroUid) {
 
 void HorseManager::InitHorseIdentifyData() {
     if (horseFarmItem) horseFarmItem->InitializeData();
-}
-
-const std::string& HorseManager::horseSkillEffect(std::uint32_t heroUid) const {
-    static const std::string kNone;
-    const auto found = horseSkillEffects_.find(heroUid);
-    return found == horseSkillEffects_.end() ? kNone : found->second;
 }
 
 } // namespace Vek::Module::Horse

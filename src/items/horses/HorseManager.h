@@ -6,8 +6,6 @@
 #include "core/IModel.h"
 
 #include <cstdint>
-#include <map>
-#include <string>
 
 namespace Vek::Engine {
 class Injector;
@@ -39,12 +37,9 @@ public:
     // still rides one keeps them.
     void ClearHorseSkill(std::uint32_t heroUid);
     void InitHorseIdentifyData();
-    // The horse skill-effect text of a hero, empty for a hero that rides no horse.
-    const std::string& horseSkillEffect(std::uint32_t heroUid) const;
 
 private:
     Core::InitState status = Core::InitState::None;
-    std::map<std::uint32_t, std::string> horseSkillEffects_;
 };
 
 } // namespace Vek::Module::Horse

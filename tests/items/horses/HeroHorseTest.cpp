@@ -155,10 +155,9 @@ TEST_F(HeroHorseTest, EveryRiderTakesItsHorsesSkillEffectsAndTheSecondSkillsAfte
     HorseManager manager;
     manager.heroes = &roster;
     manager.InitAllHeroes();
-    EXPECT_EQ(manager.horseSkillEffect(kHorseRider), "a,b|d");
-    EXPECT_EQ(manager.horseSkillEffect(kOtherRider), "c") << "no second skill, nothing appended";
-    EXPECT_EQ(manager.horseSkillEffect(77), "");
-    EXPECT_EQ(roster.Find(kHorseRider)->horseSkillEffect(), "a,b|d") << "the rider's own effects follow";
+    EXPECT_EQ(roster.Find(kHorseRider)->horseSkillEffect(), "a,b|d");
+    EXPECT_EQ(roster.Find(kOtherRider)->horseSkillEffect(), "c") << "no second skill, nothing appended";
+    EXPECT_EQ(roster.Find(77)->horseSkillEffect(), "");
     manager.ClearHorseSkill(kHorseRider);
     EXPECT_EQ(roster.Find(kHorseRider)->horseSkillEffect(), "a,b|d") << "he still rides";
     // Unriding leaves the hero without the horse's skills; another run keeps it so.
@@ -166,7 +165,6 @@ TEST_F(HeroHorseTest, EveryRiderTakesItsHorsesSkillEffectsAndTheSecondSkillsAfte
     manager.ClearHorseSkill(kHorseRider);
     manager.InitAllHeroes();
     EXPECT_EQ(roster.Find(kHorseRider)->horseSkillEffect(), "");
-    EXPECT_EQ(manager.horseSkillEffect(kHorseRider), "");
     EXPECT_EQ(roster.Find(kOtherRider)->horseSkillEffect(), "c") << "the other rider keeps its horse's";
     manager.Logout();
     EXPECT_TRUE(HeroHorse::relations.empty());
