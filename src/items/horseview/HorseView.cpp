@@ -50,7 +50,6 @@
 namespace Vek::Module::Horse {
 
 namespace {
-constexpr float kHeadStep = 66.f;
 std::string AvatarOf(const HorseItem& horse) {
     return horse.horseInfoConfig ? horse.horseInfoConfig->avatar() : std::string();
 }
@@ -75,6 +74,13 @@ void HorseView::Awake() {
     soulPacketRedPoint = self->FindChild("BtnSoulPacket/RedPoint");
     horseBasicInfo = self->GetComponentAt<HorseBasicInfo>("BasicInfo");
     tipShowGameobj = self->FindChild("HorseBody/Touch");
+    if (auto* heads = self->GetComponentAt<CommonUI::HeadList>(kHeadList)) {
+        // Named by the hero, so that scripts and guides find a hero's head.
+        heads->CellName = [](const CommonUI::HeadList::HeroPtr& hero) {
+            return "Head" + std::to_string(hero->uid());
+        };
+        heads->OnSelectHandler = [this](const CommonUI::HeadList::HeroPtr& hero) { OnHeadIconSelect(hero); };
+    }
     Engine::UIEventListener::BindClicks(self, this,
                                         {
                                             {"BtnClose", [this] { Close(); }},
@@ -186,38 +192,31 @@ void HorseView::Initialize() {
     UpdateSoulPackRedPoint();
     BuildHeads();
     currentHero_.reset();
-    if (!heroes_.empty()) setCurrentHero(heroes_.front());
+    // The head list marks the first hero and reports him.
+    if (auto* heads = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeadList);
+        heads && !heroes_.empty())
+        heads->SetSelectIndex(0);
+    else if (!heroes_.empty())
+        setCurrentHero(heroes_.front());
     // A refine candidate the server kept since the last session is offered again.
     if (services && services->identify) services->identify->CheckConcise();
 }
 
 void HorseView::BuildHeads() {
-    Engine::GameObject* heads = GetGameObject()->FindChild("Heads");
-    Engine::GameObject* head = GetGameObject()->FindChild("Heads/HeadTemplate");
-    if (!heads || !head) return;
-    head->SetActive(false);
-    for (Engine::GameObject* child : heads->Children())
-        if (child != head) Engine::Object::Destroy(child);
-    for (std::size_t i = 0; i < heroes_.size(); ++i) {
-        Engine::GameObject* copy = Engine::Object::Instantiate(*head, heads);
-        // Named by the hero, so that scripts and guides find a hero's head.
-        copy->SetName("Head" + std::to_string(heroes_[i].uid));
-        copy->SetActive(true);
-        // Two columns of heads down the window's left edge.
-        Engine::Vector3 at = head->LocalPosition();
-        at.x += static_cast<float>(i % 2) * kHeadStep;
-        at.y -= static_cast<float>(i / 2) * kHeadStep;
-        copy->SetLocalPosition(at);
-        if (auto* label = copy->GetComponentAt<Engine::UILabel>("Label")) label->text(heroes_[i].name);
-        // The head's soul red point follows the hero; another player's stays dark.
-        if (auto* icon = copy->GetComponent<CommonUI::HeadIcon>())
-            icon->source(std::make_shared<CommonUI::WatchedHead>(heroes_[i].uid, heroes_[i].name, !other_,
-                                                                 heroes_[i].head));
-        Engine::UIEventListener::Get(copy)->onClick = {[this, i](Engine::GameObject*) {
-                                                           if (i < heroes_.size()) setCurrentHero(heroes_[i]);
-                                                       },
-                                                       this, "OnHeadIconSelect"};
-    }
+    auto* heads = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeadList);
+    if (!heads) return;
+    // The head's soul red point follows the hero; another player's stays dark.
+    std::vector<std::shared_ptr<CommonUI::WatchedHead>> shown;
+    for (const HorseHero& hero : heroes_)
+        shown.push_back(std::make_shared<CommonUI::WatchedHead>(hero.uid, hero.name, !other_, hero.head));
+    heads->ShowHeroes(shown);
+}
+
+void HorseView::OnHeadIconSelect(const CommonUI::HeadList::HeroPtr& head) {
+    const auto chosen = std::find_if(heroes_.begin(), heroes_.end(), [&head](const HorseHero& hero) {
+        return head && hero.uid == head->uid();
+    });
+    if (chosen != heroes_.end()) setCurrentHero(*chosen);
 }
 
 HorseViewRules::PropList HorseView::CurrentProps() const {

@@ -9,6 +9,7 @@
 #include "items/horseview/HorseViewRules.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "ui/framework/Window.h"
+#include "widgets/icons/HeadList.h"
 
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@ class HorseSouls;
 class HorseView : public Engine::CloneableComponent<HorseView, UI::Window> {
 public:
     static constexpr int kMenuId = 71, kHorsePacketMenu = 135, kItemTipsMenu = 91;
+    static constexpr const char* kHeadList = "Heads";
     static constexpr int kSlotsByColourConst = 93, kSlotUnlockLevelsConst = 94;
     static constexpr int kSoulPacketMenu = 72, kSoulFeedMenu = 73, kSoulDetailMenu = 74;
     static constexpr int kNoPackHorseMessage = 380, kNoSoulMessage = 381;
@@ -119,6 +121,7 @@ private:
     void ForgetSoulMerge();
 
     void BuildHeads();
+    void OnHeadIconSelect(const CommonUI::HeadList::HeroPtr& head);
     void setCurrentHero(const HorseHero& hero);
     void ShowHorse(const HeroHorse& relation, bool withEffects);
     void FloatGains();

@@ -27,7 +27,7 @@ TEST(BattlePointRoadTest, ARideThatRaisesTheTotalPopsItUpCountingFromTheOldTotal
                                            "wait 0.5\n"
                                            "click Menu71\n"
                                            "wait 0.5\n"
-                                           "click HorseView/Heads/Head" +
+                                           "click HorseView/Heads/grid/Head" +
                                                rider +
                                                "\n"
                                                "click HorseView/BtnPacket\n"

@@ -71,7 +71,7 @@ const std::string kOpenRider =
     "wait 0.5\n"
     "click Menu71\n"
     "wait 0.5\n"
-    "click HorseView/Heads/Head" +
+    "click HorseView/Heads/grid/Head" +
     std::to_string(ItemBook::kDemoRider) + "\n";
 
 TEST(HorseGrowthRoadTest, TheAwakeningWindowAwakensTheRiddenHorseWithAPackHorse) {

@@ -51,7 +51,7 @@ TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
                     "wait 0.5\n"
                     "click Menu71\n"
                     "wait 0.5\n"
-                    "click HorseView/Heads/Head" +
+                    "click HorseView/Heads/grid/Head" +
                         rider +
                         "\n"
                         "expect-shown HorseView/Souls/Slot2/Sprite\n"
@@ -127,7 +127,7 @@ TEST(HorseScreenRoadTest, UnridingTakesTheHorsesSkillFromTheRider) {
                                            "wait 0.5\n"
                                            "click Menu71\n"
                                            "wait 0.5\n"
-                                           "click HorseView/Heads/Head" +
+                                           "click HorseView/Heads/grid/Head" +
                                                rider +
                                                "\n"
                                                "click HorseView/BtnDisarm\n"
@@ -161,7 +161,7 @@ TEST(HorseScreenRoadTest, TheRingRemovesASoulAndFitsItIntoAnOpenSlot) {
                                            "wait 0.5\n"
                                            "click Menu71\n"
                                            "wait 0.5\n"
-                                           "click HorseView/Heads/Head" +
+                                           "click HorseView/Heads/grid/Head" +
                                                rider +
                                                "\n"
                                                "click HorseView/Souls/Slot5\n"
@@ -236,7 +236,7 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
                                            "wait 0.5\n"
                                            "click Menu71\n"
                                            "wait 0.5\n"
-                                           "click HorseView/Heads/Head" +
+                                           "click HorseView/Heads/grid/Head" +
                                                std::to_string(ItemBook::kDemoRider) +
                                                "\n"
                                                "expect-shown HorseView/Souls/Slot2/RedPoint\n"
@@ -305,7 +305,7 @@ TEST(HorseScreenRoadTest, TheFeedingWindowFeedsThePackSoulToTheWindSoul) {
                                            "wait 0.5\n"
                                            "click Menu71\n"
                                            "wait 0.5\n"
-                                           "click HorseView/Heads/Head" +
+                                           "click HorseView/Heads/grid/Head" +
                                                std::to_string(ItemBook::kDemoRider) +
                                                "\n"
                                                "click HorseView/Souls/Slot5\n"
@@ -410,7 +410,7 @@ TEST(HorseScreenRoadTest, TheRidersHeadLightsWhileThePackHoldsABetterSoul) {
     });
     const std::string shot = kBuild + "/tests/e2e/horses/horsehead.png";
     std::filesystem::remove(shot);
-    const std::string head = "HorseView/Heads/Head" + std::to_string(ItemBook::kDemoRider);
+    const std::string head = "HorseView/Heads/grid/Head" + std::to_string(ItemBook::kDemoRider);
     const std::string script = WriteScript("horsehead",
                                            "wait-state 17\n"
                                            "wait 0.5\n"
@@ -421,7 +421,7 @@ TEST(HorseScreenRoadTest, TheRidersHeadLightsWhileThePackHoldsABetterSoul) {
                                                "\n"
                                                "expect-shown " +
                                                head +
-                                               "/pointRed\n"
+                                               "/head/pointRed\n"
                                                "wait 0.5\n"
                                                "screenshot " +
                                                shot +
@@ -431,7 +431,7 @@ TEST(HorseScreenRoadTest, TheRidersHeadLightsWhileThePackHoldsABetterSoul) {
                                                "click HorseSoulDetail/BtnDisarm\n"
                                                "wait 0.5\n"
                                                "expect-gone " +
-                                               head + "/pointRed\n");
+                                               head + "/head/pointRed\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsehead");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -458,7 +458,7 @@ TEST(HorseScreenRoadTest, AFingerScrollsAFullHorsePackAndItsLowerHorsesRide) {
                                                "wait 0.5\n"
                                                "click Menu71\n"
                                                "wait 0.5\n"
-                                               "click HorseView/Heads/Head" +
+                                               "click HorseView/Heads/grid/Head" +
                                                    std::to_string(ItemBook::kDemoRider) +
                                                    "\n"
                                                    "click HorseView/BtnPacket\n"

@@ -81,7 +81,7 @@ TEST(ItemIconsRoadTest, TheSoulPackShowsASoulWithItsLevel) {
                                            "wait 0.5\n"
                                            "tap Menu71\n"
                                            "wait 0.5\n"
-                                           "tap HorseView/Heads/Head7001\n"
+                                           "tap HorseView/Heads/grid/Head7001\n"
                                            "tap HorseView/Souls/Slot5\n"
                                            "wait 0.5\n"
                                            "tap HorseSoulDetail/BtnDisarm\n"

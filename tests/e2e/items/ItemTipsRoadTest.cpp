@@ -26,7 +26,7 @@ TEST(ItemTipsRoadTest, TheHorseAndTheSealShowTheirOwnTipLayouts) {
                                            "wait 0.5\n"
                                            "click Menu71\n"
                                            "wait 0.5\n"
-                                           "click HorseView/Heads/Head" +
+                                           "click HorseView/Heads/grid/Head" +
                                                rider +
                                                "\n"
                                                "click HorseView/HorseBody/Touch\n"

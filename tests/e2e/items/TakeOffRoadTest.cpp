@@ -47,7 +47,7 @@ const std::string kTakeOffEquipment = "EquipmentWrapper/Equipment/";
 INSTANTIATE_TEST_SUITE_P(
     Buttons, TakeOffRoadTest,
     ::testing::Values(
-        TakeOff{"horse", {"Menu71", "HorseView/Heads/Head7001", "HorseView/BtnDisarm"}, kTakeOffHorse},
+        TakeOff{"horse", {"Menu71", "HorseView/Heads/grid/Head7001", "HorseView/BtnDisarm"}, kTakeOffHorse},
         TakeOff{"equipment",
                 {"Menu36", kTakeOffEquipment + "Heads/Head7002", kTakeOffEquipment + "Pages/Page0/BtnDisarm"},
                 kTakeOffBlade},

@@ -172,7 +172,7 @@ TEST(LeaderboardRoadTest, AnotherPlayersHeroWithoutAHorseShowsNoEmptyPlace) {
                                                "\nexpect-shown OtherPlayerPanel/buttonList/Menu71\n"
                                                "click OtherPlayerPanel/buttonList/Menu71\n"
                                                "wait 0.5\n"
-                                               "click HorseView/Heads/Head2\n"
+                                               "click HorseView/Heads/grid/Head2\n"
                                                "expect-gone HorseView/BasicInfo\n"
                                                "expect-gone HorseView/HorseNotExist\n"
                                                "wait 0.3\n"
