@@ -106,7 +106,9 @@ private:
         Engine::SignalBase* signal;
         Engine::ListenerId id;
     };
-    std::vector<Subscription> subscriptions_;
+    // The five handlers always on and the few a carrier's records hear fit in place: laying a
+    // buff makes no list.
+    Engine::Detail::InPlaceList<Subscription, 8> subscriptions_;
     std::vector<MarkInfo*> marks_;
     std::uint32_t mpFilledSlot_ = 0;
 };
