@@ -2,6 +2,7 @@
 
 #include "activities/shop/vip/VipService.h"
 #include "core/ModuleContext.h"
+#include "data/AudioClipManager.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/time/Time.h"
@@ -97,6 +98,12 @@ void PlugForgeHeroes(Core::ModuleContext& context) {
     heritage.message = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     heritage.openRule = [](int rule) { Module::Rule::RuleManager::OpenRule(rule); };
     Module::Forge::HeritageServices::current = &heritage;
+}
+
+void PlugForgeSound(Core::AudioClipManager* sound) {
+    Module::Forge::ForgeServices* forge = Module::Forge::ForgeServices::current;
+    if (!forge || !sound) return;
+    forge->playSound = [sound](const std::string& clip) { sound->LoadAndPlayAudio(clip); };
 }
 
 } // namespace Vek::App

@@ -87,8 +87,10 @@ void PlugBag(Engine::InjectionBinder& binder, Inventory::ItemModel& model, Modul
     bag.menus = windows->Menus();
     bag.horseFarm = binder.GetOrBindSingle<Module::Horse::HorseFarmItem>().get();
     bag.showMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
-    bag.confirm = [](int id, std::function<void()> onConfirm) {
-        Module::Sysmsg::SysmsgManager::Execute(id, [onConfirm = std::move(onConfirm)](int) { onConfirm(); });
+    bag.confirm = [](int id, std::vector<std::string> args, std::function<void()> onConfirm) {
+        Module::Sysmsg::SysmsgManager::Args shown(args.begin(), args.end());
+        Module::Sysmsg::SysmsgManager::Execute(
+            id, [onConfirm = std::move(onConfirm)](int) { onConfirm(); }, std::move(shown));
     };
     bag.updatePackView = binder.GetOrBindSingle<Inventory::UpdatePackViewSignal>();
     bag.showGetItem = binder.GetOrBindSingle<Inventory::ShowGetItemSignal>();

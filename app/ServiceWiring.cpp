@@ -568,6 +568,7 @@ void ServiceWiring::PlugContextServices() {
     PlugSeals(context, ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugHeroItems(context);
     PlugForgeHeroes(context);
+    PlugForgeSound(inputs_.sound);
     PlugEquipWindow(context, *ui_->wiring, inputs_.sound);
     PlugHorseWindow(context, *ui_->wiring);
     PlugPve(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr);

@@ -81,6 +81,9 @@ std::int64_t GameTimer::ResetServerTimeStamp(std::uint32_t stamp) {
 }
 
 void GameTimer::Pause() {
+    // Only a running clock waits for the next stamp. An idle one has no stamp and none
+    // may come (the login screen): pausing it would stop every timer until a login.
+    if (_state != GameTimerState::Run) return;
     _state = GameTimerState::Pause;
     if (onChanged) onChanged();
 }

@@ -40,6 +40,7 @@ public:
     // Returns the seconds the client missed (stamp minus its own count minus the
     // assumed transfer delay); negative when the client ran ahead.
     std::int64_t ResetServerTimeStamp(std::uint32_t stamp);
+    // A running clock stops counting until the next stamp; an idle one stays idle.
     void Pause();
     void Clean();
 

@@ -43,8 +43,11 @@ public:
     }
     int Status() const { return status; }
 
-    static int Mask(int n) { return 1 << (n % 32); }
-    static bool Check(int n) { return (avail_mask & Mask(n)) != 0; }
+    // A state's bit: n mod 32, taken on the unsigned value so that no shift is negative.
+    static int Mask(int n) { return static_cast<int>(1u << (static_cast<unsigned>(n) % 32u)); }
+    // Whether the chat connection is wanted in state n; a negative id (no flow linked)
+    // is no state, so nothing is wanted.
+    static bool Check(int n) { return n >= 0 && (avail_mask & Mask(n)) != 0; }
 
 private:
     void Drop(bool wait, double now);

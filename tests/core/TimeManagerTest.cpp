@@ -207,6 +207,33 @@ TEST_F(TimeManagerTest, PauseStopsCountingUntilTheNextStamp) {
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 
+TEST_F(TimeManagerTest, APauseWithoutAStampLeavesTheTimersRunningOnTheLoginScreen) {
+    // No stamp comes on the login screen, so nothing would ever restart a paused clock
+    // there: the server list's per-second watcher must keep ticking after a resume.
+    struct Case {
+        const char* when;
+        bool loggedOutFirst;
+    };
+    for (const Case c : {Case{"before the first login", false}, Case{"after a logout", true}}) {
+        if (c.loggedOutFirst) {
+            tm.ResetServerTimeStamp(5000);
+            tm.ResetAllActions();
+        }
+        std::vector<std::uint32_t> ticks;
+        const auto id = tm.OnStickCounter.AddListener([&](std::uint32_t n) { ticks.push_back(n); });
+        tm.OnApplicationPause(true);
+        tm.OnApplicationPause(false);
+        Step(3.0);
+        EXPECT_EQ(ticks, std::vector<std::uint32_t>{3}) << c.when;
+        EXPECT_EQ(tm.RealTimeStamp(), 0u) << c.when;
+        tm.ResetServerTimeStamp(7000);
+        Step(2.0);
+        EXPECT_EQ(tm.RealTimeStamp(), 7002u) << c.when << ": the first stamp starts the clock";
+        tm.OnStickCounter.RemoveListener(id);
+        tm.ResetAllActions();
+    }
+}
+
 TEST_F(TimeManagerTest, EveryPauseListenerHearsThePauseUntilItLeaves) {
     std::vector<bool> first, second;
     tm.gamePauseSignal.AddListener([&](bool p) { first.push_back(p); });

@@ -1,6 +1,7 @@
 #include "net/PacketManager.h"
 
 #include "NetTestKit.h"
+#include "net/ChatController.h"
 #include "net/MainProcessor.h"
 #include "net/ReadData.h"
 #include "net/SocketManager.h"
@@ -237,6 +238,19 @@ TEST_F(PacketManagerTest, ChatAddressesWithoutAUsablePortAreReported) {
         EXPECT_EQ(pm.HasChat(), c.hasChat) << c.address;
         EXPECT_EQ(log.Contains("chat address", LogType::Error), c.error) << c.address;
     }
+}
+
+TEST(ChatControllerTest, ChatIsWantedInThePlayStatesOnly) {
+    struct Case {
+        int state;
+        bool wanted;
+    };
+    // 17 play, 18 network error, 19 play reconnect, 20 its error, 24 recovery; the bit is
+    // the id mod 32; -1 is the flow link's answer while no flow is linked.
+    const Case cases[] = {{17, true},  {18, true},  {19, true},   {20, true}, {24, true},
+                          {15, false}, {16, false}, {21, false},  {0, false}, {49, true},
+                          {-1, false}, {-8, false}, {-15, false}, {31, false}};
+    for (const Case& c : cases) EXPECT_EQ(ChatController::Check(c.state), c.wanted) << c.state;
 }
 
 TEST(ProtoHandlerTest, AnEntryRunsItsHandlersOnlyForObjectsOfItsClass) {

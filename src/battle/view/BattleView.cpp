@@ -7,6 +7,7 @@
 #include "battle/core/layout/Formation.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/Avatar.h"
+#include "battle/core/units/EffectPositions.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/LineAligner.h"
 #include "battle/core/units/Troop.h"
@@ -432,17 +433,29 @@ namespace {
 // The line of a link waits this long on the view's clock before it shows.
 constexpr float kLinkDelay = 0.5f;
 const Engine::Color kSoulLink{0.75f, 0.45f, 1.0f, 1.0f};
-float HalfHeight(const UnitAI& unit) {
-    const HeroAI* hero = unit.AsHero();
-    return hero != nullptr && hero->unitData != nullptr ? hero->unitData->height * 0.5f : 0.5f;
+// Where an end of a link meets its unit: the effect place of that end's visual, relative
+// to the unit; half its height without one.
+Engine::Vector3 LinkEnd(const UnitAI& unit, const FxData* atEnd) {
+    if (atEnd == nullptr) {
+        const HeroAI* hero = unit.AsHero();
+        return {0.0f, hero != nullptr && hero->unitData != nullptr ? hero->unitData->height * 0.5f : 0.5f,
+                0.0f};
+    }
+    return GetTargetEffectPosition(&unit, atEnd->position, atEnd->positionOffset,
+                                   atEnd->positionOffsetSpace) -
+           unit.GetGameObject()->LocalPosition();
 }
 } // namespace
 
-void BattleView::ShowLink(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,
-                          const FxData* atTo) {
+void BattleView::ShowLink(const void* key, const UnitAI& from, const UnitAI& to, const FxData& look,
+                          const FxData* atFrom, const FxData* atTo) {
     HideLink(key);
     // The line is one unit along its own z; the aligner stands it between the two units.
-    Engine::GameObject* line = Engine::GameObject::Create("t_soulchain", world->GetGameObject());
+    const std::string name = look.assetLoader.assetGUID.empty() ? "Missing_" + std::string(look.Name())
+                                                                : look.assetLoader.assetGUID;
+    Engine::GameObject* line = Engine::GameObject::Create(name, world->GetGameObject());
+    line->SetPosition(
+        GetTargetEffectPosition(&from, look.position, look.positionOffset, look.positionOffsetSpace));
     auto* renderer = line->AddComponent<Engine::LineRenderer>();
     renderer->useWorldSpace = false;
     renderer->SetPosition(0, {0.0f, 0.0f, -0.5f});
@@ -454,15 +467,19 @@ void BattleView::ShowLink(const void* key, const UnitAI& from, const UnitAI& to,
     auto* aligner = line->AddComponent<LineAligner>();
     aligner->start = from.GetGameObject();
     aligner->end = to.GetGameObject();
-    aligner->startOffset = {0.0f, HalfHeight(from), 0.0f};
-    aligner->endOffset = {0.0f, HalfHeight(to), 0.0f};
+    // The other side faces the other way.
+    const Engine::Vector3 offset = look.positionOffset;
+    aligner->startOffset = from.side == 1 ? Engine::Vector3{-offset.x, offset.y, -offset.z} : offset;
+    aligner->endOffset = LinkEnd(to, atTo);
     aligner->line = line;
     UnitLink& link = links_[key];
     link.line = line;
     link.from = from.GetGameObject();
     link.to = to.GetGameObject();
+    link.look = &look;
     link.atFrom = atFrom;
     link.atTo = atTo;
+    link.atFromPlace = LinkEnd(from, atFrom);
     link.wait = kLinkDelay;
 }
 
@@ -479,9 +496,8 @@ void BattleView::DropLink(UnitLink& link) {
         if (Engine::GameObject* object = visual->Get()) Engine::Object::Destroy(object);
 }
 
-void BattleView::CreateCasterFx(UnitLink& link, const LineAligner& aligner) {
-    if (link.atFrom != nullptr)
-        link.casterFx = ShowVisual(link.atFrom, *link.from.Get(), aligner.startOffset);
+void BattleView::CreateCasterFx(UnitLink& link) {
+    if (link.atFrom != nullptr) link.casterFx = ShowVisual(link.atFrom, *link.from.Get(), link.atFromPlace);
 }
 
 void BattleView::CreateTargetFx(UnitLink& link, const LineAligner& aligner) {
@@ -507,7 +523,8 @@ void BattleView::FollowLinks() {
         if (link.wait > 0.0f) continue;
         link.shown = true;
         renderer->SetEnabled(true);
-        CreateCasterFx(link, *aligner);
+        if (link.look != nullptr) BattleUtility::PlayAudio(link.look->audioGUIDLoader);
+        CreateCasterFx(link);
         CreateTargetFx(link, *aligner);
     }
 }

@@ -72,10 +72,13 @@ public:
     void HideAim(int castId);
     // The drawn lightning of a chain skill over its units, one jump after the other.
     void ShowChain(const std::vector<const UnitAI*>& chain, float seconds, const ChainData* data);
-    // A standing link between two units: its line follows both and shows, with the
-    // visuals at its ends, after a short delay of the view's own clock.
-    void ShowLink(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,
-                  const FxData* atTo);
+    // A standing link between two units: its line, the object of the line's visual (named
+    // "Missing_" and the record's name without a template), follows both and shows with its
+    // sound and the visuals at its ends after a short delay of the view's own clock. It
+    // leaves the first unit at the line record's offset (mirrored on side 1) and reaches the
+    // second at the effect place of the second end's visual.
+    void ShowLink(const void* key, const UnitAI& from, const UnitAI& to, const FxData& line,
+                  const FxData* atFrom, const FxData* atTo);
     void HideLink(const void* key);
     // The full-screen banner of a style (a reinforcement's arrival); done runs once it has gone.
     void ShowBanner(int style, std::function<void()> done);
@@ -101,14 +104,16 @@ private:
     struct UnitLink {
         Engine::Ref<Engine::GameObject> line;
         Engine::Ref<Engine::GameObject> from, to;
+        const FxData* look = nullptr; // the line's own visual record
         const FxData* atFrom = nullptr;
         const FxData* atTo = nullptr;
+        Engine::Vector3 atFromPlace; // the first end's visual's effect place on its unit
         float wait = 0.0f;
         bool shown = false;
         Engine::Ref<Engine::GameObject> casterFx, targetFx; // the end visuals, once the line shows
     };
     void DropLink(UnitLink& link);
-    void CreateCasterFx(UnitLink& link, const LineAligner& aligner);
+    void CreateCasterFx(UnitLink& link);
     void CreateTargetFx(UnitLink& link, const LineAligner& aligner);
     std::map<const void*, UnitLink> links_;
     bool clockPaused_ = false;

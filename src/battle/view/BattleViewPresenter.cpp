@@ -170,9 +170,9 @@ void BattleViewPresenter::AimGone(const SkillAI& cast) {
     if (BattleView* view = view_.Get()) view->HideAim(cast.uniqueId);
 }
 
-void BattleViewPresenter::Link(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,
-                               const FxData* atTo) {
-    if (BattleView* view = view_.Get()) view->ShowLink(key, from, to, atFrom, atTo);
+void BattleViewPresenter::Link(const void* key, const UnitAI& from, const UnitAI& to, const FxData& line,
+                               const FxData* atFrom, const FxData* atTo) {
+    if (BattleView* view = view_.Get()) view->ShowLink(key, from, to, line, atFrom, atTo);
 }
 
 void BattleViewPresenter::Unlink(const void* key) {

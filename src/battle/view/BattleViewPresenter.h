@@ -65,7 +65,7 @@ public:
     void Soldiers(const UnitAI& hero, const SoldierOrder& order) override;
     void Aim(const SkillAI& cast, const UnitAI& target, const FxData* fx) override;
     void AimGone(const SkillAI& cast) override;
-    void Link(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,
+    void Link(const void* key, const UnitAI& from, const UnitAI& to, const FxData& line, const FxData* atFrom,
               const FxData* atTo) override;
     void Unlink(const void* key) override;
     // A reinforcement's banner holds the battle until it has gone; other holds pass.

@@ -27,6 +27,7 @@
 #include "nationwar/map/NationWarWorld.h"
 #include "ui/framework/MenuEnums.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuTween.h"
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 #include "ui/sysmsg/AlertWithButtonView.h"
@@ -291,6 +292,9 @@ bool InterfaceWalk::RunsAlongAPath(const GameObject& window) {
     // A move to one place runs while its tween is on: a once-tween turns itself off at the end.
     for (const Engine::TweenPosition* tween : window.GetComponentsInChildren<Engine::TweenPosition>(false))
         if (tween->Enabled() && tween->style == Engine::UITweener::Style::Once) return true;
+    // The window's menu tween growing it in or shrinking it away after its close.
+    if (const auto* tween = window.GetComponent<UI::MenuTween>())
+        return !tween->IsOpenTweenFinish() || !tween->IsCloseTweenFinish();
     return false;
 }
 

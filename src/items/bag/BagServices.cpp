@@ -22,8 +22,8 @@ void BagServices::Message(int id) const {
     if (showMessage) showMessage(id);
 }
 
-void BagServices::Confirm(int id, std::function<void()> onConfirm) const {
-    if (confirm) confirm(id, std::move(onConfirm));
+void BagServices::Confirm(int id, std::function<void()> onConfirm, std::vector<std::string> args) const {
+    if (confirm) confirm(id, std::move(args), std::move(onConfirm));
 }
 
 void BagServices::Sell(std::uint32_t key, std::optional<std::uint32_t> count) const {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Vek::Core {
@@ -45,8 +46,10 @@ struct BagServices {
     // The horse farm's silver summons.
     Core::Hook<Horse::HorseFarmItem*> horseFarm{"BagServices.horseFarm"};
     Core::Hook<void(int id)> showMessage{"BagServices.showMessage"};
-    // A system message with a confirm button; `onConfirm` runs when the player confirms.
-    Core::Hook<void(int id, std::function<void()> onConfirm)> confirm{"BagServices.confirm"};
+    // A system message with a confirm button, its content formatted with `args`; `onConfirm`
+    // runs when the player confirms.
+    Core::Hook<void(int id, std::vector<std::string> args, std::function<void()> onConfirm)> confirm{
+        "BagServices.confirm"};
     Core::Hook<std::shared_ptr<UpdatePackViewSignal>> updatePackView{"BagServices.updatePackView"};
     Core::Hook<std::shared_ptr<ShowGetItemSignal>> showGetItem{"BagServices.showGetItem"};
     Core::Hook<std::shared_ptr<ItemSourceSignal>> itemSource{"BagServices.itemSource"};
@@ -59,7 +62,7 @@ struct BagServices {
     static inline Core::Hook<BagServices*> current{"BagServices.current"};
 
     void Message(int id) const;
-    void Confirm(int id, std::function<void()> onConfirm) const;
+    void Confirm(int id, std::function<void()> onConfirm, std::vector<std::string> args = {}) const;
     // C_Item_Sell_0x36, answered by the item change message.
     void Sell(std::uint32_t key, std::optional<std::uint32_t> count) const;
     // C_Item_Exchange_0x3B with one word.

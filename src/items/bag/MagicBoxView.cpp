@@ -5,14 +5,17 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
 #include "items/bag/BagServices.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "net/PacketManager.h"
 #include "proto/C_Item_Collapse_0x55.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuTween.h"
 
 #include <any>
+#include <utility>
 
 namespace Vek::Module::Inventory {
 
@@ -26,6 +29,10 @@ void MagicBoxView::Awake() {
     left_ = self->FindChild("Left");
     right_ = self->FindChild("Right");
     sure_ = self->FindChild("Sure");
+    // The window's own widget is what its menu tween grows in on opening and shrinks on closing.
+    if (UI::MenuTween* tween = MTween(); tween && tween->panelContainerList.empty())
+        if (auto* widget = self->GetComponent<Engine::UIWidget>())
+            tween->panelContainerList.emplace_back(widget);
     const std::pair<const char*, void (MagicBoxView::*)()> buttons[] = {{"Left", &MagicBoxView::MoveLeft},
                                                                         {"Right", &MagicBoxView::MoveRight},
                                                                         {"Sure", &MagicBoxView::Sure},
@@ -109,14 +116,32 @@ void MagicBoxView::Build() {
 float MagicBoxView::RowX() const { return container_ ? container_->LocalPosition().x : 0.f; }
 
 void MagicBoxView::clearSelected() {
-    for (CommonUI::MagicBoxIcon* icon : icons_)
-        if (icon->selected) icon->selected->SetActive(false);
+    for (CommonUI::MagicBoxIcon* icon : icons_) icon->Unselect();
 }
+
+namespace {
+
+// An arrow takes touches while its collider is enabled.
+bool ArrowEnabled(const Engine::GameObject* arrow) {
+    const auto* collider = arrow ? arrow->GetComponent<Engine::UICollider>() : nullptr;
+    return !collider || collider->Enabled();
+}
+
+void EnableArrow(Engine::GameObject* arrow, bool enabled) {
+    if (auto* collider = arrow ? arrow->GetComponent<Engine::UICollider>() : nullptr)
+        collider->SetEnabled(enabled);
+}
+
+} // namespace
 
 void MagicBoxView::UpdateButton() {
     if (sure_) sure_->SetActive(target_ >= 0);
-    if (left_) left_->SetActive(layout.LeftShown(row_, RowX()));
-    if (right_) right_->SetActive(layout.RightShown(row_, RowX()));
+    for (const auto& [arrow, shown] : {std::pair{left_, layout.LeftShown(row_, RowX())},
+                                       std::pair{right_, layout.RightShown(row_, RowX())}})
+        if (arrow) {
+            arrow->SetActive(shown);
+            EnableArrow(arrow, true);
+        }
 }
 
 void MagicBoxView::Slide(float by) {
@@ -132,9 +157,19 @@ void MagicBoxView::Slide(float by) {
     }
 }
 
-void MagicBoxView::MoveLeft() { Slide(layout.LeftSlide(row_, RowX())); }
+// The arrow stays disabled while the row slides, so a second touch cannot start a
+// slide from half-way and leave the row between two icons.
+void MagicBoxView::MoveLeft() {
+    if (!ArrowEnabled(left_)) return;
+    EnableArrow(left_, false);
+    Slide(layout.LeftSlide(row_, RowX()));
+}
 
-void MagicBoxView::MoveRight() { Slide(-layout.RightSlide(row_, RowX())); }
+void MagicBoxView::MoveRight() {
+    if (!ArrowEnabled(right_)) return;
+    EnableArrow(right_, false);
+    Slide(-layout.RightSlide(row_, RowX()));
+}
 
 void MagicBoxView::Sure() {
     if (!source_) return;

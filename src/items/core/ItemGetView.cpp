@@ -9,6 +9,7 @@
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetForePlay.h"
+#include "ui/framework/GuideHooks.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/ItemIncomeList.h"
@@ -129,6 +130,9 @@ void ItemGetView::UpdateViewList(std::vector<ItemPtr> items) {
 void ItemGetView::UpdateView(std::string_view text, std::string_view entrySeparator,
                              std::string_view countSeparator) {
     if (text.empty()) return;
+    // A guide step that points at the confirm button ends with the tap that closes the window.
+    if (auto* scenario = confirmBtn_ ? confirmBtn_->GetComponent<UI::ScenarioObject>() : nullptr)
+        scenario->closeOnClick = true;
     std::vector<ItemPtr> items;
     for (const std::string_view entry : Split(text, entrySeparator)) {
         const auto parts = Split(entry, countSeparator);

@@ -20,17 +20,28 @@ void ShowFullPicture(Engine::GameObject* picture, const std::string& asset) {
     image->LoadImage(asset, false, true, {});
 }
 
+SignetEffect& SignetEffect::Of(Engine::GameObject& picture) {
+    auto* holder = picture.GetComponent<SignetEffect>();
+    return holder ? *holder : *picture.AddComponent<SignetEffect>();
+}
+
 void SignetEffect::Show(Engine::GameObject* picture, const EquipmentItem* item, SignetLook look) {
     if (!picture) return;
-    auto* holder = picture->GetComponent<SignetEffect>();
-    if (!holder) holder = picture->AddComponent<SignetEffect>();
     const SignetConfig* row = item && item->SignetLevel() > 0 ? item->OwnsingetConfig() : nullptr;
-    holder->Replace(row ? row->Fx2() : std::string(), look);
+    Of(*picture).Replace(row ? row->Fx2() : std::string(), look);
+}
+
+void SignetEffect::Keep(Engine::GameObject* picture, const std::string& effect, SignetLook look) {
+    if (!picture) return;
+    SignetEffect& holder = Of(*picture);
+    if (!effect.empty() && effect == holder.effect_) return;
+    holder.Replace(effect, look);
 }
 
 void SignetEffect::Replace(const std::string& effect, SignetLook look) {
     if (Engine::GameObject* old = shown_.Get()) Engine::Object::Destroy(old);
     shown_ = nullptr;
+    effect_ = effect;
     const unsigned request = ++request_;
     if (effect.empty()) return;
     Engine::Ref<SignetEffect> self(this);

@@ -10,6 +10,7 @@
 #include "items/core/Item.h"
 #include "items/core/ItemModel.h"
 #include "items/equipment/EquipmentItem.h"
+#include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/SignetManager.h"
 #include "items/equipwin/SignetRules.h"
@@ -245,6 +246,7 @@ void SignetCostView::UIrefresh() {
     }
     if (auto* sprite = GetGameObject()->GetComponentAt<Engine::UISprite>("sprite"))
         sprite->spriteName = row ? row->icon() : std::string();
+    Inventory::SignetEffect::Keep(GetGameObject()->FindChild("sprite"), row ? row->Fx3() : std::string(), {});
     Label(*this, "name", row ? row->name() : std::string());
     Label(*this, "Props", SignetManager::ParseWord(row));
 }
@@ -291,6 +293,8 @@ void SignetReSiView::UIrefresh() {
     Label(*this, "Description", SignetManager::ParseWord(row));
     if (auto* sprite = GetGameObject()->GetComponentAt<Engine::UISprite>("uisprite"))
         sprite->spriteName = row ? row->icon() : std::string();
+    Inventory::SignetEffect::Keep(GetGameObject()->FindChild("uisprite"), row ? row->Fx3() : std::string(),
+                                  {});
     if (resignetTimes_ < resignetMax_) {
         Label(*this, "costlabel", std::to_string(SignetRules::ResignetPrice(ResginetCost, resignetTimes_)));
         return;

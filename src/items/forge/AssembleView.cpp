@@ -19,6 +19,7 @@
 #include "items/forge/AssembleModel.h"
 #include "items/forge/AssembleRules.h"
 #include "items/forge/FPlusPanel.h"
+#include "items/forge/ForgeViewKit.h"
 #include "net/PacketManager.h"
 #include "proto/C_Item_Assemble_0x39.h"
 #include "ui/framework/GuideHooks.h"
@@ -39,7 +40,8 @@ using Inventory::PackSortType;
 
 constexpr PackSortType kTabLists[3] = {PackSortType::Pack_EquipAssemble, PackSortType::Pack_HeroAssemble,
                                        PackSortType::Pack_SealAssemble};
-constexpr int kHintTexts[3] = {560, 561, 562};
+// What the empty left panel asks for, by tab.
+constexpr std::string_view kHintTexts[4] = {"560", "561", "562", "assemblePlus1"};
 constexpr int kKindTexts[3] = {555, 554, 557};
 
 const Core::PB::ItemAssembleConfig* RecipeOf(const Inventory::Item* item) {
@@ -92,6 +94,7 @@ void AssembleView::Awake() {
     const std::pair<const char*, void (AssembleView::*)()> buttons[] = {
         {"BtnAssemble", &AssembleView::OnClickAssemble},
         {"BtnBatch", &AssembleView::BatchAssemble},
+        {"BtnSelect", &AssembleView::OnClickSelect},
         {"BtnToBreak", &AssembleView::ToBreakClick},
         {"BtnClose", &AssembleView::Close}};
     for (const auto& [name, action] : buttons)
@@ -140,6 +143,8 @@ void AssembleView::initButtons() {
     ShowObject(tabButton2_, pellets);
     if (model) model->OpenAssemblePanel();
 }
+
+void AssembleView::OnClickSelect() { SetSelected(itemList_.empty() ? nullptr : itemList_.front()); }
 
 void AssembleView::ToBreakClick() {
     if (menuManager) menuManager->OpenMenu(kBreakMenu);
@@ -221,7 +226,7 @@ void AssembleView::SetSelected(ItemPtr item) {
     ShowObject(nonselected_, !shard);
     CommonUI::ItemIcon* shardIcon = shardIcon_.Get();
     if (!shard) {
-        const int tab = std::clamp(currentToggle_, 0, 2);
+        const int tab = std::clamp(currentToggle_, 0, kPelletTab);
         SetLabel("Nonselected", Utils::Localized::Instance().Replace(kHintTexts[tab]));
         if (shardIcon) {
             shardIcon->MItem(nullptr);
@@ -238,6 +243,7 @@ void AssembleView::SetSelected(ItemPtr item) {
         shardIcon->GetGameObject()->SetActive(true);
         shardIcon->ItmHideFlag(0);
         shardIcon->MItem(itemSelect_);
+        PopIn(shardIcon->GetGameObject());
     }
     ShowObject(shardIconBG_, false);
     if (shardRequireName_) shardRequireName_->GetGameObject()->SetActive(true);
@@ -265,6 +271,7 @@ void AssembleView::SetSelectedLeftUIPlus(ItemPtr item, bool added) {
         shardIcon->GetGameObject()->SetActive(showing != nullptr);
         shardIcon->ItmHideFlag(kHideCount);
         shardIcon->MItem(showing);
+        if (showing) PopIn(shardIcon->GetGameObject());
     }
     ShowObject(shardIconBG_, showing == nullptr);
     if (!showing && grid_) grid_->ClearSelect();
@@ -301,6 +308,7 @@ void AssembleView::OnClickAssemble() {
             return;
         }
         locked_ = true;
+        PlayAssembly();
         Delayed().Exec(kSendDelay, [self = Engine::Ref<AssembleView>(this), chosen = itemPlusSelect_] {
             AssembleView* view = self.Get();
             if (!view) return;
@@ -345,14 +353,16 @@ void AssembleView::BatchAssemble() {
         services->Message(kNothingToBatchMessage);
         return;
     }
-    Core::Debugger::Log("AssembleView: batch of " + std::to_string(ready.size()) + " kinds, " +
-                        Utils::Localized::Instance().Replace(kKindTexts[currentToggle_]));
-    services->Confirm(kBatchConfirmMessage, [self = Engine::Ref<AssembleView>(this), ready] {
-        AssembleView* view = self.Get();
-        if (!view || view->locked_) return;
-        view->SetSelected(ready.front());
-        view->ExecAssemble(false, ready);
-    });
+    const std::string kind = Utils::Localized::Instance().Replace(kKindTexts[currentToggle_]);
+    Core::Debugger::Log("AssembleView: batch of " + std::to_string(ready.size()) + " kinds, " + kind);
+    services->Confirm(kBatchConfirmMessage,
+                      [self = Engine::Ref<AssembleView>(this), ready] {
+                          AssembleView* view = self.Get();
+                          if (!view || view->locked_) return;
+                          view->SetSelected(ready.front());
+                          view->ExecAssemble(false, ready);
+                      },
+                      {kind});
 }
 
 void AssembleView::onSelectPlusKindItem(const std::vector<ItemPtr>& representatives) {
@@ -366,10 +376,16 @@ void AssembleView::onSelectPlusKindItem(const std::vector<ItemPtr>& representati
     SetSelectedLeftUIPlus(itemPlusSelect_.empty() ? nullptr : itemPlusSelect_.front(), true);
 }
 
-void AssembleView::ExecAssemble(bool single, std::vector<ItemPtr> shards) {
-    locked_ = true;
+void AssembleView::PlayAssembly() {
     ShowObject(effect_, false);
     ShowObject(effect_, true);
+    if (const ForgeServices* services = ForgeServices::current; services && services->playSound)
+        services->playSound(kAssembleSound);
+}
+
+void AssembleView::ExecAssemble(bool single, std::vector<ItemPtr> shards) {
+    locked_ = true;
+    PlayAssembly();
     Delayed().Exec(kSendDelay, [self = Engine::Ref<AssembleView>(this), single, shards = std::move(shards)] {
         if (AssembleView* view = self.Get()) view->locked_ = false;
         std::vector<ShardHolding> holdings;

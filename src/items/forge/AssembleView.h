@@ -54,6 +54,8 @@ struct ForgeServices {
     // The heroes that may be reborn, in roster order; `withAccessories` also takes those
     // whose only growth is an enhanced accessory.
     Core::Hook<std::vector<ItemPtr>(bool withAccessories)> rebirthHeroes{"ForgeServices.rebirthHeroes"};
+    // Plays a sound clip through the root's sound manager.
+    Core::Hook<void(const std::string& clip)> playSound{"ForgeServices.playSound"};
     static inline Core::Hook<ForgeServices*> current{"ForgeServices.current"};
 };
 
@@ -68,6 +70,7 @@ public:
     // The pellet tab's button; with it shown the row of the other three moves up.
     static constexpr const char* kPelletTabPath = "Tabs/Tab3";
     static constexpr float kRaisedTabs = 43.f;
+    static constexpr const char* kAssembleSound = "audio_item_assemble";
     // A pellet material's icon hides its count.
     static constexpr int kHideCount = 2;
 
@@ -83,6 +86,9 @@ public:
     void BatchAssemble();
     // The quality picker's ticked representatives: every listed pellet material of their colours.
     void onSelectPlusKindItem(const std::vector<ItemPtr>& representatives);
+    // Shows the first listed item in the left panel: its recipe for a shard, else the
+    // tab's hint.
+    void OnClickSelect();
     // Opens the break window.
     void ToBreakClick();
     void UpdatePack();
@@ -114,6 +120,8 @@ private:
     void SetSelectedLeftUIPlus(ItemPtr item, bool added);
     void MarkChosen();
     void ExecAssemble(bool single, std::vector<ItemPtr> shards);
+    // The assembly's effect and sound, at the click that starts a delayed send.
+    void PlayAssembly();
     void SetLabel(const char* path, const std::string& text) const;
     void ShowChild(const char* path, bool shown) const;
 

@@ -1,5 +1,6 @@
 #include "items/forge/HeritageSelectPanel.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -7,6 +8,8 @@
 #include "heroes/core/HeritageViews.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
+#include "heroes/formationview/FormHeroInfo.h"
+#include "heroes/formationview/FormationHeadIcon.h"
 #include "items/forge/ForgeConstants.h"
 #include "items/forge/ForgeViewKit.h"
 #include "items/forge/HeritageRules.h"
@@ -58,34 +61,40 @@ void HeritageSelectPanel::Rebuild() {
     Engine::GameObject* cellTemplate = GetGameObject()->FindChild(kTemplate);
     if (!cells || !cellTemplate) return;
     for (const auto& icon : icons_)
-        if (Engine::GameObject* old = icon.Get()) Engine::Object::Destroy(old);
+        if (UIFormation::FormationHeadIcon* old = icon.Get()) Engine::Object::Destroy(old->GetGameObject());
     icons_.clear();
+    records_.clear();
     herolist_ = ReadList();
     const bool drag = HeritageRules::IconsDrag(isBase, herolist_.size());
     if (isBase) SetShown(cells, kDragArea, drag);
     for (std::size_t i = 0; i < herolist_.size(); ++i) {
-        Engine::GameObject* cell = Engine::Object::Instantiate(*cellTemplate, cells);
+        // Content style 0, select style 0, radius 52, status 0.
+        UIFormation::FormationHeadIcon* icon = UIFormation::FormationHeadIcon::MakeFrom(
+            *cellTemplate, cells, [this, i](UIFormation::FormationHeadIcon*) { OnClickHero(i); });
+        if (!icon) {
+            Core::Debugger::LogWarning("HeritageSelectPanel: " + cellTemplate->Path() +
+                                       " carries no head icon; the panel offers no hero");
+            return;
+        }
+        Engine::GameObject* cell = icon->GetGameObject();
         if (drag) cell->AddComponent<Engine::UIDragScrollView>();
         cell->SetName("Head" + std::to_string(i));
         cell->SetLocalPosition({kCellWidth * static_cast<float>(i), 0.f, 0.f});
-        cell->SetActive(true);
-        SetLabel(cell, "Name", herolist_[i]->config.name());
-        SetShown(cell, "Selected", false);
-        Engine::UIEventListener::Get(cell)->onClick = {[this, i](Engine::GameObject*) { OnClickHero(i); },
-                                                       this, "OnClickHero"};
-        icons_.emplace_back(cell);
+        records_.push_back(UIFormation::FormHeroInfo::Create(herolist_[i], -1, false));
+        icon->source(records_.back());
+        icons_.emplace_back(icon);
     }
 }
 
 void HeritageSelectPanel::Mark(const HeroPtr& hero) {
-    for (std::size_t i = 0; i < icons_.size(); ++i)
-        SetShown(icons_[i].Get(), "Selected", hero && i < herolist_.size() && herolist_[i] == hero);
+    for (std::size_t i = 0; i < records_.size(); ++i)
+        if (UIFormation::FormationHeadIcon* icon = i < icons_.size() ? icons_[i].Get() : nullptr)
+            icon->Status(hero && herolist_[i] == hero ? UIFormation::FormHeroInfo::kSelected
+                                                      : UIFormation::FormHeroInfo::kFree);
 }
 
 bool HeritageSelectPanel::Marked(std::size_t index) const {
-    Engine::GameObject* cell = index < icons_.size() ? icons_[index].Get() : nullptr;
-    Engine::GameObject* mark = cell ? cell->FindChild("Selected") : nullptr;
-    return mark && mark->ActiveSelf();
+    return index < records_.size() && records_[index]->status() == UIFormation::FormHeroInfo::kSelected;
 }
 
 void HeritageSelectPanel::OnClickHero(std::size_t index) {

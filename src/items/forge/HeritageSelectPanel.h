@@ -2,7 +2,9 @@
 // One of the heritage window's two hero pickers: the base panel offers the idle legend
 // heroes, the derived panel the heroes of the derived list. A touch marks a head, the
 // confirmation puts the hero into the panel's selector, cancelling returns to the last
-// confirmed hero. The list is rebuilt on the first showing after it was marked stale.
+// confirmed hero. The heads are the formation head icons of the hero pickers, their
+// status 2 marking the touched hero. The list is rebuilt on the first showing after it
+// was marked stale.
 
 #include "engine/scene/Component.h"
 
@@ -13,6 +15,11 @@ namespace Vek::Module::Hero {
 class HeroInfo;
 class HeritageSelector;
 } // namespace Vek::Module::Hero
+
+namespace Vek::Module::UIFormation {
+class FormHeroInfo;
+class FormationHeadIcon;
+} // namespace Vek::Module::UIFormation
 
 namespace Vek::Module::Forge {
 
@@ -47,7 +54,9 @@ private:
     void Mark(const HeroPtr& hero);
 
     std::vector<HeroPtr> herolist_;
-    std::vector<Engine::Ref<Engine::GameObject>> icons_;
+    std::vector<Engine::Ref<UIFormation::FormationHeadIcon>> icons_;
+    // One record per head: the hero and its status (0 free, 2 touched).
+    std::vector<std::shared_ptr<UIFormation::FormHeroInfo>> records_;
     HeroPtr heroInfoSelected_, heroInfoSelectedBefore_;
 };
 

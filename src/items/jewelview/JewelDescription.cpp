@@ -11,11 +11,13 @@ namespace Vek::Module::Inventory {
 
 namespace {
 
-void Set(Engine::GameObject* root, const std::string& path, const std::string& text,
-         const char* colour = nullptr) {
+// The text in its colour, outlined in the other.
+void Set(Engine::GameObject* root, const std::string& path, const std::string& text, const char* colour,
+         const char* outline) {
     auto* label = root->GetComponentAt<Engine::UILabel>(path);
     if (!label) return;
-    label->text(colour ? "[" + std::string(colour) + "]" + text + "[-]" : text);
+    label->text("[" + std::string(colour) + "]" + text + "[-]");
+    if (const auto parsed = Engine::Color::ParseHex(outline)) label->effectColor = *parsed;
 }
 
 void ShowPart(Engine::GameObject* root, const char* path, bool shown) {
@@ -46,7 +48,7 @@ void JewelDescription::Data(ItemPtr item) {
 }
 
 bool JewelDescription::SlotOpen(const JewelItem& jewel, int i) {
-    return jewel.PromotedPropLevel() > 1 || jewel.PromotedPropOpened()[static_cast<std::size_t>(i)];
+    return jewel.SignPromotProp() > 1 || jewel.PromotedPropOpened()[static_cast<std::size_t>(i)];
 }
 
 void JewelDescription::Bind() {
@@ -88,9 +90,10 @@ void JewelDescription::UpdateView() {
             i < static_cast<int>(slots.size()) ? slots[static_cast<std::size_t>(i)] : nullptr;
         const bool open = prop && SlotOpen(*data, i);
         const std::string base = "Promotion/Slot" + std::to_string(i);
-        Set(self, base + "/Type", prop ? prop->Name() : std::string(), open ? openedName : unopenColor);
+        Set(self, base + "/Type", prop ? prop->Name() : std::string(), open ? openedName : unopenColor,
+            open ? openedNameOutline : unopenColorOutline);
         Set(self, base + "/Value", prop ? Props::PlusValue(prop->ValueStr()) : std::string(),
-            open ? openedValue : unopenColor);
+            open ? openedValue : unopenColor, open ? openedValueOutline : unopenColorOutline);
     }
 }
 

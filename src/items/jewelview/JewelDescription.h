@@ -1,7 +1,7 @@
 #pragma once
 // A jewel's description: its current attribute, the next level's, the craft bonus of
 // each, and above diamond level the three promotion slots (open slots in the open
-// colours; a slot the jewel's promotion list lacks shows closed and empty).
+// colours and outlines; a slot the jewel's promotion list lacks shows closed and empty).
 
 #include "items/core/ItemDescription.h"
 
@@ -21,6 +21,9 @@ public:
     static constexpr const char* openedName = "d7bd70";
     static constexpr const char* openedValue = "47af2f";
     static constexpr const char* unopenColor = "806949";
+    static constexpr const char* openedNameOutline = "3a2a10";
+    static constexpr const char* openedValueOutline = "123a0c";
+    static constexpr const char* unopenColorOutline = "1e1a14";
 
     JewelDescription() = default;
     JewelDescription(const JewelDescription& other)

@@ -5,6 +5,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
 #include "nationwar/map/DragMessage.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarMiniCity.h"
@@ -25,7 +26,19 @@ void NationWarMiniMap::Awake() {
         "OnClick"};
 }
 
+void NationWarMiniMap::ApplyNotchMargin() {
+    Engine::GameObject* self = GetGameObject();
+    Engine::UIWidget* panel = self->GetComponent<Engine::UIWidget>();
+    Engine::UIWidget* picture = self->GetComponentAt<Engine::UIWidget>("map");
+    for (Engine::UIWidget* widget : {panel, picture == panel ? nullptr : picture}) {
+        if (!widget) continue;
+        widget->leftAnchor.absolute += Core::ScreenManager::IPhoneXDis;
+        widget->rightAnchor.absolute += Core::ScreenManager::IPhoneXDis;
+    }
+}
+
 void NationWarMiniMap::Start() {
+    if (notched && notched()) ApplyNotchMargin();
     for (const char* markerTemplate :
          {"Mini_Soldier", "Mini_Cart", "Mini_Box", "Mini_Spot", "Mini_Call", "Mini_Group"})
         if (Engine::GameObject* marker = GetGameObject()->FindChild(markerTemplate)) marker->SetActive(false);

@@ -4,9 +4,11 @@
 // window looks at, kept inside the panel. A click on the minimap moves the rectangle and
 // the world map there; dragging the rectangle moves the world map after it, once a frame.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
+#include "platform/ScreenManager.h"
 
 #include <array>
 #include <map>
@@ -71,11 +73,17 @@ public:
     // The drag flag of the rectangle's touch receiver.
     bool isDrag() const;
     void isDrag(bool dragged);
+    // Whether the screen has a notch: the panel and its picture then keep clear of it.
+    static inline Core::Hook<bool()> notched{Core::ScreenManager::IsIPhoneX};
 
 protected:
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
+
+private:
+    // Moves the left and right anchor offsets of the panel and of the picture by the notch.
+    void ApplyNotchMargin();
 };
 
 } // namespace Vek::Module::NationWar

@@ -102,6 +102,11 @@ const SharedIconParts* SharedItemIconParts() {
 
 } // namespace
 
+std::vector<BaseItemContent*> ItemIcon::SharedContents() {
+    const SharedIconParts* shared = SharedItemIconParts();
+    return shared ? shared->contents : std::vector<BaseItemContent*>{};
+}
+
 void ItemIcon::Awake() {
     if (underStyle < 0 || underStyle >= int(floorName.size())) underStyle = 0;
     ShowFloor(floorName[std::size_t(underStyle)]);

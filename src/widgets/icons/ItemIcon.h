@@ -60,6 +60,8 @@ public:
     // "Select<n>" are the content parts and selection marks of every icon whose own
     // template names none.
     static constexpr const char* kContentsTemplate = "ItemIconContents";
+    // The content parts of that template by style; empty until it is loaded.
+    static std::vector<BaseItemContent*> SharedContents();
 
     // Set on the icon template.
     std::vector<BaseItemContent*> contents;

@@ -2,8 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "widgets/controls/MaskedHSLTexture.h"
 #include "widgets/icons/BaseItemContent.h"
+#include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::CommonUI {
 
@@ -16,14 +18,27 @@ void MagicBoxIcon::RemapReferences(const Engine::CloneMap& map) {
 }
 
 BaseItemContent* MagicBoxIcon::AlterContent(int style, std::shared_ptr<Item> item) {
+    // A cell whose template names no content parts draws with the item icons' shared ones.
+    if (contents.empty()) contents = ItemIcon::SharedContents();
     if (style < 0 || style >= int(contents.size())) style = 0;
     if (contents.empty() || contents[std::size_t(style)] == nullptr) return nullptr;
     auto* copy = Engine::Object::Instantiate(*contents[std::size_t(style)]->GetGameObject(),
                                              attach ? attach : GetGameObject());
     copy->SetActive(true);
     auto* content = copy->GetComponent<BaseItemContent>();
-    if (content) content->Source(std::move(item));
+    if (!content) return nullptr;
+    // Drawn over the cell's own widget and at its size.
+    if (const auto* cell = GetGameObject()->GetComponent<Engine::UIWidget>()) {
+        content->Resize(cell->width(), cell->height());
+        content->UpdateDepth(cell->depth());
+    }
+    content->Source(std::move(item));
     return content;
+}
+
+void MagicBoxIcon::Unselect() {
+    if (maskedTexture) maskedTexture->ChangeColor(Engine::Color::Clear());
+    if (selected) selected->SetActive(false);
 }
 
 void MagicBoxIcon::Select() {

@@ -44,6 +44,8 @@ public:
     // Every call adds a new copy of the style's content.
     BaseItemContent* AlterContent(int style, std::shared_ptr<Item> item);
     void Select();
+    // The highlight off: the tint fully transparent and the mark hidden.
+    void Unselect();
     void Resize(int, int) {}
 
     void RemapReferences(const Engine::CloneMap& map) override;

@@ -30,6 +30,8 @@
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 
+#include <cmath>
+
 namespace Vek::Module::Battle {
 namespace {
 
@@ -272,12 +274,14 @@ TEST(BattleViewEffectsTest, ALinkShowsAfterItsDelayFollowsBothUnitsAndGoesWithEi
     auto* from = Engine::GameObject::Create("from")->AddComponent<UnitAI>();
     auto* to = Engine::GameObject::Create("to")->AddComponent<UnitAI>();
     to->GetGameObject()->SetPosition({4.0f, 0.0f, 0.0f});
+    FxData look;
+    look.name = "chain";
     FxData end;
     const int key = 0;
-    BattlePresenter::Current().Link(&key, *from, *to, nullptr, &end);
+    BattlePresenter::Current().Link(&key, *from, *to, look, nullptr, &end);
     auto lineOf = [world] {
         for (auto* line : world->GetGameObject()->GetComponentsInChildren<Engine::LineRenderer>(true))
-            if (line->GetGameObject()->Name() == "t_soulchain") return line;
+            if (line->GetGameObject()->Name() == "Missing_chain") return line;
         return static_cast<Engine::LineRenderer*>(nullptr);
     };
     scene.RunFrame();
@@ -310,7 +314,7 @@ TEST(BattleViewEffectsTest, ALinkShowsAfterItsDelayFollowsBothUnitsAndGoesWithEi
     EXPECT_EQ(to->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr)
         << "its visuals go with it";
 
-    BattlePresenter::Current().Link(&key, *from, *to, nullptr, nullptr);
+    BattlePresenter::Current().Link(&key, *from, *to, look, nullptr, nullptr);
     scene.RunFrame();
     ASSERT_NE(lineOf(), nullptr);
     Engine::Object::DestroyImmediate(to->GetGameObject());
@@ -319,6 +323,92 @@ TEST(BattleViewEffectsTest, ALinkShowsAfterItsDelayFollowsBothUnitsAndGoesWithEi
     EXPECT_EQ(lineOf(), nullptr) << "a link whose unit is gone goes too";
     Engine::Object::DestroyImmediate(world->GetGameObject());
     BattleUtility::battleTime = nullptr;
+}
+
+// The line is the object of its own visual record: named by its template, leaving the first
+// unit at the record's offset (turned about on side 1) and meeting the second at the effect
+// place of the second end's visual; each end's visual stands at its own effect place.
+TEST(BattleViewEffectsTest, ALinksLineTakesItsNameAndEndsFromItsVisualRecords) {
+    struct Case {
+        const char* what;
+        const char* asset;
+        int side;
+        bool withEnds;
+        const char* name;
+        Engine::Vector3 start, end;
+    };
+    const Case cases[] = {
+        {"template, side 0",
+         "fx_soulchain",
+         0,
+         true,
+         "fx_soulchain",
+         {0.3f, 1.2f, 0.4f},
+         {0.0f, 1.5f, 0.25f}},
+        {"template, side 1",
+         "fx_soulchain",
+         1,
+         true,
+         "fx_soulchain",
+         {-0.3f, 1.2f, -0.4f},
+         {0.0f, 1.5f, 0.25f}},
+        {"no template, no end visuals",
+         "",
+         0,
+         false,
+         "Missing_chain",
+         {0.3f, 1.2f, 0.4f},
+         {0.0f, 0.5f, 0.0f}},
+    };
+    const auto near = [](Engine::Vector3 a, Engine::Vector3 b) {
+        return std::abs(a.x - b.x) < 1e-5f && std::abs(a.y - b.y) < 1e-5f && std::abs(a.z - b.z) < 1e-5f;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Scene scene;
+        BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+        auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+        world->SetEnabled(false);
+        BattleView::Install(*world, nullptr);
+        auto* from = Engine::GameObject::Create("from")->AddComponent<UnitAI>();
+        from->side = c.side;
+        from->height = 2.0f;
+        auto* to = Engine::GameObject::Create("to")->AddComponent<UnitAI>();
+        to->height = 2.0f;
+        to->GetGameObject()->SetPosition({4.0f, 0.0f, 1.0f});
+        FxData look;
+        look.name = "chain";
+        look.assetLoader.assetGUID = c.asset;
+        look.positionOffset = {0.3f, 1.2f, 0.4f};
+        FxData atFrom;
+        atFrom.name = "start";
+        atFrom.position = EffectPosition::HEAD;
+        FxData atTo;
+        atTo.name = "end";
+        atTo.position = EffectPosition::BODY;
+        atTo.positionOffset = {0.0f, 0.5f, 0.25f};
+        const int key = 0;
+        BattlePresenter::Current().Link(&key, *from, *to, look, c.withEnds ? &atFrom : nullptr,
+                                        c.withEnds ? &atTo : nullptr);
+        Engine::GameObject* line = world->GetGameObject()->FindChild(c.name);
+        ASSERT_NE(line, nullptr);
+        const auto* aligner = line->GetComponent<LineAligner>();
+        ASSERT_NE(aligner, nullptr);
+        EXPECT_TRUE(near(aligner->startOffset, c.start));
+        EXPECT_TRUE(near(aligner->endOffset, c.end));
+        for (int frame = 0; frame < 200 && !line->GetComponent<Engine::LineRenderer>()->Enabled(); ++frame)
+            scene.RunFrame();
+        if (c.withEnds) {
+            Engine::GameObject* shownFrom = from->GetGameObject()->FindChild("fx_start");
+            Engine::GameObject* shownTo = to->GetGameObject()->FindChild("fx_end");
+            ASSERT_NE(shownFrom, nullptr);
+            ASSERT_NE(shownTo, nullptr);
+            EXPECT_TRUE(near(shownFrom->LocalPosition(), {0.0f, 2.0f, 0.0f})) << "the head of the first";
+            EXPECT_TRUE(near(shownTo->LocalPosition(), c.end));
+        }
+        Engine::Object::DestroyImmediate(world->GetGameObject());
+        BattleUtility::battleTime = nullptr;
+    }
 }
 
 TEST(BattleViewEffectsTest, ABannerHoldsTheBattleUntilItHasGoneAndOtherHoldsPass) {

@@ -34,6 +34,7 @@ constexpr std::uint32_t kAimRed = 0xDE4A35; // over the ground
 constexpr std::uint32_t kFlyingOrange = 0xFF8C19;
 constexpr std::uint32_t kLightningBlue = 0x99D9FF;
 constexpr std::uint32_t kGuideBlue = 0x8CCCFF;
+constexpr std::uint32_t kSoulPurple = 0xBF73FF;
 
 TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -154,7 +155,8 @@ class DeliveryRoadTest : public ::testing::TestWithParam<DeliveryCase> {};
 // Each kind of delivery in a battle against the demo legion: the ranged heroes mark their
 // target with the aim marker and their arrow flies to it; a hero's chain lightning jumps
 // through the nearest enemies, who fall beneath the living; a hero's summoned totem stands at
-// its target for its time; an enemy's channel links it to each hero it holds.
+// its target for its time; an enemy's channel links it to each hero it holds; the chain
+// lightning's soul chain links its caster to the enemies it struck, whose hits it then shares.
 TEST_P(DeliveryRoadTest, TheBattleShowsIt) {
     const DeliveryCase& c = GetParam();
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -193,7 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
             "totem",
             {{"fx_totem/u_flying", 0.5, "battle-totem.png", kFlyingOrange, 20, "the totem's figure"}}},
         DeliveryCase{"channel",
-                     {{"fx_lightning", 0.2, "battle-channel.png", kGuideBlue, 10, "the channel's line"}}}),
+                     {{"fx_lightning", 0.2, "battle-channel.png", kGuideBlue, 10, "the channel's line"}}},
+        DeliveryCase{
+            "soulchain",
+            {{"fx_soulchain", 0.7, "battle-soulchain.png", kSoulPurple, 10, "the soul chain's line"}}}),
     [](const ::testing::TestParamInfo<DeliveryCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -91,9 +91,10 @@ TEST(EquipmentRoadTest, TheSignetWindowSignetsTheSwordRaisesItsLevelAndChangesIt
         for (auto& [uid, item] : book.separate)
             if (item.id == ItemBook::kIronSword) item.attr.at(0) &= ~ItemBook::kDemoSwordSignet;
     });
-    const std::string shot = kBuild + "/tests/e2e/items/signet.png";
-    std::filesystem::remove(shot);
-    // Once the piece has a signet the equipment page shows one of that name too.
+    const std::string shot = FreshShot(kBuild + "/tests/e2e/items/signet.png");
+    const std::string costShot = FreshShot(kBuild + "/tests/e2e/items/signet-cost.png");
+    // Each operation window shows the row's signet effect under its picture. Once the piece has a signet the
+    // equipment page shows one of that name too.
     const std::string signet = "UIRoot-Mix/Signet/";
     const std::string script = WriteScript("signet",
                                            "wait-state 17\n"
@@ -108,10 +109,15 @@ TEST(EquipmentRoadTest, TheSignetWindowSignetsTheSwordRaisesItsLevelAndChangesIt
                                            "click Signet/RedButtonSignet\n"
                                            "wait 0.5\n"
                                            "expect-text SignetCost/item1/Count 5/1\n"
-                                           "click SignetCost/BtnSend\n"
-                                           "wait 1\n"
-                                           "expect-gone SignetCost\n"
-                                           "expect-shown " +
+                                           "expect-shown SignetCost/sprite/Fx_Signet_1\n"
+                                           "wait 0.3\n"
+                                           "screenshot " +
+                                               costShot +
+                                               "\n"
+                                               "click SignetCost/BtnSend\n"
+                                               "wait 1\n"
+                                               "expect-gone SignetCost\n"
+                                               "expect-shown " +
                                                signet +
                                                "RedButtonLvLup\n"
                                                "click " +
@@ -119,6 +125,7 @@ TEST(EquipmentRoadTest, TheSignetWindowSignetsTheSwordRaisesItsLevelAndChangesIt
                                                "RedButtonLvLup\n"
                                                "wait 0.5\n"
                                                "expect-text SignetLvlUp/item1/Count 4/2\n"
+                                               "expect-shown SignetLvlUp/sprite/Fx_Signet_1\n"
                                                "click SignetLvlUp/BtnSend\n"
                                                "wait 1\n"
                                                "expect-gone SignetLvlUp\n"
@@ -133,6 +140,7 @@ TEST(EquipmentRoadTest, TheSignetWindowSignetsTheSwordRaisesItsLevelAndChangesIt
                                                "RedButtonReSignet\n"
                                                "wait 0.5\n"
                                                "expect-shown SignetResignet/BtnSend\n"
+                                               "expect-shown SignetResignet/uisprite/Fx_Signet_2\n"
                                                "screenshot " +
                                                shot +
                                                "\n"
@@ -170,7 +178,7 @@ TEST(EquipmentRoadTest, TheSignetWindowSignetsTheSwordRaisesItsLevelAndChangesIt
         run.output.find("SignetView: type 2 chosen for a piece of type 1 at level 2, re-signet offered"),
         std::string::npos)
         << run.output;
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    for (const std::string& written : {shot, costShot}) EXPECT_GT(std::filesystem::file_size(written), 0u);
 }
 
 // The selection round trip: the hero's empty armour slot opens the selection window on

@@ -19,11 +19,15 @@
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_NationWar_AccCall_0x811.h"
+#include "proto/S_NationWar_BKingChange_0x80E.h"
 #include "proto/S_NationWar_BuyFood_0x81C.h"
 #include "proto/S_NationWar_Call_0x810.h"
+#include "proto/S_NationWar_Cities_0x833.h"
 #include "proto/S_NationWar_CityChange_0x802.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_DefeatBoard_0x840.h"
+#include "proto/S_NationWar_EnvoyChange_0x80D.h"
+#include "proto/S_NationWar_Info_0x801.h"
 #include "proto/S_NationWar_MatchBattle_0x817.h"
 #include "proto/S_NationWar_Move_0x813.h"
 #include "proto/S_NationWar_MyInfoChange_0x807.h"
@@ -31,9 +35,12 @@
 #include "proto/S_NationWar_News_0x80F.h"
 #include "proto/S_NationWar_Over_0x842.h"
 #include "proto/S_NationWar_PlayerMove_0x809.h"
+#include "proto/S_NationWar_PlayerNum_0x803.h"
 #include "proto/S_NationWar_SCardUse_0x824.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace Vek::DevServer {
 namespace {
@@ -84,7 +91,7 @@ TEST_F(NationWarDeskTest, EachMoveSetsTheLordOfWuMarchingToTheOtherEndOfHisRoad)
     for (const std::uint32_t city : {12u, 1u}) {
         request.cityId = city;
         const std::vector<Reply> replies = desk.Move("demo", PB::Encode(request));
-        ASSERT_EQ(replies.size(), 2u) << city;
+        ASSERT_GE(replies.size(), 3u) << city;
         const auto march = PB::DecodeAs<PB::S_NationWar_PlayerMove_0x809>(replies[1].body);
         ASSERT_TRUE(march);
         const std::uint64_t lord = std::uint64_t{NationWarDesk::kMarchingLord} << 10;
@@ -93,6 +100,85 @@ TEST_F(NationWarDeskTest, EachMoveSetsTheLordOfWuMarchingToTheOtherEndOfHisRoad)
                                                         : std::vector<std::uint64_t>{7, 8 | 128 | lord};
         EXPECT_EQ(march->moves, expected) << city;
     }
+}
+
+// Wei's capital holds 3 of Wei's lords and Xiapi 2: the lord's moves carry his head from one
+// to the other, in the counts pushed with each move and in the cities of the next information.
+TEST_F(NationWarDeskTest, EachMoveCarriesTheLordsHeadFromHisCityToTheOther) {
+    PB::C_NationWar_Move_0x813 request;
+    struct Case {
+        std::uint32_t to;
+        std::vector<std::uint32_t> nums;
+    } const cases[] = {
+        {12, {1, 2, 0, 0, 12, 3, 0, 0}},
+        {1, {12, 2, 0, 0, 1, 3, 0, 0}},
+        {12, {1, 2, 0, 0, 12, 3, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        request.cityId = c.to;
+        const std::vector<Reply> replies = desk.Move("demo", PB::Encode(request));
+        ASSERT_GE(replies.size(), 3u) << c.to;
+        EXPECT_EQ(replies[2].opcode, 0x803);
+        const auto nums = PB::DecodeAs<PB::S_NationWar_PlayerNum_0x803>(replies[2].body);
+        ASSERT_TRUE(nums);
+        EXPECT_EQ(nums->num, c.nums) << c.to;
+    }
+    const std::vector<Reply> info = desk.Info("demo", role);
+    ASSERT_GE(info.size(), 3u);
+    const auto cities = PB::DecodeAs<PB::S_NationWar_Cities_0x833>(info[2].body);
+    ASSERT_TRUE(cities);
+    ASSERT_EQ(cities->cities.size(), 5u * NationWarDesk::kCities);
+    EXPECT_EQ(cities->cities[1], 2u) << "Wei's capital, its first city";
+    EXPECT_EQ(cities->cities[5 * 11 + 1], 3u) << "Xiapi, its last";
+    request.cityId = 4;
+    EXPECT_EQ(desk.Move("demo", PB::Encode(request)).size(), 1u) << "a refused move carries nobody";
+}
+
+// The information has the barbarian king on his way from Luoyang to Xiangyang; the first
+// accepted move finds him there, staying (event 0: his city, no next city, the time).
+TEST_F(NationWarDeskTest, TheFirstMoveFindsTheBarbarianKingStayingInXiangyang) {
+    PB::C_NationWar_Move_0x813 request;
+    request.cityId = 4;
+    EXPECT_EQ(desk.Move("demo", PB::Encode(request)).size(), 1u) << "a refused move brings no king";
+    request.cityId = 12;
+    const std::vector<Reply> first = desk.Move("demo", PB::Encode(request));
+    ASSERT_EQ(first.size(), 5u);
+    EXPECT_EQ(first[4].opcode, 0x80E);
+    const auto king = PB::DecodeAs<PB::S_NationWar_BKingChange_0x80E>(first[4].body);
+    ASSERT_TRUE(king);
+    EXPECT_EQ(king->event, 0u);
+    EXPECT_EQ(king->info & 0x7F, 4u) << "Xiangyang";
+    EXPECT_EQ((king->info >> 7) & 0x7F, 0u) << "no next city";
+    EXPECT_EQ((king->info >> 14) & 0x7F, NationWarDesk::kKingStay);
+    request.cityId = 1;
+    EXPECT_EQ(desk.Move("demo", PB::Encode(request)).size(), 4u) << "he is there from then on";
+}
+
+// Wu's cart (path 4) waits in Jianye (city 8) at the start: the moves set it off and stop
+// it in turn, and the next information has it as the last move left it.
+TEST_F(NationWarDeskTest, EachMoveSetsWusWaitingCartOffOrStopsItInTurn) {
+    PB::C_NationWar_Move_0x813 request;
+    const auto cartOf = [](const std::vector<Reply>& replies) -> std::optional<std::uint32_t> {
+        for (const Reply& reply : replies)
+            if (reply.opcode == 0x80D)
+                return PB::DecodeAs<PB::S_NationWar_EnvoyChange_0x80D>(reply.body)->envoy;
+        return std::nullopt;
+    };
+    request.cityId = 4;
+    EXPECT_FALSE(cartOf(desk.Move("demo", PB::Encode(request)))) << "a refused move stirs no cart";
+    const std::uint32_t walking = 4 | (8u << 5) | (10u << 12), waiting = walking | (1u << 4);
+    struct Case {
+        std::uint32_t to, cart;
+    } const cases[] = {{12, walking}, {1, waiting}, {12, walking}};
+    for (const Case& c : cases) {
+        request.cityId = c.to;
+        EXPECT_EQ(cartOf(desk.Move("demo", PB::Encode(request))), c.cart) << c.to;
+    }
+    const std::vector<Reply> info = desk.Info("demo", role);
+    const auto record = PB::DecodeAs<PB::S_NationWar_Info_0x801>(info[1].body);
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->envoy.size(), 3u);
+    EXPECT_EQ(record->envoy[2], walking);
 }
 
 TEST_F(NationWarDeskTest, TheWarCityBringsItsFightsAndAMatchItsBattle) {

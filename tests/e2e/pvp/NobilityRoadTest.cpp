@@ -2,10 +2,12 @@
 // the city, which asks for the own counts; a house opens with its holders (0x401); the
 // first houses are held by computer holders, and attacking one is a type-3 battle on
 // the kernel, after which the attempts count down; the report and the country's
-// ranking follow.
+// ranking follow. The iron salary of the lord's house is paid every ten minutes from its
+// last payment, which the server gives after the login.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/BattleDesk.h"
+#include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/NobilityDesk.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,30 @@ TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(end->requested);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The demo lord holds house 1 (5 iron every ten minutes) and 40 iron; the last salary was
+// paid 590 seconds before the login, so the next comes some ten seconds into play.
+TEST_F(NobilityRoadTest, TheIronSalaryIsPaidTenMinutesAfterItsLastPayment) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = FreshShot(kHere + "/nobility-salary.png");
+    const std::string iron = "MainUI/Container/MoneyBoard/Container/Iron/Count ";
+    const std::string script = WriteScript("nobility-salary",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "expect-text " +
+                                               iron + std::to_string(ItemBook::kDemoIron) +
+                                               "\n"
+                                               "wait 12\n"
+                                               "expect-text " +
+                                               iron + std::to_string(ItemBook::kDemoIron + 5) +
+                                               "\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "nobility-salary");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "proto/S_GuildClash_Quest_0x4EA.h"
 #include "proto/S_GuildClash_Rank_0x4D5.h"
 #include "proto/S_GuildClash_Reports_0x4E8.h"
+#include "proto/S_GuildClash_ResetCD_0x4E3.h"
 #include "proto/S_GuildClash_Rob_0x4E1.h"
 #include "proto/S_GuildClash_Status_0x4D0.h"
 #include "tools/devserver/game/BattleDesk.h"
@@ -50,6 +51,11 @@ protected:
     GuildBook guilds{leader};
     BattleDesk battles;
     GuildClashDesk desk{guilds, battles};
+    std::uint32_t now = 1000;
+
+    void SetUp() override {
+        desk.SetClock([this] { return now; });
+    }
 
     std::vector<Reply> Enter(const Role& role, std::uint32_t cart, std::uint32_t slot, std::uint32_t action) {
         PB::C_GuildClash_CartEnter_0x4DA request;
@@ -109,9 +115,30 @@ TEST_F(GuildClashDeskTest, TheBossRankingListsMemberAndDamagePairsHighestFirst) 
     EXPECT_EQ(rank.ranks.size() % 2, 0u);
     EXPECT_EQ(rank.ranks[1], 1234u);
     for (std::size_t i = 3; i < rank.ranks.size(); i += 2) EXPECT_LE(rank.ranks[i], rank.ranks[i - 2]);
+}
+
+TEST_F(GuildClashDeskTest, TheTransportRankingListsWhatMembersRobbedHighestFirstAndFollowsARob) {
+    desk.SetStatus(GuildBook::kDemoGuild, GuildClashDesk::kFirstRound, 3600);
+    PB::C_GuildClash_Rank_0x4D5 request;
     request.ver = 1;
-    EXPECT_TRUE(
-        As<PB::S_GuildClash_Rank_0x4D5>(desk.Rank(leader, PB::Encode(request)).front()).ranks.empty());
+    const auto ranks = [&] {
+        const auto rank = As<PB::S_GuildClash_Rank_0x4D5>(desk.Rank(leader, PB::Encode(request)).front());
+        EXPECT_EQ(rank.ver, 1u);
+        return rank.ranks;
+    };
+    const std::vector<std::uint32_t> before = ranks();
+    ASSERT_EQ(before.size(), 4u);
+    EXPECT_GT(before[1], before[3]);
+    EXPECT_EQ(before[2], leader.playerId);
+    // One rob of a rival crew member puts the leader's figure past the other member's.
+    const auto panel = As<PB::S_GuildClash_CartsPanel_0x4E0>(desk.CartsPanel(leader).back());
+    ASSERT_EQ(
+        As<PB::S_GuildClash_Rob_0x4E1>(Rob(panel.carts[3 * GuildClashDesk::kSlots].userId).front()).result,
+        0u);
+    const std::vector<std::uint32_t> after = ranks();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[0], leader.playerId);
+    EXPECT_EQ(after[1], before[3] + GuildClashDesk::kRobResource);
 }
 
 TEST_F(GuildClashDeskTest, TheDeploymentListPacksElevenCartsAndBoardingIsAnsweredByTheCrewUpdate) {
@@ -161,21 +188,45 @@ TEST_F(GuildClashDeskTest, TheMapHoldsNineCartsOfThreeAndARobIsAnsweredByItsBatt
               GuildClashDesk::kOwnGuild);
     const std::uint32_t rival = panel.carts[3 * 3].userId;
     replies = Rob(rival);
-    ASSERT_EQ(replies.size(), 4u);
+    ASSERT_EQ(replies.size(), 5u);
     const auto rob = As<PB::S_GuildClash_Rob_0x4E1>(replies[0]);
     EXPECT_EQ(rob.result, 0u);
     EXPECT_EQ(rob.robCount(), GuildClashDesk::kRobsPerDay - 1);
     EXPECT_EQ(rob.robbedCount(), 1u);
     EXPECT_EQ(rob.items.size(), 1u);
-    EXPECT_EQ(As<PB::S_Battle_Request_0x210>(replies[1]).battleSys, GuildClashDesk::kRobBattle);
-    EXPECT_EQ(replies[2].opcode, 0x4E9);
-    EXPECT_EQ(replies[3].opcode, 0x4E2);
+    EXPECT_EQ(As<PB::S_GuildClash_Info_0x4DF>(replies[1]).battleCD, GuildClashDesk::kRobCoolDown);
+    EXPECT_EQ(As<PB::S_Battle_Request_0x210>(replies[2]).battleSys, GuildClashDesk::kRobBattle);
+    EXPECT_EQ(replies[3].opcode, 0x4E9);
+    EXPECT_EQ(replies[4].opcode, 0x4E2);
     // The robbed member is marked as robbed by the leader on the next map.
     const auto again = As<PB::S_GuildClash_CartsPanel_0x4E0>(desk.CartsPanel(leader)[1]);
     EXPECT_EQ((again.carts[3 * 3].info >> 20) & 0xF, 8u | 1u);
     // The last cart is robbed out.
     EXPECT_EQ(As<PB::S_GuildClash_Rob_0x4E1>(Rob(panel.carts[8 * 3].userId).front()).result,
               GuildClashDesk::kRobbedOut);
+}
+
+TEST_F(GuildClashDeskTest, ARobStartsACoolDownThatRefusesTheNextRobUntilItEndsOrIsCleared) {
+    desk.SetStatus(GuildBook::kDemoGuild, GuildClashDesk::kFirstRound, 600);
+    const auto panel = As<PB::S_GuildClash_CartsPanel_0x4E0>(desk.CartsPanel(leader)[1]);
+    const auto result = [this](std::uint32_t target) {
+        return As<PB::S_GuildClash_Rob_0x4E1>(Rob(target).front());
+    };
+    ASSERT_EQ(result(panel.carts[3 * 3].userId).result, 0u);
+    now += 30;
+    const auto refused = result(panel.carts[4 * 3].userId);
+    EXPECT_EQ(refused.result, GuildClashDesk::kCoolingDown);
+    ASSERT_TRUE(refused.battleCDSpecified());
+    EXPECT_EQ(refused.battleCD(), GuildClashDesk::kRobCoolDown - 30);
+    // The map's counters carry the seconds left too.
+    EXPECT_EQ(As<PB::S_GuildClash_Info_0x4DF>(desk.CartsPanel(leader)[0]).battleCD,
+              GuildClashDesk::kRobCoolDown - 30);
+    ASSERT_EQ(As<PB::S_GuildClash_ResetCD_0x4E3>(desk.ResetCD(leader).front()).result, 0u);
+    EXPECT_EQ(As<PB::S_GuildClash_Info_0x4DF>(desk.CartsPanel(leader)[0]).battleCD, 0u);
+    ASSERT_EQ(result(panel.carts[4 * 3].userId).result, 0u);
+    // Without clearing, the cool-down ends by itself.
+    now += GuildClashDesk::kRobCoolDown;
+    EXPECT_EQ(result(panel.carts[5 * 3].userId).result, 0u);
 }
 
 TEST_F(GuildClashDeskTest, ARobsReportNamesTheReplayTheClientSavesOfItsBattle) {
@@ -186,9 +237,9 @@ TEST_F(GuildClashDeskTest, ARobsReportNamesTheReplayTheClientSavesOfItsBattle) {
     other.battleNumOrTime = battles.Request("demo", 1, {}, 0).battleNum;
     battles.SaveReplay("demo", PB::Encode(other));
     const std::vector<Reply> replies = Rob(panel.carts[3 * 3].userId);
-    ASSERT_EQ(replies.size(), 4u);
+    ASSERT_EQ(replies.size(), 5u);
     PB::C_Battle_ReplaySave_0x212 save;
-    save.battleNumOrTime = As<PB::S_Battle_Request_0x210>(replies[1]).battleNum;
+    save.battleNumOrTime = As<PB::S_Battle_Request_0x210>(replies[2]).battleNum;
     save.randSeed = 24;
     battles.SaveReplay("demo", PB::Encode(save));
     PB::C_GuildClash_Reports_0x4E8 ask;

@@ -135,6 +135,40 @@ TEST_F(LoginScreensTest, TheAgreementUpdateNoticeShowsItsTextAndItsOkClosesIt) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// A server of the realm opens while the player waits on the login screen, after the client
+// has been in the background: the open server list takes it in when its open time comes.
+class ServerOpeningRealmTest : public LoginScreensTest {
+protected:
+    // A minute and a half after the client's start (its device clock starts at 2026-01-01).
+    static constexpr std::uint32_t kOpensAt = 1767225600 + 90;
+
+    void SetUp() override {
+        LoginScreensTest::SetUp();
+        nlohmann::json list = nlohmann::json::parse(AccountServer::MakeServerList(
+            peers.game.Port(), peers.chat.Port(), "127.0.0.1:" + std::to_string(peers.content.Port()),
+            peers.Revision(), "http://" + peers.account.Root() + "/" + AccountServer::kHistoryPath));
+        for (nlohmann::json& server : list["serVos"])
+            if (server["uid"] == AccountServer::kUnopenedServer) server["openTime"] = kOpensAt;
+        peers.account.SetServerList(list.dump());
+    }
+};
+
+TEST_F(ServerOpeningRealmTest, AServerThatOpensAfterAPauseOnTheLoginScreenJoinsTheOpenList) {
+    const std::string shot = FreshShot(kHere + "/server-opened.png");
+    const std::string cells = "ServerListView/ServerCells/";
+    const std::string groups = "ServerListView/GroupScroll/GroupCell0/Label ";
+    const std::string script =
+        WriteScript("server-opened",
+                    std::string(kAtTheLoginView) + "act app-pause 1\n" + "wait 1\n" + "act app-pause 0\n" +
+                        "wait 0.5\n" + "tap LoginView/ServerButton\n" + "expect-text " + groups +
+                        "11--13服\n" + "expect-text " + cells + "ServerCell0/NameLabel Development 1\n" +
+                        "wait 100\n" + "expect-text " + groups + "11--14服\n" + "expect-text " + cells +
+                        "ServerCell0/NameLabel Realm to come\n" + "wait 0.5\n" + "screenshot " + shot + "\n");
+    const ClientRun run = RunClient(peers, "--script " + script + " --seconds 200");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 // The realm offers guest login (flag bit 0 of the server list): a device that never signed in
 // to the platform is asked first how to log in.
 class GuestRealmTest : public LoginScreensTest {

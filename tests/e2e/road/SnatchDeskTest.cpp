@@ -11,6 +11,7 @@
 #include "proto/C_Story_Squad_0xA43.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
+#include "proto/S_Nsnatch_RequestRes_0x556.h"
 #include "proto/S_Nsnatch_Res_0x554.h"
 #include "proto/S_Nsnatch_Reward_0x557.h"
 
@@ -43,10 +44,14 @@ TEST(SnatchDeskTest, AWonChallengeBringsTheAwardsAndTheNextLevel) {
     PB::C_Snatch_Request_0x552 challenge;
     challenge.para = 0;
     const std::vector<Reply> replies = desk.Challenge("demo", PB::Encode(challenge));
-    ASSERT_EQ(replies.size(), 2u);
+    ASSERT_EQ(replies.size(), 3u);
     EXPECT_EQ(replies[0].opcode, 0x552);
-    const auto battle = As<PB::S_Battle_Request_0x210>(replies[1]);
+    const auto battle = As<PB::S_Battle_Request_0x210>(replies[2]);
     ASSERT_TRUE(battle);
+    const auto taken = As<PB::S_Nsnatch_RequestRes_0x556>(replies[1]);
+    ASSERT_TRUE(taken) << "the answer the client's snatch follows";
+    EXPECT_EQ(taken->result, 0u);
+    EXPECT_EQ(taken->battleNum, battle->battleNum);
     EXPECT_EQ(battle->battleSys, SnatchDesk::kBattleType);
     PB::C_Battle_End_0x211 end;
     end.battleNum = battle->battleNum + 1;

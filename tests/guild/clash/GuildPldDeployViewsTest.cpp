@@ -9,6 +9,7 @@
 #include "guild/clash/view/GuildPldCarCell.h"
 #include "guild/clash/view/GuildPldDeployCell.h"
 #include "guild/clash/view/GuildPldDeployView.h"
+#include "guild/clash/view/GuildPldMainUI.h"
 #include "guild/clash/view/GuildPldPlayerView.h"
 #include "guild/clash/view/GuildPldReadyView.h"
 #include "heroes/core/HeroInfo.h"
@@ -16,6 +17,9 @@
 #include "proto/C_GuildClash_Rob_0x4E1.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeroIconList.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::GuildPlunder::Testing {
 namespace {
@@ -49,6 +53,14 @@ protected:
         Seconds(1.0 / 60.0);
         return crew;
     }
+    static std::vector<const CommonUI::HeadIcon*> ShownHeads(const GuildPldPlayerView& window) {
+        std::vector<const CommonUI::HeadIcon*> shown;
+        if (Engine::GameObject* list = window.GetGameObject()->FindChild("heroIconList"))
+            for (Engine::GameObject* head : list->Children())
+                if (const auto* icon = head->GetComponent<CommonUI::HeadIcon>(); icon && head->ActiveSelf())
+                    shown.push_back(icon);
+        return shown;
+    }
     GuildPldCartVO Entry(std::uint32_t id, int robbed, bool npc = false, std::uint64_t legion = 0) {
         GuildPldCartVO entry;
         entry.player = CommonUI::CommonPlayer::ParsePlayerInfo(Player(id, 0, legion), nullptr, false);
@@ -76,6 +88,25 @@ TEST_F(GuildPldDeployViewsTest, ElevenCartsFillTwoPagesAndThePageButtonsStopAtTh
     ready->OnClickHide();
     EXPECT_TRUE(Engine::LightmapSettings::lightmaps().empty());
     EXPECT_EQ(closed, std::vector<int>{GuildPldWindows::kMainUI});
+}
+
+TEST_F(GuildPldDeployViewsTest, TheCartsOfAPageStandClearOfTheClashBarAboveThem) {
+    // The bar's banner, in the screen's units (both windows stand at the screen's centre).
+    const Engine::GameObject* bar = Window<GuildPldMainUI>("GuildPldMainUI")->GetGameObject();
+    const Engine::GameObject* info = bar->FindChild("Info");
+    const Engine::GameObject* banner = bar->FindChild("Info/stageBg");
+    const auto* bannerSprite = banner->GetComponent<Engine::UISprite>();
+    const float barRight = info->LocalPosition().x + banner->LocalPosition().x + bannerSprite->width() / 2.f;
+    const float barBottom =
+        info->LocalPosition().y + banner->LocalPosition().y - bannerSprite->height() / 2.f;
+    const Engine::GameObject* cells =
+        Window<GuildPldReadyView>("GuildPldReady")->GetGameObject()->FindChild("cells");
+    for (const Engine::GameObject* cell : cells->Children()) {
+        const auto* hit = cell->FindChild("hit")->GetComponent<Engine::UISprite>();
+        const float left = cells->LocalPosition().x + cell->LocalPosition().x - hit->width() / 2.f;
+        const float top = cells->LocalPosition().y + cell->LocalPosition().y + hit->height() / 2.f;
+        EXPECT_TRUE(left > barRight || top < barBottom) << cell->Name();
+    }
 }
 
 TEST_F(GuildPldDeployViewsTest, TheBoardButtonNeedsAFreeSlotTheDeploymentBoardsLeftAndAnotherCart) {
@@ -185,6 +216,7 @@ TEST_F(GuildPldDeployViewsTest, AMapCartShowsItsCrewAndWhatItStillCarries) {
         EXPECT_TRUE(Shown(self, "CartUI"));
         EXPECT_FALSE(Shown(self, "DeployUI"));
         EXPECT_EQ(LabelText(self, "CartUI/CartSourceLabel"), std::to_string(c.left));
+        EXPECT_EQ(SpriteAtlas(self, "CartUI/FactionFlag"), "NationWarCountryAtlas");
         EXPECT_EQ(Shown(self, "cells/cell1/playerContainer"), c.robbed.size() > 1);
         EXPECT_EQ(Shown(self, "cells/cell1/shadow"), c.robbed.size() == 1);
         Engine::Object::DestroyImmediate(self);
@@ -204,6 +236,9 @@ TEST_F(GuildPldDeployViewsTest, TheDeploymentButtonFollowsTheJobAndLeavesTheSlot
         window->SetPlayerData(cart, {service.model().GetPlayer(c.member), c.member == kOwn ? 0 : 1});
         Seconds(1.0 / 60.0);
         EXPECT_EQ(Shown(window->GetGameObject(), "Btn"), c.button) << c.member << " job " << c.job;
+        // The member's icon carries the member's level.
+        EXPECT_EQ(LabelText(window->GetGameObject(), "playerIcon/levelLabel"),
+                  std::to_string(service.model().GetPlayer(c.member)->level));
         sender.frames.clear();
         window->OnClickBtn();
         Written();
@@ -222,14 +257,22 @@ TEST_F(GuildPldDeployViewsTest, OnTheMapOwnMembersGetATipAndAnNpcOfARobbedCartIs
     mate.player->heros = {0x0307};
     mate.heroes.push_back(std::make_shared<Hero::HeroInfo>());
     mate.heroes.back()->config.id(7);
+    mate.heroes.back()->config.asset("hero7");
     window->SetPlayerData(mate, {mate.player, 0}, 0);
     Seconds(1.0 / 60.0);
     EXPECT_FALSE(Shown(window->GetGameObject(), "Btn"));
     EXPECT_TRUE(Shown(window->GetGameObject(), "tipLabel"));
-    const auto* head = window->GetGameObject()->GetComponentAt<Engine::UISprite>("heroIconList/head0");
-    ASSERT_NE(head, nullptr);
-    EXPECT_EQ(head->spriteName, "T_HeroHead_7");
-    EXPECT_FALSE(Shown(window->GetGameObject(), "heroIconList/head1"));
+    // Each hero is a head of the list that draws the hero's portrait.
+    const auto* heads = window->GetGameObject()->GetComponentAt<CommonUI::HeroIconList>("heroIconList");
+    ASSERT_NE(heads, nullptr);
+    ASSERT_EQ(heads->source().size(), 1u);
+    EXPECT_EQ(heads->source()[0], mate.heroes[0]);
+    const std::vector<const CommonUI::HeadIcon*> shown = ShownHeads(*window);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->source(), mate.heroes[0]);
+    const auto* portrait = shown[0]->GetGameObject()->GetComponentAt<CommonUI::UIImage>("heroImage");
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->LoadAssetName(), mate.heroes[0]->AssetHead());
 
     service.cartModel().currIndex = 1;
     service.cartModel().canAttack = false;

@@ -74,7 +74,7 @@ TEST_F(GuildPldViewsTest, TheEntryLeadsIntoTheRunningPhaseAndDoesNothingForUnkno
         EXPECT_EQ(Shown(self, "btns/btn1"), c.mark1) << c.status;
         EXPECT_FALSE(Shown(self, "btns/btn2"));
         EXPECT_FALSE(service.model().isOver);
-        EXPECT_EQ(LabelText(self, "timeLabels/label1"), "deploy time");
+        EXPECT_EQ(LabelText(self, "timeLabels/label1"), "Deployment: Tuesday all day");
         Engine::Object::DestroyImmediate(self);
         EXPECT_TRUE(service.model().isOver);
     }
@@ -82,6 +82,20 @@ TEST_F(GuildPldViewsTest, TheEntryLeadsIntoTheRunningPhaseAndDoesNothingForUnkno
     EXPECT_EQ(service.readyModel().selfPlayerId, kOwn);
     // The cart request asks for the map to open on its reply.
     EXPECT_TRUE(service.isOpenCartPanel);
+}
+
+TEST_F(GuildPldViewsTest, EachPhaseTimeWrapsInItsOwnColumnWithoutRunningIntoTheNext) {
+    GuildPldEntryView* entry = Window<GuildPldEntryView>("GuildPldEntry");
+    ASSERT_NE(entry, nullptr);
+    Seconds(1.0 / 60.0);
+    const auto edges = [entry](int k) {
+        const Engine::GameObject* label =
+            entry->GetGameObject()->FindChild("timeLabels/label" + std::to_string(k));
+        const auto* text = label->GetComponent<Engine::UILabel>();
+        const float half = text->printedSize().x / 2.f, x = label->LocalPosition().x;
+        return std::pair{x - half, x + half};
+    };
+    for (int k = 0; k + 1 < 3; ++k) EXPECT_LT(edges(k).second, edges(k + 1).first) << k;
 }
 
 TEST_F(GuildPldViewsTest, TheMainBarDressesEachPanelAndCountsDownWithinItsPhase) {
@@ -313,6 +327,11 @@ TEST_F(GuildPldViewsTest, TheRankingNumbersItsRecordsAndShowsTheOwnLineApart) {
     EXPECT_EQ(LabelText(self, "selfHurtConst"), Text(823));
     EXPECT_EQ(LabelText(self, "selfHurtValue"), "6%");
     EXPECT_EQ(LabelText(self, "list/grid/Row0/item/valueLabel"), Text(819) + "12.34%");
+    // The top place's badge is cut from the template's rank atlas.
+    const auto* badge = self->GetComponentAt<Engine::UISprite>("list/grid/Row0/item/T_TrialRank_Rank1");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(badge->atlas, nullptr);
+    EXPECT_EQ(badge->atlas->name, "NationWarRankAtlas");
     const auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("list/grid/Row1/item/playerIcon");
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(icon->player(), nullptr);

@@ -108,7 +108,7 @@ protected:
         services.items = &model;
         services.pack = &pack;
         services.packets = &pm;
-        services.confirm = [this](int id, std::function<void()> onConfirm) {
+        services.confirm = [this](int id, std::vector<std::string>, std::function<void()> onConfirm) {
             asked.push_back(id);
             pendingConfirm = std::move(onConfirm);
         };

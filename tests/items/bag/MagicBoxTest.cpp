@@ -6,10 +6,16 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "items/bag/BagServices.h"
 #include "items/bag/MagicBoxView.h"
 #include "proto/C_Item_Collapse_0x55.h"
+#include "ui/framework/MenuTween.h"
+#include "widgets/controls/MaskedHSLTexture.h"
 
 namespace Vek::Module::Inventory::Testing {
 namespace {
@@ -44,8 +50,15 @@ protected:
         Engine::GameObject::Create("Row", Engine::GameObject::Create("Clip", window));
         Engine::GameObject* cell = Engine::GameObject::Create("IconTemplate", window);
         Engine::GameObject::Create("Label", cell)->AddComponent<Engine::UILabel>();
-        cell->AddComponent<CommonUI::MagicBoxIcon>()->selected = Engine::GameObject::Create("Selected", cell);
-        for (const char* part : {"Left", "Right", "Sure", "Close"}) Engine::GameObject::Create(part, window);
+        auto* icon = cell->AddComponent<CommonUI::MagicBoxIcon>();
+        icon->selected = Engine::GameObject::Create("Selected", cell);
+        icon->maskedTexture =
+            Engine::GameObject::Create("Picture", cell)->AddComponent<Widgets::MaskedHSLTexture>();
+        for (const char* part : {"Left", "Right", "Sure", "Close"})
+            Engine::GameObject::Create(part, window)->AddComponent<Engine::UICollider>();
+        // The menu tween that grows the window in and shrinks it away, as the shipped window carries it.
+        window->AddComponent<Engine::UIWidget>();
+        window->AddComponent<UI::MenuTween>()->tweenType = UI::MenuTweenType::TweenScale1;
         view = window->AddComponent<MagicBoxView>();
     }
     ~MagicBoxViewTest() override {
@@ -62,8 +75,19 @@ protected:
         return box;
     }
     bool Shown(const char* part) const { return view->GetGameObject()->FindChild(part)->ActiveSelf(); }
+    bool Touchable(const char* part) const {
+        return view->GetGameObject()->FindChild(part)->GetComponent<Engine::UICollider>()->Enabled();
+    }
+    static Engine::Color Tint(const CommonUI::MagicBoxIcon* icon) { return icon->maskedTexture->hslAdjust; }
+    void Seconds(double seconds) {
+        for (int frames = static_cast<int>(seconds * 60 + 0.5); frames > 0; --frames) {
+            clock->Advance(1.0 / 60.0);
+            scene->RunFrame();
+        }
+    }
 
     BagServices services;
+    std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
     std::unique_ptr<Engine::Scene> scene;
     MagicBoxView* view = nullptr;
 };
@@ -85,6 +109,27 @@ TEST_F(MagicBoxViewTest, AReusedWindowStartsFromAnEmptyRowAtItsStartPosition) {
     EXPECT_EQ(view->Candidates()[1]->Count(), 2);
 }
 
+TEST_F(MagicBoxViewTest, ASecondTouchWhileTheRowSlidesIsIgnoredAndTheRowStopsOnItsIcons) {
+    PB::ItemConfig row;
+    view->Open(Box(row, 6), 1);
+    const float move = view->layout.Place(6).move;
+    view->MoveRight();
+    EXPECT_FALSE(Touchable("Right")) << "the arrow rests while the row slides";
+    Seconds(0.05);
+    view->MoveRight();
+    Seconds(0.3);
+    EXPECT_NEAR(view->Container()->LocalPosition().x, -2 * move, 1e-3) << "one slide, to the last icons";
+    EXPECT_TRUE(Shown("Left"));
+    EXPECT_FALSE(Shown("Right"));
+    view->MoveLeft();
+    Seconds(0.05);
+    view->MoveLeft();
+    Seconds(0.3);
+    EXPECT_NEAR(view->Container()->LocalPosition().x, 0.f, 1e-3);
+    EXPECT_TRUE(Touchable("Right")) << "each slide's end takes touches again";
+    EXPECT_TRUE(Touchable("Left"));
+}
+
 TEST_F(MagicBoxViewTest, TheChoiceOpensTheBoxesForTheChosenCandidate) {
     PB::ItemConfig row;
     view->Open(Box(row, 3), 5);
@@ -96,6 +141,35 @@ TEST_F(MagicBoxViewTest, TheChoiceOpensTheBoxesForTheChosenCandidate) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->item, kBread | 5u << 16) << "five boxes together";
     EXPECT_EQ(sent[0]->target, kWine);
+}
+
+TEST_F(MagicBoxViewTest, TouchingAnotherCandidateTakesTheHighlightOffTheFirst) {
+    constexpr Engine::Color kTinted{0.f, 0.f, 0.f, 0.5f};
+    PB::ItemConfig row;
+    view->Open(Box(row, 3), 1);
+    const auto& icons = view->Icons();
+    ASSERT_EQ(icons.size(), 3u);
+    icons[0]->Select();
+    EXPECT_EQ(Tint(icons[0]), kTinted);
+    icons[1]->Select();
+    EXPECT_EQ(Tint(icons[0]), Engine::Color::Clear()) << "one tinted candidate at a time";
+    EXPECT_FALSE(icons[0]->selected->ActiveSelf());
+    EXPECT_EQ(Tint(icons[1]), kTinted);
+    EXPECT_TRUE(icons[1]->selected->ActiveSelf());
+    EXPECT_EQ(view->Target(), 1);
+}
+
+TEST_F(MagicBoxViewTest, TheWindowsMenuTweenScalesTheWholeWindow) {
+    Engine::GameObject* window = view->GetGameObject();
+    UI::MenuTween* tween = view->MTween();
+    ASSERT_TRUE(tween->CanAnimate()) << "a tween without a container finishes at once";
+    tween->PlayOpenTween();
+    EXPECT_LT(window->LocalScale().x, 1.f) << "the opening starts small";
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(window->LocalScale().x, 1.f);
+    tween->PlayCloseTween();
+    Seconds(0.5);
+    EXPECT_LT(window->LocalScale().x, 1.f) << "the closing shrinks it away";
 }
 
 } // namespace

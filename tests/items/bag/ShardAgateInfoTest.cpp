@@ -45,7 +45,9 @@ protected:
         services.packets = &pm;
         services.pack = &pack;
         services.showMessage = [this](int id) { messages.push_back(id); };
-        services.confirm = [this](int id, std::function<void()>) { messages.push_back(id); };
+        services.confirm = [this](int id, std::vector<std::string>, std::function<void()>) {
+            messages.push_back(id);
+        };
         BagServices::current = &services;
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();

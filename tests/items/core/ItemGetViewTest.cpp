@@ -13,6 +13,7 @@
 #include "items/core/ItemGetAvatar.h"
 #include "items/core/ItemGetView.h"
 #include "proto/HeroAvatarConfig.h"
+#include "ui/framework/GuideHooks.h"
 #include "widgets/icons/ItemIncomeList.h"
 
 namespace Vek::Module::Inventory::Testing {
@@ -81,6 +82,14 @@ TEST_F(ItemGetViewTest, ARewardTextSkipsEntriesWithoutACount) {
     EXPECT_EQ(income->Items()[0]->Count(), 5);
     view->UpdateView("", "|", ",");
     EXPECT_EQ(income->Items().size(), 1u) << "an empty text changes nothing";
+}
+
+TEST_F(ItemGetViewTest, ARewardTextLetsAGuideStepOnTheConfirmButtonCloseOnItsTap) {
+    auto* scenario = view->ConfirmButton()->AddComponent<UI::ScenarioObject>();
+    view->UpdateView("", "|", ",");
+    EXPECT_FALSE(scenario->closeOnClick) << "an empty text changes nothing";
+    view->UpdateView("501,5", "|", ",");
+    EXPECT_TRUE(scenario->closeOnClick);
 }
 
 TEST_F(ItemGetViewTest, ACustomTitleLastsUntilTheWindowIsDisabled) {

@@ -121,7 +121,7 @@ class BreakWindowTest : public BreakHeroes {
 protected:
     BreakWindowTest() {
         bag.packets = &pm;
-        bag.confirm = [this](int id, std::function<void()> onConfirm) {
+        bag.confirm = [this](int id, std::vector<std::string>, std::function<void()> onConfirm) {
             asked.push_back(id);
             confirm = std::move(onConfirm);
         };

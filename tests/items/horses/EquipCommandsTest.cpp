@@ -2,12 +2,16 @@
 
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroVO.h"
+#include "items/core/EquipCommands.h"
 #include "items/horses/HorseEquipCommands.h"
 #include "items/horses/HorseModuleCommands.h"
 #include "proto/C_Horse_Identify_0x502.h"
 #include "proto/C_Item_Equip_0x32.h"
 #include "proto/HeroConfig.h"
+#include "proto/S_Item_Relocate_0x32.h"
 #include "tests/items/horses/HorseTestKit.h"
+
+#include <optional>
 
 namespace Vek::Module::Horse::Testing {
 namespace {
@@ -71,6 +75,42 @@ TEST_F(EquipCommandsTest, TakingASoulOffNamesNoPosition) {
     ASSERT_TRUE(sent);
     EXPECT_FALSE(sent->positionSpecified());
     EXPECT_EQ(sent->type, 2u);
+}
+
+// Every form of the one request: the item's uid as the target, the type of what moves, and
+// the position (the hero for putting on; taking off names none, or 0 for a horse).
+TEST_F(EquipCommandsTest, EachCommandSendsItsTypeAndPositionAndWaitsForTheRelocation) {
+    List(Record(kOrange, kHorseUid, {0x01}, kRider), Record(kSoulA, kSoulUid, {0x01000000}));
+    struct Case {
+        const char* what;
+        void (EquipCommandsTest::*run)(Inventory::ItemPtr, Inventory::HeroPtr, int);
+        std::uint32_t item;
+        std::optional<std::uint32_t> position;
+        std::uint32_t type;
+    };
+    const Case cases[] = {
+        {"equip equipment", &EquipCommandsTest::Run<Inventory::EquipEquipmentCommand>, kSoulUid, kRider, 0},
+        {"disarm equipment", &EquipCommandsTest::Run<Inventory::DisarmEquipmentCommand>, kSoulUid,
+         std::nullopt, 0},
+        {"equip horse", &EquipCommandsTest::Run<EquipHorseCommand>, kHorseUid, kRider, 1},
+        {"disarm horse", &EquipCommandsTest::Run<DisarmHorseCommand>, kHorseUid, 0u, 1},
+        {"equip soul", &EquipCommandsTest::Run<EquipHorseSoulCommand>, kSoulUid, kHorseUid << 4 | 5u, 2},
+        {"disarm soul", &EquipCommandsTest::Run<DisarmHorseSoulCommand>, kSoulUid, std::nullopt, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (this->*c.run)(model.Item(c.item), Rider(), 5);
+        const auto sent = Last();
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->target, c.item);
+        EXPECT_EQ(sent->type, c.type);
+        EXPECT_EQ(sent->positionSpecified(), c.position.has_value());
+        EXPECT_EQ(sent->position(), c.position.value_or(0u));
+        AckAll();
+        EXPECT_EQ(Pending(), 1u) << "the relocation is awaited";
+        Deliver(PB::S_Item_Relocate_0x32{});
+        EXPECT_EQ(Pending(), 0u);
+    }
 }
 
 // The farm commands leave their replies to the farm's handlers: nothing waits.

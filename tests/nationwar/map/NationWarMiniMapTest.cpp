@@ -211,5 +211,34 @@ TEST_F(NationWarMiniMapTest, ACityShowsItsWarCallGroupBoxAndOwnerOnTheMinimap) {
     world->miniMap = nullptr;
 }
 
+TEST_F(NationWarMiniMapTest, OnANotchedScreenThePanelAndItsPictureKeepClearOfTheNotch) {
+    struct Case {
+        bool notched;
+        int shift;
+    } const cases[] = {{false, 0}, {true, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notched);
+        NationWarMiniMap::notched = [&c] { return c.notched; };
+        Engine::GameObject* object = Engine::GameObject::Create("miniMap", worldObject);
+        auto* panel = object->AddComponent<Engine::UISprite>();
+        auto* picture = Engine::GameObject::Create("map", object)->AddComponent<Engine::UISprite>();
+        for (Engine::UIWidget* widget :
+             {static_cast<Engine::UIWidget*>(panel), static_cast<Engine::UIWidget*>(picture)}) {
+            widget->leftAnchor.absolute = 5;
+            widget->rightAnchor.absolute = -5;
+        }
+        object->AddComponent<NationWarMiniMap>();
+        scene.RunFrames(*clock, 1, 0.1);
+        for (const Engine::UIWidget* widget :
+             {static_cast<Engine::UIWidget*>(panel), static_cast<Engine::UIWidget*>(picture)}) {
+            EXPECT_EQ(widget->leftAnchor.absolute, 5 + c.shift);
+            EXPECT_EQ(widget->rightAnchor.absolute, -5 + c.shift);
+            EXPECT_EQ(widget->bottomAnchor.absolute, 0) << "only the sides move";
+        }
+        Engine::Object::DestroyImmediate(object);
+    }
+    NationWarMiniMap::notched = Core::ScreenManager::IsIPhoneX;
+}
+
 } // namespace
 } // namespace Vek::Module::NationWar::Testing

@@ -14,6 +14,7 @@
 #include "widgets/icons/ItemIconTemplates.h"
 #include "widgets/icons/ItemIncomeList.h"
 #include "widgets/icons/ItemSelect.h"
+#include "widgets/icons/MagicBoxIcon.h"
 #include "widgets/icons/MarkedContents.h"
 #include "widgets/icons/UIImage.h"
 
@@ -172,6 +173,27 @@ TEST_F(ShippedIconContentsTest, AnIconTakesTheSharedSelectionMarks) {
     EXPECT_EQ(mark->widget->spriteName, "T_ItemIcon_NormalSelect0");
     icon->SetSelectStyle(1);
     EXPECT_NE(dynamic_cast<const CheckItemSelect*>(icon->CurrentSelect()), nullptr);
+}
+
+// A magic box cell names no content parts of its own and draws its candidate with the shared ones.
+TEST_F(ShippedIconContentsTest, AMagicBoxCellDrawsItsCandidateWithTheSharedParts) {
+    GameObject* node = GameObject::Create("Candidate0", window);
+    auto* floor = node->AddComponent<Engine::UISprite>();
+    floor->width(136), floor->height(136), floor->depth(4);
+    auto* cell = node->AddComponent<MagicBoxIcon>();
+    auto item = std::make_shared<FakeItem>();
+    item->style = 0, item->color = 4, item->count = 2, item->asset = "Icon/Item/502";
+    const BaseItemContent* content = cell->AlterContent(0, item);
+    ASSERT_NE(content, nullptr) << "the cell shows only its name";
+    EXPECT_EQ(content->Source(), item);
+    EXPECT_TRUE(content->GetGameObject()->ActiveInHierarchy());
+    ASSERT_FALSE(requested.empty());
+    EXPECT_EQ(requested.back(), item->asset);
+    ASSERT_NE(Frame(*content), nullptr);
+    EXPECT_EQ(Frame(*content)->spriteName, "T_ItemIcon_BG4");
+    ASSERT_NE(content->icon, nullptr);
+    EXPECT_GT(content->icon->depth(), floor->depth()) << "drawn over the cell";
+    EXPECT_FLOAT_EQ(content->icon->GetGameObject()->LocalScale().x, 136.f / 90.f);
 }
 
 // The reward window's list takes its grid from its template and copies its icon template.

@@ -38,7 +38,7 @@ namespace {
 namespace PB = Core::PB;
 
 constexpr std::uint32_t kBossPhase = 1;
-constexpr std::uint32_t kBossRank = 0;
+constexpr std::uint32_t kBossRank = 0, kRobRank = 1;
 
 // A boarded member's heroes, as hero words (id | star << 8 | potential << 16).
 const std::vector<std::uint32_t> kCrewHeroes = {101 | 3u << 8 | 1u << 16, 103 | 2u << 8};
@@ -58,7 +58,7 @@ constexpr std::uint32_t kNpcMark = 16;
 constexpr std::uint32_t kQuestThresholds[] = {500,   2000,  4500,  8000,  12500,
                                               18000, 24500, 32000, 40500, 50000};
 constexpr std::uint32_t kQuestSilver = 1000;
-constexpr std::uint32_t kDemoRobbed = 1900;
+constexpr std::uint32_t kDemoRobbed = 1900, kMateRobbed = 2100;
 constexpr std::uint32_t kRobHeroes[] = {101, 103};
 
 } // namespace
@@ -87,8 +87,8 @@ GuildClashDesk::GuildClashDesk(GuildBook& guilds, BattleDesk& battles) : guilds_
             const std::size_t member = k % members.size();
             entry.playerId = members[member].userId;
             entry.name = members[member].name();
-            entry.server = "S1";
-            entry.faction = 1;
+            entry.server = homeServer_;
+            entry.faction = homeFaction_;
         } else if (cart < 6 && k % kSlots != 2) {
             entry.playerId = kRivalBase + k;
             entry.name = "Tide" + std::to_string(k);
@@ -110,10 +110,23 @@ GuildClashDesk::GuildClashDesk(GuildBook& guilds, BattleDesk& battles) : guilds_
     // The leader robbed before and was robbed: one replay of each outcome on each side.
     Robber& leader = RobberOf(members.empty() ? 0 : members.front().userId);
     leader.totalRobbed = kDemoRobbed;
+    // A second member robbed too: the transport ranking has someone to stand against.
+    if (members.size() > 1) RobberOf(members[1].userId).totalRobbed = kMateRobbed;
     AddReport(leader, map_[3 * kSlots], 1, 1, 1500, kRivalName, battles_.NewReplayId());
     AddReport(leader, map_[3 * kSlots + 1], 1, 0, 59, kRivalName, battles_.NewReplayId());
     AddReport(leader, map_[4 * kSlots], 0, 0, 180, kRivalName, battles_.NewReplayId());
     AddReport(leader, map_[6 * kSlots], 0, 1, 5, kWolfName, battles_.NewReplayId());
+}
+
+void GuildClashDesk::SetHome(const std::string& server, std::uint32_t faction) {
+    std::lock_guard lock(mutex_);
+    homeServer_ = server;
+    homeFaction_ = faction;
+    for (std::uint32_t k = 0; k < kMapCarts * kSlots; ++k)
+        if (mapGuilds_[k / kSlots] == GuildBook::kDemoGuild) {
+            map_[k].server = server;
+            map_[k].faction = faction;
+        }
 }
 
 GuildClashDesk::Robber& GuildClashDesk::RobberOf(std::uint32_t playerId) { return robbers_[playerId]; }
@@ -237,15 +250,20 @@ std::vector<Reply> GuildClashDesk::Rank(const Role& role, const Bytes& body) {
     reply.ver = request ? request->ver : kBossRank;
     const std::uint32_t guildId = guilds_.GuildOf(role.playerId);
     std::lock_guard lock(mutex_);
-    if (guildId != 0 && reply.ver == kBossRank) {
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> ranked(Of(guildId).damages.begin(),
-                                                                    Of(guildId).damages.end());
-        std::stable_sort(ranked.begin(), ranked.end(),
-                         [](const auto& a, const auto& b) { return a.second > b.second; });
-        for (const auto& [member, damage] : ranked) {
-            reply.ranks.push_back(member);
-            reply.ranks.push_back(damage);
-        }
+    if (guildId == 0) return {Reply::Of(reply)};
+    // Boss damage, or the resource each member robbed in the transport rounds.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranked;
+    if (reply.ver == kBossRank)
+        ranked.assign(Of(guildId).damages.begin(), Of(guildId).damages.end());
+    else if (reply.ver == kRobRank)
+        for (const auto& [member, robber] : robbers_)
+            if (robber.totalRobbed > 0 && guilds_.GuildOf(member) == guildId)
+                ranked.emplace_back(member, robber.totalRobbed);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [member, figure] : ranked) {
+        reply.ranks.push_back(member);
+        reply.ranks.push_back(figure);
     }
     return {Reply::Of(reply)};
 }
@@ -307,10 +325,15 @@ std::vector<Reply> GuildClashDesk::CartEnter(const Role& role, const Bytes& body
     return {Reply::Of(reply), Reply::Of(update)};
 }
 
+std::uint32_t GuildClashDesk::CoolDownLeft(const Robber& robber) const {
+    const std::uint32_t now = clock_();
+    return robber.coolDownEnd > now ? robber.coolDownEnd - now : 0;
+}
+
 Reply GuildClashDesk::InfoReply(const Robber& robber) const {
     PB::S_GuildClash_Info_0x4DF info;
     info.count = robber.robsLeft;
-    info.battleCD = 0;
+    info.battleCD = CoolDownLeft(robber);
     info.hasNewReplay = !robber.reports.empty();
     info.totalRobbed = robber.totalRobbed;
     info.questsTaken = robber.questsTaken;
@@ -335,7 +358,7 @@ std::vector<Reply> GuildClashDesk::CartsPanel(const Role& role) {
         panel.type |= mapQualities_[cart] << (2 * cart);
         panel.guildIds.push_back(mapGuilds_[cart]);
         panel.guildNames.push_back(mapGuilds_[cart] == GuildBook::kDemoGuild
-                                       ? "S1%" + guilds_.NameOf(GuildBook::kDemoGuild)
+                                       ? homeServer_ + "%" + guilds_.NameOf(GuildBook::kDemoGuild)
                                    : mapGuilds_[cart] == kRivalGuild ? kRivalName
                                                                      : kWolfName);
     }
@@ -363,6 +386,11 @@ std::vector<Reply> GuildClashDesk::Rob(const Role& role, const std::string& user
     if (mapGuilds_[cart] == guildId) return refuse(kOwnGuild);
     if (entry->robbed >= kMaxRobbed) return refuse(kRobbedOut);
     if (robber.robsLeft == 0) return refuse(kNoRobsLeft);
+    if (const std::uint32_t left = CoolDownLeft(robber); left > 0) {
+        reply.battleCD(left);
+        return refuse(kCoolingDown);
+    }
+    robber.coolDownEnd = clock_() + kRobCoolDown;
     --robber.robsLeft;
     ++entry->robbed;
     entry->robbers.push_back(role.playerId);
@@ -388,8 +416,8 @@ std::vector<Reply> GuildClashDesk::Rob(const Role& role, const std::string& user
     PB::S_GuildClash_Robbed_0x4E2 notice;
     notice.playerId = entry->playerId;
     notice.robbedCount = entry->robbed;
-    return {Reply::Of(reply), Reply::Of(battle), Reply::Of(PB::S_GuildClash_NewReport_0x4E9{}),
-            Reply::Of(notice)};
+    return {Reply::Of(reply), InfoReply(robber), Reply::Of(battle),
+            Reply::Of(PB::S_GuildClash_NewReport_0x4E9{}), Reply::Of(notice)};
 }
 
 std::vector<Reply> GuildClashDesk::Reports(const Role& role, const Bytes& body) {
@@ -440,6 +468,10 @@ std::vector<Reply> GuildClashDesk::Quest(const Role& role, const Bytes& body) {
 std::vector<Reply> GuildClashDesk::ResetCD(const Role& role) {
     PB::S_GuildClash_ResetCD_0x4E3 reply;
     reply.result = guilds_.GuildOf(role.playerId) == 0 ? 1 : 0;
+    if (reply.result == 0) {
+        std::lock_guard lock(mutex_);
+        RobberOf(role.playerId).coolDownEnd = 0;
+    }
     return {Reply::Of(reply)};
 }
 

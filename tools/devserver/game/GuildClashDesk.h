@@ -8,15 +8,18 @@
 // The demo guild has eleven carts (two pages of the deployment screen), three of them
 // with crews; members board, leave and remove crews (each change answered by the crew
 // update). The transport map holds nine carts of three guilds, three crew entries each,
-// NPC members among them; a rob is answered by its counters and loot and the rob battle
-// (type 24) and the robbing notice; each member has replays of both sides and claims the robbing quests. It
-// never sends a time stamp, which would close the clash windows. Thread-safe.
+// NPC members among them; a rob is answered by its counters and loot, the robber's new
+// counters with a battle cool-down, the rob battle (type 24) and the robbing notice; a rob
+// during the cool-down is refused with the seconds left, and clearing it ends it; each member has replays of
+// both sides and claims the robbing quests. It never sends a time stamp, which would close the clash windows.
+// Thread-safe.
 
 #include "proto/CommonPlayerInfo.h"
 #include "tools/devserver/game/FrameServer.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -38,6 +41,10 @@ public:
     static constexpr std::uint32_t kNoAttacks = 1, kNotBossPhase = 2;
 
     GuildClashDesk(GuildBook& guilds, BattleDesk& battles);
+    // The server and country of the demo guild's members: its carts on the map carry them.
+    void SetHome(const std::string& server, std::uint32_t faction);
+    // The server's clock (seconds) that the battle cool-downs run on.
+    void SetClock(std::function<std::uint32_t()> clock) { clock_ = std::move(clock); }
 
     // The status of the member's guild (none without a guild).
     std::vector<Reply> LoginReplies(const Role& role);
@@ -47,7 +54,7 @@ public:
     std::uint32_t StatusOf(std::uint32_t guildId) const;
     std::vector<Reply> BossInfo(const Role& role);
     std::vector<Reply> BossAttack(const Role& role, const std::string& user);
-    // Version 0: the members' boss damages; 1: their robbed resource (none in the demo).
+    // Version 0: the members' boss damages; 1: the resource they robbed; highest first.
     std::vector<Reply> Rank(const Role& role, const Bytes& body);
     std::vector<Reply> ResetCD(const Role& role);
 
@@ -60,7 +67,10 @@ public:
     static constexpr std::uint32_t kNotDeploying = 1, kSlotTaken = 2, kSlotEmpty = 3, kNoBoardsLeft = 4,
                                    kNotYourSlot = 5, kAlreadyAboard = 6;
     // The rob refusals (0x4E1 results).
-    static constexpr std::uint32_t kNotTransporting = 1, kOwnGuild = 2, kRobbedOut = 3, kNoRobsLeft = 5;
+    static constexpr std::uint32_t kNotTransporting = 1, kOwnGuild = 2, kRobbedOut = 3, kNoRobsLeft = 5,
+                                   kCoolingDown = 10;
+    // The seconds a robber waits after each rob, unless the cool-down is cleared.
+    static constexpr std::uint32_t kRobCoolDown = 120;
     static constexpr std::uint32_t kMaxRobbed = 3;
 
     // 0x4D8: the packed list of the guild's carts.
@@ -95,6 +105,8 @@ private:
     };
     struct Robber {
         std::uint32_t robsLeft = kRobsPerDay, totalRobbed = 0, questsTaken = 0;
+        // The clock's reading when the robber may rob again.
+        std::uint32_t coolDownEnd = 0;
         // Encoded report records, their ids and the opponents' guilds.
         std::vector<Bytes> reports;
         std::vector<std::uint64_t> reportIds;
@@ -118,6 +130,7 @@ private:
                    std::uint32_t minutes, const std::string& guild, std::uint64_t replay);
     Core::PB::CommonPlayerInfo EntryInfo(const MapEntry& entry) const;
     Reply InfoReply(const Robber& robber) const;
+    std::uint32_t CoolDownLeft(const Robber& robber) const;
     std::uint32_t Boards(const Clash& clash, std::uint32_t playerId) const;
 
     GuildBook& guilds_;
@@ -128,6 +141,9 @@ private:
     std::array<std::uint32_t, kMapCarts> mapQualities_{};
     std::array<std::uint32_t, kMapCarts> mapGuilds_{};
     std::map<std::uint32_t, Robber> robbers_;
+    std::function<std::uint32_t()> clock_ = [] { return 0u; };
+    std::string homeServer_ = "S1";
+    std::uint32_t homeFaction_ = 1;
 };
 
 } // namespace Vek::DevServer

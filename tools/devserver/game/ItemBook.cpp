@@ -187,6 +187,7 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         book.currencies = {{kGold, static_cast<std::int64_t>(role.gold)},
                            {kSilver, static_cast<std::int64_t>(role.silver)},
                            {kStamina, kDemoStamina},
+                           {kIron, kDemoIron},
                            {kVoucher, kDemoVouchers}};
         book.stacks = {{501, 5},           {502, 3},  {506, 6},         {507, 8},
                        {kRecruitOrder, 3}, {601, 2},  {751, 2},         {1001, 25},

@@ -84,8 +84,8 @@ public:
     // Two agates in the pack that expire two days after the login; a use takes one for a wine.
     static constexpr std::uint32_t kAgate = 861, kDemoAgates = 2, kAgateGain = 502;
     // Currency slots of the demo content.
-    static constexpr int kGold = 0, kSilver = 1, kStamina = 11, kVoucher = 13;
-    static constexpr std::int64_t kDemoStamina = 118, kDemoVouchers = 100;
+    static constexpr int kGold = 0, kSilver = 1, kStamina = 11, kIron = 12, kVoucher = 13;
+    static constexpr std::int64_t kDemoStamina = 118, kDemoIron = 40, kDemoVouchers = 100;
     // Tempers and temper openings used before the demo logs in.
     static constexpr int kDemoTempersUsed = 2, kDemoOpeningsUsed = 1;
 

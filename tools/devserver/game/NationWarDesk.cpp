@@ -17,6 +17,7 @@
 #include "proto/S_NationWar_AccCall_0x811.h"
 #include "proto/S_NationWar_ApplyRes_0x834.h"
 #include "proto/S_NationWar_ArriveCity_0x812.h"
+#include "proto/S_NationWar_BKingChange_0x80E.h"
 #include "proto/S_NationWar_BarAttack_0x818.h"
 #include "proto/S_NationWar_BuyFood_0x81C.h"
 #include "proto/S_NationWar_Call_0x810.h"
@@ -25,6 +26,7 @@
 #include "proto/S_NationWar_CityChange_0x802.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_DefeatBoard_0x840.h"
+#include "proto/S_NationWar_EnvoyChange_0x80D.h"
 #include "proto/S_NationWar_GeneralRankRes_0x836.h"
 #include "proto/S_NationWar_Info_0x801.h"
 #include "proto/S_NationWar_InstantRevive_0x81B.h"
@@ -38,6 +40,7 @@
 #include "proto/S_NationWar_News_0x80F.h"
 #include "proto/S_NationWar_Over_0x842.h"
 #include "proto/S_NationWar_PlayerMove_0x809.h"
+#include "proto/S_NationWar_PlayerNum_0x803.h"
 #include "proto/S_NationWar_ResetCondition_0x81A.h"
 #include "proto/S_NationWar_Retreat_0x815.h"
 #include "proto/S_NationWar_Rush_0x814.h"
@@ -71,6 +74,12 @@ struct DemoCart {
     bool paused;
 };
 constexpr DemoCart kCarts[] = {{0, 1, 30, false}, {3, 5, 60, false}, {4, 8, 10, true}};
+// Wu's cart, waiting in Jianye until the lord's moves set it off and stop it in turn.
+constexpr std::size_t kWuCart = 2;
+
+std::uint32_t EnvoyWord(const DemoCart& cart, bool paused) {
+    return cart.pathId | (std::uint32_t{paused} << 4) | (cart.city << 5) | (cart.walked << 12);
+}
 
 // The barbarian king walks from Luoyang to Xiangyang, half of his 60 seconds done.
 constexpr std::uint64_t kKingCity = 9, kKingNext = 4, kKingHealth = 80, kKingSeconds = 30;
@@ -92,28 +101,56 @@ std::uint64_t LordWord(std::uint32_t playerId, std::uint32_t sex, std::uint32_t 
            (std::uint64_t{kind} << 35) | (std::uint64_t{city} << 38);
 }
 
+const DemoCity* FindCity(std::uint32_t id) {
+    for (const DemoCity& city : kWorld)
+        if (city.id == id) return &city;
+    return nullptr;
+}
+
 } // namespace
 
-std::vector<std::uint32_t> NationWarDesk::CityWords() {
+std::array<std::uint32_t, 3>& NationWarDesk::HeadsOf(std::uint32_t city) {
+    const auto [found, added] = heads_.try_emplace(city);
+    if (added)
+        if (const DemoCity* demo = FindCity(city)) found->second = {demo->wei, demo->shu, demo->wu};
+    return found->second;
+}
+
+std::vector<std::uint32_t> NationWarDesk::CityWords() const {
+    std::lock_guard lock(mutex_);
     std::vector<std::uint32_t> words;
     for (const DemoCity& city : kWorld) {
+        const auto moved = heads_.find(city.id);
+        const std::array<std::uint32_t, 3> heads =
+            moved != heads_.end() ? moved->second : std::array<std::uint32_t, 3>{city.wei, city.shu, city.wu};
         words.push_back(city.id | (city.owner << 7));
-        words.push_back(city.wei);
-        words.push_back(city.shu);
-        words.push_back(city.wu);
+        words.insert(words.end(), heads.begin(), heads.end());
         words.push_back(city.npc | (city.barbarians << 7));
     }
     return words;
 }
 
+Reply NationWarDesk::PlayerNums(std::initializer_list<std::uint32_t> cities) {
+    PB::S_NationWar_PlayerNum_0x803 nums;
+    for (const std::uint32_t id : cities) {
+        const DemoCity* city = FindCity(id);
+        if (!city) continue;
+        nums.num.push_back(city->id | (city->npc << 7) | (city->barbarians << 14));
+        const std::array<std::uint32_t, 3>& heads = HeadsOf(id);
+        nums.num.insert(nums.num.end(), heads.begin(), heads.end());
+    }
+    return Reply::Of(nums);
+}
+
 std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role) {
-    bool endEarly = false, fellowCall = false;
+    bool endEarly = false, fellowCall = false, wuCartToggled = false;
     std::uint32_t city = 0, food = 0, foodBuys = 0;
     {
         std::lock_guard lock(mutex_);
         ++infoRequests_;
         endEarly = endBeforeCities_;
         fellowCall = fellowCall_;
+        wuCartToggled = wuCartToggled_;
         Account& account = accounts_[user];
         if (account.city == 0) account.city = CapitalOf(role.faction);
         account.faction = role.faction;
@@ -141,8 +178,7 @@ std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role
     info.treasure = {3u | (600u << 7), kWarCity | (900u << 7)};
     info.barTimeLeft(900);
     for (const DemoCart& cart : kCarts)
-        info.envoy.push_back(cart.pathId | (std::uint32_t{cart.paused} << 4) | (cart.city << 5) |
-                             (cart.walked << 12));
+        info.envoy.push_back(EnvoyWord(cart, cart.paused != (&cart == &kCarts[kWuCart] && wuCartToggled)));
     info.bkingInfo(kKingCity | (kKingNext << 7) | (kKingHealth << 14) | (kKingSeconds << 21));
     if (endEarly) {
         PB::S_NationWar_Over_0x842 over;
@@ -273,13 +309,32 @@ std::vector<Reply> NationWarDesk::Move(const std::string& user, const Bytes& bod
     else
         reply.result = kMoved;
     if (reply.result != kMoved) return {Reply::Of(reply)};
+    const std::uint32_t from = account.city;
     account.city = request->cityId;
+    if (account.faction < 3) {
+        std::uint32_t& left = HeadsOf(from)[account.faction];
+        if (left > 0) --left;
+        ++HeadsOf(account.city)[account.faction];
+    }
     // A path's cities, the last one marked (+ 128) and carrying the lord (x 1024).
     const std::uint32_t to = marchingLordCity_ == kMarchFrom ? kMarchTo : kMarchFrom;
     PB::S_NationWar_PlayerMove_0x809 march;
     march.moves = {marchingLordCity_, to | 128u | (std::uint64_t{kMarchingLord} << 10)};
     marchingLordCity_ = to;
-    return {Reply::Of(reply), Reply::Of(march)};
+    std::vector<Reply> replies{Reply::Of(reply), Reply::Of(march), PlayerNums({from, account.city})};
+    wuCartToggled_ = !wuCartToggled_;
+    PB::S_NationWar_EnvoyChange_0x80D cart;
+    cart.envoy = EnvoyWord(kCarts[kWuCart], kCarts[kWuCart].paused != wuCartToggled_);
+    replies.push_back(Reply::Of(cart));
+    if (!kingArrived_) {
+        kingArrived_ = true;
+        // Event 0: the king stays in a city (bits 0-6), with no next city, for a time (14-20).
+        PB::S_NationWar_BKingChange_0x80E king;
+        king.event = 0;
+        king.info = static_cast<std::uint32_t>(kKingNext) | (kKingStay << 14);
+        replies.push_back(Reply::Of(king));
+    }
+    return replies;
 }
 
 // What the lord meets in the war city: its fights (his own against the NPC defenders among

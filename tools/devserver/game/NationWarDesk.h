@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <set>
@@ -63,6 +64,7 @@ public:
     // The lord of Wu walks the road between Jianye and Changsha, one end to the other each
     // time the player moves: the marches of other lords the map replays.
     static constexpr std::uint32_t kMarchingLord = 91002, kMarchFrom = 8, kMarchTo = 7;
+    static constexpr std::uint32_t kKingStay = 100;
     // The lord of Shu who attacks the player arriving in the war city.
     static constexpr std::uint32_t kAttackingLord = 91001;
 
@@ -70,8 +72,9 @@ public:
 
     // Status, information, cities and lords for the asking lord.
     std::vector<Reply> Info(const std::string& user, const Role& role);
-    // The city words as the cities message carries them (five a city).
-    static std::vector<std::uint32_t> CityWords();
+    // The city words as the cities message carries them (five a city), with the head
+    // counts as the lords' moves have left them.
+    std::vector<std::uint32_t> CityWords() const;
 
     // The status word with the capitals and the server names.
     Reply Status() const;
@@ -87,6 +90,10 @@ public:
     void FillDailyData(const std::string& user, std::vector<std::uint64_t>& data);
 
     // The lord's actions (0x811 to 0x81C): each answers its reply, for the lord's faction.
+    // An accepted move also takes the lord out of his city's head count into the other's,
+    // and pushes both cities' counts (0x803); the first one also finds the barbarian king
+    // arrived in Xiangyang, where he stays kKingStay seconds (0x80E, event 0). Each one sets
+    // Wu's cart, waiting in Jianye, off and stops it again in turn (0x80D).
     std::vector<Reply> Move(const std::string& user, const Bytes& body);
     std::vector<Reply> Arrive(const std::string& user, const Role& role, const Bytes& body);
     std::vector<Reply> Rush(const std::string& user, const Bytes& body);
@@ -156,6 +163,11 @@ private:
     static Reply DefeatBoard();
     // The war city's fights, news and duel report.
     static std::vector<Reply> WarCityPushes(const Role& role);
+    // A demo city's Wei, Shu and Wu head counts, as the moves have left them; the caller
+    // holds the lock.
+    std::array<std::uint32_t, 3>& HeadsOf(std::uint32_t city);
+    // The player counts of these cities, as the counts message carries them (four a city).
+    Reply PlayerNums(std::initializer_list<std::uint32_t> cities);
     std::uint32_t WordOf(const Account& account) const {
         return account.warGroup | (account.cheerMark << 16);
     }
@@ -165,7 +177,11 @@ private:
     std::uint32_t status_ = kDefaultStatus;
     std::array<std::uint32_t, 3> morale_{120, 95, 140};
     std::map<std::string, Account> accounts_;
+    std::map<std::uint32_t, std::array<std::uint32_t, 3>> heads_;
     std::uint32_t marchingLordCity_ = kMarchFrom;
+    bool kingArrived_ = false;
+    // Wu's cart does the other of what it did at the start (walks instead of waiting).
+    bool wuCartToggled_ = false;
     int infoRequests_ = 0;
     bool endBeforeCities_ = false;
     bool fellowCall_ = false;

@@ -14,6 +14,7 @@
 #include "proto/S_Nobility_List_0x401.h"
 #include "proto/S_Nobility_ReplayList_0x404.h"
 #include "proto/S_Nobility_ResetCD_0x406.h"
+#include "proto/S_Nobility_Salary_0x407.h"
 #include "proto/S_Player_InfoChange_0x21.h"
 #include "tools/devserver/game/BattleDesk.h"
 
@@ -71,6 +72,12 @@ std::vector<Reply> NobilityDesk::Info(const std::string& user) {
     info.attackCD = state.attackCD;
     info.newReplays = static_cast<std::uint32_t>(state.replays.size());
     return {Reply::Of(info)};
+}
+
+Reply NobilityDesk::Salary() {
+    PB::S_Nobility_Salary_0x407 salary;
+    salary.time = kSalaryAgo;
+    return Reply::Of(salary);
 }
 
 std::vector<Reply> NobilityDesk::List(const std::string& user, std::uint32_t faction, const Bytes& body) {

@@ -29,6 +29,10 @@ public:
     explicit NobilityDesk(BattleDesk& battles) : battles_(battles) {}
 
     std::vector<Reply> Info(const std::string& user);
+    // The iron salary, pushed after every login: its last payment was kSalaryAgo seconds
+    // ago, so the next of every ten minutes falls due soon after.
+    static constexpr std::uint32_t kSalaryAgo = 590;
+    static Reply Salary();
     std::vector<Reply> List(const std::string& user, std::uint32_t faction, const Bytes& body);
     std::vector<Reply> Attack(const std::string& user, const Bytes& body);
     std::vector<Reply> Replays(const std::string& user);

@@ -458,6 +458,8 @@ GameServer::GameServer()
       city_(std::make_unique<HomeCity>()) {
     mailbox_->mails = DemoMailbox(Now());
     logins_->carts.SetClock([this] { return Now(); });
+    logins_->guildClash.SetClock([this] { return Now(); });
+    logins_->guildClash.SetHome(kServerName, logins_->roles.Find(RoleBook::kDemoUser)->faction);
     Mailbox* mailbox = mailbox_.get();
     HomeCity* city = city_.get();
     auto timeStamp = [this] {
@@ -496,6 +498,8 @@ GameServer::GameServer()
             for (Reply& merchant : logins->merchant.Info(user)) replies.push_back(std::move(merchant));
             // The seal record: the assisting-hero and horoscope state.
             for (Reply& seal : logins->seals.LoginReplies(user)) replies.push_back(std::move(seal));
+            // The iron salary's last payment, from which the client counts the next.
+            replies.push_back(NobilityDesk::Salary());
             for (Reply& next : logins->activities.LoginReplies(user, Now()))
                 replies.push_back(std::move(next));
             replies.push_back(logins->timed.List(user, Now()));
@@ -570,6 +574,7 @@ GameServer::GameServer()
         for (Reply& army : logins->army.LoginReplies(user)) replies.push_back(std::move(army));
         for (Reply& merchant : logins->merchant.Info(user)) replies.push_back(std::move(merchant));
         for (Reply& seal : logins->seals.LoginReplies(user)) replies.push_back(std::move(seal));
+        replies.push_back(NobilityDesk::Salary());
         for (Reply& next : logins->activities.LoginReplies(user, Now())) replies.push_back(std::move(next));
         replies.push_back(logins->timed.List(user, Now()));
         for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));

@@ -6,6 +6,7 @@
 #include "proto/C_Story_Squad_0xA43.h"
 #include "proto/Codec.h"
 #include "proto/S_Nsnatch_RefreshRes_0x555.h"
+#include "proto/S_Nsnatch_RequestRes_0x556.h"
 #include "proto/S_Nsnatch_Res_0x554.h"
 #include "proto/S_Nsnatch_Reward_0x557.h"
 #include "proto/S_Snatch_RefreshRes_0x551.h"
@@ -97,9 +98,13 @@ std::vector<Reply> SnatchDesk::Challenge(const std::string& user, const Bytes& b
     PB::S_Snatch_RequestRes_0x552 answer;
     answer.result = 0;
     answer.battleNum = battle.battleNum;
+    // The one-opponent snatch's own answer, which the daily board follows.
+    PB::S_Nsnatch_RequestRes_0x556 taken;
+    taken.result = 0;
+    taken.battleNum = battle.battleNum;
     std::fprintf(stderr, "vek-devserver: snatch battle %u for \"%s\" (cell %u)\n", battle.battleNum,
                  user.c_str(), request->para);
-    return {Reply::Of(answer), Reply::Of(battle)};
+    return {Reply::Of(answer), Reply::Of(taken), Reply::Of(battle)};
 }
 
 std::vector<Reply> SnatchDesk::BattleEnded(const std::string& user, const Bytes& body) {

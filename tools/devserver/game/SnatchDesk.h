@@ -5,7 +5,8 @@
 //   record's version while the client names another one, and with version 0 once it
 //   names the current one (it then reuses its saved copy).
 // - A refresh (0x551) brings a new opponent, a player with two heroes.
-// - A challenge (0x552) pushes a type-5 battle request; its reported end brings the awards
+// - A challenge (0x552) is answered as the one-opponent snatch answers it too (0x556),
+//   and pushes a type-5 battle request; its reported end brings the awards
 //   (0x557) with the next level and a new computer opponent.
 // - A story squad (0xA43) is echoed back as stored.
 // Thread-safe.

@@ -117,7 +117,8 @@ void SoulChainEffect::Launch(const SoulChainData& data, const ShieldParam& param
 
 void SoulChainEffect::CreateLightening() {
     linked_ = true;
-    BattlePresenter::Current().Link(this, *caster, *target, data.casterFxData, data.targetFxData);
+    BattlePresenter::Current().Link(this, *caster, *target, *data.soulChainFxData, data.casterFxData,
+                                    data.targetFxData);
 }
 
 void SoulChainEffect::HandleBeforeDamage(HitVO& hit) {

@@ -152,8 +152,8 @@ void RecordingPresenter::Aim(const SkillAI& cast, const UnitAI& target, const Fx
     Log("Aim", cast.uniqueId, std::to_string(target.uniqueId));
 }
 void RecordingPresenter::AimGone(const SkillAI& cast) { Log("AimGone", cast.uniqueId, ""); }
-void RecordingPresenter::Link(const void*, const UnitAI& from, const UnitAI& to, const FxData* atFrom,
-                              const FxData* atTo) {
+void RecordingPresenter::Link(const void*, const UnitAI& from, const UnitAI& to, const FxData&,
+                              const FxData* atFrom, const FxData* atTo) {
     Log("Link", from.uniqueId, std::to_string(to.uniqueId) + "/" + NameOf(atFrom) + "/" + NameOf(atTo));
 }
 void RecordingPresenter::Unlink(const void*) { Log("Unlink", 0, ""); }

@@ -111,10 +111,11 @@ public:
     // The aim marker of a cast on its main target, until the cast's first hit or break.
     virtual void Aim(const SkillAI& cast, const UnitAI& target, const FxData* fx) = 0;
     virtual void AimGone(const SkillAI& cast) = 0;
-    // A link standing between two units (a soul chain) and the visuals at its two ends,
-    // until Unlink with the same key: any address the simulation keeps for the link's life.
+    // A link standing between two units (a soul chain): its line's visual and the visuals
+    // at its two ends, until Unlink with the same key: any address the simulation keeps for
+    // the link's life.
     virtual void Link(const void* /*key*/, const UnitAI& /*from*/, const UnitAI& /*to*/,
-                      const FxData* /*atFrom*/, const FxData* /*atTo*/) {}
+                      const FxData& /*line*/, const FxData* /*atFrom*/, const FxData* /*atTo*/) {}
     virtual void Unlink(const void* /*key*/) {}
     // A cut-scene step, a banner or a wait of the view: the battle takes no step until
     // release is called (once). A view that shows none releases at once.
@@ -183,7 +184,7 @@ public:
     void Soldiers(const UnitAI& hero, const SoldierOrder& order) override;
     void Aim(const SkillAI& cast, const UnitAI& target, const FxData* fx) override;
     void AimGone(const SkillAI& cast) override;
-    void Link(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,
+    void Link(const void* key, const UnitAI& from, const UnitAI& to, const FxData& line, const FxData* atFrom,
               const FxData* atTo) override;
     void Unlink(const void* key) override;
     // Logs "Hold 0 <kind> <what>" and keeps the battle held for holdFrames calls of Tick.

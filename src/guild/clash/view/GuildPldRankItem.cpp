@@ -39,7 +39,8 @@ void GuildPldRankItem::UpdateView() {
     Engine::GameObject* self = GetGameObject();
     if (auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) {
         if (!icon->headSprite) icon->headSprite = icon->GetGameObject()->GetComponent<Engine::UISprite>();
-        if (!icon->levelLabel) icon->levelLabel = self->GetComponentAt<Engine::UILabel>("playerIcon/level");
+        if (!icon->levelLabel)
+            icon->levelLabel = self->GetComponentAt<Engine::UILabel>("playerIcon/levelLabel");
         icon->source(vo_->player);
     }
     Guild::SetLabel(self, "nameLabel", vo_->player ? vo_->player->StepAndName() : std::string());
