@@ -13,6 +13,7 @@
 
 #include "NationWarTestKit.h"
 #include "engine/inject/Signal.h"
+#include "engine/log/EngineLog.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Material.h"
@@ -503,6 +504,22 @@ TEST_F(NationWarSiegeTest, AClosedPreviewClosesTheScreenOnlyWhileTheOwnUnitIsDea
     model->selfPlayer->isDie = true;
     model->siegeModel->OnPreviewClose();
     EXPECT_EQ(std::count(closed.begin(), closed.end(), NationWarSiege::kMenuId), 1);
+}
+
+TEST_F(NationWarSiegeTest, DestroyedTheScreenClosesTheBattlePreviewAndSaysSo) {
+    screen->Show();
+    closed.clear();
+    std::vector<std::string> lines;
+    const int listener =
+        Engine::EngineLog::AddListener([&lines](Engine::LogType, std::string_view message, std::string_view,
+                                                bool) { lines.emplace_back(message); });
+    Engine::Object::DestroyImmediate(screen->GetGameObject());
+    Engine::EngineLog::RemoveListener(listener);
+    EXPECT_EQ(closed, std::vector<int>{NationWarSiege::kPreviewMenu});
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("Siege Destroied") != std::string::npos; }),
+              1);
 }
 
 TEST_F(NationWarSiegeTest, TheHeadListShowsTheFightingHeroesAndFollowsTheHeroListWhileOpen) {
