@@ -115,8 +115,9 @@ TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
-// Unriding: the unride button sends the horse to the pack, the window shows the empty
-// place, and the rider loses the skill effects the horse gave him.
+// Unriding: the head list marks the rider chosen; the unride button sends the horse to
+// the pack, the window shows the empty place, and the rider loses the skill effects the
+// horse gave him.
 TEST(HorseScreenRoadTest, UnridingTakesTheHorsesSkillFromTheRider) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -130,6 +131,9 @@ TEST(HorseScreenRoadTest, UnridingTakesTheHorsesSkillFromTheRider) {
                                            "click HorseView/Heads/grid/Head" +
                                                rider +
                                                "\n"
+                                               "expect-shown HorseView/Heads/grid/Head" +
+                                               rider +
+                                               "/head/select\n"
                                                "click HorseView/BtnDisarm\n"
                                                "wait 0.5\n"
                                                "expect-shown HorseView/HorseNotExist\n");
