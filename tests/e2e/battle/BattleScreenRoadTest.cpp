@@ -63,6 +63,10 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                loot +
                                                "\n"
                                                "wait 3\n"
+                                               // The server's request names the lord's level and
+                                               // the experience the battle brings it.
+                                               "expect-text BattleResult/Win0/Exp/Level 等级：30\n"
+                                               "expect-text BattleResult/Win0/Exp/Exp 经验：120\n"
                                                "screenshot " +
                                                result +
                                                "\n"
