@@ -215,7 +215,11 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     const std::string coolDownShot = kBuild + "/tests/e2e/road/guild-clash-cooldown.png";
     const std::string rankShot = kBuild + "/tests/e2e/road/guild-clash-rob-rank.png";
     const std::string ownHiddenShot = kBuild + "/tests/e2e/road/guild-clash-own-hidden.png";
-    for (const std::string& picture : {shot, replayShot, coolDownShot, rankShot, ownHiddenShot})
+    const std::string robPlayerShot = kBuild + "/tests/e2e/road/guild-clash-rob-player.png";
+    const std::string questShot = kBuild + "/tests/e2e/road/guild-clash-quests.png";
+    const std::string mapCrewShot = kBuild + "/tests/e2e/road/guild-clash-map-crew.png";
+    for (const std::string& picture :
+         {shot, replayShot, coolDownShot, rankShot, ownHiddenShot, robPlayerShot, questShot, mapCrewShot})
         std::filesystem::remove(picture);
     std::string carts;
     for (int k = 0; k < 9; ++k)
@@ -247,8 +251,18 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
                                  "click GuildPldCart/map/carts/Cart3/hit\n"
                                  "expect-shown GuildPldDeploy/CartUI\n"
                                  "wait 1\n"
+                                 "screenshot " +
+                                 mapCrewShot +
+                                 "\n"
                                  "click GuildPldDeploy/cells/cell0/hit\n"
                                  "expect-shown GuildPldPlayer/Btn\n"
+                                 // The rival's heroes as heads, over the cart's crew
+                                 // with its country's flag.
+                                 "expect-shown GuildPldPlayer/heroIconList\n"
+                                 "wait 0.3\n"
+                                 "screenshot " +
+                                 robPlayerShot +
+                                 "\n"
                                  "click GuildPldPlayer/Btn\n"
                                  "expect-shown BattleUI/Wave\n"
                                  "expect-shown BattleResult/Close\n"
@@ -307,6 +321,10 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
                                  "wait 0.5\n"
                                  "click GuildPldCart/Panel/QuestBtn\n"
                                  "expect-shown GuildPldQuest/itemParent/Quest1/getRewardButton\n"
+                                 "wait 0.3\n"
+                                 "screenshot " +
+                                 questShot +
+                                 "\n"
                                  "click GuildPldQuest/itemParent/Quest1/getRewardButton\n"
                                  "expect-shown ItemGetView/Confirm\n"
                                  "click ItemGetView/Confirm\n"
@@ -346,7 +364,8 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     EXPECT_EQ(versions, (std::vector<std::uint32_t>{1})) << run.output;
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
-    for (const std::string& picture : {shot, replayShot, coolDownShot, rankShot, ownHiddenShot})
+    for (const std::string& picture :
+         {shot, replayShot, coolDownShot, rankShot, ownHiddenShot, robPlayerShot, questShot, mapCrewShot})
         EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
             << run.output;
 }
