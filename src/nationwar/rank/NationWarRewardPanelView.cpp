@@ -78,6 +78,11 @@ void NationWarRewardPanelView::Start() {
 
 void NationWarRewardPanelView::OnToggleHandler(int tab) {
     _side = tab + 1;
+    // The shown tab carries its mark ("selected"), the others not.
+    for (int other = 0; other < kTabs; ++other)
+        if (Engine::GameObject* mark =
+                GetGameObject()->FindChild("tabs/tab" + std::to_string(other) + "/selected"))
+            mark->SetActive(other == tab);
     if (auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>("scrollView"))
         scroll->ResetPosition();
     createCell();
