@@ -290,6 +290,13 @@ TEST_F(ShippedLooksTest, TheLineOfAListRowAndItsButtonsLieApart) {
           {"timeLabel", "59分钟前"},
           {"describe", "[11d311][11d311]排名变为102 积分未变[-]"}},
          {"playerIcon", "nameLabel", "bpLabel", "timeLabel", "describe", "shareButton", "playButton"}},
+        // A nation-war task: its name with the count-down and its description end before its rewards.
+        {"NationWarTask",
+         "item",
+         {{"nameLabel", "Storm Luoyang (00:29:59)"},
+          {"describeLabel", "Take Luoyang before the time runs out"}},
+         {"themeimage", "nameLabel", "describeLabel", "icon0/Image", "icon1/Image", "icon2/Image",
+          "blueBtn"}},
         // The window's own top line: a tap on the food button must not close the window.
         {"NationWarStrategy",
          "",
