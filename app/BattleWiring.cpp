@@ -90,7 +90,8 @@ std::shared_ptr<Battle::HeroInfo> ToBattleHero(Hero::HeroInfo& hero) {
     info->name = hero.config.name();
     info->config = {.id = hero.config.id(),
                     .clazz = hero.config.clazz(),
-                    .formation = static_cast<int>(hero.config.formation())};
+                    .formation = static_cast<int>(hero.config.formation()),
+                    .heroType = hero.config.heroType() != 0 ? static_cast<int>(hero.config.heroType()) : 1};
     info->heroProp = std::make_shared<Battle::HeroProperty>();
     info->heroProp->propSet = std::make_shared<Battle::HeroPropValues>();
     if (hero.heroProp && hero.heroProp->PropSet()) {
@@ -201,6 +202,7 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::
         manager->playBattleMusic = [sound] { sound->PlayBattleMusic(); };
         Battle::BattleResultView1::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
         Battle::BattleResultPanel::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
+        Battle::BattleResultPanel::stopMusic = [sound] { sound->StopMusic(); };
         Battle::BattleUIHeroCell::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
         Battle::BattleUtility::playOneShot = [sound](std::shared_ptr<Engine::AudioClip> clip, float volume) {
             sound->PlayOneShot(std::move(clip), volume);

@@ -71,6 +71,10 @@ void AudioClipManager::PlayBattleMusic() {
     SwitchMusic(kBattleMusic, kBattleMusicVolume, battleMusic, _battleTime, _musicTime);
 }
 
+void AudioClipManager::StopMusic() {
+    if (s_.audioSource) s_.audioSource->Stop();
+}
+
 void AudioClipManager::Pause() {
     _isPause = true;
     if (s_.audioSource && !_musicMute) s_.audioSource->Stop();

@@ -70,6 +70,8 @@ public:
 
     void PlayGameMusic();
     void PlayBattleMusic();
+    // Silences the music until one of the two is played again.
+    void StopMusic();
     void Pause();
     void Resume();
     bool musicMute() const { return _musicMute; }

@@ -21,6 +21,7 @@ namespace Vek::Module::Battle {
 
 Core::Hook<void(int)> BattleResultPanel::setBattleState{"BattleResultPanel.setBattleState"};
 Core::Hook<void(const char*)> BattleResultPanel::playSound{"BattleResultPanel.playSound"};
+Core::Hook<void()> BattleResultPanel::stopMusic{"BattleResultPanel.stopMusic"};
 
 namespace {
 // A figure template's sex and outcome from its name, "Lord<sex>Win" or "Lord<sex>Fail".
@@ -79,6 +80,10 @@ void BattleResultPanel::Awake() {
                                                             if (openBattleData) openBattleData();
                                                         },
                                                         this, "OpenBattleResultData"};
+}
+
+void BattleResultPanel::Start() {
+    if (stopMusic) stopMusic();
 }
 
 void BattleResultPanel::NewCreatUIText(BattleVO& battle, const BattleTypeConfig* row) {
@@ -152,6 +157,9 @@ void BattleResultPanel::SetMasterExpShow() {
     if (auto* holder = masterExpContainer->GetComponent<Engine::UIPanel>()) holder->alpha = 1.f;
     if (expBar == nullptr || vo == nullptr) return;
     expBar->levelExp = levelExp;
+    expBar->playSound = [](const char* clip) {
+        if (playSound) playSound(clip);
+    };
     expBar->UpdateExp(*vo);
 }
 

@@ -80,6 +80,8 @@ public:
     std::function<std::optional<double>(int)> levelExp;
     // Plays a sound by name.
     static Core::Hook<void(const char*)> playSound;
+    // Stops the music (the sound manager's).
+    static Core::Hook<void()> stopMusic;
     // Told the battle state 6 when the panel closes (the battle manager's exit).
     static Core::Hook<void(int)> setBattleState;
     // The statistics button; set by the result window.
@@ -97,6 +99,8 @@ public:
 
 protected:
     void Awake() override;
+    // The result is heard without the battle's music.
+    void Start() override;
 
 private:
     // Makes the figure of side A's lord's sex and the outcome in the figure holder.

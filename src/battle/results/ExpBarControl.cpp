@@ -85,6 +85,7 @@ void ExpBarControl::Step(float frameTime) {
         if (oldDar != nullptr) oldDar->GetGameObject()->SetActive(false);
         vo->preLevel += 1;
         ++levelUps;
+        if (playSound) playSound(kLevelUpSound);
         upExp = upExp + exp - maxExp;
         exp = 0.0;
         ReadNeed();

@@ -35,6 +35,9 @@ public:
     // The experience a lord level needs (the experience table), as its panel hands it on;
     // none past the table.
     std::function<std::optional<double>(int level)> levelExp;
+    // Plays a sound clip by name, as its panel hands it on.
+    std::function<void(const char*)> playSound;
+    static constexpr const char* kLevelUpSound = "audio_BattleResult_MyHeroUpLevel";
     float fillAmount = 1.f;
     bool isClick = false;
     std::function<void()> onExpCompelet;

@@ -13,6 +13,7 @@
 #include "items/core/ItemGrid.h"
 #include "items/core/SubSysPack.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/controls/TabMarks.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <algorithm>
@@ -90,6 +91,7 @@ void ItemView::ClearSelection() {
 void ItemView::OnToggle(int tab) {
     const bool hadSelection = itemsel_ != nullptr;
     curTab_ = tab;
+    Widgets::MarkSelectedTab(GetGameObject()->FindChild("Tabs"), tab);
     ReadList();
     if (grid_) grid_->ResetPosition();
     if (!itemShow_.empty()) {

@@ -15,6 +15,7 @@
 #include "ui/framework/MenuTween.h"
 
 #include <any>
+#include <utility>
 
 namespace Vek::Module::Inventory {
 
@@ -118,10 +119,29 @@ void MagicBoxView::clearSelected() {
     for (CommonUI::MagicBoxIcon* icon : icons_) icon->Unselect();
 }
 
+namespace {
+
+// An arrow takes touches while its collider is enabled.
+bool ArrowEnabled(const Engine::GameObject* arrow) {
+    const auto* collider = arrow ? arrow->GetComponent<Engine::UICollider>() : nullptr;
+    return !collider || collider->Enabled();
+}
+
+void EnableArrow(Engine::GameObject* arrow, bool enabled) {
+    if (auto* collider = arrow ? arrow->GetComponent<Engine::UICollider>() : nullptr)
+        collider->SetEnabled(enabled);
+}
+
+} // namespace
+
 void MagicBoxView::UpdateButton() {
     if (sure_) sure_->SetActive(target_ >= 0);
-    if (left_) left_->SetActive(layout.LeftShown(row_, RowX()));
-    if (right_) right_->SetActive(layout.RightShown(row_, RowX()));
+    for (const auto& [arrow, shown] : {std::pair{left_, layout.LeftShown(row_, RowX())},
+                                       std::pair{right_, layout.RightShown(row_, RowX())}})
+        if (arrow) {
+            arrow->SetActive(shown);
+            EnableArrow(arrow, true);
+        }
 }
 
 void MagicBoxView::Slide(float by) {
@@ -137,9 +157,19 @@ void MagicBoxView::Slide(float by) {
     }
 }
 
-void MagicBoxView::MoveLeft() { Slide(layout.LeftSlide(row_, RowX())); }
+// The arrow stays disabled while the row slides, so a second touch cannot start a
+// slide from half-way and leave the row between two icons.
+void MagicBoxView::MoveLeft() {
+    if (!ArrowEnabled(left_)) return;
+    EnableArrow(left_, false);
+    Slide(layout.LeftSlide(row_, RowX()));
+}
 
-void MagicBoxView::MoveRight() { Slide(-layout.RightSlide(row_, RowX())); }
+void MagicBoxView::MoveRight() {
+    if (!ArrowEnabled(right_)) return;
+    EnableArrow(right_, false);
+    Slide(-layout.RightSlide(row_, RowX()));
+}
 
 void MagicBoxView::Sure() {
     if (!source_) return;

@@ -6,6 +6,7 @@
 #include "engine/ui/UISprite.h"
 #include "items/core/Item.h"
 #include "items/jewels/JewelItem.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::Inventory {
 
@@ -90,7 +91,10 @@ void JewelIcon::UpdateView(const std::string& asset, int colour, int level, int 
         Sprite(Dot(k) + "/Essence", "T_JW_Craft" + std::to_string((craftLevel - 1) / kDots + 3));
     }
     ShowPart("Image", true);
-    Sprite("Image", asset);
+    // The picture is the jewel's own texture, loaded by its asset name.
+    if (auto* image = GetGameObject()->GetComponentAt<CommonUI::UIImage>("Image");
+        image && image->LoadAssetName() != asset)
+        image->LoadImage(asset, false, true, {});
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Level"))
         label->text(level > kTopShownLevel ? std::string() : "+" + std::to_string(level));
 }

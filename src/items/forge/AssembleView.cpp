@@ -40,7 +40,8 @@ using Inventory::PackSortType;
 
 constexpr PackSortType kTabLists[3] = {PackSortType::Pack_EquipAssemble, PackSortType::Pack_HeroAssemble,
                                        PackSortType::Pack_SealAssemble};
-constexpr int kHintTexts[3] = {560, 561, 562};
+// What the empty left panel asks for, by tab.
+constexpr std::string_view kHintTexts[4] = {"560", "561", "562", "assemblePlus1"};
 constexpr int kKindTexts[3] = {555, 554, 557};
 
 const Core::PB::ItemAssembleConfig* RecipeOf(const Inventory::Item* item) {
@@ -93,6 +94,7 @@ void AssembleView::Awake() {
     const std::pair<const char*, void (AssembleView::*)()> buttons[] = {
         {"BtnAssemble", &AssembleView::OnClickAssemble},
         {"BtnBatch", &AssembleView::BatchAssemble},
+        {"BtnSelect", &AssembleView::OnClickSelect},
         {"BtnToBreak", &AssembleView::ToBreakClick},
         {"BtnClose", &AssembleView::Close}};
     for (const auto& [name, action] : buttons)
@@ -141,6 +143,8 @@ void AssembleView::initButtons() {
     ShowObject(tabButton2_, pellets);
     if (model) model->OpenAssemblePanel();
 }
+
+void AssembleView::OnClickSelect() { SetSelected(itemList_.empty() ? nullptr : itemList_.front()); }
 
 void AssembleView::ToBreakClick() {
     if (menuManager) menuManager->OpenMenu(kBreakMenu);
@@ -222,7 +226,7 @@ void AssembleView::SetSelected(ItemPtr item) {
     ShowObject(nonselected_, !shard);
     CommonUI::ItemIcon* shardIcon = shardIcon_.Get();
     if (!shard) {
-        const int tab = std::clamp(currentToggle_, 0, 2);
+        const int tab = std::clamp(currentToggle_, 0, kPelletTab);
         SetLabel("Nonselected", Utils::Localized::Instance().Replace(kHintTexts[tab]));
         if (shardIcon) {
             shardIcon->MItem(nullptr);

@@ -86,6 +86,9 @@ public:
     void BatchAssemble();
     // The quality picker's ticked representatives: every listed pellet material of their colours.
     void onSelectPlusKindItem(const std::vector<ItemPtr>& representatives);
+    // Shows the first listed item in the left panel: its recipe for a shard, else the
+    // tab's hint.
+    void OnClickSelect();
     // Opens the break window.
     void ToBreakClick();
     void UpdatePack();

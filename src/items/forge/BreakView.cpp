@@ -20,6 +20,7 @@
 #include "player/CurrencyType.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
+#include "widgets/controls/TabMarks.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <algorithm>
@@ -105,6 +106,7 @@ void BreakView::OnToggle(int tab) {
     if (tab == currentTab_ || tab < 0 || tab >= BreakRules::kTabCount) return;
     itemList_ = TabList(tab);
     currentTab_ = tab;
+    Widgets::MarkSelectedTab(GetGameObject()->FindChild("Tabs"), tab);
     picks_.Clear();
     if (grid_) {
         grid_->ResetPosition();

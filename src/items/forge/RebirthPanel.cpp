@@ -27,6 +27,8 @@ void RebirthPanel::OnEnable() {
     OpenShow();
     Inventory::ItemGrid* grid = front_.Grid();
     if (grid) {
+        // Its icons carry the names that guides and scripts find them by, as in the window.
+        grid->NameIcons();
         grid->ResetPosition();
         grid->OnClickItem = [this](CommonUI::ItemIcon* icon) { front_.OnClickItem(icon); };
     }

@@ -4,7 +4,9 @@
 #include "engine/ui/UIEvents.h"
 #include "items/forge/ForgeViewKit.h"
 #include "items/forge/RebirthPanel.h"
+#include "items/forge/RebirthRules.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/controls/TabMarks.h"
 
 #include <string>
 
@@ -20,6 +22,12 @@ void SeikoFurnaceView::Awake() {
         for (int tab = 0; Engine::GameObject* button = tabs->FindChild("Tab" + std::to_string(tab)); ++tab)
             Engine::UIEventListener::Get(button)->onClick = {
                 [this, tab](Engine::GameObject*) { restTab(tab); }, this, "restTab"};
+    // The rebirth tab's mode buttons show the rebirth panel in their mode.
+    if (!panelList_.empty())
+        for (int mode = 0; mode < RebirthRules::kModes; ++mode)
+            if (Engine::GameObject* button = panelList_.front()->FindChild("Mode" + std::to_string(mode)))
+                Engine::UIEventListener::Get(button)->onClick = {
+                    [this, mode](Engine::GameObject*) { ResetView(mode); }, this, "ResetView"};
     Engine::UIEventListener::BindClicks(self, this, {{"BtnClose", [this] {
                                                           if (menuManager) menuManager->CloseMenu(kMenuId);
                                                       }}});
@@ -36,6 +44,7 @@ void SeikoFurnaceView::Start() {
 
 void SeikoFurnaceView::restTab(int tab) {
     currentTab_ = tab;
+    Widgets::MarkSelectedTab(GetGameObject()->FindChild("Tabs"), tab);
     for (std::size_t i = 0; i < panelList_.size(); ++i) panelList_[i]->SetActive(static_cast<int>(i) == tab);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The furnace window (menu 792): a row of tabs over its panels, tab i showing panel i;
 // it opens on tab 1. Resetting it to a rebirth mode selects tab 0 and shows the fifth
-// panel, the rebirth panel, in that mode (the home city opens it so for disruption).
+// panel, the rebirth panel, in that mode (the home city opens it so for disruption);
+// the mode buttons on tab 0's panel do the same for heroes, seals and equipment.
 
 #include "ui/framework/Window.h"
 

@@ -115,7 +115,7 @@ void RegisterItemIconTemplates() {
         });
     IconTemplatePart<CommonMoneyCell>("CommonMoneyCell");
     RegisterColorLabelTemplate();
-    UI::RegisterTemplateComponentExtending<UIImage>("Vek.Module.CommonUI.UIImage", "UITexture");
+    RegisterImageTemplate();
     // The hero card pictures' masks.
     IconTemplatePart<HollowTextureMask>("HollowTextureMask");
     IconTemplatePart<TextureMask>("TextureMask");

@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
 #include "engine/ui/TextureAsset.h"
+#include "ui/template/TemplateComponents.h"
 #include "widgets/icons/AssetLoad.h"
 
 namespace Vek::Module::CommonUI {
@@ -85,5 +86,9 @@ void UIImage::Clean() {
 }
 
 void UIImage::OnDestroy() { Clean(); }
+
+void RegisterImageTemplate() {
+    UI::RegisterTemplateComponentExtending<UIImage>("Vek.Module.CommonUI.UIImage", "UITexture");
+}
 
 } // namespace Vek::Module::CommonUI

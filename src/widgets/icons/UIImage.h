@@ -61,4 +61,8 @@ private:
     bool isResourceAsync = false;
 };
 
+// Registers the image for window templates as a texture widget, so a template gives it a
+// texture widget's size, depth and colour.
+void RegisterImageTemplate();
+
 } // namespace Vek::Module::CommonUI

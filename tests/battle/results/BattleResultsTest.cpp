@@ -97,6 +97,19 @@ TEST_F(ResultWindowTest, ThePanelFollowsTheResultTypeAndTheOutcome) {
     }
 }
 
+// The music stops when the shown panel starts, once, and not for the panels left hidden.
+TEST_F(ResultWindowTest, TheShownPanelStopsTheMusicWhenItStarts) {
+    int stops = 0;
+    BattleResultPanel::stopMusic = [&stops] { ++stops; };
+    battle.resultVO.isWin = true;
+    window->NewCreatUIText(battle);
+    ASSERT_NE(Shown(), nullptr);
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_EQ(stops, 1);
+    BattleResultPanel::stopMusic = nullptr;
+}
+
 // The lord figure is made from the last template of side A's lord's sex and the outcome,
 // in place of the one before; without a lord, or without a template for its sex, the
 // panel makes none. Closing the result removes it and switches the figure's panel off.
@@ -214,6 +227,8 @@ TEST_F(ExpBarTest, AGainOverTwoLevelsLevelsUpTwiceAndKeepsWhatExceedsBothNeeds) 
         const auto row = table.find(level);
         return row != table.end() ? std::optional(row->second) : std::nullopt;
     };
+    std::vector<std::string> sounds;
+    bar->playSound = [&sounds](const char* clip) { sounds.emplace_back(clip); };
     battle.preLevel = 1;
     battle.preExp = 50;
     battle.getExp = 300;
@@ -221,6 +236,8 @@ TEST_F(ExpBarTest, AGainOverTwoLevelsLevelsUpTwiceAndKeepsWhatExceedsBothNeeds) 
     Run();
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(bar->levelUps, 2);
+    EXPECT_EQ(sounds, (std::vector<std::string>(2, "audio_BattleResult_MyHeroUpLevel")))
+        << "one per level-up";
     EXPECT_EQ(battle.preLevel, 3);
     // 50 + 300 - 100 - 100 = 150 of level 4's 200.
     EXPECT_NEAR(bar->upTotalBarWidth, 225.f, 0.5f);

@@ -32,7 +32,10 @@ TEST(BagRoadTest, TheBagOpensAChestAndSellsBreadAndShowsTheNewCounts) {
                                            "wait 0.5\n"
                                            "click Menu34\n"
                                            "wait 0.5\n"
+                                           "expect-shown ItemPack/Tabs/Tab0/Selected\n"
                                            "click ItemPack/Tabs/Tab4\n"
+                                           "expect-shown ItemPack/Tabs/Tab4/Selected\n"
+                                           "expect-gone ItemPack/Tabs/Tab0/Selected\n"
                                            "click " +
                                                cell +
                                                "4\n"

@@ -1,11 +1,13 @@
 // The forge's rebirth and break windows in play, run as a player would: the built client
 // against the loopback peers. The rebirth window lists the grown idle hero; reborn, the
 // server takes its growth back, refunds tickets and the item-get window shows them. The
-// heritage window picks a derived hero and checks the choice. An assembled sword is
-// broken on the break window and melted on the furnace. The home city's forge shows its
+// heritage window picks a derived hero and checks the choice. The furnace's rebirth tab
+// switches its rebirth panel's mode. An assembled sword is broken on the break window and
+// melted on the furnace. The home city's forge shows its
 // assembly bubble and red point while the pack holds shards enough for a recipe. The
 // "assemble all" question names the tab's kind, and the pellet tab's energy bar fills by the
 // chosen material before the assembly plays its effect and sound and sends the whole stack.
+// The select button shows the first listed shard's recipe, and on the pellet tab the hint.
 
 #include "proto/C_Hero_Revive_0x12C.h"
 #include "proto/C_Item_Break_0x3A.h"
@@ -108,6 +110,52 @@ TEST(ForgeRoadTest, TheHeritageWindowPicksADerivedHeroAndRefusesWithoutABase) {
         EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
 
+// The forge's disruption option opens the furnace at its rebirth panel in the disruption
+// mode; the rebirth tab's mode buttons switch that panel, and a hero reborn there is sent.
+TEST(ForgeRoadTest, TheFurnacesRebirthTabSwitchesModesAndRevivesAHero) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string disruptShot = kBuild + "/tests/e2e/items/furnace-disrupt.png";
+    const std::string heroShot = kBuild + "/tests/e2e/items/furnace-heroes.png";
+    for (const std::string& file : {disruptShot, heroShot}) std::filesystem::remove(file);
+    const std::string panel = "SeikoFurnaceView/Panels/Panel4/";
+    std::string steps;
+    for (const std::string& step : {std::string("wait-state 17"),
+                                    std::string("wait 0.5"),
+                                    std::string("tap ImperialCity/Map/StructureContainer/12/Image"),
+                                    std::string("wait 0.5"),
+                                    std::string("click ImperialCity/OptionView/Cells/630"),
+                                    std::string("wait 0.5"),
+                                    "expect-text " + panel + "BtnRebirth/Label 拆解",
+                                    std::string("expect-shown SeikoFurnaceView/Tabs/Tab0/Selected"),
+                                    "screenshot " + disruptShot,
+                                    std::string("click SeikoFurnaceView/Tabs/Tab1"),
+                                    std::string("expect-gone SeikoFurnaceView/Panels/Panel4"),
+                                    std::string("expect-gone SeikoFurnaceView/Tabs/Tab0/Selected"),
+                                    std::string("click SeikoFurnaceView/Tabs/Tab0"),
+                                    std::string("click SeikoFurnaceView/Panels/Panel0/Mode0"),
+                                    std::string("wait 0.3"),
+                                    std::string("expect-shown SeikoFurnaceView/Panels/Panel4"),
+                                    "click " + panel + "Grid/Items/IconContain/Icon0",
+                                    "expect-shown " + panel + "Left/IconCircle",
+                                    "expect-text " + panel + "BtnRebirth/Label 重生",
+                                    std::string("wait 0.5"),
+                                    "screenshot " + heroShot,
+                                    "click " + panel + "BtnRebirth",
+                                    std::string("wait 1"),
+                                    std::string("expect-shown ItemGetView")})
+        steps += step + "\n";
+    const std::string script = WriteScript("furnace-rebirth", steps);
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "furnace-rebirth");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto revived = ForgeRequests<Core::PB::C_Hero_Revive_0x12C>(peers);
+    ASSERT_EQ(revived.size(), 1u);
+    EXPECT_EQ(revived[0]->id, 7007u) << "the one idle hero with growth";
+    for (const std::string& file : {disruptShot, heroShot}) EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
 // A sword assembled from shards, then broken on the break window's equipment tab or
 // melted on the furnace's melt panel; the server answers either branch with its gains.
 TEST(ForgeRoadTest, AnAssembledSwordIsBrokenOrMelted) {
@@ -131,7 +179,10 @@ TEST(ForgeRoadTest, AnAssembledSwordIsBrokenOrMelted) {
     const Case cases[] = {{"break",
                            "click AssembleView/BtnToBreak\n"
                            "wait 0.5\n"
+                           "expect-shown BreakView/Tabs/Tab0/Selected\n"
                            "click BreakView/Tabs/Tab1\n"
+                           "expect-shown BreakView/Tabs/Tab1/Selected\n"
+                           "expect-gone BreakView/Tabs/Tab0/Selected\n"
                            "click BreakView/Grid/Items/IconContain/Icon0\n"
                            "expect-shown BreakView/Left/ItemIcon\n"
                            "click BreakView/BtnBreak\n",
@@ -279,6 +330,36 @@ TEST(ForgeRoadTest, TheBatchNamesItsKindAndThePelletTabFillsItsBarAndSendsTheSta
     ASSERT_EQ(requests.size(), 1u);
     ASSERT_EQ(requests[0]->item.size(), 1u);
     EXPECT_EQ(requests[0]->item[0] >> 16, 3u) << "the whole stack of three goes";
+}
+
+TEST(ForgeRoadTest, TheSelectButtonShowsTheFirstShardAndOnThePelletTabTheHint) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = FreshShot(kBuild + "/tests/e2e/items/forge-select.png");
+    const std::string script = WriteScript("forge-select",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "tap ImperialCity/Map/StructureContainer/12/Image\n"
+                                           "wait 0.5\n"
+                                           "click ImperialCity/OptionView/Cells/75\n"
+                                           "wait 1\n"
+                                           "expect-gone AssembleView/Group\n"
+                                           "click AssembleView/BtnSelect\n"
+                                           "expect-shown AssembleView/Group/ShardIcon\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click AssembleView/Tabs/Tab3\n"
+                                               "wait 0.5\n"
+                                               "click AssembleView/BtnSelect\n"
+                                               "expect-text AssembleView/Nonselected "
+                                               "\u8bf7\u9009\u62e9\u8981\u8f6c\u5316\u7684\u6750\u6599\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "forge-select");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 } // namespace

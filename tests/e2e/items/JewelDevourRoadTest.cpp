@@ -1,7 +1,8 @@
 // The jewel devour window as a player reaches it: the HUD's equipment button, the demo
 // rider's head and his sword, whose second socket holds a ruby, drawn with its picture, the
-// border of its colour and its level; the socket opens the jewel's detail and its devour
-// button the devour window, whose summary panel shows the ruby with its level and the
+// border of its colour and its level; the socket opens the jewel's detail, which draws the
+// ruby's picture and what its next level gives, and its devour button the devour window,
+// whose summary panel, above the candidates, shows the ruby with its level and the
 // next-level labels.
 
 #include "tests/e2e/road/ClientRunKit.h"
@@ -16,6 +17,7 @@ class JewelDevourRoadTest : public DemoRoadTest {};
 TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowAndItsSummary) {
     const std::string shot = FreshShot(kHere + "/jewel-devour.png");
     const std::string sockets = FreshShot(kHere + "/jewel-sockets.png");
+    const std::string detail = FreshShot(kHere + "/jewel-detail.png");
     const std::string equipment = "EquipmentWrapper/Equipment/";
     std::string steps;
     for (const std::string& step : {
@@ -33,7 +35,10 @@ TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowA
              "screenshot " + sockets,
              "click " + equipment + "Pages/Page0/Sockets/Socket1",
              std::string("expect-text JewelDetail/Name [10AFEA]Ruby[-]"),
+             std::string("expect-text JewelDetail/Desc/Type1 HP"),
+             std::string("expect-text JewelDetail/Desc/Value1 +80"),
              std::string("wait 0.5"),
+             "screenshot " + detail,
              std::string("click JewelDetail/BtnDevour"),
              std::string("expect-text JewelDevour/Summary/Name [10AFEA]Ruby[-]"),
              std::string("expect-text JewelDevour/Summary/Level 等级：[47AF2F]3[-]"),
@@ -53,6 +58,7 @@ TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowA
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(sockets) && std::filesystem::file_size(sockets) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(detail) && std::filesystem::file_size(detail) > 0) << run.output;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // out of its socket) into the pack.
 
 #include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // Boss phase: entering shows the boss screen in place of the camp map, under the clash's
 // main bar; the attack runs the own figure to the boss, sends the attack and plays the
 // boss battle, after which the bar is back on its boss panel with the new damage; the
-// rank button opens the guild's ranking.
+// rank button opens the guild's ranking and the reward button the rewards by damage.
 // Deployment: entering shows the guild's eleven carts on two pages; a cart's crew
 // window boards its empty slot, and the cart then carries the own mark. Transport:
 // entering shows the nine carts of the map; robbing a rival crew member plays the rob
 // battle (type 24), after which the map is back with the loot; the rob's replay then
-// plays from the replay window and is shared. The screenshots show the boss screen, the
-// deployment screen and the cart map.
+// plays from the replay window and is shared. The screenshots show the boss screen, its
+// reward list, the deployment screen and the cart map.
 
 #include "ClientRunKit.h"
 #include "proto/C_GuildClash_Rank_0x4D5.h"
@@ -86,6 +86,37 @@ TEST_F(GuildClashRoadTest, TheBossPhaseIsEnteredFromTheCampMapAttackedAndRanked)
     EXPECT_EQ(versions, (std::vector<std::uint32_t>{0})) << run.output;
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(GuildClashRoadTest, TheBossScreensRewardButtonListsTheRewardTableByDamage) {
+    peers.game.GuildClash().SetStatus(GuildBook::kDemoGuild, 1, 3600);
+    const std::string shot = kBuild + "/tests/e2e/road/guild-clash-boss-rewards.png";
+    std::filesystem::remove(shot);
+    // One row per row of the demo table, top down; the last reward, two million, is
+    // written in tens of thousands.
+    const std::string script =
+        WriteScript("guild-clash-rewards", ToEntry() +
+                                               "click GuildPldEntry/EnterBtn\n"
+                                               "expect-shown GuildPldBoss/RewardBtn\n"
+                                               "wait 0.5\n"
+                                               "click GuildPldBoss/RewardBtn\n"
+                                               "expect-shown GuildPldReward/cells/Cell0/hurtLabel\n"
+                                               "expect-text GuildPldReward/cells/Cell0/rewardLabel "
+                                               "[d7bd70]1500[-][e88d21]个[-]\n"
+                                               "expect-text GuildPldReward/cells/Cell4/rewardLabel "
+                                               "[d7bd70]200万[-][e88d21]个[-]\n"
+                                               "expect-gone GuildPldReward/cells/Cell5\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click GuildPldReward/CloseButton\n"
+                                               "expect-gone GuildPldReward/cells\n"
+                                               "expect-shown GuildPldBoss/RewardBtn\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-clash-rewards");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
@@ -184,7 +215,11 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     const std::string coolDownShot = kBuild + "/tests/e2e/road/guild-clash-cooldown.png";
     const std::string rankShot = kBuild + "/tests/e2e/road/guild-clash-rob-rank.png";
     const std::string ownHiddenShot = kBuild + "/tests/e2e/road/guild-clash-own-hidden.png";
-    for (const std::string& picture : {shot, replayShot, coolDownShot, rankShot, ownHiddenShot})
+    const std::string robPlayerShot = kBuild + "/tests/e2e/road/guild-clash-rob-player.png";
+    const std::string questShot = kBuild + "/tests/e2e/road/guild-clash-quests.png";
+    const std::string mapCrewShot = kBuild + "/tests/e2e/road/guild-clash-map-crew.png";
+    for (const std::string& picture :
+         {shot, replayShot, coolDownShot, rankShot, ownHiddenShot, robPlayerShot, questShot, mapCrewShot})
         std::filesystem::remove(picture);
     std::string carts;
     for (int k = 0; k < 9; ++k)
@@ -216,8 +251,18 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
                                  "click GuildPldCart/map/carts/Cart3/hit\n"
                                  "expect-shown GuildPldDeploy/CartUI\n"
                                  "wait 1\n"
+                                 "screenshot " +
+                                 mapCrewShot +
+                                 "\n"
                                  "click GuildPldDeploy/cells/cell0/hit\n"
                                  "expect-shown GuildPldPlayer/Btn\n"
+                                 // The rival's heroes as heads, over the cart's crew
+                                 // with its country's flag.
+                                 "expect-shown GuildPldPlayer/heroIconList\n"
+                                 "wait 0.3\n"
+                                 "screenshot " +
+                                 robPlayerShot +
+                                 "\n"
                                  "click GuildPldPlayer/Btn\n"
                                  "expect-shown BattleUI/Wave\n"
                                  "expect-shown BattleResult/Close\n"
@@ -276,6 +321,10 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
                                  "wait 0.5\n"
                                  "click GuildPldCart/Panel/QuestBtn\n"
                                  "expect-shown GuildPldQuest/itemParent/Quest1/getRewardButton\n"
+                                 "wait 0.3\n"
+                                 "screenshot " +
+                                 questShot +
+                                 "\n"
                                  "click GuildPldQuest/itemParent/Quest1/getRewardButton\n"
                                  "expect-shown ItemGetView/Confirm\n"
                                  "click ItemGetView/Confirm\n"
@@ -315,7 +364,8 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     EXPECT_EQ(versions, (std::vector<std::uint32_t>{1})) << run.output;
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
-    for (const std::string& picture : {shot, replayShot, coolDownShot, rankShot, ownHiddenShot})
+    for (const std::string& picture :
+         {shot, replayShot, coolDownShot, rankShot, ownHiddenShot, robPlayerShot, questShot, mapCrewShot})
         EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
             << run.output;
 }

@@ -4,12 +4,14 @@
 // after a claim or jumping after a claim-all.
 
 #include "GuildPldTestKit.h"
+#include "engine/ui/UIWidget.h"
 #include "guild/clash/view/GuildCartReplay.h"
 #include "guild/clash/view/GuildPldQuestView.h"
 #include "proto/C_GuildClash_Quest_0x4EA.h"
 #include "proto/C_GuildClash_Reports_0x4E8.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::GuildPlunder::Testing {
 namespace {
@@ -74,6 +76,9 @@ TEST_F(GuildCartReplayQuestTest, TabZeroListsRobberiesSufferedAndEachRowShowsIts
         EXPECT_EQ(Shown(row, "NotLost"), c.notLost) << c.tab << c.row;
         EXPECT_EQ(Shown(row, "sourceConst"), !c.notLost) << c.tab << c.row;
         EXPECT_EQ(Shown(row, "flagWin"), rows()[c.row]->source().isWin == 1);
+        // The resource icon stands only beside a figure.
+        EXPECT_EQ(Shown(row, "sourseIcon"), c.figure) << c.tab << c.row;
+        EXPECT_EQ(SpriteAtlas(row, "faction_sp"), "NationWarCountryAtlas") << c.tab << c.row;
         if (c.figure) {
             EXPECT_EQ(LabelText(row, "sourceValue"), Text(87) + "50");
         }
@@ -91,6 +96,20 @@ TEST_F(GuildCartReplayQuestTest, OpenQuestsStackDownFromTheTopAndShowTheirClaimO
     EXPECT_EQ(quests->items.front()->config->id(), 2);
     EXPECT_FLOAT_EQ(RowHeights(*quests).front(), 204.f);
     EXPECT_FLOAT_EQ(RowHeights(*quests).back(), -650.f);
+    // Quest 2's second reward stands on the first reward's line, inside its own row.
+    Engine::GameObject* second = quests->items.front()->GetGameObject();
+    const Engine::GameObject* extra = second->FindChild("item1");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_FLOAT_EQ(extra->LocalPosition().y, second->FindChild("item")->LocalPosition().y);
+    const Engine::GameObject* back = second->FindChild("background");
+    const auto* frame = back->GetComponent<Engine::UIWidget>();
+    EXPECT_LT(std::abs(extra->LocalPosition().y - back->LocalPosition().y), frame->height() / 2.f);
+    // The row's picture is drawn over the row's background, at the picture's place.
+    const auto* picture = second->GetComponentAt<CommonUI::UIImage>("image");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->LoadAssetName(), quests->items.front()->config->Icon());
+    EXPECT_GT(picture->depth(), frame->depth());
+    EXPECT_EQ(second->GetComponentAt<Engine::UISprite>("image"), nullptr);
     // Quest 4 needs 400: reached exactly; quest 5 not.
     EXPECT_TRUE(Shown(quests->items[1]->GetGameObject(), "getRewardButton"));
     EXPECT_FALSE(Shown(quests->items[2]->GetGameObject(), "getRewardButton"));

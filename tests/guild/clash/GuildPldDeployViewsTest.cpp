@@ -17,6 +17,9 @@
 #include "proto/C_GuildClash_Rob_0x4E1.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeroIconList.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::GuildPlunder::Testing {
 namespace {
@@ -49,6 +52,14 @@ protected:
         crew->SetDeployData(&cart, 1);
         Seconds(1.0 / 60.0);
         return crew;
+    }
+    static std::vector<const CommonUI::HeadIcon*> ShownHeads(const GuildPldPlayerView& window) {
+        std::vector<const CommonUI::HeadIcon*> shown;
+        if (Engine::GameObject* list = window.GetGameObject()->FindChild("heroIconList"))
+            for (Engine::GameObject* head : list->Children())
+                if (const auto* icon = head->GetComponent<CommonUI::HeadIcon>(); icon && head->ActiveSelf())
+                    shown.push_back(icon);
+        return shown;
     }
     GuildPldCartVO Entry(std::uint32_t id, int robbed, bool npc = false, std::uint64_t legion = 0) {
         GuildPldCartVO entry;
@@ -205,6 +216,7 @@ TEST_F(GuildPldDeployViewsTest, AMapCartShowsItsCrewAndWhatItStillCarries) {
         EXPECT_TRUE(Shown(self, "CartUI"));
         EXPECT_FALSE(Shown(self, "DeployUI"));
         EXPECT_EQ(LabelText(self, "CartUI/CartSourceLabel"), std::to_string(c.left));
+        EXPECT_EQ(SpriteAtlas(self, "CartUI/FactionFlag"), "NationWarCountryAtlas");
         EXPECT_EQ(Shown(self, "cells/cell1/playerContainer"), c.robbed.size() > 1);
         EXPECT_EQ(Shown(self, "cells/cell1/shadow"), c.robbed.size() == 1);
         Engine::Object::DestroyImmediate(self);
@@ -245,14 +257,22 @@ TEST_F(GuildPldDeployViewsTest, OnTheMapOwnMembersGetATipAndAnNpcOfARobbedCartIs
     mate.player->heros = {0x0307};
     mate.heroes.push_back(std::make_shared<Hero::HeroInfo>());
     mate.heroes.back()->config.id(7);
+    mate.heroes.back()->config.asset("hero7");
     window->SetPlayerData(mate, {mate.player, 0}, 0);
     Seconds(1.0 / 60.0);
     EXPECT_FALSE(Shown(window->GetGameObject(), "Btn"));
     EXPECT_TRUE(Shown(window->GetGameObject(), "tipLabel"));
-    const auto* head = window->GetGameObject()->GetComponentAt<Engine::UISprite>("heroIconList/head0");
-    ASSERT_NE(head, nullptr);
-    EXPECT_EQ(head->spriteName, "T_HeroHead_7");
-    EXPECT_FALSE(Shown(window->GetGameObject(), "heroIconList/head1"));
+    // Each hero is a head of the list that draws the hero's portrait.
+    const auto* heads = window->GetGameObject()->GetComponentAt<CommonUI::HeroIconList>("heroIconList");
+    ASSERT_NE(heads, nullptr);
+    ASSERT_EQ(heads->source().size(), 1u);
+    EXPECT_EQ(heads->source()[0], mate.heroes[0]);
+    const std::vector<const CommonUI::HeadIcon*> shown = ShownHeads(*window);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->source(), mate.heroes[0]);
+    const auto* portrait = shown[0]->GetGameObject()->GetComponentAt<CommonUI::UIImage>("heroImage");
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->LoadAssetName(), mate.heroes[0]->AssetHead());
 
     service.cartModel().currIndex = 1;
     service.cartModel().canAttack = false;

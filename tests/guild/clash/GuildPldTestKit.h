@@ -10,7 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "guild/clash/model/GuildPldService.h"
 #include "guild/clash/model/GuildPldSignal.h"
 #include "guild/clash/view/GuildPldViews.h"
@@ -66,6 +68,14 @@ inline Engine::AssetPtr Bundle() {
         row.id(id);
         row.name("quest" + std::to_string(id));
         row.totalSource(100 * id);
+        row.Icon("T_GuildPld_Quest" + std::to_string(id));
+        // Quest 2 gives two rewards.
+        for (int reward = 0; id == 2 && reward < 2; ++reward) {
+            PB::ItemNum item;
+            item.id(1 + reward);
+            item.num(10);
+            row.item.push_back(std::move(item));
+        }
         quests.push_back(std::move(row));
     }
     AddTable(list, "guild_clash_quest", quests);
@@ -255,6 +265,12 @@ protected:
     static bool Shown(const Engine::GameObject* at, const std::string& path) {
         const Engine::GameObject* child = at->FindChild(path);
         return child && child->ActiveInHierarchy();
+    }
+    // The atlas a sprite is cut from: without one it draws a plain box.
+    static std::string SpriteAtlas(const Engine::GameObject* at, const std::string& path) {
+        const Engine::GameObject* child = at->FindChild(path);
+        const auto* sprite = child ? child->GetComponent<Engine::UISprite>() : nullptr;
+        return sprite && sprite->atlas ? sprite->atlas->name : std::string();
     }
     static std::string LabelText(const Engine::GameObject* at, const std::string& path) {
         const Engine::GameObject* child = at->FindChild(path);

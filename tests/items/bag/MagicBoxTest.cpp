@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "items/bag/BagServices.h"
@@ -53,7 +54,8 @@ protected:
         icon->selected = Engine::GameObject::Create("Selected", cell);
         icon->maskedTexture =
             Engine::GameObject::Create("Picture", cell)->AddComponent<Widgets::MaskedHSLTexture>();
-        for (const char* part : {"Left", "Right", "Sure", "Close"}) Engine::GameObject::Create(part, window);
+        for (const char* part : {"Left", "Right", "Sure", "Close"})
+            Engine::GameObject::Create(part, window)->AddComponent<Engine::UICollider>();
         // The menu tween that grows the window in and shrinks it away, as the shipped window carries it.
         window->AddComponent<Engine::UIWidget>();
         window->AddComponent<UI::MenuTween>()->tweenType = UI::MenuTweenType::TweenScale1;
@@ -73,6 +75,9 @@ protected:
         return box;
     }
     bool Shown(const char* part) const { return view->GetGameObject()->FindChild(part)->ActiveSelf(); }
+    bool Touchable(const char* part) const {
+        return view->GetGameObject()->FindChild(part)->GetComponent<Engine::UICollider>()->Enabled();
+    }
     static Engine::Color Tint(const CommonUI::MagicBoxIcon* icon) { return icon->maskedTexture->hslAdjust; }
     void Seconds(double seconds) {
         for (int frames = static_cast<int>(seconds * 60 + 0.5); frames > 0; --frames) {
@@ -102,6 +107,27 @@ TEST_F(MagicBoxViewTest, AReusedWindowStartsFromAnEmptyRowAtItsStartPosition) {
     EXPECT_EQ(view->Container()->ChildCount(), 2u) << "the first box's icons are gone";
     EXPECT_EQ(view->Candidates()[1]->ItemId(), kWine);
     EXPECT_EQ(view->Candidates()[1]->Count(), 2);
+}
+
+TEST_F(MagicBoxViewTest, ASecondTouchWhileTheRowSlidesIsIgnoredAndTheRowStopsOnItsIcons) {
+    PB::ItemConfig row;
+    view->Open(Box(row, 6), 1);
+    const float move = view->layout.Place(6).move;
+    view->MoveRight();
+    EXPECT_FALSE(Touchable("Right")) << "the arrow rests while the row slides";
+    Seconds(0.05);
+    view->MoveRight();
+    Seconds(0.3);
+    EXPECT_NEAR(view->Container()->LocalPosition().x, -2 * move, 1e-3) << "one slide, to the last icons";
+    EXPECT_TRUE(Shown("Left"));
+    EXPECT_FALSE(Shown("Right"));
+    view->MoveLeft();
+    Seconds(0.05);
+    view->MoveLeft();
+    Seconds(0.3);
+    EXPECT_NEAR(view->Container()->LocalPosition().x, 0.f, 1e-3);
+    EXPECT_TRUE(Touchable("Right")) << "each slide's end takes touches again";
+    EXPECT_TRUE(Touchable("Left"));
 }
 
 TEST_F(MagicBoxViewTest, TheChoiceOpensTheBoxesForTheChosenCandidate) {

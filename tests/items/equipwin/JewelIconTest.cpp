@@ -1,5 +1,6 @@
-// A jewel icon: the empty socket's border alone, the quality border, the craft dots by
-// craft level with their places and colour sprites, and the level hidden above 15. A
+// A jewel icon: the empty socket's border alone, the quality border, the picture loaded
+// by the jewel's asset name, the craft dots by craft level with their places and colour
+// sprites, and the level hidden above 15. A
 // socket icon draws its jewel the same way from the jewel's picture, follows the jewel's
 // changes and its socket state's, and forgets neither when destroyed.
 
@@ -23,10 +24,13 @@ namespace {
 class JewelIconTest : public ::testing::Test {
 protected:
     JewelIconTest() {
+        Vek::Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Core::LoadCallback) {
+            asked.push_back(name);
+        };
         scene->MakeActive();
         Engine::GameObject* root = Engine::GameObject::Create("Icon");
-        for (const char* sprite : {"Back", "Image"})
-            Engine::GameObject::Create(sprite, root)->AddComponent<Engine::UISprite>();
+        Engine::GameObject::Create("Back", root)->AddComponent<Engine::UISprite>();
+        Engine::GameObject::Create("Image", root)->AddComponent<CommonUI::UIImage>();
         Engine::GameObject::Create("Level", root)->AddComponent<Engine::UILabel>();
         for (int k = 0; k < JewelIcon::kDots; ++k) {
             Engine::GameObject* dot = Engine::GameObject::Create("Dot" + std::to_string(k), root);
@@ -35,7 +39,10 @@ protected:
         }
         icon = root->AddComponent<JewelIcon>();
     }
-    ~JewelIconTest() override { scene.reset(); }
+    ~JewelIconTest() override {
+        scene.reset();
+        Vek::Engine::UIAssetLoad::Hook() = nullptr;
+    }
     std::string SpriteAt(const std::string& path) const {
         return icon->GetGameObject()->GetComponentAt<Engine::UISprite>(path)->spriteName;
     }
@@ -47,6 +54,7 @@ protected:
     }
 
     std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>();
+    std::vector<std::string> asked;
     JewelIcon* icon = nullptr;
 };
 
@@ -67,7 +75,8 @@ TEST_F(JewelIconTest, CraftLevelsShowTheirDotsAndColours) {
     icon->UpdateView("Gem_23", 4, 3, 0);
     EXPECT_EQ(DotsShown(), 0) << "no craft, no dots";
     EXPECT_EQ(SpriteAt("Back"), "T_JW_Border4");
-    EXPECT_EQ(SpriteAt("Image"), "Gem_23");
+    EXPECT_EQ(asked, std::vector<std::string>{"Gem_23"})
+        << "the picture is the jewel's texture, loaded once by its asset name";
     EXPECT_EQ(icon->GetGameObject()->GetComponentAt<Engine::UILabel>("Level")->text(), "+3");
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "items/bag/BagServices.h"
 #include "items/core/ItemGrid.h"
@@ -181,6 +182,28 @@ TEST_F(RebirthTest, TheFurnaceOpensOnTab1AndItsResetShowsTheRebirthPanelInTheMod
     ASSERT_NE(furnace->Rebirth(), nullptr);
     EXPECT_EQ(furnace->Rebirth()->Front().Mode(), RebirthRules::kDisruptMode);
     EXPECT_TRUE(furnace->Rebirth()->IsOpen());
+}
+
+// The rebirth tab's mode buttons lead to the rebirth panel in each mode.
+TEST_F(RebirthTest, TheFurnacesModeButtonsShowTheRebirthPanelInTheirMode) {
+    Engine::GameObject* window = Engine::GameObject::Create("SeikoFurnaceView");
+    Engine::GameObject* panels = Engine::GameObject::Create("Panels", window);
+    for (int i = 0; i < 5; ++i) Engine::GameObject::Create("Panel" + std::to_string(i), panels);
+    std::vector<Engine::GameObject*> modes;
+    for (int mode = 0; mode < RebirthRules::kModes; ++mode)
+        modes.push_back(
+            Engine::GameObject::Create("Mode" + std::to_string(mode), panels->FindChild("Panel0")));
+    panels->FindChild("Panel4")->AddComponent<RebirthPanel>();
+    auto* furnace = window->AddComponent<SeikoFurnaceView>();
+    furnace->restTab(0);
+    for (const int mode : {RebirthRules::kSealMode, RebirthRules::kHeroMode, RebirthRules::kDisruptMode}) {
+        Engine::GameObject* button = modes[static_cast<std::size_t>(mode)];
+        Engine::UIEventListener::Get(button)->onClick(button);
+        EXPECT_TRUE(panels->FindChild("Panel4")->ActiveSelf()) << mode;
+        EXPECT_TRUE(panels->FindChild("Panel0")->ActiveSelf())
+            << mode << ": the buttons stay to switch again";
+        EXPECT_EQ(furnace->Rebirth()->Front().Mode(), mode);
+    }
 }
 
 // A guide step of the rebirth window as the guide hands it over: its item id and the grid element.

@@ -7,6 +7,7 @@
 #include "widgets/controls/PagePoints.h"
 #include "widgets/controls/TabButton.h"
 #include "widgets/controls/TabButtonList.h"
+#include "widgets/controls/TabMarks.h"
 #include "widgets/controls/UIDragScrollPage.h"
 #include "widgets/controls/UISound.h"
 
@@ -136,6 +137,23 @@ TEST_F(TabControlsTest, TabBarStacksTabsDownwardsWithTheGap) {
     bar->SetToggleEnable(1, false);
     bar->SetSelect(1);
     EXPECT_EQ(dispatched, (std::vector<int>{2}));
+}
+
+// A plain strip shows the selected look on the chosen tab only; a tab without a look is left alone.
+TEST_F(TabControlsTest, APlainStripShowsTheSelectedLookOnTheChosenTabOnly) {
+    GameObject* strip = GameObject::Create("Tabs");
+    std::vector<GameObject*> looks;
+    for (int i = 0; i < 3; ++i)
+        looks.push_back(GameObject::Create("Selected", GameObject::Create("Tab" + std::to_string(i), strip)));
+    GameObject::Create("Tab3", strip);
+    MarkSelectedTab(strip, 1);
+    EXPECT_FALSE(looks[0]->ActiveSelf());
+    EXPECT_TRUE(looks[1]->ActiveSelf());
+    EXPECT_FALSE(looks[2]->ActiveSelf());
+    MarkSelectedTab(strip, 2);
+    EXPECT_FALSE(looks[1]->ActiveSelf());
+    EXPECT_TRUE(looks[2]->ActiveSelf());
+    MarkSelectedTab(nullptr, 0);
 }
 
 TEST_F(TabControlsTest, PageDotsAreCentredAndOneIsLit) {

@@ -3,6 +3,7 @@
 #include "battle/ai/effects/DamageCalculator.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/units/Buff.h"
+#include "battle/core/units/BuffContainer.h"
 #include "battle/core/units/HeroAI.h"
 #include "core/Debugger.h"
 
@@ -53,7 +54,7 @@ void DamageEffect::NormalDamage(const DamageParam& param) {
     hit.hasDamageVO = true;
     DamageVO& figure = hit.damageVO;
     figure.Reset();
-    figure.heroType = HeroType::Physic;
+    figure.heroType = source->heroType;
     figure.damageType = data.damageType;
     figure.attackType = data.attackType;
     figure.damageRange = data.damageRange;
@@ -62,7 +63,13 @@ void DamageEffect::NormalDamage(const DamageParam& param) {
     figure.ignoreParry = data.ignoreParry;
     figure.giveMp = data.giveMp;
     source->CalcIgnorePropertyDamage(hit);
-    const float factor = param.factor != 0.0f ? param.factor : data.factor;
+    float factor = param.factor != 0.0f ? param.factor : data.factor;
+    // A record may grow with the stacks of a buff on the target.
+    if (data.factorData != nullptr && data.factorData->buffStackNum != nullptr)
+        factor *=
+            static_cast<float>(target.buffContainer != nullptr
+                                   ? target.buffContainer->BuffStackNum(data.factorData->buffStackNum->uid)
+                                   : 0);
     if (data.damageType == DamageKind::PERCENT) {
         figure.value = data.percentOf == PercentOf::TargetHpMax   ? target.hpMax * factor
                        : data.percentOf == PercentOf::CasterHpMax ? source->hpMax * factor
@@ -107,6 +114,7 @@ void DamageEffect::CounterDamage(const DamageParam& param) {
     reply.owner = param.hitVO->owner;
     reply.caster = &counter;
     reply.mainTarget = param.caster;
+    ApplyPropModify(counter, data.propadd);
     DamageVO& figure = reply.damageVO;
     figure.damageType = data.damageType;
     figure.attackType = data.attackType;
@@ -118,6 +126,7 @@ void DamageEffect::CounterDamage(const DamageParam& param) {
     figure.value = basis * (param.factor != 0.0f ? param.factor : data.factor);
     figure.value = RestrictDamageValue(counter, counter, figure.value);
     DoDamage(reply, counter, *param.caster->GetRootSummoner());
+    RemovePropModify(counter, data.propadd);
 }
 
 double DamageEffect::RestrictDamageValue(const UnitAI& target, const UnitAI& source, double value) const {

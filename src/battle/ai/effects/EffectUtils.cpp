@@ -21,6 +21,8 @@
 #include "battle/core/world/BattleUtility.h"
 #include "battle/core/world/HitVO.h"
 #include "core/Debugger.h"
+#include "devtools/battlelog/DebugBattle.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -500,6 +502,11 @@ std::vector<UnitAI*> EffectUtils::GetRandomUnits(const std::vector<UnitAI*>& all
         const int index = BattleUtility::RandomRange(0, static_cast<int>(kept.size()));
         if (BattleUtility::battleTime) ++BattleUtility::battleTime->randomIndex;
         kept.erase(kept.begin() + index);
+    }
+    if (DevTools::DebugBattle::ComposesLog(Engine::Application::IsDevelopmentBuild())) {
+        std::string line = "select  targets  ";
+        for (const UnitAI* unit : kept) line += "    " + unit->GetGameObject()->Name();
+        DevTools::DebugBattle::Log(line);
     }
     return kept;
 }

@@ -19,6 +19,8 @@ void FxEffect::Start(const FxParam& param) {
                                       : presenter.Visual(&data, *param.target);
     if (effectObject_ == nullptr)
         effectObject_ = Engine::GameObject::Create(std::string(data.Name()), BattleUtility::BattleObject());
+    // A shown visual is heard as well; a headless battle has only its placeholder.
+    if (!BattleUtility::LogicOnly) BattleUtility::PlayAudio(data.audioGUIDLoader);
 }
 
 Engine::GameObject* FxEffect::Play(const FxData* record, UnitAI& on) {

@@ -133,21 +133,20 @@ void ShieldEffect::HandleBeforeDamage(HitVO& hit) {
     if (data.shieldType == ShieldType::Magic && figure.attackType == AttackType::Attack) return;
     if (!figure.isShield) figure.valueBeforeShield = figure.value;
     isBroken = shieldPoint_ <= figure.value;
-    bool gone = false;
     if (isBroken) {
         figure.value -= shieldPoint_;
         collectDamage += shieldPoint_;
         shieldPoint_ = 0.0;
-        gone = true;
     } else {
         shieldPoint_ -= figure.value;
         collectDamage += figure.value;
         figure.value = 0.0;
-        gone = shieldPoint_ == 0.0;
     }
+    // A used-up shield ends (laying its broken or unbroken buffs) before it strikes back;
+    // the container keeps the effect for the battle, so it may still strike.
+    if (shieldPoint_ == 0.0) Remove();
     figure.isShield = true;
     TriggerDamage(hit);
-    if (gone) Remove();
 }
 
 void ShieldEffect::TriggerDamage(HitVO& hit) {

@@ -33,6 +33,8 @@ constexpr int kEng = 83;
 constexpr int kMpAtkAdd = static_cast<int>(EffectPropertyId::MpAtkAdd);
 constexpr int kHpLowerBound = static_cast<int>(EffectPropertyId::HPLowerBound);
 constexpr int kHpAdd = 3, kHpPer = 4;
+// The living figures' sorting layer, above the fallen ones'.
+constexpr int kLivingLayer = 1;
 
 bool InState(UnitAI& unit, StateEffectType type) { return unit.InEffectState(static_cast<int>(type)); }
 
@@ -222,6 +224,10 @@ void ReviveEffect::Start(const ReviveData& data, const DamageParam& param) {
         object->SetLocalPosition(BattleUtility::battleSchedular->GetRevivePoint(target->side));
     if (target->formationTransform != nullptr) target->formationTransform->SetPosition(object->Position());
     target->state(UnitState::IDLE);
+    // The fallen figure stands again, at once, among the living.
+    BattlePresenter::Current().AvatarAction(*target, "idle");
+    BattlePresenter::Current().Fade(*target, true);
+    BattlePresenter::Current().Layer(*target, kLivingLayer);
     if (target->buffContainer != nullptr) target->buffContainer->RemoveAll();
     target->SetInitializeInitBuff();
     target->SetHp(target->hpMax * data.hpPercent, target->hpMax);

@@ -211,6 +211,7 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
     HeroAI* hero = object->AddComponent<HeroUnit>();
     hero->unitData = &heroData;
     hero->heroProp = CloneSet(heroInfo);
+    hero->heroType = static_cast<HeroType>(heroInfo.config.heroType);
     hero->type = BattleUnitType::Hero;
     hero->board = board;
     hero->searchType = SearchType::CHESSBOARD;

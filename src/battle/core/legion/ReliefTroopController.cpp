@@ -61,8 +61,8 @@ void ReliefTroopController::ListenToLords() {
 
 bool ReliefTroopController::battleHasRef() const {
     const IBattleWorld* world = BattleUtility::battleSchedular;
-    return battleVO != nullptr && world != nullptr && (battleVO->isPvP || state == Enter) &&
-           legionA != nullptr && legionB != nullptr;
+    return battleVO != nullptr && world != nullptr && !world->HasEnded() &&
+           (battleVO->isPvP || state == Enter) && legionA != nullptr && legionB != nullptr;
 }
 
 int ReliefTroopController::CellOf(int rangeType) const {

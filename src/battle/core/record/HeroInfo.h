@@ -23,11 +23,13 @@ namespace Vek::Module::Battle {
 
 class EffectEntry;
 
-// The configuration row's fields a battle reads: class 1 is a siege troop.
+// The configuration row's fields a battle reads: class 1 is a siege troop; the hero type
+// (Physic 1, Magic 2) chooses the defence the hero's strikes meet.
 struct HeroConfig {
     int id = 0;
     int clazz = 0;
     int formation = 0;
+    int heroType = 1;
 };
 
 // A hero's attribute holder: its set and the level its values are read at.

@@ -23,6 +23,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/DestroyMarks.h"
 #include "engine/scene/GameObject.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -807,16 +808,19 @@ void BattleWorld::IdleBeforeBattle(bool idle) {
     BattleIdle(idle);
 }
 
+int BattleWorld::ReliefLevel(const BattleVO* battle, int side) {
+    if (battle == nullptr) return 0;
+    // Side A's heroes come at the player's level; the other side's at its player's, or at
+    // the enemy level of a battle against no player.
+    if (side == 0) return battle->playerA != nullptr ? battle->playerA->level : 0;
+    return battle->playerB != nullptr ? battle->playerB->level : battle->enemyLevel;
+}
+
 HeroAI* BattleWorld::AddTroopToLegion(UnitAI* legionUnit, const TroopData* troop, int order,
                                       std::shared_ptr<HeroInfo> holder) {
     Legion* legion = legionUnit == legionA ? legionA : legionUnit == legionB ? legionB : nullptr;
     if (legion == nullptr || troop == nullptr || troop->heroData == nullptr) return nullptr;
-    // Side A's heroes come at the player's level, the others at the enemy's.
-    const BattleVO::HeroInfos* own =
-        battleVO != nullptr && legion->side == 0 ? &battleVO->heroInfosA : nullptr;
-    const int level = own != nullptr && !own->empty() && own->front()->heroProp
-                          ? own->front()->heroProp->level
-                          : (battleVO != nullptr ? battleVO->enemyLevel : 1);
+    const int level = ReliefLevel(battleVO, legion->side);
     // A hero who joins late is cast by hand like the others: its casts go into the replay too.
     HeroAI* hero =
         holder

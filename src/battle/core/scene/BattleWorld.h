@@ -103,6 +103,7 @@ public:
     int PauseBattle(int type, bool pauseTime) override;
     void ResumeBattle(int type, int id) override;
     bool IsBattling() const override { return state() == BattleState::BATTLE; }
+    bool HasEnded() const override { return state() == BattleState::END; }
     int TimeLeft() const override;
     const Legion* SideA() const override { return legionA; }
     const Legion* SideB() const override { return legionB; }
@@ -117,6 +118,8 @@ public:
     void BattleIdle(bool idle) { pause = idle; }
     void SetInCinema(bool on) override;
     void IdleBeforeBattle(bool idle) override;
+    // The level of heroes a relief brings to a side.
+    static int ReliefLevel(const BattleVO* battle, int side);
     HeroAI* AddTroopToLegion(UnitAI* legion, const TroopData* troop, int cell,
                              std::shared_ptr<HeroInfo> holder = nullptr) override;
     const OptionalData* OptionalDataOf(const UnitAI* legion) const override;

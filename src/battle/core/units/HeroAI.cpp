@@ -471,6 +471,7 @@ HeroAI* HeroAI::MakeCopyTo(Engine::GameObject& go, bool bChess, bool bOccupyNode
     copy->attackTarget(attackTarget());
     copy->board = board;
     copy->heroProp = heroProp;
+    copy->heroType = heroType;
     copy->unitData = unitData;
     // The same container: what the copy's strikes read of buffs is its origin's.
     copy->buffContainer = buffContainer;

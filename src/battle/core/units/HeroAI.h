@@ -108,6 +108,8 @@ public:
     // the record's skill.
     static const SkillData* ChooseActiveSkill(const HeroData& record, bool violet, bool fullEnergy,
                                               bool legend, bool skillExUnlocked, bool red, int upstepLevel);
+    // Physic strikes meet the receiver's physical defence, the others its magic defence.
+    HeroType heroType = HeroType::Physic;
     bool isViolet = false;
     bool isLegend = false;
     // A legend hero awakened by its legend effect; its next basic attack is the extra one.

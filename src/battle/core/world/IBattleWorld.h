@@ -26,6 +26,8 @@ public:
     virtual void ResumeBattle(int pauseType, int id) = 0;
     // Whether the fight itself runs (not its set-up, waves' entries or end).
     virtual bool IsBattling() const = 0;
+    // Whether the battle has come to its end (its result is being shown or settled).
+    virtual bool HasEnded() const { return false; }
     // The battle record's time left in whole seconds; 0 without a record.
     virtual int TimeLeft() const { return 0; }
     // The player's side (A), the other (B), and whether the battle is between players;

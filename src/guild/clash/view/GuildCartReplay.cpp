@@ -69,6 +69,7 @@ void GuildCartReplayCell::UpdateView() {
     const bool figure =
         Guild::ChildAt(self, "sourceConst") && Guild::ChildAt(self, "sourceConst")->ActiveSelf();
     Guild::SetShown(self, "sourceValue", figure);
+    Guild::SetShown(self, "sourseIcon", figure);
     if (figure && views && views->service)
         Guild::SetLabel(self, "sourceValue",
                         Kit::Caption(kLoadText, std::to_string(views->service->LostSource(

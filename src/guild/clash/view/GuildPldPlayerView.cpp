@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "guild/clash/model/GuildPldService.h"
 #include "guild/clash/view/GuildPldViewKit.h"
 #include "guild/clash/view/GuildPldViews.h"
@@ -10,6 +9,7 @@
 #include "heroes/core/HeroInfo.h"
 #include "player/account/UserData.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/HeroIconList.h"
 #include "widgets/icons/PlayerWidgets.h"
 
 #include <algorithm>
@@ -18,7 +18,6 @@ namespace Vek::Module::GuildPlunder {
 namespace {
 
 constexpr float kIconGap = 10.f;
-constexpr const char* kHeadSprite = "T_HeroHead_";
 
 template <class T>
 const T* PlayerArgAt(const UI::Parameters& args, std::size_t index) {
@@ -77,7 +76,7 @@ void GuildPldPlayerView::SetPlayerData(const GPReadyCartVO& readyVO, const GPRea
     playerPos = playerVO.Pos;
     if (playerPos >= 0 && static_cast<std::size_t>(playerPos) < readyVO.heroInfos.size())
         for (const GPReadyHero& hero : readyVO.heroInfos[static_cast<std::size_t>(playerPos)])
-            heroes.push_back(hero.heroId);
+            if (hero.info) heroes.push_back(hero.info);
 }
 
 void GuildPldPlayerView::SetPlayerData(const GuildPldCartVO& cartVO, const GPReadyPlayerVo& playerVO,
@@ -88,7 +87,7 @@ void GuildPldPlayerView::SetPlayerData(const GuildPldCartVO& cartVO, const GPRea
     player = playerVO.player;
     playerPos = playerVO.Pos;
     for (const auto& hero : cartVO.heroes)
-        if (hero) heroes.push_back(static_cast<int>(hero->config.id()));
+        if (hero) heroes.push_back(hero);
     robbedCount = cartVO.robbedCount;
     selfRobStatus = cartVO.slefRobStatus;
     isNpc = cartVO.isNpc;
@@ -136,24 +135,19 @@ void GuildPldPlayerView::UpdateBtn() {
     Guild::SetLabel(self, "Btn/btnLabel", Kit::Text(btnText[0]));
 }
 
-void GuildPldPlayerView::ShowHeads(const std::vector<int>& ids) {
-    Engine::GameObject* list = Guild::ChildAt(GetGameObject(), "heroIconList");
+void GuildPldPlayerView::ShowHeads(const std::vector<std::shared_ptr<Hero::HeroInfo>>& shown) {
+    auto* list = GetGameObject()->GetComponentAt<CommonUI::HeroIconList>("heroIconList");
     if (!list) return;
-    int k = 0;
-    for (Engine::GameObject* head : list->Children()) {
-        const int id = static_cast<std::size_t>(k) < ids.size() ? ids[static_cast<std::size_t>(k)] : 0;
-        head->SetActive(id != 0);
-        if (auto* sprite = head->GetComponent<Engine::UISprite>())
-            sprite->spriteName = id != 0 ? kHeadSprite + std::to_string(id) : std::string();
-        ++k;
-    }
+    std::vector<std::shared_ptr<CommonUI::IHeadHero>> heads(shown.begin(), shown.end());
+    if (heads.size() > kHeroSlots) heads.resize(kHeroSlots);
+    list->source(heads);
 }
 
 void GuildPldPlayerView::updateInfo() {
     Engine::GameObject* self = GetGameObject();
     Guild::SetShown(self, "robedCount", panelIndex == kCartPanel);
     if (auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(player);
-    ShowHeads(player ? heroes : std::vector<int>{});
+    ShowHeads(player ? heroes : std::vector<std::shared_ptr<Hero::HeroInfo>>{});
     Guild::SetLabel(self, "player_name", player ? player->StepAndName() : std::string());
     Guild::SetLabel(
         self, "battle_label",
@@ -188,8 +182,11 @@ void GuildPldPlayerView::updateCartInfo() {
                         Kit::Caption(kLoadText, std::to_string(service->LostSource(quality, playerPos, 1))));
     if (!isNpc || !player) return;
     const GPNpcLegion* row = service->GetNpcLegion(static_cast<int>(player->params2 & 0xFFFFFFFFu));
-    const std::array<int, kHeroSlots> npc = GetNpcHeros(row);
-    ShowHeads(std::vector<int>(npc.begin(), npc.end()));
+    std::vector<std::shared_ptr<Hero::HeroInfo>> npc;
+    for (const int id : GetNpcHeros(row))
+        if (id != 0)
+            if (auto hero = Hero::HeroInfo::CreateInstance(id, false)) npc.push_back(std::move(hero));
+    ShowHeads(npc);
     Guild::SetLabel(self, "battle_label",
                     Kit::Caption(kBattlePointText, std::to_string(row ? row->battlePoint() : 0)));
 }

@@ -13,6 +13,10 @@
 #include <optional>
 #include <vector>
 
+namespace Vek::Module::Hero {
+class HeroInfo;
+}
+
 namespace Vek::Module::GuildPlunder {
 
 struct GuildPldViews;
@@ -42,8 +46,8 @@ public:
     std::shared_ptr<CommonUI::CommonPlayer> player;
     bool isNpc = false;
     int robbedCount = 0, selfRobStatus = 0;
-    // Hero ids of the member's heroes, in order.
-    std::vector<int> heroes;
+    // The member's heroes, in order, as their heads show them.
+    std::vector<std::shared_ptr<Hero::HeroInfo>> heroes;
 
     void SetPlayerData(const GPReadyCartVO& readyVO, const GPReadyPlayerVo& playerVO);
     void SetPlayerData(const GuildPldCartVO& cartVO, const GPReadyPlayerVo& playerVO, int qlt);
@@ -65,7 +69,7 @@ private:
     void Begin();
     bool OwnMember() const;
     bool MayAct() const;
-    void ShowHeads(const std::vector<int>& ids);
+    void ShowHeads(const std::vector<std::shared_ptr<Hero::HeroInfo>>& shown);
     void Place(const Layout& layout);
 };
 

@@ -24,6 +24,8 @@
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeroIconList.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/PlayerWidgets.h"
 #include "widgets/icons/UIColorLabel.h"
@@ -58,12 +60,14 @@ void RegisterGuildPldTemplateComponents() {
     UI::RegisterTemplateComponent<GuildPldQuestItem>("Vek.Module.GuildPlunder.GuildPldQuestItem");
     // Shared widgets these windows hold; other windows may have named them first.
     UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
-    UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     UI::RegisterSharedTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeroIconList>("Vek.Module.CommonUI.HeroIconList");
     UI::RegisterSharedTemplateComponent<CommonUI::UIColorLabel>("Vek.Module.CommonUI.UIColorLabel");
     UI::RegisterSharedTemplateComponent<Inventory::UIHuDTween>("Vek.Module.Inventory.UIHuDTween");
     UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
     CommonUI::RegisterColorLabelTemplate();
+    CommonUI::RegisterImageTemplate();
 }
 
 } // namespace Vek::Module::GuildPlunder

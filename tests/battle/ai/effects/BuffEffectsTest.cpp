@@ -4,6 +4,7 @@
 
 #include "BuffField.h"
 
+#include "battle/ai/effects/DamageEffect.h"
 #include "battle/ai/effects/EffectUtils.h"
 #include "battle/ai/effects/HealEffects.h"
 #include "battle/ai/effects/StandingEffects.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -128,6 +130,83 @@ TEST_F(BuffEffectsTest, AShieldStrikingBackCountersTheAttackerAfterFullAbsorptio
     unit->Damage(blow);
     EXPECT_EQ(unit->hp, 1000.0);
     EXPECT_EQ(caster->hp, 970.0) << "half of the value before the shield";
+}
+
+// A damage record with a stack factor deals its figure once per stack of that buff on the
+// target, and nothing without one.
+TEST_F(BuffEffectsTest, ADamageRecordsFactorGrowsWithTheStacksOfItsBuffOnTheTarget) {
+    BuffData& stacked = field.Record(60);
+    FactorData perStack;
+    perStack.buffStackNum = &stacked;
+    DamageData record;
+    record.damageType = DamageKind::PERCENT;
+    record.percentOf = PercentOf::TargetHpMax;
+    record.factor = 0.1f;
+    record.factorData = &perStack;
+    int laid = 0;
+    for (const auto& [stacks, taken] : {std::pair{0, 0.0}, std::pair{1, 100.0}, std::pair{3, 300.0}}) {
+        SCOPED_TRACE(stacks);
+        for (; laid < stacks; ++laid) BuffField::Lay(stacked, caster, unit);
+        unit->SetHp(1000.0, 1000.0);
+        HitVO hit = Strike(0.0);
+        DamageParam param;
+        param.caster = caster;
+        param.target = unit;
+        param.hitVO = &hit;
+        DamageEffect(record).Start(param);
+        EXPECT_NEAR(1000.0 - unit->hp, taken, 1e-3);
+    }
+}
+
+// A counter record's attribute additions hold on the countering unit for its reply only.
+TEST_F(BuffEffectsTest, ACountersAttributeAdditionsHoldForItsReplyOnly) {
+    DamageData counter;
+    counter.damageType = DamageKind::COUNTER;
+    counter.factor = 0.5f;
+    PropOff atk;
+    atk.id = 8;
+    atk.value = 250.0f;
+    counter.propadd = {atk};
+    const double before = unit->heroProp->Full(8);
+    std::vector<double> duringReply;
+    unit->BeforeStrike.AddListener([&](HitVO*) { duringReply.push_back(unit->heroProp->Full(8)); });
+    HitVO blow = Strike(60.0);
+    DamageParam param;
+    param.caster = caster;
+    param.target = unit;
+    param.hitVO = &blow;
+    DamageEffect(counter).Start(param);
+    ASSERT_EQ(duringReply.size(), 1u);
+    EXPECT_EQ(duringReply.front(), before + 250.0);
+    EXPECT_EQ(unit->heroProp->Full(8), before);
+    EXPECT_EQ(caster->hp, 970.0);
+}
+
+// A shield broken by a blow ends, laying its broken buffs, before it strikes back.
+TEST_F(BuffEffectsTest, ABrokenShieldEndsBeforeItStrikesBack) {
+    DamageData counter;
+    counter.damageType = DamageKind::COUNTER;
+    counter.factor = 0.5f;
+    BuffData& broken = field.Record(70);
+    ShieldBuffData onBreak;
+    onBreak.shieldBuffType = static_cast<int>(ShieldBuffType::BrokenWhenRemove);
+    onBreak.buff = &broken;
+    ShieldData shield;
+    shield.shieldCalc = ShieldCalc::None;
+    shield.triggerDamage = &counter;
+    shield.shieldBuff = {onBreak};
+    ShieldParam param;
+    param.caster = unit;
+    param.target = unit;
+    ShieldEffect::Launch(shield, param, 50.0);
+    std::vector<int> brokenBuffsWhenStruckBack;
+    caster->OnHpChange.AddListener(
+        [&](double) { brokenBuffsWhenStruckBack.push_back(unit->buffContainer->BuffStackNum(70)); });
+    HitVO blow = Strike(80.0);
+    unit->Damage(blow);
+    EXPECT_EQ(unit->hp, 970.0) << "30 let through";
+    EXPECT_EQ(caster->hp, 960.0) << "half of the value before the shield";
+    EXPECT_EQ(brokenBuffsWhenStruckBack, std::vector<int>{1});
 }
 
 TEST_F(BuffEffectsTest, ARetargetedShieldLaysItsBuffsOnTheCastersLivingEnemiesUntilItEnds) {
@@ -295,7 +374,7 @@ TEST_F(BuffEffectsTest, LayingPlaysTheAddAndApplyRecordsOfTheListWithItsDrawnCho
     }
 }
 
-TEST_F(BuffEffectsTest, ARevivalWithWrongFiguresOnlyLogs) {
+TEST_F(BuffEffectsTest, ARevivalWithWrongFiguresOnlyLogsAndARightOneStandsTheFigureUp) {
     Core::Testing::LogCapture log;
     unit->Die();
     struct Case {
@@ -312,6 +391,8 @@ TEST_F(BuffEffectsTest, ARevivalWithWrongFiguresOnlyLogs) {
         EXPECT_EQ(log.Count(c.error), 1);
         EXPECT_FALSE(unit->IsAlive());
     }
+    auto presenter = std::make_shared<RecordingPresenter>();
+    BattlePresenter::Use(presenter);
     ReviveData good;
     good.hpPercent = 0.5f;
     DamageParam param;
@@ -319,6 +400,13 @@ TEST_F(BuffEffectsTest, ARevivalWithWrongFiguresOnlyLogs) {
     ReviveEffect::Start(good, param);
     EXPECT_TRUE(unit->IsAlive());
     EXPECT_EQ(unit->hp, 500.0);
+    // The fallen figure stands again among the living.
+    const std::string id = std::to_string(unit->uniqueId);
+    for (const std::string& call :
+         {"AvatarAction " + id + " idle", "Fade " + id + " in", "Layer " + id + " 1"})
+        EXPECT_NE(std::find(presenter->calls.begin(), presenter->calls.end(), call), presenter->calls.end())
+            << call;
+    BattlePresenter::Use(nullptr);
 }
 
 TEST_F(BuffEffectsTest, ImmunitiesRefuseTheStatesTheyCover) {

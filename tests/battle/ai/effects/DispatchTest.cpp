@@ -9,6 +9,8 @@
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleRandom.h"
 #include "battle/core/world/HitVO.h"
+#include "devtools/battlelog/DebugBattle.h"
+#include "engine/scene/Application.h"
 #include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +146,17 @@ TEST_F(DispatchTest, RandomUnitsKeepTheirOrderAndDrawOncePerRemovedUnit) {
     e1->state(UnitState::DIE);
     EXPECT_EQ(field.Names(EffectUtils::GetRandomUnits(five, 9, e2)), "E3,E4,E5")
         << "the dead and main left out";
+    // A thinned pick names its survivors in the battle log, with its switch on.
+    Core::Testing::LogCapture log;
+    DevTools::DebugBattle::debugLog = DevTools::DebugBattle::LogType::Discrete;
+    DevTools::DebugBattle::logToConsole = true;
+    const auto picked = EffectUtils::GetRandomUnits(five, 2, nullptr);
+    DevTools::DebugBattle::debugLog = DevTools::DebugBattle::LogType::None;
+    DevTools::DebugBattle::logToConsole = false;
+    ASSERT_EQ(picked.size(), 2u);
+    const std::string line = "select  targets      " + picked[0]->GetGameObject()->Name() + "    " +
+                             picked[1]->GetGameObject()->Name();
+    EXPECT_EQ(log.Count(line), Engine::Application::IsDevelopmentBuild() ? 1 : 0);
 }
 
 TEST_F(DispatchTest, ReTargetingPicksLivingEnemiesOfTheCasterAtRandom) {

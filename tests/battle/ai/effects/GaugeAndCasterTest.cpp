@@ -8,12 +8,16 @@
 #include "battle/ai/effects/CasterEffect.h"
 #include "battle/ai/effects/DamageEffect.h"
 #include "battle/ai/effects/EffectUtils.h"
+#include "battle/ai/effects/FxEffect.h"
 #include "battle/ai/skills/SkillCastAI.h"
 #include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/BundleAudioData.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/BuffContainer.h"
 #include "battle/core/world/BattleRandom.h"
+#include "battle/core/world/BattleUtility.h"
 #include "battle/core/world/HitVO.h"
+#include "engine/audio/AudioClip.h"
 #include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +217,33 @@ TEST_F(GaugeAndCasterTest, ShownAnAwakenedLegendGrowsAndShowsItsVisualWhileItsNe
     EXPECT_FALSE(visual()->ActiveSelf()) << "a dead hero's awakening no longer listens";
     EXPECT_EQ(e1->OnAfterAttack.ListenerCount(), 0u);
     BattlePresenter::Use(previous);
+}
+
+// A visual whose record names a sound plays it in a shown battle; a headless one plays none.
+TEST_F(GaugeAndCasterTest, AShownVisualPlaysItsRecordsSound) {
+    auto sounds = std::make_shared<BundleAudioData>();
+    sounds->audioDatas = {{Engine::AudioClip::Create("boom", 800, 1, 8000), "boom"}};
+    BattleUtility::InitializeBundleAudioData(sounds);
+    int booms = 0;
+    BattleUtility::playOneShot = [&](std::shared_ptr<Engine::AudioClip> clip, float) {
+        booms += clip == sounds->GetAudioClip("boom");
+    };
+    FxData look;
+    look.name = "Boom";
+    look.audioGUIDLoader.assetGUID = "boom";
+    FxData silent;
+    silent.name = "Silent";
+    for (const bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless" : "shown");
+        BattleUtility::LogicOnly = headless;
+        booms = 0;
+        FxEffect(look).Start(FxParam(e1));
+        FxEffect(silent).Start(FxParam(e1));
+        EXPECT_EQ(booms, headless ? 0 : 1);
+    }
+    BattleUtility::LogicOnly = false;
+    BattleUtility::playOneShot = nullptr;
+    BattleUtility::CleanBundleAudioData();
 }
 
 TEST_F(GaugeAndCasterTest, EveryStartDrawsOnceAndCastsWhenTheDrawIsBelowTheChance) {

@@ -218,5 +218,32 @@ TEST_F(IntakeTest, ARecordsAttributeAdditionsHoldForItsOwnStrikeOnly) {
     EXPECT_NEAR(taken[1], 50.1, 1e-5) << "an Atk of 501 for the strike";
 }
 
+// The dealer's hero type chooses the defence its strike meets: physical for a Physic hero,
+// magic for the others.
+TEST_F(IntakeTest, TheDealersHeroTypeChoosesTheDefenceItsStrikeMeets) {
+    dealer->heroProp->Plus(8, 100.0);  // Atk 101
+    dealer->heroProp->Plus(17, 100.0); // Accuracy: never dodged
+    victim->heroProp->Plus(14, 80.0);  // MagDef; PhyDef stays 0
+    DamageData record;
+    record.ignoreParry = true;
+    record.factor = 1.0f;
+    for (const auto& [type, taken] : {std::pair{HeroType::Physic, 101.0}, std::pair{HeroType::Magic, 21.0}}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        dealer->heroType = type;
+        victim->SetHp(1000.0, 1000.0);
+        HitVO hit;
+        hit.caster = dealer;
+        hit.owner = dealer;
+        hit.mainTarget = victim;
+        DamageParam param;
+        param.caster = dealer;
+        param.target = victim;
+        param.hitVO = &hit;
+        DamageEffect(record).Start(param);
+        EXPECT_NEAR(1000.0 - victim->hp, taken, 1e-5);
+        EXPECT_EQ(hit.damageVO.heroType, type);
+    }
+}
+
 } // namespace
 } // namespace Vek::Module::Battle

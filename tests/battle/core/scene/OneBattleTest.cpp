@@ -278,6 +278,19 @@ TEST(ReliefBattleTest, TheReferenceHeroComesAfterTheLordsFirstSkill) {
     EXPECT_EQ(shown, run(false));
 }
 
+// The reference hero may come while the battle runs, never once it has ended.
+TEST(ReliefBattleTest, AnEndedBattleHasNoReferenceHeroToBring) {
+    BattleRun battle({.fixture = "battle_5v5_lord", .seed = 45, .logicOnly = true});
+    battle.vo.refHeroInfoA = HeroInfo::CreateInstance(102, true);
+    battle.Frames(1);
+    ReliefTroopController* control = battle.world->refTroopControl;
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(battle.RunUntil(BattleState::BATTLE, kBudget));
+    EXPECT_TRUE(control->battleHasRef());
+    ASSERT_TRUE(battle.RunUntil(BattleState::END, kBudget));
+    EXPECT_FALSE(control->battleHasRef());
+}
+
 // A relief hero walks to its troop's formation cell, and on to its follow anchor when that
 // stands elsewhere.
 TEST(ReliefBattleTest, AReliefHerosWayIsItsCellThenItsAnchorWhenElsewhere) {

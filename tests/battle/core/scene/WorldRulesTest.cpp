@@ -12,6 +12,7 @@
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/SkillAI.h"
 #include "engine/scene/GameObject.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,36 @@ TEST(WorldRulesTest, ThePushVisualsOfTheWalkInGoWhenTheWalkEnds) {
     ASSERT_NE(run.world->state(), BattleState::ENTER);
     for (const auto& push : pushes) EXPECT_TRUE(push.Get() == nullptr || push.Get()->IsDestroying());
     EXPECT_EQ(run.world->legionA->heroes[0]->pushFx.Get(), nullptr);
+}
+
+// A relief brings its heroes at the level of the side's player: side A's, or side B's, or
+// the enemy level of a battle against no player.
+TEST(WorldRulesTest, ReliefHeroesComeAtTheLevelOfTheirSidesPlayer) {
+    auto player = [](int level) {
+        auto made = std::make_shared<CommonUI::CommonPlayer>();
+        made->level = level;
+        return made;
+    };
+    struct Case {
+        const char* what;
+        int side;
+        int levelA; // 0: no player A
+        int levelB; // 0: no player B
+        int level;
+    } const cases[] = {
+        {"side A at player A's level", 0, 17, 30, 17},
+        {"side A without player A", 0, 0, 30, 0},
+        {"side B at player B's level", 1, 17, 30, 30},
+        {"side B without player B at the enemy level", 1, 17, 0, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BattleVO battle;
+        battle.enemyLevel = 9;
+        if (c.levelA != 0) battle.playerA = player(c.levelA);
+        if (c.levelB != 0) battle.playerB = player(c.levelB);
+        EXPECT_EQ(BattleWorld::ReliefLevel(&battle, c.side), c.level);
+    }
 }
 
 TEST(WorldRulesTest, BattleStringShowsDamageAsAWholeNumber) {
