@@ -43,8 +43,8 @@ protected:
         root = Engine::GameObject::Create("NationWarReward");
         Engine::GameObject* tabs = Engine::GameObject::Create("tabs", root);
         for (int tab = 0; tab < NationWarRewardPanelView::kTabs; ++tab)
-            Engine::GameObject::Create("selected",
-                                       Engine::GameObject::Create("tab" + std::to_string(tab), tabs))
+            Engine::GameObject::Create("Selected",
+                                       Engine::GameObject::Create("Tab" + std::to_string(tab), tabs))
                 ->SetActive(false);
         Engine::GameObject::Create("scrollPanel", Engine::GameObject::Create("scrollView", root));
         Engine::GameObject* winOrLose = Engine::GameObject::Create("UnionWinOrLose", root);
@@ -72,7 +72,7 @@ protected:
     std::vector<bool> Marked() const {
         std::vector<bool> marked;
         for (int tab = 0; tab < NationWarRewardPanelView::kTabs; ++tab)
-            marked.push_back(root->FindChild("tabs/tab" + std::to_string(tab) + "/selected")->ActiveSelf());
+            marked.push_back(root->FindChild("tabs/Tab" + std::to_string(tab) + "/Selected")->ActiveSelf());
         return marked;
     }
     static std::size_t Items(const Engine::GameObject* cell) {

@@ -342,7 +342,7 @@ TEST_F(ShippedLooksTest, AScrolledListClipsItsRowsToItsBodyBelowItsStrip) {
         const char* list;
         const char* body;
         const char* strip;
-    } lists[] = {{"NationWarReward", "scrollView", "Bg", "tabs/tab0"}};
+    } lists[] = {{"NationWarReward", "scrollView", "Bg", "tabs/Tab0"}};
     const auto box = [](const Engine::UIWidget& widget) {
         const std::array<Engine::Vector3, 4> corners = widget.worldCorners();
         return std::array<float, 4>{
