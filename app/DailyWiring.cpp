@@ -1,5 +1,6 @@
 #include "DailyWiring.h"
 
+#include "MenusWhileWired.h"
 #include "activities/daily/AnswerManager.h"
 #include "activities/daily/DailyInjectables.h"
 #include "activities/daily/DailyModel.h"
@@ -48,14 +49,6 @@ private:
     std::weak_ptr<Act::DailyModel> board_;
     std::weak_ptr<Race::HorseRacingService> race_;
 };
-
-// The window manager while the wiring lives. The board and the race outlive the wiring:
-// a window of theirs destroyed with the scene, after the wiring is gone, finds none.
-std::function<Module::UI::MenuManager*()> MenusWhileWired(Module::UI::UiWiring* windows) {
-    return [windows, alive = windows->Lifetime()]() -> Module::UI::MenuManager* {
-        return alive.expired() ? nullptr : windows->Menus();
-    };
-}
 
 void PlugBoard(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows) {
     Act::DailyPorts& ports = Act::DailyPorts::Current();

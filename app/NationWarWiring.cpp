@@ -1,6 +1,7 @@
 #include "NationWarWiring.h"
 #include "CityStructurePorts.h"
 #include "LoadingWiring.h"
+#include "MenusWhileWired.h"
 
 #include "ScriptActions.h"
 
@@ -282,18 +283,21 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
     ports.unionService = unionService.get();
     Module::UI::UiWiring* windows = &ui;
     ports.sysmsgTable = [windows] { return windows->Sysmsg().configSet(); };
-    ports.openMenu = [windows](int menu) {
-        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
+    // The world's windows are destroyed with the scene, after the wiring at shutdown (the
+    // city battle screen closes the battle preview as it goes).
+    const auto menus = MenusWhileWired(windows);
+    ports.openMenu = [menus](int menu) {
+        if (Module::UI::MenuManager* manager = menus()) manager->OpenMenu(menu);
     };
-    ports.closeMenu = [windows](int menu, bool destroy) {
-        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu, destroy);
+    ports.closeMenu = [menus](int menu, bool destroy) {
+        if (Module::UI::MenuManager* manager = menus()) manager->CloseMenu(menu, destroy);
     };
-    ports.openMenuThen = [windows](int menu, std::function<void(Module::UI::Window&)> opened) {
-        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu, std::move(opened));
+    ports.openMenuThen = [menus](int menu, std::function<void(Module::UI::Window&)> opened) {
+        if (Module::UI::MenuManager* manager = menus()) manager->OpenMenu(menu, std::move(opened));
     };
-    ports.isMenuVisible = [windows](int menu) {
-        Module::UI::MenuManager* menus = windows->Menus();
-        return menus && menus->CheckMenuVisible(menu);
+    ports.isMenuVisible = [menus](int menu) {
+        Module::UI::MenuManager* manager = menus();
+        return manager && manager->CheckMenuVisible(menu);
     };
     ports.showSysmsg = [](int id, std::vector<Utils::FormatArg> args, std::function<void()> ok) {
         if (ok)

@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UISprite.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarMaster.h"
@@ -268,7 +269,11 @@ CallPtr NationWarModel::OnParseCallVO(CallPtr call, const NationWarCityVO& city,
     call->cityId = city.id;
     call->countryId = country;
     if (const NationWarCity* view = city.city) {
+        call->cityBg = view->citySpriteBg;
         call->cityName = view->cityName;
+        // The city's picture on the map.
+        if (const auto* picture = view->GetGameObject()->GetComponentAt<Engine::UISprite>("sprite"))
+            call->citySprite = picture->spriteName;
         call->fireIndex = view->EffectIndex;
     }
     call->playerName = Utils::StringUtils::GetServerFullName(name, '%');

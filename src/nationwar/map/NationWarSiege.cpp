@@ -300,6 +300,9 @@ void NationWarSiege::Hide() {
 
 void NationWarSiege::OnDestroy() {
     Bind(false);
+    // A battle preview opened from this screen goes with it.
+    Ports().Close(kPreviewMenu, true);
+    Core::Debugger::Log("Siege Destroied");
     Window::OnDestroy();
 }
 

@@ -1,7 +1,7 @@
 // A call published from the city battle screen's call list: the list opens empty, the call
-// button asks the server (0x810), whose call list (0x804) puts the call into the list; its
-// go button, in the city the player stands in, closes the list and leaves the city battle
-// screen as it is, without asking the server.
+// button asks the server (0x810), whose call list (0x804) puts the call into the list with
+// its city's name and background; its go button, in the city the player stands in, closes
+// the list and leaves the city battle screen as it is, without asking the server.
 
 #include "OpenWarRoadKit.h"
 
@@ -38,6 +38,7 @@ TEST_F(CityCallRoadTest, APublishedCallComesBackIntoTheCitysCallList) {
                           "expect-gone NationWarCallInCity/NotExistCall\n"
                           "expect-shown NationWarCallInCity/callList/grid/cell\n"
                           "expect-text NationWarCallInCity/callList/grid/cell/labelCityName Ruyang\n"
+                          "expect-sprite NationWarCallInCity/callList/grid/cell/cityBg NW_CityBg\n"
                           "screenshot " +
                           shot +
                           "\n"

@@ -3,6 +3,7 @@
 // repeated information message that keeps one handler of each message.
 
 #include "NationWarTestKit.h"
+#include "engine/ui/UISprite.h"
 #include "proto/NationWarCityConfig.h"
 #include "proto/S_NationWar_BKingChange_0x80E.h"
 #include "proto/S_NationWar_Cities_0x833.h"
@@ -176,6 +177,13 @@ TEST_F(NationWarServiceTest, CallsFillTheirSlotAndShortNameAndTimeListsDefault) 
     unionService.IsOpenNW = false;
     int cityCalls = 0;
     world->signals.onCityCallChanged.Add([&cityCalls] { ++cityCalls; });
+    // The call list draws the city's window background and its picture on the map.
+    NationWarCity* view = City(2).city;
+    ASSERT_NE(view, nullptr);
+    view->citySpriteBg = "CityBg2";
+    Engine::GameObject::Create("sprite", view->GetGameObject())
+        ->AddComponent<Engine::UISprite>()
+        ->spriteName = "City_Town";
     PB::S_NationWar_NewCalls_0x804 calls;
     calls.cities = {2u | (2u << 7), 1u | (0u << 7), 1u | (7u << 7)};
     calls.names = {"S2%Bo"};
@@ -183,6 +191,9 @@ TEST_F(NationWarServiceTest, CallsFillTheirSlotAndShortNameAndTimeListsDefault) 
     service->OnNationWarNewCalls(calls);
     ASSERT_TRUE(City(2).sosVO);
     EXPECT_EQ(City(2).sosVO->leftTime.Seconds(), 30);
+    EXPECT_EQ(City(2).sosVO->cityName, "city2");
+    EXPECT_EQ(City(2).sosVO->cityBg, "CityBg2");
+    EXPECT_EQ(City(2).sosVO->citySprite, "City_Town");
     ASSERT_TRUE(City(1).callVO);
     EXPECT_EQ(City(1).callVO->playerName, "");
     EXPECT_TRUE(City(1).callVO->inValid()) << "a call without its time is over at once";

@@ -5,14 +5,16 @@
 // the buff list and the own figure's buff models follow the war's buffs; a won city opens
 // the take-city window, a lost one shows its effect and closes the screen, and a change met
 // while closed is shown on opening for its own city only; the call button's red point and
-// the win streak follow the war; the barbarian attack goes out only for barbarians in the
-// city whose cool-down is over, and its refusals are told; the battle roller fills its report;
-// the head list shows the fighting heroes; the city's treasure box counts down while there
-// is one; a played card's effect shows after its delay on the own figure, whose render queue
-// takes it in, or on its buff's cells.
+// the win streak follow the war, and the shipped streak pops its number; the barbarian
+// attack goes out only for barbarians in the city whose cool-down is over, and its refusals
+// are told; the battle roller fills its report; the head list shows the fighting heroes;
+// the city's treasure box counts down while there is one; a played card's effect shows
+// after its delay on the own figure, whose render queue takes it in, or on its buff's
+// cells; destroyed, the screen closes the battle preview.
 
 #include "NationWarTestKit.h"
 #include "engine/inject/Signal.h"
+#include "engine/log/EngineLog.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Material.h"
@@ -38,6 +40,7 @@
 #include "proto/Codec.h"
 #include "proto/S_NationWar_Cities_0x833.h"
 #include "tests/nationwar/citybattle/SiegeStageObjects.h"
+#include "tests/ui/ShippedWindows.h"
 #include "ui/text/Localized.h"
 #include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/UIColorLabel.h"
@@ -398,6 +401,27 @@ TEST_F(NationWarSiegeTest, TheWinStreakShowsAfterOpeningAndFollowsTheOwnRecord) 
     EXPECT_EQ(label->text(), "3");
 }
 
+TEST_F(NationWarSiegeTest, TheShippedStreakPopsItsNumberAndSettles) {
+    std::string error;
+    Engine::GameObject* built =
+        UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource("NationWarSiege"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    built->SetActive(true);
+    Engine::GameObject* combo = built->FindChild("comboEffect");
+    ASSERT_NE(combo, nullptr);
+    combo->SetActive(true);
+    auto* animator = combo->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr) << "the streak has its animation";
+    Engine::GameObject* number = combo->FindChild("comboLabel");
+    ASSERT_NE(number, nullptr);
+    animator->Play(Engine::Animator::StringToHash(NationWarSiege::kComboState));
+    scene.RunFrames(*clock, 6, 1.0 / 60);
+    EXPECT_GT(number->LocalScale().x, 1.f) << "the number pops up";
+    scene.RunFrames(*clock, 60, 1.0 / 60);
+    EXPECT_FLOAT_EQ(number->LocalScale().x, 1.f) << "and settles";
+    Engine::Object::DestroyImmediate(built);
+}
+
 // Each attack awaits its answer: in each table the one that goes out comes last.
 struct BarAttackCase {
     CityBarStatus status;
@@ -503,6 +527,22 @@ TEST_F(NationWarSiegeTest, AClosedPreviewClosesTheScreenOnlyWhileTheOwnUnitIsDea
     model->selfPlayer->isDie = true;
     model->siegeModel->OnPreviewClose();
     EXPECT_EQ(std::count(closed.begin(), closed.end(), NationWarSiege::kMenuId), 1);
+}
+
+TEST_F(NationWarSiegeTest, DestroyedTheScreenClosesTheBattlePreviewAndSaysSo) {
+    screen->Show();
+    closed.clear();
+    std::vector<std::string> lines;
+    const int listener =
+        Engine::EngineLog::AddListener([&lines](Engine::LogType, std::string_view message, std::string_view,
+                                                bool) { lines.emplace_back(message); });
+    Engine::Object::DestroyImmediate(screen->GetGameObject());
+    Engine::EngineLog::RemoveListener(listener);
+    EXPECT_EQ(closed, std::vector<int>{NationWarSiege::kPreviewMenu});
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("Siege Destroied") != std::string::npos; }),
+              1);
 }
 
 TEST_F(NationWarSiegeTest, TheHeadListShowsTheFightingHeroesAndFollowsTheHeroListWhileOpen) {

@@ -15,6 +15,7 @@
 #include "battle/core/units/Board.h"
 #include "battle/core/units/MasterAI.h"
 #include "battle/core/units/Troop.h"
+#include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleHolds.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
@@ -453,6 +454,7 @@ void BattleWorld::Forward() {
 }
 
 void BattleWorld::OnStateChange() {
+    resultWatch_ = {};
     if (lastState() == BattleState::ENTER) DeleLight();
     switch (state()) {
         case BattleState::INIT:
@@ -597,6 +599,10 @@ void BattleWorld::OnStateUpdate() {
 
 void BattleWorld::CheckBattleResult() {
     if (battleVO == nullptr || battleData == nullptr) return;
+    // Most steps nobody died: the sides stand as the last check found them.
+    const ResultWatch watch{legionA, legionB, UnitAI::DeathChanges(), Engine::DestroyMarkCount()};
+    if (watch == resultWatch_) return;
+    resultWatch_ = {};
     if (Wiped(legionA)) {
         battleVO->resultVO.isWin = false;
         NotifyBattleEnd(false);
@@ -604,7 +610,10 @@ void BattleWorld::CheckBattleResult() {
         SendHarmHp();
         return;
     }
-    if (!Wiped(legionB)) return;
+    if (!Wiped(legionB)) {
+        resultWatch_ = watch;
+        return;
+    }
     bool casting = false;
     EachTroopHero(legionA, [&casting](HeroAI* hero) { casting = casting || hero->IsCasting(); });
     if (HeroAI* siege = SiegeHero(legionA)) casting = casting || siege->IsCasting();

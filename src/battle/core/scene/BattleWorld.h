@@ -203,6 +203,19 @@ private:
     std::uint64_t snapshotMarks_ = 0;
     std::uint64_t snapshotChanges_ = ~std::uint64_t{0}; // none taken yet
     std::vector<std::pair<Legion*, int>> idleListeners_;
+    // What a side's being wiped out depends on: the sides, the count of deaths and returns,
+    // and the count of destruction marks (a side drops its troops only as their objects go;
+    // a troop that joins brings a living hero). The result check found neither side wiped
+    // out at the watch kept here; while it stands, neither is. The watch reads nothing of
+    // the sides themselves: the check runs in every step.
+    struct ResultWatch {
+        const Legion* a = nullptr;
+        const Legion* b = nullptr;
+        std::uint64_t deathChanges = ~std::uint64_t{0};
+        std::uint64_t destroyMarks = ~std::uint64_t{0};
+        bool operator==(const ResultWatch&) const = default;
+    };
+    ResultWatch resultWatch_;
     // Cleared when the world goes: a legion that outlives it raises its idle event into nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -140,9 +140,14 @@ void Board::DoUpdate() {
             }
     }
     if (!changed) return;
-    // A copy: a search may add or remove pieces.
-    std::vector<Chess*> told = chesses;
+    // A copy: a search may add or remove pieces. It is made in the last copy's storage, taken
+    // out of the member while it is read, so a step a search might start meanwhile copies
+    // into a list of its own.
+    std::vector<Chess*> told = std::move(toldSpare_);
+    told.assign(chesses.begin(), chesses.end());
     for (Chess* chess : told) chess->NotifyChange();
+    told.clear();
+    toldSpare_ = std::move(told);
     changed = false;
 }
 

@@ -107,6 +107,8 @@ private:
     // clearing these clears the board: a tenth of its cells, where clearing every cell was a
     // fifth of the step.
     std::vector<std::size_t> markedCells_;
+    // The storage of the last copy of the pieces told of a change, for the next copy's use.
+    std::vector<Chess*> toldSpare_;
     // The board's position and scale in the last step, against which the pieces' cells were
     // seen, and the count of the world's transform changes then.
     Engine::Vector3 seenOrigin_;

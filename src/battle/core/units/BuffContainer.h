@@ -9,6 +9,7 @@
 
 #include "battle/core/data/BattleEnums.h"
 #include "battle/core/world/BaseAI.h"
+#include "battle/core/world/BattleBlocks.h"
 #include "core/Hook.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ class UnitAI;
 
 // An effect that outlives its start (bound to a buff's removal or to the battle); the
 // container of the unit it acts on owns it.
-class LastingEffect {
+class LastingEffect : public BattleBlocks {
 public:
     virtual ~LastingEffect() = default;
     virtual void AddDigest(DigestSink&) const {}

@@ -29,7 +29,7 @@ void BuffListener::MakeHitVO(UnitAI& unit, MarkInfo* mark) {
 template <auto Handler, class Sig>
 void BuffListener::Listen(Sig& signal) {
     subscriptions_.push_back(
-        {&signal, signal.AddListener([this](auto... args) { (this->*Handler)(args...); })});
+        Subscription{&signal, signal.AddListener([this](auto... args) { (this->*Handler)(args...); })});
 }
 
 // The handler answers whether its occasion had a record; without one it leaves the event.
@@ -38,7 +38,7 @@ void BuffListener::Listen(Sig& signal) {
 template <auto Handler, class Sig>
 void BuffListener::ListenDropping(Sig& signal) {
     const auto slot = static_cast<std::uint32_t>(subscriptions_.size());
-    subscriptions_.push_back({&signal, 0});
+    subscriptions_.push_back(Subscription{&signal, 0});
     subscriptions_[slot].id = signal.AddListener([this, slot](auto... args) {
         if ((this->*Handler)(args...)) return;
         LeaveSlot(slot);
@@ -180,10 +180,6 @@ bool BuffListener::HandleOnHpChange(double change) {
 void BuffListener::HandleOnPurgeOtherShield() { PlayOwn(EffectOccasion::PurgeOtherShield); }
 
 void BuffListener::Subscribe(UnitAI& unit, const OccasionSet& heard) {
-    // At most one entry per occasion heard, and the five handlers below that are always
-    // on: the list is made once instead of doubling its way up.
-    constexpr int kAlwaysOn = 5;
-    subscriptions_.reserve(subscriptions_.size() + static_cast<std::size_t>(kAlwaysOn + heard.Count()));
     using enum EffectOccasion;
     using L = BuffListener;
     Listen<&L::HandleOnAttack>(unit.OnAttack);
@@ -233,9 +229,10 @@ void BuffListener::Subscribe(UnitAI& unit, const OccasionSet& heard) {
 }
 
 void BuffListener::Unsubscribe() {
-    for (Subscription& subscription : subscriptions_)
-        if (subscription.signal != nullptr) subscription.signal->RemoveListener(subscription.id);
-    subscriptions_.clear();
+    for (std::size_t i = 0; i < subscriptions_.size(); ++i)
+        if (const Subscription& subscription = subscriptions_[i]; subscription.signal != nullptr)
+            subscription.signal->RemoveListener(subscription.id);
+    subscriptions_.Truncate(0);
 }
 
 } // namespace Vek::Module::Battle

@@ -8,6 +8,7 @@
 
 #include "battle/core/data/BattleEnums.h"
 #include "battle/core/units/OccasionSet.h"
+#include "battle/core/world/BattleBlocks.h"
 #include "battle/core/world/HitVO.h"
 #include "engine/inject/Signal.h"
 
@@ -22,7 +23,7 @@ class HeroAI;
 class MarkInfo;
 class UnitAI;
 
-class BuffListener {
+class BuffListener : public BattleBlocks {
 public:
     using PlayRoutine = bool (*)(EffectOccasion, const std::vector<EffectData*>&, HitVO&);
     // The effect dispatch, installed by the effect code: buffs sit below it.
@@ -105,7 +106,9 @@ private:
         Engine::SignalBase* signal;
         Engine::ListenerId id;
     };
-    std::vector<Subscription> subscriptions_;
+    // The five handlers always on and the few a carrier's records hear fit in place: laying a
+    // buff makes no list.
+    Engine::Detail::InPlaceList<Subscription, 8> subscriptions_;
     std::vector<MarkInfo*> marks_;
     std::uint32_t mpFilledSlot_ = 0;
 };

@@ -5,7 +5,6 @@
 
 #include "battle/core/data/BattleEnums.h"
 
-#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +24,6 @@ public:
     bool HasAny(Occasions... occasions) const {
         return (Has(occasions) || ...);
     }
-    int Count() const { return std::popcount(bits_); }
 
 private:
     // An occasion beyond the set is no event's: no carrier listens for it.

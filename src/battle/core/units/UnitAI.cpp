@@ -114,7 +114,10 @@ void UnitAI::WakeFight() {
 
 void UnitAI::state(UnitState value) {
     const bool dies = value == UnitState::DIE && state() != UnitState::DIE;
-    if ((value == UnitState::DIE) != (state() == UnitState::DIE)) Board::PieceChanged();
+    if ((value == UnitState::DIE) != (state() == UnitState::DIE)) {
+        Board::PieceChanged();
+        ++deathChanges_;
+    }
     FSM2<UnitState>::state(value);
     WakeFight();
     if (dies) BaseAI::WakeSleepers();

@@ -102,8 +102,12 @@ public:
     // A state change wakes the fight; one into death wakes every dozing fight that may aim at it.
     using FSM2<UnitState>::state;
     void state(UnitState value) override;
+    // Counts the units that went into death or came out of it, over the program: while it
+    // stands, every unit that was dead is, and every other one is not.
+    static std::uint64_t DeathChanges() { return deathChanges_; }
 
 private:
+    static inline std::uint64_t deathChanges_ = 0;
     double mp_ = 0.0;
     double attackCd_ = 0.0;
     // While the dozing fight counts: the step its count stands at, and what each turn takes off.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <typeinfo>
 
 namespace Vek::Module::Battle {
 
@@ -15,6 +16,23 @@ std::vector<BaseAI*> BaseAI::Woken;
 namespace {
 void Unregister(std::vector<BaseAI*>& registry, const BaseAI* object) {
     registry.erase(std::remove(registry.begin(), registry.end(), object), registry.end());
+}
+
+// Whether objects of a class have a late step, asked once per class, by its type's record:
+// the cast across the hierarchy was most of an object's registration, and a battle
+// registers every cast it makes.
+ILateUpdate* LateStepOf(BaseAI& object) {
+    struct LateStepClass {
+        const std::type_info* type;
+        bool has;
+    };
+    thread_local std::vector<LateStepClass> classes;
+    const std::type_info* type = &typeid(object);
+    for (const LateStepClass& known : classes)
+        if (known.type == type) return known.has ? dynamic_cast<ILateUpdate*>(&object) : nullptr;
+    ILateUpdate* late = dynamic_cast<ILateUpdate*>(&object);
+    classes.push_back({type, late != nullptr});
+    return late;
 }
 } // namespace
 
@@ -31,7 +49,7 @@ void BaseAI::Awake() {
     uniqueId = BattleUtility::NextUID();
     ++registryChanges_;
     AllUnits.push_back(this);
-    lateStep_ = dynamic_cast<ILateUpdate*>(this);
+    lateStep_ = LateStepOf(*this);
     if (lateStep_ != nullptr) AllLateUnits.push_back(this);
     OnCreate();
 }
