@@ -191,10 +191,13 @@ void PlugBattleScreen(Core::ModuleContext& context) {
     Battle::BattleResultPanel::setBattleState = [weak = std::weak_ptr(manager)](int state) {
         if (const auto alive = weak.lock()) alive->battleState(static_cast<Battle::BattleWorldState>(state));
     };
-    // A loot word shows an icon when the item tables know its item.
-    Battle::BattleResultPrizes::isItem = [](std::uint64_t word) {
+    // A loot word shows its item's icon when the item tables know its item.
+    Battle::BattleResultPrizes::itemOf = [](std::uint64_t word) -> std::shared_ptr<Module::CommonUI::Item> {
         Module::Inventory::ItemFactory* factory = Module::Inventory::ItemFactory::instance;
-        return factory != nullptr && !Module::Inventory::IsPlaceholder(factory->MakeItem(word).get());
+        if (factory == nullptr) return nullptr;
+        std::shared_ptr<Module::Inventory::Item> item = factory->MakeItem(word);
+        if (Module::Inventory::IsPlaceholder(item.get())) return nullptr;
+        return item;
     };
     // A flying loot item is the item of its word, when the item tables know it.
     Battle::SetITemAnimation::itemOf = [](std::int64_t word) -> std::shared_ptr<Module::CommonUI::Item> {

@@ -69,6 +69,7 @@
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
 #include "core/StartupCommand.h"
+#include "core/TimeManager.h"
 #include "data/AssetManager.h"
 #include "data/AudioClipManager.h"
 #include "data/config/ConfigManager.h"
@@ -99,6 +100,7 @@
 #include "heroes/treasure/PreciousInjectables.h"
 #include "hud/HudRegistration.h"
 #include "hud/MainUIService.h"
+#include "hud/MainUISignals.h"
 #include "hud/MenuBoardPanelView.h"
 #include "items/accessories/AccessoryInjectables.h"
 #include "items/core/ItemFactory.h"
@@ -167,6 +169,7 @@
 #include "social/mail/SendMailView.h"
 #include "social/ranklist/RanklistRegistration.h"
 #include "startup/AppPorts.h"
+#include "startup/AppSignals.h"
 #include "startup/ModelCatalog.h"
 #include "startup/StartupInjectables.h"
 #include "startup/StartupPlug.h"
@@ -814,6 +817,21 @@ void ServiceWiring::PlugChatStrip() {
 void ServiceWiring::PlugHud(Core::ModuleContext& context) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     Module::UI::UiWiring* ui = ui_->wiring.get();
+    // The day-update message reaches every service through the context's two daily
+    // signals; the HUD chains its own after them.
+    if (Core::TimeManager* time = inputs_.time) {
+        time->passday = [day = std::weak_ptr(binder.GetOrBindSingle<Core::PassDaySignal>())](
+                            const std::vector<std::uint64_t>& data) {
+            if (const auto signal = day.lock()) signal->Dispatch(data);
+        };
+        time->vipDataChange = [vip = std::weak_ptr(binder.GetOrBindSingle<Core::VipDataChangeSignal>())](
+                                  const std::vector<std::uint64_t>& data) {
+            if (const auto signal = vip.lock()) signal->Dispatch(data);
+        };
+    }
+    // The context's menu-button marks are the HUD's own, so services and scripts that
+    // take the mark signal from the context reach the buttons.
+    binder.BindValue(Module::MainUI::HudWiring::MarkSignal());
     // Before the data initialisation resolves its list, which holds the HUD's service.
     ui_->hud = std::make_unique<Module::MainUI::HudWiring>(Module::MainUI::HudWiringInputs{
         .menus = ui->Menus(),

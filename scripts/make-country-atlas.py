@@ -2,8 +2,10 @@
 """Makes the demo atlas of the countries (content/assets/src/ui/NationWarCountryAtlas.uiatlas): for
 each country number 0 to 5 (Wei, Shu, Wu, the neutral guards, the union and the barbarians)
 a 30 x 20 banner "NW_CountryName_<country>" in the country's colour with its short name
-drawn in 5 x 5 pixel letters, and an 18 x 14 plain flag "T_CommonUI_SmallCountryFlag<country>"
-for the name plates of the city-battle figures. Run it again after changing a look."""
+drawn in 5 x 5 pixel letters, which is also the country's flag "T_CommonUI_CountryFlag<country>"
+of the head-count cells and the war situation, and an 18 x 14 plain flag
+"T_CommonUI_SmallCountryFlag<country>" for the name plates of the city-battle figures. Run it
+again after changing a look."""
 
 import os
 
@@ -55,8 +57,9 @@ def main():
     sprites = []
     for country, (name, colour) in enumerate(COUNTRIES):
         banner(sheet, WIDTH * country, name, colour)
-        sprites.append({"name": "NW_CountryName_%d" % country, "x": WIDTH * country, "y": 0, "w": WIDTH,
-                        "h": HEIGHT})
+        for banner_name in ("NW_CountryName_%d", "T_CommonUI_CountryFlag%d"):
+            sprites.append({"name": banner_name % country, "x": WIDTH * country, "y": 0, "w": WIDTH,
+                            "h": HEIGHT})
         flag(sheet, WIDTH * country, HEIGHT, colour)
         sprites.append({"name": "T_CommonUI_SmallCountryFlag%d" % country, "x": WIDTH * country, "y": HEIGHT,
                         "w": FLAG_WIDTH, "h": FLAG_HEIGHT})

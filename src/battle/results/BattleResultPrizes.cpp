@@ -9,12 +9,15 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/ItemModel.h"
 
 #include <string>
 
 namespace Vek::Module::Battle {
 
-Core::Hook<bool(std::uint64_t)> BattleResultPrizes::isItem{"BattleResultPrizes.isItem"};
+Core::Hook<std::shared_ptr<CommonUI::Item>(std::uint64_t)> BattleResultPrizes::itemOf{
+    "BattleResultPrizes.itemOf"};
 Core::Hook<void(int)> BattleResultPrizes::openMenu{"BattleResultPrizes.openMenu"};
 
 void BattleResultPrizes::Awake() {
@@ -60,26 +63,32 @@ void BattleResultPrizes::ShowGetItems() {
     Engine::Vector3 p{38.f, 2.f, 0.f};
     for (std::size_t i = 0; i < vo->loots.size(); ++i) {
         const std::uint64_t word = vo->loots[i];
-        if (isItem && !isItem(word)) {
+        std::shared_ptr<CommonUI::Item> item = itemOf ? itemOf(word) : nullptr;
+        if (item == nullptr) {
             Core::Debugger::Log("BattleResultPanel item = null !!!!!  itemID = " + std::to_string(word));
             continue;
         }
         if (itemTemplate_ == nullptr) continue;
         Engine::GameObject* icon = Engine::Object::Instantiate(*itemTemplate_, container_);
+        auto* look = icon->GetComponent<CommonUI::ItemIcon>();
+        if (look == nullptr) {
+            Core::Debugger::Log("BattleResultPanel icon = null !!!!! ");
+            Engine::Object::Destroy(icon);
+            continue;
+        }
         icon->SetName("Item" + std::to_string(itemList.size()));
-        if (auto* sprite = icon->GetComponent<Engine::UISprite>()) {
-            sprite->width(kIconSize);
-            sprite->height(kIconSize);
-        }
-        if (auto* name = icon->GetComponentAt<Engine::UILabel>(kNamePath))
-            name->text(std::to_string(word & 0xFFFFu));
-        // A single piece shows no count.
-        if (auto* count = icon->GetComponentAt<Engine::UILabel>(kCountPath)) {
-            const std::uint64_t pieces = word >> 16;
-            count->text(pieces > 1 ? std::to_string(pieces) : std::string());
-        }
+        icon->SetLayer(GetGameObject()->Layer());
         icon->SetLocalPosition(container_ != GetGameObject() ? p + Engine::Vector3{0.f, -45.f, 0.f} : p);
+        look->AutoRefresh(true);
+        look->iconEffect = CommonUI::RollNumber;
+        look->ToolTipsEnable(true);
+        look->SetMouseEnable(true);
+        // A single piece shows no count.
+        if (item->Count() <= 1) look->ItmHideFlag(CommonUI::ItemCount);
+        look->MItem(std::move(item));
+        look->Resize(kIconSize, kIconSize);
         icon->SetActive(true);
+        // The fade waits by the word's place in the loot, whether or not the ones before it showed.
         FadeIn(icon, static_cast<int>(i));
         itemList.push_back(icon);
         p = p + Engine::Vector3{75.f, 0.f, 0.f};

@@ -8,12 +8,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Vek::Engine {
 class GameObject;
+}
+
+namespace Vek::Module::CommonUI {
+class Item;
 }
 
 namespace Vek::Module::Battle {
@@ -27,8 +32,6 @@ public:
     static constexpr const char* kItemTemplatePath = "ItemTemplate";
     // The shortcut buttons, each named "Menu<menu id>" with its caption in the template.
     static constexpr const char* kMenusPath = "Menus";
-    static constexpr const char* kCountPath = "Count";
-    static constexpr const char* kNamePath = "Name";
     static constexpr const char* kLabelPath = "Label";
     static constexpr int kIconSize = 62;
     static constexpr int kPvP = 1;
@@ -36,8 +39,8 @@ public:
     BattleResultPrizes() = default;
     BattleResultPrizes(const BattleResultPrizes& other) : CloneableComponent(other) {}
 
-    // Whether a packed item word names a known item (the item factory); every word without it.
-    static Core::Hook<bool(std::uint64_t)> isItem;
+    // The item of a packed item word (the item factory), or none when the tables do not know it.
+    static Core::Hook<std::shared_ptr<CommonUI::Item>(std::uint64_t)> itemOf;
     // Opens a shortcut's window (through the menu cache).
     static Core::Hook<void(int menuId)> openMenu;
 

@@ -294,6 +294,8 @@ void NationWarPlayer::Moving(float stepTime) {
             movePathSpot.pop_front();
             nextPosition = movePathSpot.empty() ? nullptr : movePathSpot.front();
         }
+        // Also on the step that reaches the city, before the walk ends there.
+        PlaceMiniMapMark();
     }
     if (movePathSpot.empty()) {
         if (!isSelf) {
@@ -325,8 +327,10 @@ void NationWarPlayer::Moving(float stepTime) {
         } else {
             SendMoveRequest();
         }
-        return;
     }
+}
+
+void NationWarPlayer::PlaceMiniMapMark() {
     NationWar* running = World();
     if (isSelf && running && running->miniMap && running->mapView && running->miniMap->playerLocation &&
         figure)
@@ -402,10 +406,7 @@ void NationWarPlayer::TranslateToCity(NationWarCity* city) {
         running->model->siegeModel->ChangeCity(city->cityVO);
     PlaceOn(city);
     if (isSelf && running && running->master) running->master->SelfPlayerInCameraCenter();
-    if (isSelf && running && running->miniMap && running->mapView && running->miniMap->playerLocation &&
-        figure)
-        running->miniMap->playerLocation->SetLocalPosition(
-            running->mapView->MapToMiniMap(figure->LocalPosition(), false));
+    PlaceMiniMapMark();
 }
 
 void NationWarPlayer::PlaceOn(const NationWarCity* city) {

@@ -135,6 +135,8 @@ private:
     // The flag's angle from the avatar's rotation: 30 degrees less, within a full circle.
     void FlagFollowsAvatar();
     void PlaceOn(const NationWarCity* city);
+    // The own unit's mark on the mini map follows its figure.
+    void PlaceMiniMapMark();
     Engine::Vector3 Position() const;
     void Unbind();
     int moveListener_ = 0, rushListener_ = 0, retreatListener_ = 0, deathListener_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "items/core/Item.h"
 #include "items/core/ItemNum.h"
+#include "widgets/controls/TabMarks.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <string>
@@ -63,9 +64,9 @@ void NationWarRewardCell::SetWinData(const NationWarRewardRow& row) {
 void NationWarRewardPanelView::Awake() {
     Engine::GameObject* self = GetGameObject();
     Engine::UIEventListener::BindClicks(self, this,
-                                        {{"tabs/tab0", [this] { OnToggleHandler(0); }},
-                                         {"tabs/tab1", [this] { OnToggleHandler(1); }},
-                                         {"tabs/tab2", [this] { OnToggleHandler(2); }},
+                                        {{"tabs/Tab0", [this] { OnToggleHandler(0); }},
+                                         {"tabs/Tab1", [this] { OnToggleHandler(1); }},
+                                         {"tabs/Tab2", [this] { OnToggleHandler(2); }},
                                          {"CloseButton", [this] { Hide(); }}});
     if (Engine::GameObject* cell = self->FindChild("cell")) cell->SetActive(false);
     Window::Awake();
@@ -78,6 +79,7 @@ void NationWarRewardPanelView::Start() {
 
 void NationWarRewardPanelView::OnToggleHandler(int tab) {
     _side = tab + 1;
+    Widgets::MarkSelectedTab(GetGameObject()->FindChild("tabs"), tab);
     if (auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>("scrollView"))
         scroll->ResetPosition();
     createCell();

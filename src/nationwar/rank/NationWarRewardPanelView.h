@@ -62,6 +62,7 @@ public:
     // The shown list (tab index + 1).
     int _side = 1;
 
+    // Shows tab `tab` (0 to 2): its rows, and its mark in the tab strip.
     void OnToggleHandler(int tab);
     void createCell();
     // The cells of the last build, in order.

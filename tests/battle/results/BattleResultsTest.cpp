@@ -22,11 +22,15 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "proto/C_Battle_ReplayShare_0x215.h"
 #include "tests/ui/ShippedWindows.h"
+#include "tests/widgets/icons/FakeItems.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/HeroContentO.h"
+#include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/ItemModel.h"
 #include "widgets/icons/UIImage.h"
 
 #include "battle/core/data/UnitRecords.h"
@@ -304,11 +308,14 @@ TEST(ShippedResultWindowTest, ADefeatsShortcutsFollowTheLordsExperienceBar) {
     Engine::Object::DestroyImmediate(window);
 }
 
-TEST(ResultPrizesTest, ADefeatShowsTheShortcutsAndAWinItsLootWithoutSingleCounts) {
+// A loot word the item tables do not know is logged and skipped: the next icon takes its
+// place, while its fade still waits by the word's place in the loot.
+TEST(ResultPrizesTest, ADefeatShowsTheShortcutsAndAWinItsLootAsItemIconsWithoutSingleCounts) {
     Engine::Scene scene;
     GameObject* root = GameObject::Create("Prizes");
     GameObject* item = GameObject::Create(BattleResultPrizes::kItemTemplatePath, root);
-    GameObject::Create(BattleResultPrizes::kCountPath, item)->AddComponent<Engine::UILabel>();
+    item->AddComponent<Engine::UISprite>();
+    item->AddComponent<CommonUI::ItemIcon>();
     GameObject* menus = GameObject::Create(BattleResultPrizes::kMenusPath, root);
     for (const char* name : {"Menu35", "Menu92", "Menu6", "Menu7"})
         GameObject::Create(BattleResultPrizes::kLabelPath, GameObject::Create(name, menus))
@@ -316,8 +323,17 @@ TEST(ResultPrizesTest, ADefeatShowsTheShortcutsAndAWinItsLootWithoutSingleCounts
             ->text(std::string("to ") + name);
     auto* prizes = root->AddComponent<BattleResultPrizes>();
     EXPECT_EQ(prizes->openPanels, (std::vector<int>{35, 92, 6, 7}));
+    std::map<std::uint64_t, std::shared_ptr<CommonUI::Testing::FakeItem>> known;
+    for (const auto& [word, pieces] : {std::pair{0x10007ull, 1}, std::pair{0x30009ull, 3}}) {
+        known[word] = std::make_shared<CommonUI::Testing::FakeItem>();
+        known[word]->count = pieces;
+    }
+    BattleResultPrizes::itemOf = [&known](std::uint64_t word) -> std::shared_ptr<CommonUI::Item> {
+        const auto found = known.find(word);
+        return found != known.end() ? found->second : nullptr;
+    };
     BattleResultVO outcome;
-    outcome.loots = {0x10000u | 7u, 0x30000u | 9u};
+    outcome.loots = {0x10007u, 0x1000Au, 0x30009u};
     prizes->SetBattleResult(outcome, 0);
     EXPECT_EQ(prizes->menuList.size(), 3u) << "a PvE defeat";
     EXPECT_FLOAT_EQ(prizes->menuList[2]->LocalPosition().x, 164.f);
@@ -328,9 +344,20 @@ TEST(ResultPrizesTest, ADefeatShowsTheShortcutsAndAWinItsLootWithoutSingleCounts
     outcome.isWin = true;
     prizes->SetBattleResult(outcome, 0);
     ASSERT_EQ(prizes->itemList.size(), 2u);
-    EXPECT_EQ(prizes->itemList[0]->GetComponentAt<Engine::UILabel>("Count")->text(), "");
-    EXPECT_EQ(prizes->itemList[1]->GetComponentAt<Engine::UILabel>("Count")->text(), "3");
+    auto* single = prizes->itemList[0]->GetComponent<CommonUI::ItemIcon>();
+    auto* three = prizes->itemList[1]->GetComponent<CommonUI::ItemIcon>();
+    ASSERT_NE(single, nullptr);
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(single->MItem(), known[0x10007]);
+    EXPECT_EQ(three->MItem(), known[0x30009]);
+    EXPECT_NE(single->ItmHideFlag() & CommonUI::ItemCount, 0) << "a single piece shows no count";
+    EXPECT_EQ(three->ItmHideFlag() & CommonUI::ItemCount, 0);
+    EXPECT_TRUE(three->ToolTipsEnable());
+    EXPECT_TRUE(three->AutoRefresh());
+    EXPECT_EQ(three->iconEffect, CommonUI::RollNumber);
     EXPECT_FLOAT_EQ(prizes->itemList[1]->LocalPosition().x, 113.f);
+    EXPECT_FLOAT_EQ(prizes->itemList[1]->GetComponent<Engine::TweenAlpha>()->delay, 0.4f);
+    BattleResultPrizes::itemOf = nullptr;
 }
 
 TEST(BattleStatisticsTest, StepsSharesAndCaptions) {

@@ -63,6 +63,13 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                loot +
                                                "\n"
                                                "wait 3\n"
+                                               // The server's request names the lord's level and
+                                               // the experience the battle brings it.
+                                               "expect-text BattleResult/Win0/Exp/Level 等级：30\n"
+                                               "expect-text BattleResult/Win0/Exp/Exp 经验：120\n"
+                                               // The end's loot shows as the items' own icons.
+                                               "expect-shown BattleResult/Win0/Prizes/Container/Item0\n"
+                                               "expect-shown BattleResult/Win0/Prizes/Container/Item1\n"
                                                "screenshot " +
                                                result +
                                                "\n"
@@ -105,6 +112,8 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     // The enemies carry shards and 500 silver; which enemy drops which is drawn at random.
     shown.commonItems = {3ull << 16 | 1001, 1ull << 16 | 1002, 2ull << 16 | 1003,   1ull << 16 | 1001,
                          1ull << 16 | 1002, 1ull << 16 | 1003, 500ull << 16 | 20002};
+    // The won battle's end brings four shards of one kind and one of another.
+    peers.game.Battles().WinItems(shown.battleNum, {4ull << 16 | 1001, 1ull << 16 | 1002});
     const Core::PB::S_Battle_Request_0x210 settled =
         peers.game.Battles().Request("demo", kSettledType, {kEnemyLegion}, 7);
     std::optional<BattleEnd> shownEnd;

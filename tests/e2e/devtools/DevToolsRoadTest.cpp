@@ -18,17 +18,6 @@
 namespace Vek::DevServer {
 namespace {
 
-// The switch-on code typed in chat brings up the HUD's developer control, which opens
-// the developer panel.
-constexpr const char* kOpenDeveloperPanel =
-    "wait-state 17\n"
-    "expect-gone MenuBoard/DebugEntry/Button\n"
-    "click MenuBoard/ChatStrip\n"
-    "type ChatPanel/TextInputContainer/mInput1 TRbnLUPmfzeXZlift\n"
-    "click ChatPanel/TextInputContainer/SendButton\n"
-    "expect-shown MenuBoard/DebugEntry/Button\n"
-    "click MenuBoard/DebugEntry/Button\n";
-
 TEST(DevToolsRoadTest, TheSwitchOnCodeOpensTheDeveloperPanelWhosePassdayRowMovesTheServerDayOn) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;

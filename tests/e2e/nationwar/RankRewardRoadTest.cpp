@@ -27,8 +27,11 @@ TEST(RankRewardRoadTest, TheRankingsRewardButtonListsEachTabsRows) {
         "expect-shown NationWarReward/scrollView/scrollPanel/cell5\n"
         "expect-gone NationWarRank\n"
         "expect-text NationWarReward/scrollView/scrollPanel/cell0/itemParent/item1/Style2/Count 60\n"
-        "click NationWarReward/tabs/tab1\n"
+        "expect-shown NationWarReward/tabs/Tab0/Selected\n"
+        "click NationWarReward/tabs/Tab1\n"
         "wait 0.5\n"
+        "expect-shown NationWarReward/tabs/Tab1/Selected\n"
+        "expect-gone NationWarReward/tabs/Tab0/Selected\n"
         "expect-text NationWarReward/scrollView/scrollPanel/cell5/itemParent/item1/Style2/Count 10\n"
         "screenshot " +
             shot + "\n");

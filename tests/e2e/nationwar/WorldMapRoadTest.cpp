@@ -87,5 +87,28 @@ TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
     EXPECT_TRUE(std::filesystem::exists(ringShot) && std::filesystem::file_size(ringShot) > 0) << run.output;
 }
 
+// A city's military situation from its pop-up: the information window counts the city's
+// defenders by country, each with its country's flag.
+TEST_F(WorldMapRoadTest, ACitysMilitarySituationCountsItsDefendersUnderTheirFlags) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = FreshShot(kHere + "/world-map-city-info.png");
+    const std::string script = WriteScript(
+        "world-map-city-info", kEnterTheWar +
+                                   "click NationWar/world/map/cities/City2/sprite\n"
+                                   "expect-shown NationWar/world/map/cities/enterCityView/military\n"
+                                   "wait 0.5\n"
+                                   "click NationWar/world/map/cities/enterCityView/military\n"
+                                   "expect-shown NationWarCityInfo/defenseGrid/cellTemplate\n"
+                                   "expect-sprite NationWarCityInfo/defenseGrid/cellTemplate/flag "
+                                   "T_CommonUI_CountryFlag3\n"
+                                   "wait 0.5\n"
+                                   "screenshot " +
+                                   shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "world-map-city-info");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -39,12 +39,17 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
                       sweepAll = kHere + "/campaign-sweep-all.png",
                       giftPage = kHere + "/campaign-gift-page.png",
                       selected = kHere + "/campaign-level-selected.png",
-                      elite = kHere + "/campaign-chapters-elite.png";
-    for (const std::string& shot : {gifts, giftPage, sweep, passed, buy, sweepAll, selected, elite})
+                      elite = kHere + "/campaign-chapters-elite.png", home = kHere + "/campaign-marked.png";
+    for (const std::string& shot : {home, gifts, giftPage, sweep, passed, buy, sweepAll, selected, elite})
         std::filesystem::remove(shot);
     const std::string script =
         "wait-state 17\n"
         "wait 1\n"
+        // Normal levels are left to win: the campaign button carries its yellow mark.
+        "expect-shown Menu5/YellowExclamationHolder/YellowExclamation\n"
+        "screenshot " +
+        home +
+        "\n"
         "click Menu5\n"
         "expect-text DungeonChapter/mScrollView/chapterCellContainer/1/mLabel2 The Border Road\n"
         // The first chapter's gift waits on the chapter cards.
@@ -179,7 +184,7 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
     EXPECT_EQ(peers.game.Count(0x105), 1u) << "one gift claimed";
     // One round of the sweep, one of the common sweep for each of the eight won levels.
     EXPECT_EQ(peers.game.Dungeon().SweptRounds("demo"), 9u);
-    for (const std::string& shot : {gifts, giftPage, sweep, passed, buy, sweepAll, selected, elite})
+    for (const std::string& shot : {home, gifts, giftPage, sweep, passed, buy, sweepAll, selected, elite})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 

@@ -129,6 +129,35 @@ TEST_F(TrialRoadTest, TheSweepPassesTheLevelsOfTheBestRun) {
     EXPECT_GT(std::filesystem::file_size(sweep), 0u);
 }
 
+TEST_F(TrialRoadTest, ANewDayStartsTheRunAgainFromTheFirstLevel) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/trial-new-day.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("trial-new-day",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu61\n"
+                                           "click Trial/ui/btnWipe\n"
+                                           "expect-shown TrialWipe/returnBtn\n"
+                                           "click TrialWipe/returnBtn\n"
+                                           "expect-text Trial/ui/levelContain/labels/1 3\n"
+                                           "wait 1\n"
+                                           "click Trial/ui/btnQuit\n"
+                                           "wait 1\n" +
+                                               std::string(kDeveloperPanelTaps) + kPassADay +
+                                               "wait 1\n"
+                                               "click DebugModuleView/Close\n"
+                                               "click Menu61\n"
+                                               "expect-text Trial/ui/levelContain/labels/1 1\n"
+                                               "wait 1\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "trial-new-day");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 TEST_F(TrialRoadTest, TheOpenEliteLayerIsReachedFromTheLayerStrip) {
     std::filesystem::create_directories(kHere);
     const std::string elite = kHere + "/trial-elite.png";

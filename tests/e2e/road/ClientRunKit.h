@@ -24,6 +24,20 @@ inline const std::string kBuild = VEK_BINARY_DIR;
 // screenshots there.
 inline const std::string kHere = VEK_TEST_BINARY_DIR;
 
+// The switch-on code typed in chat on the home screen brings up the HUD's developer
+// control, which opens the developer panel on its command list.
+inline constexpr const char* kDeveloperPanelTaps =
+    "expect-gone MenuBoard/DebugEntry/Button\n"
+    "click MenuBoard/ChatStrip\n"
+    "type ChatPanel/TextInputContainer/mInput1 TRbnLUPmfzeXZlift\n"
+    "click ChatPanel/TextInputContainer/SendButton\n"
+    "expect-shown MenuBoard/DebugEntry/Button\n"
+    "click MenuBoard/DebugEntry/Button\n";
+// The same taps once the client is in play.
+inline const std::string kOpenDeveloperPanel = std::string("wait-state 17\n") + kDeveloperPanelTaps;
+// The developer panel's first row: the game master's "passday", and the daily data after it.
+inline constexpr const char* kPassADay = "click DebugModuleView/Pages/GMInfoView/Scroll/Row0/Button\n";
+
 struct ClientRun {
     int exitCode = -1;
     std::string output;

@@ -1,8 +1,9 @@
 // The own unit's march in lock step with the server: the move and arrive requests along
 // a searched path, the move replies, choices made while waiting or walking, a city at war
-// on the way, the road markers of a step and their depth, a road deleted, the flag's
-// direction sectors and its turn on a jump, the country's flag sheet, other lords'
-// replayed paths, the jumps of a dead unit and a death cool-down handed over at a frame.
+// on the way, the road markers of a step and their depth, the mini map's mark of the own
+// unit, a road deleted, the flag's direction sectors and its turn on a jump, the country's
+// flag sheet, other lords' replayed paths, the jumps of a dead unit and a death cool-down
+// handed over at a frame.
 
 #include "NationWarTestKit.h"
 #include "core/TimeManager.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/NationWarFactory.h"
+#include "nationwar/map/NationWarMap.h"
+#include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarPlayer.h"
 #include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationwarFlag.h"
@@ -191,6 +194,26 @@ TEST_F(NationWarMarchTest, AStepWalksTheRoadsMarkersAndTheTargetsStepEndsAtItsAr
         EXPECT_EQ(walked, c.walked) << c.direction << c.target;
     }
     EXPECT_FALSE(self->PrepareMoveSpots(2)) << "no planned step left";
+}
+
+// The mini map's mark follows the own unit's figure up to the city its step ends in.
+TEST_F(NationWarMarchTest, TheMiniMapMarksTheOwnUnitInTheCityItsStepEndsIn) {
+    Engine::GameObject* miniObject = Engine::GameObject::Create("miniMap", worldObject);
+    world->miniMap = miniObject->AddComponent<NationWarMiniMap>();
+    world->miniMap->playerLocation = Engine::GameObject::Create("playerLocation", miniObject);
+    world->mapView = mapObject->AddComponent<NationWarMap>();
+    world->mapView->miniMap = world->miniMap;
+    self->figure = Engine::GameObject::Create("figure", mapObject);
+    // A marker a step: the step's one marker is the city itself.
+    self->moveSmoth = 1.f / NationWarPlayer::kFixedStep;
+    CityAt(2)->GetGameObject()->SetLocalPosition({960, 704, 0});
+    world->signals.onMoveToCity(CityAt(2));
+    Reply(MoveResult::Success, 2);
+    Walk();
+    ASSERT_EQ(self->figure->LocalPosition(), (Engine::Vector3{960, 704, 0}));
+    EXPECT_EQ(world->miniMap->playerLocation->LocalPosition(),
+              world->mapView->MapToMiniMap({960, 704, 0}, false));
+    EXPECT_NE(world->miniMap->playerLocation->LocalPosition(), Engine::Vector3::Zero());
 }
 
 TEST_F(NationWarMarchTest, ARoadsMarkersLieFlatOnTheMapOnceItStarts) {

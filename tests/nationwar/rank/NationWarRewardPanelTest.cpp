@@ -1,6 +1,6 @@
 // The reward window: a tab's rows become cells with the rewards of the war being fought,
-// switching tabs replaces the cells, and the union war's first tab ends with the win and
-// lose panel in place of the list.
+// switching tabs replaces the cells and moves the shown tab's mark, and the union war's first tab ends with
+// the win and lose panel in place of the list.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Vek::Module::NationWar {
 namespace {
@@ -39,6 +41,11 @@ protected:
         };
         ports.warType = [this] { return warType; };
         root = Engine::GameObject::Create("NationWarReward");
+        Engine::GameObject* tabs = Engine::GameObject::Create("tabs", root);
+        for (int tab = 0; tab < NationWarRewardPanelView::kTabs; ++tab)
+            Engine::GameObject::Create("Selected",
+                                       Engine::GameObject::Create("Tab" + std::to_string(tab), tabs))
+                ->SetActive(false);
         Engine::GameObject::Create("scrollPanel", Engine::GameObject::Create("scrollView", root));
         Engine::GameObject* winOrLose = Engine::GameObject::Create("UnionWinOrLose", root);
         for (const char* name : {"cell", "UnionWinOrLose/cell0", "UnionWinOrLose/cell1"}) {
@@ -61,6 +68,13 @@ protected:
     // The counts shown by a cell's item icons, in order.
     // The icons of a cell that show an item. Without the item tables the factory's items
     // carry no id, so the rows' lists are told apart by their lengths.
+    // Which tabs show their mark, by tab index.
+    std::vector<bool> Marked() const {
+        std::vector<bool> marked;
+        for (int tab = 0; tab < NationWarRewardPanelView::kTabs; ++tab)
+            marked.push_back(root->FindChild("tabs/Tab" + std::to_string(tab) + "/Selected")->ActiveSelf());
+        return marked;
+    }
     static std::size_t Items(const Engine::GameObject* cell) {
         std::size_t shown = 0;
         for (const Engine::GameObject* icon : cell->FindChild("itemParent")->Children())
@@ -86,9 +100,11 @@ TEST_F(NationWarRewardPanelTest, ATabsRowsBecomeCellsWithTheWarsRewardsAndSwitch
     EXPECT_EQ(Items(first), 2u);
     EXPECT_FLOAT_EQ(first->FindChild("itemParent/item1")->LocalPosition().x, -70.f);
     EXPECT_FLOAT_EQ(first->FindChild("itemParent/item1")->LocalScale().x, 0.8f);
+    EXPECT_EQ(Marked(), (std::vector<bool>{true, false, false})) << "the first tab is marked as shown";
 
     view->OnToggleHandler(1);
     scene.RunFrame();
+    EXPECT_EQ(Marked(), (std::vector<bool>{false, true, false})) << "the mark follows the shown tab";
     cells = view->Cells();
     ASSERT_EQ(cells.size(), 1u);
     EXPECT_EQ(root->FindChild("scrollView/scrollPanel")->Children().size(), 1u)

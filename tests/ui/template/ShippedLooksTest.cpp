@@ -274,8 +274,8 @@ TEST_F(ShippedLooksTest, FramesCodeShowsOverAPortraitAreSeenAndLeaveItVisible) {
     }
 }
 
-// A list row lays out a line of texts and its buttons side by side: filled with texts as long
-// as the code writes, no part of the row covers another.
+// A list row (or a window's top line, row "") lays out a line of texts and its buttons side by
+// side: filled with texts as long as the code writes, no part of the row covers another.
 TEST_F(ShippedLooksTest, TheLineOfAListRowAndItsButtonsLieApart) {
     struct Case {
         const char* window;
@@ -290,12 +290,24 @@ TEST_F(ShippedLooksTest, TheLineOfAListRowAndItsButtonsLieApart) {
           {"timeLabel", "59分钟前"},
           {"describe", "[11d311][11d311]排名变为102 积分未变[-]"}},
          {"playerIcon", "nameLabel", "bpLabel", "timeLabel", "describe", "shareButton", "playButton"}},
+        // A nation-war task: its name with the count-down and its description end before its rewards.
+        {"NationWarTask",
+         "item",
+         {{"nameLabel", "Storm Luoyang (00:29:59)"},
+          {"describeLabel", "Take Luoyang before the time runs out"}},
+         {"themeimage", "nameLabel", "describeLabel", "icon0/Image", "icon1/Image", "icon2/Image",
+          "blueBtn"}},
+        // The window's own top line: a tap on the food button must not close the window.
+        {"NationWarStrategy",
+         "",
+         {{"foodLabel", "99999"}},
+         {"title", "foodLabel", "buyFoodButton", "CloseButton"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
         Engine::GameObject* built = BuildShipped(c.window);
         if (!built) continue;
-        Engine::GameObject* row = built->FindChild(c.row);
+        Engine::GameObject* row = *c.row ? built->FindChild(c.row) : built;
         ASSERT_NE(row, nullptr) << c.row;
         for (const auto& [name, text] : c.texts) {
             auto* label = row->GetComponentAt<Engine::UILabel>(name);
@@ -318,6 +330,42 @@ TEST_F(ShippedLooksTest, TheLineOfAListRowAndItsButtonsLieApart) {
                 EXPECT_FALSE(parts[i].Overlaps(parts[j]))
                     << c.parts[i] << " (" << parts[i].left << " to " << parts[i].right << ") covers "
                     << c.parts[j] << " (" << parts[j].left << " to " << parts[j].right << ")";
+        Engine::Object::DestroyImmediate(built);
+    }
+}
+
+// A scrolled list shows its rows only inside its window's body and below the strip over it:
+// the nation-war reward rows once ran past the window over the home city and under its tabs.
+TEST_F(ShippedLooksTest, AScrolledListClipsItsRowsToItsBodyBelowItsStrip) {
+    const struct {
+        const char* window;
+        const char* list;
+        const char* body;
+        const char* strip;
+    } lists[] = {{"NationWarReward", "scrollView", "Bg", "tabs/Tab0"}};
+    const auto box = [](const Engine::UIWidget& widget) {
+        const std::array<Engine::Vector3, 4> corners = widget.worldCorners();
+        return std::array<float, 4>{
+            std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+            std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)};
+    };
+    for (const auto& shipped : lists) {
+        SCOPED_TRACE(shipped.window);
+        Engine::GameObject* built = BuildShipped(shipped.window);
+        if (!built) continue;
+        const auto* panel = built->GetComponentAt<Engine::UIPanel>(shipped.list);
+        const auto* body = built->GetComponentAt<Engine::UIWidget>(shipped.body);
+        const auto* strip = built->GetComponentAt<Engine::UIWidget>(shipped.strip);
+        ASSERT_NE(panel, nullptr) << shipped.list << " has no panel of its own to clip its rows";
+        ASSERT_TRUE(body && strip);
+        EXPECT_TRUE(panel->hasClipping()) << shipped.list;
+        // Left, top, right and bottom of the clip region.
+        const std::array<Engine::Vector3, 4> sides = panel->GetSides(nullptr);
+        const std::array<float, 4> inside = box(*body), above = box(*strip);
+        EXPECT_GE(sides[0].x, inside[0]);
+        EXPECT_LE(sides[2].x, inside[2]);
+        EXPECT_GE(sides[3].y, inside[1]) << "rows run below the window";
+        EXPECT_LE(sides[1].y, above[1]) << "rows run under the strip";
         Engine::Object::DestroyImmediate(built);
     }
 }

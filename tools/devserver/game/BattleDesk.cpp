@@ -10,9 +10,14 @@
 #include "proto/S_Battle_ReplayLoad_0x212.h"
 #include "proto/S_System_SysMsg_0x41.h"
 
+#include <utility>
+
 namespace Vek::DevServer {
 
 namespace PB = Core::PB;
+
+BattleDesk::BattleDesk(std::function<std::uint32_t(const std::string& user)> lordLevel)
+    : lordLevel_(std::move(lordLevel)) {}
 
 PB::S_Battle_Request_0x210 BattleDesk::Request(const std::string& user, std::uint32_t battleSys,
                                                std::vector<std::uint32_t> para, std::uint32_t randSeed) {
@@ -21,6 +26,11 @@ PB::S_Battle_Request_0x210 BattleDesk::Request(const std::string& user, std::uin
     request.battleSys = battleSys;
     request.para = std::move(para);
     request.randSeed = randSeed;
+    if (const std::uint32_t level = lordLevel_ ? lordLevel_(user) : 0; level > 0) {
+        request.preLvl(level);
+        request.preExp(0);
+        request.expGet(kLordExpPerBattle);
+    }
     std::lock_guard lock(mutex_);
     request.battleNum = ++lastNum_;
     requested_[user].insert(request.battleNum);

@@ -8,6 +8,7 @@
 #include "tools/devserver/game/FrameServer.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -42,6 +43,15 @@ struct SharedReplay {
 
 class BattleDesk {
 public:
+    // The experience a battle brings the lord of the demo server, win or lose.
+    static constexpr std::uint32_t kLordExpPerBattle = 120;
+
+    BattleDesk() = default;
+    // `lordLevel` gives the level of a user's lord (0 for no lord): the requests then carry
+    // the lord's level before the battle, the experience it holds towards the next one
+    // (none: the demo lords are at the start of their level) and what the battle brings it.
+    explicit BattleDesk(std::function<std::uint32_t(const std::string& user)> lordLevel);
+
     // A battle request of the type for the user to push, with a new battle number and the seed.
     Core::PB::S_Battle_Request_0x210 Request(const std::string& user, std::uint32_t battleSys,
                                              std::vector<std::uint32_t> para, std::uint32_t randSeed);
@@ -67,6 +77,7 @@ public:
     std::vector<SharedReplay> Shares() const;
 
 private:
+    std::function<std::uint32_t(const std::string& user)> lordLevel_;
     mutable std::mutex mutex_;
     std::map<std::string, BattleEnd> ends_;
     std::map<std::string, std::set<std::uint32_t>> requested_;

@@ -129,7 +129,10 @@ struct GameServer::Logins {
     // The demo lord leads the first guild.
     GuildBook guilds{*roles.Find(RoleBook::kDemoUser)};
     GuildWarDesk guildWar{guilds, kServerName};
-    BattleDesk battles;
+    BattleDesk battles{[this](const std::string& user) {
+        const auto role = roles.Find(user);
+        return role ? role->level : 0u;
+    }};
     GuildTrialDesk guildTrial{guilds, battles};
     GuildClashDesk guildClash{guilds, battles};
     HeroGrowthDesk growth;

@@ -106,9 +106,10 @@ void BuffStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit,
     Buff::Lay(record, BuffParamOf(hit, unit, record.targetMustBeCaster, mark));
 }
 
-void BuffStackStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse& mark) {
+// A stack takes no mark: neither the strike's mark nor a mark's duration reaches it.
+void BuffStackStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     const auto& record = static_cast<const BuffStackData&>(repl);
-    BuffStack::Lay(record, BuffParamOf(hit, unit, record.targetMustBeCaster, mark));
+    BuffStack::Lay(record, BuffParamOf(hit, unit, record.targetMustBeCaster, {}));
 }
 
 void HealStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
@@ -408,7 +409,7 @@ void EffectUtils::GetEffectTargets(const EffectData& effect, const HitVO& hit, s
             break;
         }
         case EffectTarget::MainTarget:
-            if (!troopCentred || hit.mainTarget != nullptr)
+            if (!troopCentred || IsPresent(hit.mainTarget))
                 out.push_back(hit.mainTarget);
             else if (caster != nullptr && !caster->enemies.empty())
                 out.push_back(caster->enemies.front());

@@ -301,9 +301,9 @@ bool HealShieldEffect::Start(const ShieldParam& param, HitVO& hit) {
 
 void HealShieldEffect::HandleOnDamage(const HitVO& hit) {
     if (hit.damageVO.damageType == DamageKind::HEAL || hit.damageVO.value == 0.0) return;
-    // A fresh copy each time: a factor effect on the bearer scales each heal once.
-    HitVO heal = skillHitVO;
-    target->Damage(heal);
+    // The prepared figure itself, every time: what scales a heal on its way in (a factor
+    // effect on the bearer) scales it again at each firing.
+    target->Damage(skillHitVO);
     timesLeft -= 1.0;
     FxEffect::Play(data.healFxData, *target);
     if (timesLeft <= 0.0 && !buff->removed) buff->Remove();

@@ -123,6 +123,8 @@ void Combat::DoUpdate() {
         return;
     }
     if (autoSkill == 1 && hero->attackCd() <= 0.0 && hero->mp() >= hero->mpMax && !hero->IsCasting()) {
+        // The cast takes the attack's turn: the cool-down starts over as for an attack.
+        hero->attackCd(hero->attackCdMax);
         hero->CastDefaultSkill();
         return;
     }

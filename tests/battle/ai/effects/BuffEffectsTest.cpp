@@ -273,7 +273,7 @@ TEST_F(BuffEffectsTest, FactorsScaleHealsOnceEachAndHurtExceptionsForceTheirOutc
     EXPECT_TRUE(carrier->toRemove()) << "two blows end the exception";
 }
 
-TEST_F(BuffEffectsTest, AHealShieldHealsWithAFreshCopyOfItsFigureEachTime) {
+TEST_F(BuffEffectsTest, AHealShieldReusesItsPreparedFigureSoAFactorCompounds) {
     FactorEffectData half;
     half.type = FactorTarget::Heal;
     half.factor = 0.5f;
@@ -290,7 +290,7 @@ TEST_F(BuffEffectsTest, AHealShieldHealsWithAFreshCopyOfItsFigureEachTime) {
         HitVO blow = Strike(10.0);
         unit->Damage(blow);
     }
-    EXPECT_EQ(unit->hp, 500.0 - 30.0 + 3 * 50.0) << "each heal halved once";
+    EXPECT_EQ(unit->hp, 500.0 - 30.0 + 50.0 + 25.0 + 12.5) << "the figure is halved again at each firing";
     EXPECT_TRUE(carrier->toRemove());
 }
 

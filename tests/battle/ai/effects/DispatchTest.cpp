@@ -107,6 +107,9 @@ TEST_F(DispatchTest, WithoutATargetListAllTargetsIsTheMainTargetAndATroopCentreF
     FxData centred;
     centred.position = EffectPosition::TroopCenterAlive;
     EXPECT_EQ(Targets(centred), "E1");
+    hit.mainTarget = e2;
+    BaseAI::DestroyObjAndAIs(e2->GetGameObject());
+    EXPECT_EQ(Targets(centred), "E1") << "a destroyed main target is none";
 }
 
 TEST_F(DispatchTest, RandomChoicesFollowTheirWeightsAndDrawOnce) {

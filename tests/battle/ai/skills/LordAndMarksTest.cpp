@@ -11,6 +11,7 @@
 #include "battle/core/units/BotAI.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/BuffContainer.h"
+#include "battle/core/units/BuffStack.h"
 #include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -360,6 +361,37 @@ TEST_F(MarksTest, AReplacementPlaysOnTheCarrierAndTheRecordOnTheOthers) {
     ASSERT_EQ(presenter->calls.size(), 2u);
     EXPECT_EQ(presenter->calls[0], "PopUp " + std::to_string(carriers[0]->uniqueId) + " record bonus");
     EXPECT_EQ(presenter->calls[1], "PopUp " + std::to_string(carriers[1]->uniqueId) + " replaced bonus");
+}
+
+TEST_F(MarksTest, AMarkReachesTheBuffsItCarriesButNoStack) {
+    BuffData laid;
+    laid.uid = 301;
+    laid.target = EffectTarget::AllTargets;
+    BuffStackData stacked;
+    stacked.uid = 302;
+    stacked.target = EffectTarget::AllTargets;
+    ModifyBuffData longer;
+    longer.targetEffect = &laid;
+    longer.durationRepl.basevalue = 7.0f;
+    ModifyBuffData stackLonger;
+    stackLonger.targetEffect = &stacked;
+    stackLonger.durationRepl.basevalue = 7.0f;
+    record.modifyEffect = {&longer, &stackLonger};
+    MarkSystem::Battle().RegMark(owner, carriers[1], &record);
+    HitVO hit;
+    hit.caster = owner;
+    hit.allTargets = std::vector<UnitAI*>{carriers[1]};
+    hit.minfo = MarkSystem::Battle().GetSkillMark(owner, &skill).get();
+    EffectUtils::PlayEffects(EffectOccasion::Hit, {&laid, &stacked}, hit);
+    const std::vector<Buff*> buffs = carriers[1]->buffContainer->buffs();
+    ASSERT_EQ(buffs.size(), 1u);
+    EXPECT_EQ(buffs.front()->param.minfo, hit.minfo->front());
+    EXPECT_EQ(buffs.front()->param.duration, 7.0f) << "a buff takes the mark and its duration";
+    const BuffStack* stack = carriers[1]->buffContainer->StackOf(302);
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->hitVO.minfo, nullptr) << "the strike's mark does not reach a stack";
+    EXPECT_EQ(stack->param.duration, 0.0f);
+    EXPECT_EQ(stack->param.minfo, nullptr);
 }
 
 } // namespace

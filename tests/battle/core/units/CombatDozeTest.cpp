@@ -94,6 +94,25 @@ TEST(CombatDozeTest, TheDozingFightStrikesInTheStepItsCountRunsOutInWithTheSameF
     EXPECT_EQ(hero->attackCd(), 1.0) << "the strike set the cool-down again";
 }
 
+// With a full gauge a fight that casts by itself casts instead of its attack, and the cast
+// takes the attack's turn: the cool-down starts over.
+TEST(CombatDozeTest, AFightsOwnCastOnAFullGaugeStartsTheCoolDownOver) {
+    CombatField f;
+    SkillData skill;
+    skill.tAtkPre = 0.1f;
+    skill.tAtkPost = 0.1f;
+    f.record.skillData = &skill;
+    HeroAI* hero = f.hero;
+    Combat* fight = f.Fight();
+    fight->autoSkill = 1;
+    hero->mp(hero->mpMax);
+    hero->attackCd(0.0);
+    f.stepper.Step();
+    ASSERT_NE(hero->currentSkill(), nullptr) << "the full gauge casts";
+    EXPECT_EQ(hero->attackAIBase, nullptr) << "instead of the attack";
+    EXPECT_EQ(hero->attackCd(), 1.0);
+}
+
 // Each change comes after ten dozing steps: between steps, or in the eleventh before or after
 // the fight's turn. Ten steps later the cool-down must be what an unsleeping fight leaves:
 // a fight that missed its wake-up would still count, or never act.
