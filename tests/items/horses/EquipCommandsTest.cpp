@@ -18,8 +18,9 @@ namespace {
 
 constexpr std::uint32_t kRider = 7001, kHorseUid = 900, kSoulUid = 950;
 
+// Public, as the table of cases below takes the address of `Run` from within a test body.
 class EquipCommandsTest : public HorseFixture {
-protected:
+public:
     static Inventory::HeroPtr Rider() {
         static const Core::PB::HeroConfig row;
         auto hero = std::make_shared<Hero::HeroInfo>();
