@@ -37,6 +37,19 @@ protected:
         UnitAI::recordHit = nullptr;
         UnitAI::recordValue = nullptr;
     }
+    // The dealer strikes the victim with `record`, as a cast's damage effect does.
+    HitVO Strike(const DamageData& record) {
+        HitVO hit;
+        hit.caster = dealer;
+        hit.owner = dealer;
+        hit.mainTarget = victim;
+        DamageParam param;
+        param.caster = dealer;
+        param.target = victim;
+        param.hitVO = &hit;
+        DamageEffect(record).Start(param);
+        return hit;
+    }
     HitVO Hit(double value, DamageKind type = DamageKind::ATTACK) {
         HitVO hit;
         hit.caster = dealer;
@@ -200,15 +213,7 @@ TEST_F(IntakeTest, ARecordsAttributeAdditionsHoldForItsOwnStrikeOnly) {
             record.propadd = {atk};
         }
         const double before = victim->hp;
-        HitVO hit;
-        hit.caster = dealer;
-        hit.owner = dealer;
-        hit.mainTarget = victim;
-        DamageParam param;
-        param.caster = dealer;
-        param.target = victim;
-        param.hitVO = &hit;
-        DamageEffect(record).Start(param);
+        Strike(record);
         taken.push_back(before - victim->hp);
         EXPECT_EQ(dealer->heroProp->Full(8), 101.0);
     }
@@ -231,15 +236,7 @@ TEST_F(IntakeTest, TheDealersHeroTypeChoosesTheDefenceItsStrikeMeets) {
         SCOPED_TRACE(static_cast<int>(type));
         dealer->heroType = type;
         victim->SetHp(1000.0, 1000.0);
-        HitVO hit;
-        hit.caster = dealer;
-        hit.owner = dealer;
-        hit.mainTarget = victim;
-        DamageParam param;
-        param.caster = dealer;
-        param.target = victim;
-        param.hitVO = &hit;
-        DamageEffect(record).Start(param);
+        const HitVO hit = Strike(record);
         EXPECT_NEAR(1000.0 - victim->hp, taken, 1e-5);
         EXPECT_EQ(hit.damageVO.heroType, type);
     }
