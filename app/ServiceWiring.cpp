@@ -227,6 +227,16 @@ Engine::Signal<>& ChatLineAdded() {
     return signal;
 }
 
+// The clock's day hooks pass the day-update message to the context's signal of that kind
+// for as long as the context holds it.
+template <class DaySignal>
+auto DispatchThroughContext(Engine::InjectionBinder& binder) {
+    return [signal =
+                std::weak_ptr(binder.GetOrBindSingle<DaySignal>())](const std::vector<std::uint64_t>& data) {
+        if (const auto live = signal.lock()) live->Dispatch(data);
+    };
+}
+
 } // namespace
 
 void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
@@ -820,14 +830,8 @@ void ServiceWiring::PlugHud(Core::ModuleContext& context) {
     // The day-update message reaches every service through the context's two daily
     // signals; the HUD chains its own after them.
     if (Core::TimeManager* time = inputs_.time) {
-        time->passday = [day = std::weak_ptr(binder.GetOrBindSingle<Core::PassDaySignal>())](
-                            const std::vector<std::uint64_t>& data) {
-            if (const auto signal = day.lock()) signal->Dispatch(data);
-        };
-        time->vipDataChange = [vip = std::weak_ptr(binder.GetOrBindSingle<Core::VipDataChangeSignal>())](
-                                  const std::vector<std::uint64_t>& data) {
-            if (const auto signal = vip.lock()) signal->Dispatch(data);
-        };
+        time->passday = DispatchThroughContext<Core::PassDaySignal>(binder);
+        time->vipDataChange = DispatchThroughContext<Core::VipDataChangeSignal>(binder);
     }
     // The context's menu-button marks are the HUD's own, so services and scripts that
     // take the mark signal from the context reach the buttons.
