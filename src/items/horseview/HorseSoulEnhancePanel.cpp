@@ -352,6 +352,7 @@ void HorseSoulEnhancePanel::OnAutoSelectClick() {
     const std::vector<std::int32_t> exps = Thresholds();
     const Feed::AutoChoice choice = Feed::AutoSelect(grid, exps, currentItem_->experiments, expAdd_,
                                                      currentItem_->level(), Levels(), levelNow_, autocolor_);
+    levelNow_ = choice.levelNow.value_or(levelNow_);
     if (choice.refusal == Feed::kTopLevelMessage || choice.refusal == Feed::kAlreadyLevelsMessage) {
         if (services) services->Message(*choice.refusal);
         return;
@@ -360,7 +361,6 @@ void HorseSoulEnhancePanel::OnAutoSelectClick() {
         choosedItem_.push_back(itemShow_[index]);
         expAdd_ += grid[index].experience;
     }
-    levelNow_ = Feed::NextLevel(exps, currentItem_->experiments + expAdd_);
     ItemForAutoSelect = choice.remembered ? itemShow_[*choice.remembered] : nullptr;
     if (choosedItem_.empty() && ItemForAutoSelect) {
         SelectItem(ItemForAutoSelect);
