@@ -15,6 +15,7 @@
 #include "items/horseview/HorseSoulLines.h"
 #include "items/horseview/HorseViewRules.h"
 #include "items/horseview/HorseWindowServices.h"
+#include "items/horseview/SoulPicture.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
 #include "ui/framework/MenuManager.h"
@@ -87,7 +88,12 @@ void HorseSoulAwake::UpdataHorseAwake(const std::shared_ptr<HorseSoulItem>& soul
     if (btnSp_) btnSp_->GetGameObject()->SetLocalPosition(btnVec[layout]);
 
     SetText(goodsNameLabel_, ColouredName(awakeItem_->Name(), awakeItem_->Color()));
-    if (soulSprite_) soulSprite_->spriteName = awakeItem_->AssetName();
+    SoulPicture::Show(soulSprite_.Get(), SoulPicture::TableAtlas(awakeItem_->Color()),
+                      awakeItem_->AssetName(), [owner = Engine::Ref<HorseSoulAwake>(this)] {
+                          const HorseSoulAwake* view = owner.Get();
+                          return view && view->awakeItem_ ? SoulPicture::TableAtlas(view->awakeItem_->Color())
+                                                          : std::string();
+                      });
     const auto index =
         awakeItem_->horseSoulConfig
             ? HorseViewRules::LevelIndex(awakeItem_->level(), awakeItem_->horseSoulConfig->propArr.size())

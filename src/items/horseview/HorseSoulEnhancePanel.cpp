@@ -17,6 +17,7 @@
 #include "items/horseview/HorseViewRules.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/SoulFeedRules.h"
+#include "items/horseview/SoulPicture.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
 #include "ui/framework/MenuManager.h"
@@ -175,7 +176,13 @@ void HorseSoulEnhancePanel::UpdateEnhanceView(const std::shared_ptr<HorseSoulIte
     currentItem_ = soul;
     if (isEnhanceSuccess_) ShowSuccess();
     if (labelName_) labelName_->text(ColouredName(soul->Name(), soul->Color()));
-    if (soulSprite_) soulSprite_->spriteName = soul->AssetName();
+    SoulPicture::Show(soulSprite_.Get(), SoulPicture::TableAtlas(soul->Color()), soul->AssetName(),
+                      [owner = Engine::Ref<HorseSoulEnhancePanel>(this)] {
+                          const HorseSoulEnhancePanel* view = owner.Get();
+                          return view && view->currentItem_
+                                     ? SoulPicture::TableAtlas(view->currentItem_->Color())
+                                     : std::string();
+                      });
     horseSoulExpConfig_ = horseSoulExpSet ? (*horseSoulExpSet)[soul->Color()] : nullptr;
     choosedItem_.clear();
     expAdd_ = 0;
