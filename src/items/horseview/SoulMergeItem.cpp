@@ -16,6 +16,7 @@
 #include "items/horseview/SoulPicture.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::Horse {
 
@@ -52,8 +53,12 @@ void SoulMergeItem::ShowRow(const Inventory::ItemPtr& target, int need, int bran
     SetText(
         self, "labelLevel",
         ColouredName(HorseViewRules::Filled(levelString, {std::to_string(soul->level())}), soul->Color()));
-    if (auto* image = self->GetComponentAt<Engine::UISprite>("iconImage"))
-        image->spriteName = material ? material->AssetName() : std::string();
+    if (auto* image = self->GetComponentAt<CommonUI::UIImage>("iconImage")) {
+        if (material)
+            image->AssetName(material->AssetName());
+        else
+            image->UnLoadImage();
+    }
     wantedAtlas_ = SoulPicture::NumberAtlas(soul->Color());
     SoulPicture::Show(self->GetComponentAt<Engine::UISprite>("soulSprite"), wantedAtlas_, soul->AssetName(),
                       [owner = Engine::Ref<SoulMergeItem>(this)] {

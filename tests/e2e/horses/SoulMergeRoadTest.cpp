@@ -51,6 +51,9 @@ TEST(SoulMergeRoadTest, ShardsMergeOnceAndInACountedBatch) {
                                                "expect-gone " +
                                                rows +
                                                "3\n"
+                                               "expect-sprite " +
+                                               rows +
+                                               "0/iconImage Icon_Shard_298\n"
                                                "screenshot " +
                                                rowsShot +
                                                "\n"
@@ -72,6 +75,7 @@ TEST(SoulMergeRoadTest, ShardsMergeOnceAndInACountedBatch) {
                                                "wait 0.5\n"
                                                "expect-text HorseSoulBuy/totalLabel 2\n"
                                                "expect-text HorseSoulBuy/priceLabel 0\n"
+                                               "expect-sprite HorseSoulBuy/itemImage Icon_Shard_298\n"
                                                "click HorseSoulBuy/countField/plus\n"
                                                "click HorseSoulBuy/countField/plus\n"
                                                "expect-text HorseSoulBuy/priceLabel 6\n"
