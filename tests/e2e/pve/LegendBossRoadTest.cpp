@@ -7,9 +7,10 @@
 // and comes back. Extra tries are bought in the try purchase window, which
 // prices them by the day's purchases and closes once the server took the purchase.
 // A lord of level 70 who has won the last legend opens the window on the seventh
-// difficulty's single-boss panel, which offers the sweep and follows the tries bought
-// after the window was closed and opened again; one who has won only the fifth boss of the
-// sixth difficulty is refused the seventh.
+// difficulty's single-boss panel, its button scrolled into view below the three before it;
+// the panel offers the sweep and follows the tries bought after the window was closed and
+// opened again. One who has won only the fifth boss of the sixth difficulty is refused the
+// seventh.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/LegendDesk.h"
@@ -157,41 +158,48 @@ TEST_F(LegendBossRoadTest, TheSeventhDifficultyShowsItsSingleBossAndFollowsTries
     std::filesystem::remove(shot);
     const std::string panel = "LegendEqBoss/leBossView/lebossNewView/";
     const std::string count = panel + "multipleChoice/countField/countLabel";
-    const std::string script = WriteScript("legendboss-single",
-                                           "wait-state 17\n"
-                                           "wait 1\n" +
-                                               kToLegendHall + "expect-shown " + panel +
-                                               "button\n"
-                                               "expect-gone LegendEqBoss/leBossView/"
-                                               "cellContainer\n"
-                                               "expect-sprite LegendEqBoss/leBossView/"
-                                               "background T_GemBoss_BG2\n"
-                                               "expect-text " +
-                                               panel +
-                                               "button/Label 扫荡\n"
-                                               "expect-text " +
-                                               count +
-                                               " 1/3\n"
-                                               "screenshot " +
-                                               shot +
-                                               "\n"
-                                               "click LegendEqBoss/closeBtn\n"
-                                               "expect-gone LegendEqBoss\n"
-                                               "wait 0.5\n" +
-                                               kToLegendHall + "expect-text " + count +
-                                               " 1/3\n"
-                                               "click LegendEqBoss/buyBtn\n"
-                                               "expect-shown LegendEqBuy/buyBtn\n"
-                                               "click LegendEqBuy/buyBtn\n"
-                                               "expect-gone LegendEqBuy\n"
-                                               "expect-text LegendEqBoss/lave_num_label 4\n"
-                                               "expect-text " +
-                                               count +
-                                               " 1/4\n"
-                                               "click " +
-                                               panel +
-                                               "button\n"
-                                               "expect-shown BossWipe/closeBtn\n");
+    const std::string script =
+        WriteScript("legendboss-single",
+                    "wait-state 17\n"
+                    "wait 1\n" +
+                        kToLegendHall + "expect-shown " + panel +
+                        "button\n"
+                        "expect-gone LegendEqBoss/leBossView/"
+                        "cellContainer\n"
+                        "expect-sprite LegendEqBoss/leBossView/"
+                        "background T_GemBoss_BG2\n"
+                        "expect-text " +
+                        panel +
+                        "button/Label 扫荡\n"
+                        "expect-text " +
+                        count +
+                        " 1/3\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "click LegendEqBoss/closeBtn\n"
+                        "expect-gone LegendEqBoss\n"
+                        "wait 0.5\n" +
+                        kToLegendHall + "expect-text " + count +
+                        " 1/3\n"
+                        "click LegendEqBoss/buyBtn\n"
+                        "expect-shown LegendEqBuy/buyBtn\n"
+                        "click LegendEqBuy/buyBtn\n"
+                        "expect-gone LegendEqBuy\n"
+                        "expect-text LegendEqBoss/lave_num_label 4\n"
+                        "expect-text " +
+                        count +
+                        " 1/4\n"
+                        "click " +
+                        panel +
+                        "button\n"
+                        "expect-shown BossWipe/closeBtn\n"
+                        "expect-text BossWipe/scrollView/cellContainer/battle0/titleLabel 第1次\n"
+                        "wait 2\n"
+                        "click BossWipe/closeBtn\n"
+                        "expect-gone BossWipe\n"
+                        "tap LegendEqBoss/scrollView/button4/button\n"
+                        "expect-shown LegendEqBoss/leBossView/cellContainer/cell1\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legendboss-single");
     ASSERT_EQ(run.exitCode, 0) << run.output;
