@@ -52,6 +52,7 @@
 #include "ui/text/StringUtils.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeadList.h"
 #include "widgets/icons/MenuOpenAction.h"
 #include "widgets/icons/SoulWatchers.h"
 
@@ -152,6 +153,8 @@ std::string SealViews::Text(int id, int arg) {
 
 void RegisterSealTemplateComponents() {
     UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadList>("Vek.Module.CommonUI.HeadList");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadListItemProxy>("Vek.Module.CommonUI.HeadListItemProxy");
     UI::RegisterTemplateComponent<CommonUI::SealRedPointWatcher>("Vek.Module.CommonUI.SealRedPointWatcher");
     // The announcement an awakening opens; other features may announce through it too.
     UI::RegisterSharedTemplateComponent<CommonUI::MenuOpenAction>("Vek.Module.CommonUI.MenuOpenAction");
