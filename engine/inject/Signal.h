@@ -183,7 +183,9 @@ public:
     // and log around each call) without knowing the listeners.
     template <class Invoke>
     void DispatchThrough(Invoke&& invoke, Args... args) {
-        if (!list_) return;
+        // No listener on: nothing to call and nothing to collect after. Many signals of a
+        // battle's units lost their last listener and are dispatched all the same.
+        if (!list_ || list_->entries.size() == list_->removed) return;
         DispatchScope scope(*this);
         // Adding during dispatch never moves an entry, the one being called included.
         auto& entries = list_->entries;
@@ -271,7 +273,7 @@ private:
     // pass.
     void Collect() {
         if (!list_ || list_->dispatching > 0) return;
-        if (!list_->releasePending && list_->removed * 2 < list_->ids.size()) return;
+        if (!list_->releasePending && (list_->removed == 0 || list_->removed * 2 < list_->ids.size())) return;
         CollectNow();
     }
 
