@@ -48,11 +48,15 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
                                            "expect-shown " +
                                                locked +
                                                "/Lock\n"
+                                               "expect-text " +
+                                               locked +
+                                               "/Name [806949]Tor[-]\n"
                                                "click " +
                                                locked +
                                                "\n"
                                                "wait 1\n"
                                                "expect-text SuccorOp/Cost 2\n"
+                                               "expect-text SuccorOp/Name [806949]Tor[-]\n"
                                                "expect-sprite SuccorOp/Avatar hero_103_stand_0\n"
                                                "click SuccorOp/BtnOk\n"
                                                "wait 1.5\n"
