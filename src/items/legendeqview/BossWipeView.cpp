@@ -61,6 +61,13 @@ void BossWipeView::Awake() {
     Window::Awake();
 }
 
+void BossWipeView::OnDestroy() {
+    // A window destroyed while shown is never hidden: its listeners leave with it.
+    finishListener_.Remove();
+    pauseListener_.Remove();
+    Window::OnDestroy();
+}
+
 void BossWipeView::InitView() {
     LegendEqConfigManager* config = Config();
     if (!config || !config->model().currentBossConfig || !config->model().currentBossHero) return;

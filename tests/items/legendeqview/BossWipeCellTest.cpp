@@ -107,7 +107,8 @@ TEST_F(BossWipeCellTest, ACellThatDoesNotAnimateWaitsForNothing) {
 }
 
 // The sweep window over a hand-made scroll view: a list dragged down on one sweep opens
-// the next sweep where the panel started, its cells from the top.
+// the next sweep where the panel started, its cells from the top; a window destroyed while
+// shown leaves no listener on the model's cell signal.
 class BossWipeViewTest : public Testing::LegendEqFixture {
 protected:
     void SetUp() override {
@@ -143,6 +144,15 @@ TEST_F(BossWipeViewTest, EachSweepsListOpensWhereThePanelStarted) {
     EXPECT_FLOAT_EQ(panel->clipOffset().x, 0.f);
     EXPECT_FLOAT_EQ(panel->clipOffset().y, 0.f);
     EXPECT_FLOAT_EQ(container->LocalPosition().y, 0.f);
+}
+
+TEST_F(BossWipeViewTest, AWindowDestroyedWhileShownLeavesNoListenerBehind) {
+    Engine::Signal<>& finished = manager.model().BossWipeCellTweenFinishSignal;
+    const std::size_t before = finished.ListenerCount();
+    view->OnDeferShow.Invoke();
+    ASSERT_EQ(finished.ListenerCount(), before + 1) << "the shown window hears its cells";
+    Engine::Object::DestroyImmediate(view->GetGameObject());
+    EXPECT_EQ(finished.ListenerCount(), before) << "a later cell's end reaches no destroyed window";
 }
 
 } // namespace
