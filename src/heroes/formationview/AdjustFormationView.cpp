@@ -15,6 +15,7 @@
 
 #include <any>
 #include <memory>
+#include <utility>
 
 namespace Vek::Module::UIFormation {
 
@@ -73,16 +74,19 @@ void AdjustFormationView::InitView() {
     const auto* request =
         parameters && !parameters->empty() ? std::any_cast<SquadOrderRequest>(&parameters->front()) : nullptr;
     FormationModel* model = Model();
-    if (!request || !model || !squad_.Init(*request, *model)) return;
-    // Each opening follows its own close function, once.
-    if (request->close) {
-        auto close = std::make_shared<std::function<void(std::uint64_t)>>(request->close);
-        closeAdjustAction.Add([close](std::uint64_t word) {
-            if (!*close) return;
-            auto run = std::move(*close);
-            *close = nullptr;
-            run(word);
+    if (!request) return;
+    // Each opening follows its own close function, once; an opening left without a
+    // confirm hands nothing to the next one's.
+    closeAdjustAction.Remove(std::exchange(openingClose_, 0));
+    if (request->close)
+        openingClose_ = closeAdjustAction.Add([this, close = request->close](std::uint64_t word) {
+            closeAdjustAction.Remove(std::exchange(openingClose_, 0));
+            close(word);
         });
+    if (!model || !squad_.Init(*request, *model)) {
+        // An opening without heroes lists none, not the last opening's.
+        for (FormationHeadIcon* icon : icons_) icon->GetGameObject()->SetActive(false);
+        return;
     }
     Hero::SetLabel(GetGameObject(), "labelSkill", kHint);
     Refresh(nullptr);

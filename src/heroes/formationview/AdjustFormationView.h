@@ -67,6 +67,8 @@ private:
     void Message(int id) const;
 
     SquadOrder squad_;
+    // The listener of the shown opening's close function on closeAdjustAction, 0 for none.
+    int openingClose_ = 0;
     std::vector<FormationHeadIcon*> icons_;
     FormationSwitch switch_;
 };

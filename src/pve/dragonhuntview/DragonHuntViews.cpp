@@ -194,14 +194,14 @@ void DragonHuntView::ShowCase(DragonHuntCardVO* card) {
 
 void DragonHuntBuyView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    countField_ = Widgets::CountField::BindOn(self->FindChild("countField"),
-                                              [this](int count) { updateCountField(count); });
+    // The chooser reports its changes to the window only while it is shown.
+    countField_ = Widgets::CountField::BindOn(self->FindChild("countField"), nullptr);
     OnClick(
         self, "buyBtn", [this] { OnBuyButtonClick(); }, this, "OnBuyButtonClick");
     OnClick(
         self, "closeBtn", [this] { Hide(); }, this, "Hide");
     OnDeferShow.Add([this] { OpenPanel(); });
-    OnDeferHide.Add([this] { listener_.Remove(); });
+    OnDeferHide.Add([this] { ClosePanel(); });
     Window::Awake();
 }
 
@@ -210,6 +210,8 @@ void DragonHuntBuyView::OpenPanel() {
     listener_ =
         Engine::Subscription(&DragonHuntSignal::DHBuyCountSignal,
                              DragonHuntSignal::DHBuyCountSignal.AddListener([this] { UpdateView(); }));
+    if (Widgets::CountField* field = countField_.Get())
+        field->OnChange = [this](int chosen) { updateCountField(chosen); };
     DragonHuntService* service = DragonHuntService::instance;
     if (!service) {
         Core::Debugger::LogWarning("manager == null");
@@ -226,6 +228,11 @@ void DragonHuntBuyView::OpenPanel() {
         field->CountMax(currentCanBuyCount);
     }
     UpdateView();
+}
+
+void DragonHuntBuyView::ClosePanel() {
+    listener_.Remove();
+    if (Widgets::CountField* field = countField_.Get()) field->OnChange = nullptr;
 }
 
 void DragonHuntBuyView::UpdateView() {
@@ -261,8 +268,15 @@ void DragonHuntSignView::Awake() {
     OnClick(
         self, "closeBtn", [] { CloseMenu(kMenuId); }, this, "CloseView");
     OnDeferShow.Add([this] {
-        // A fade-out of an earlier use leaves the window transparent.
-        if (auto* widget = GetGameObject()->GetComponent<Engine::UIWidget>()) widget->alpha(1.f);
+        // A fade-out of an earlier use leaves the window transparent; one cut short by a
+        // close would resume now, fade the window again and close it by itself.
+        if (auto* fade = GetGameObject()->GetComponent<Engine::TweenAlpha>()) {
+            fade->SetEnabled(false);
+            fade->onFinished.clear();
+            fade->value(1.f);
+        } else if (auto* widget = GetGameObject()->GetComponent<Engine::UIWidget>()) {
+            widget->alpha(1.f);
+        }
         listener_.Remove();
         listener_ =
             Engine::Subscription(&DragonHuntSignal::DHUseingSignSignal,

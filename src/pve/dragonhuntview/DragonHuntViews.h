@@ -84,6 +84,8 @@ public:
     std::string_view TypeName() const override { return "DragonHuntBuyView"; }
 
     void OpenPanel();
+    // The hide step: the window stops following the purchases and the chooser.
+    void ClosePanel();
     void UpdateView();
     void updateCountField(int chosen);
     void OnBuyButtonClick();

@@ -66,17 +66,18 @@ void StoryFormatioinView::ShowStory() {
     std::optional<StoryHeroTable> table;
     if (bridge && bridge->Started())
         if (const auto read = bridge->storyHeros()) table = ReadStoryHeroTable(*read);
-    if (!table || !table->heroes || table->heroes->empty()) {
-        Core::Debugger::LogWarning("StoryFormatioinView: the scripts offer no heroes");
-        return;
-    }
-    _mapid = table->mapId;
     UIFormation::SquadOrderRequest request{.form = UIFormation::SquadOrderRequest::KeyForm::StoryHeroWord,
-                                           .keys = table->heroes,
-                                           .word = table->squad,
-                                           .maxNum = table->maxNum,
-                                           .formations = table->formations};
-    request.close = [this](std::uint64_t word) { SendSquad(word); };
+                                           .close = [this](std::uint64_t word) { SendSquad(word); }};
+    if (!table || !table->heroes || table->heroes->empty()) {
+        // The window lists no candidates and keeps the rest of what the last show left.
+        Core::Debugger::LogWarning("StoryFormatioinView: the scripts offer no heroes");
+    } else {
+        _mapid = table->mapId;
+        request.keys = table->heroes;
+        request.word = table->squad;
+        request.maxNum = table->maxNum;
+        request.formations = table->formations;
+    }
     parameters = std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::move(request)});
     InitView();
     Hero::SetLabel(GetGameObject(), "labelSkill", std::string());

@@ -22,9 +22,12 @@ int BossOf(const TrialDupConfig& row, std::uint32_t state, const char* where) {
                                  " has no boss ids");
         return 0;
     }
-    if (row.bossids.size() < state)
+    // A state past the boss list is the server's fault: the unit shows its first boss.
+    if (row.bossids.size() < state) {
         Core::Debugger::LogError(std::string(where) + " unitVO state is Num state = " +
                                  std::to_string(state) + " id = " + std::to_string(row.id()));
+        return row.bossids.front();
+    }
     return row.bossids[static_cast<std::size_t>(BossIndex(row.bossids.size(), state))];
 }
 

@@ -41,8 +41,9 @@ struct TrialDupModel {
 // The index of the boss a unit in `state` shows, clamped to the list; none (-1) for a
 // unit without boss ids.
 int BossIndex(std::size_t bossCount, std::uint32_t state);
-// The boss a unit in `state` shows (0 without boss ids); `where` names the caller in
-// the log when the state lies past the list.
+// The boss a unit in `state` shows (0 without boss ids): the boss of its step, the last
+// one for a state at the list's end, the first one (with a log line naming `where`) for
+// a state past it.
 int BossOf(const TrialDupConfig& row, std::uint32_t state, const char* where);
 // The state of unit i of an info word: four bits each, so units past 16 have none (0).
 std::uint32_t UnitState(std::uint64_t info, std::size_t i);

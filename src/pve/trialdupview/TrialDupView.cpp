@@ -3,6 +3,7 @@
 #include "activities/quests/QuestManager.h"
 #include "battle/view/UIAvatar.h"
 #include "core/Debugger.h"
+#include "data/AssetManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIWidget.h"
 #include "pve/trialdup/TrialDupService.h"
@@ -303,6 +304,8 @@ void TrialDupView::ClickBox() {
 void TrialDupView::CloseView() {
     Unsubscribe();
     DestroyMap();
+    // The map's pictures and their bundles go with it.
+    if (Core::AssetManager* assets = Core::AssetManager::instance) assets->UnloadAssets(true, true);
     SetShown(GetGameObject(), "questEffect", false);
     if (UI::MenuManager* menus = UI::MenuManager::instance) menus->CloseMenu(kMenuId);
 }

@@ -4,6 +4,7 @@
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
@@ -45,6 +46,7 @@ void TrialDupWipView::Awake() {
         GetGameObject(), "closeButton", [this] { Hide(); }, this, "CloseWipView");
     if (auto* back = GetGameObject()->GetComponentAt<CommonUI::UIImage>("background"))
         back->LoadImage(kBackName, false, false, nullptr);
+    if (Engine::GameObject* scroll = GetGameObject()->FindChild(kScroll)) panelAt_ = scroll->LocalPosition();
     OnDeferShow.Add([this] { OpenPanel(); });
     Window::Awake();
 }
@@ -95,6 +97,15 @@ void TrialDupWipView::InitView() {
                  (step < names.size() ? names[step] : std::string()) + Text(kTitleTexts[2]));
     Dungeon::DestroyChildren(self->FindChild(kContainer));
     cellList_.clear();
+    // The list starts at its top again: the view's top left corner on the panel's origin.
+    if (Engine::GameObject* scroll = self->FindChild(kScroll)) {
+        if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->ResetPosition();
+        if (auto* panel = scroll->GetComponent<Engine::UIPanel>()) {
+            const Engine::Vector2 size = panel->GetViewSize();
+            panel->clipOffset({size.x / 2.f, -size.y / 2.f});
+        }
+        scroll->SetLocalPosition(panelAt_);
+    }
     totalHeight_ = 0;
     if (Engine::GameObject* container = self->FindChild(kContainer)) {
         container->SetLocalPosition({0.f, 0.f, 0.f});

@@ -62,6 +62,8 @@ private:
     TrialDupUintVO* unit_ = nullptr;
     std::vector<TrialDupWipCell*> cellList_;
     int totalHeight_ = 0;
+    // Where the scroll view's panel stood when the window was made.
+    Engine::Vector3 panelAt_{};
     int playindex_ = 0;
     bool isplaytween_ = true;
     Engine::Subscription finishListener_, pauseListener_;

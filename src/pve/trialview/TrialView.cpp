@@ -2,9 +2,11 @@
 
 #include "battle/view/AvatarAnimation.h"
 #include "core/Debugger.h"
+#include "data/AssetManager.h"
 #include "engine/inject/FollowSignal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -19,6 +21,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/text/ColorPalette.h"
 #include "ui/util/QuxoUtil.h"
+#include "ui/util/TransformUtils.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <algorithm>
@@ -28,8 +31,19 @@ namespace {
 
 constexpr float kGateStep = 2.f; // the gates open in half a second
 constexpr float kFadeSeconds = 0.5f, kResetFadeSeconds = 1.f;
-constexpr float kLeftMaskX = 0.52f, kRightMaskX = -0.83870965f;
-constexpr float kGateTravel = 200.f; // units a gate slides when fully open
+// The plate comes in over this long after a march or a reset.
+constexpr float kPlateFadeInSeconds = 0.3f;
+constexpr const char* kTexOffX = "_texOffX";
+constexpr const char* kTexOffY = "_texOffY";
+constexpr const char* kPlate = "ui/levelContain";
+constexpr const char* kPlateLabels = "ui/levelContain/labels";
+// The plate's labels stand in a row centred on x = 120, 5 apart.
+constexpr int kPlateLabelsTo = 3, kPlateLabelPadding = 5, kPlateLabelCentre = 120;
+// The button group beside the normal trial's buttons moves up to the gap they leave.
+constexpr float kNormalGroupX = -175.f, kEliteGroupX = -75.f;
+constexpr const char* kGroup = "ui/btn4";
+constexpr const char* kResetBtn = "ui/btn2/resetBtn";
+constexpr std::array<const char*, 4> kNormalOnly{"ui/btn1", "ui/btn2", "ui/btn3", "ui/title"};
 constexpr const char* kStarOn = "T_CommonUI_Star5";
 constexpr const char* kStarOff = "T_CommonUI_StarDark2";
 
@@ -196,13 +210,13 @@ void TrialView::Awake() {
     OnClick(
         self, "ui/btnChallenge", [this] { OnClickChallenge(); }, this, "OnClickChallenge");
     OnClick(
-        self, "ui/btnWipe", [this] { OnClickWipe(); }, this, "OnClickWipe");
+        self, "ui/btn1/btnWipe", [this] { OnClickWipe(); }, this, "OnClickWipe");
     OnClick(
-        self, "ui/resetBtn", [this] { OnClickReset(); }, this, "OnClickReset");
+        self, kResetBtn, [this] { OnClickReset(); }, this, "OnClickReset");
     OnClick(
-        self, "ui/btnRank", [this] { OnClickRank(); }, this, "OnClickRank");
+        self, "ui/btn4/btnRank", [this] { OnClickRank(); }, this, "OnClickRank");
     OnClick(
-        self, "ui/btnReward", [this] { OnClickReward(); }, this, "OnClickReward");
+        self, "ui/btn3/btnReward", [this] { OnClickReward(); }, this, "OnClickReward");
     OnClick(
         self, "ui/btnQuit", [this] { OnClickQuit(); }, this, "OnClickQuit");
     eliteListener_ =
@@ -211,7 +225,7 @@ void TrialView::Awake() {
     initialized_ = true;
     Window::Awake();
     initEliteBtns();
-    if (TrialModel* model = Model()) SetShown(self, "ui/resetBtn", model->ResetTotal() > 1);
+    if (TrialModel* model = Model()) SetShown(self, kResetBtn, model->ResetTotal() > 1);
 }
 
 void TrialView::OnEnable() {
@@ -225,6 +239,8 @@ void TrialView::OnDisable() {
     if (auto* boss = AvatarOf(Find(GetGameObject(), "content/enemy"))) boss->Clean();
     ShowTroop(false);
     cacheEnemy_ = -1;
+    Core::Debugger::Log("TrialView: the scene's figures are cleared");
+    if (Core::AssetManager* assets = Core::AssetManager::instance) assets->UnloadAssets(false, true);
     Window::OnDisable();
 }
 
@@ -260,8 +276,9 @@ void TrialView::InitView() {
 void TrialView::UpdateResetWidgets() {
     TrialModel* model = Model();
     if (!model) return;
-    SetShown(GetGameObject(), "ui/resetBtn/resetDot", model->ResetCount() != 0 && model->ResetTotal() > 1);
-    SetLabel(GetGameObject(), "ui/resetBtn/resetCount", std::to_string(model->ResetCount()));
+    const std::string reset = kResetBtn;
+    SetShown(GetGameObject(), reset + "/resetDot", model->ResetCount() != 0 && model->ResetTotal() > 1);
+    SetLabel(GetGameObject(), reset + "/resetCount", std::to_string(model->ResetCount()));
 }
 
 void TrialView::CheckPassday() {
@@ -270,25 +287,51 @@ void TrialView::CheckPassday() {
 
 void TrialView::Block(bool on) { SetShown(GetGameObject(), "block_panel", on); }
 
+// A gate opens by sliding its picture within its place (its material's two offsets); the
+// gate's own material is made on first use.
 void TrialView::SetGates(float opening) {
     gate_ = opening;
-    Engine::GameObject* self = GetGameObject();
-    if (Engine::GameObject* left = Find(self, "content/leftGate"))
-        left->SetLocalPosition(
-            {leftGateAt_.x - kGateTravel * kLeftMaskX * opening, leftGateAt_.y, leftGateAt_.z});
-    if (Engine::GameObject* right = Find(self, "content/rightGate"))
-        right->SetLocalPosition(
-            {rightGateAt_.x - kGateTravel * kRightMaskX * opening, rightGateAt_.y, rightGateAt_.z});
+    const auto slide = [this](const char* path, Engine::Vector2 open, float t) {
+        Engine::GameObject* gate = Find(GetGameObject(), path);
+        auto* widget = gate ? gate->GetComponent<Engine::UIWidget>() : nullptr;
+        if (!widget) return;
+        if (!widget->material) widget->material = std::make_shared<Engine::Material>();
+        widget->material->SetFloat(kTexOffX, open.x * t);
+        widget->material->SetFloat(kTexOffY, open.y * t);
+    };
+    slide("content/leftGate", left_mask, opening);
+    slide("content/rightGate", right_mask, opening);
 }
 
+// The scene and the overlay go from one alpha to another; a fade already running stops.
 void TrialView::FadeScene(float from, float to, float seconds) {
     for (const char* path : {"content", "ui"}) {
         Engine::GameObject* part = Find(GetGameObject(), path);
         auto* widget = part ? part->GetComponent<Engine::UIWidget>() : nullptr;
         if (!widget) continue;
+        Utils::QuxoUtil::StopAllTweens(part, true);
         widget->alpha(from);
         if (seconds > 0.f) Engine::TweenAlpha::Begin(part, seconds, to);
     }
+}
+
+void TrialView::ShowPlate() {
+    Engine::GameObject* plate = Find(GetGameObject(), kPlate);
+    if (!plate) return;
+    plate->SetActive(true);
+    // The plate's "fadeIn".
+    if (auto* widget = plate->GetComponent<Engine::UIWidget>()) widget->alpha(0.f);
+    Engine::TweenAlpha::Begin(plate, kPlateFadeInSeconds, 1.f);
+}
+
+void TrialView::CentreLabels() {
+    Engine::GameObject* labels = Find(GetGameObject(), kPlateLabels);
+    if (!labels) return;
+    std::vector<Engine::UIWidget*> row;
+    for (Engine::GameObject* label : labels->Children())
+        row.push_back(label->GetComponent<Engine::UIWidget>());
+    Utils::TransformUtils::HorizonQueueAlignCenter(row, 0, kPlateLabelsTo, kPlateLabelPadding,
+                                                   kPlateLabelCentre);
 }
 
 void TrialView::ShowBoss(bool shown) {
@@ -352,6 +395,8 @@ void TrialView::SetLevel() {
     const Core::PB::TrialConfig* row = model ? model->CurrentTrial() : nullptr;
     SetShown(self, "ui/labelPass", row == nullptr);
     SetShown(self, "ui/reward_contain", row != nullptr);
+    if (Engine::GameObject* labels = Find(self, kPlateLabels))
+        for (Engine::GameObject* label : labels->Children()) label->SetActive(row != nullptr);
     SetLabel(self, "ui/levelContain/labels/1", std::to_string(model ? model->CurrentLevel() : 0));
     if (!row) return;
     const std::vector<RewardEntry> rewards = TotalReward(*row);
@@ -378,12 +423,13 @@ void TrialView::SetLevel() {
         if (shown && icon && factory) icon->MItem(factory->MakeItem(rewards[k].id, rewards[k].num));
     }
     SetShown(self, "ui/reward_contain/first_sign", row->firstreward != nullptr);
+    CentreLabels();
 }
 
 void TrialView::SetLevelText(const std::string& name, int stars, int level) {
     Engine::GameObject* self = GetGameObject();
     TrialModel* model = Model();
-    SetShown(self, "ui/levelContain", true);
+    SetShown(self, kPlate, true);
     const bool final = level == finalLevel_;
     SetLabel(self, "content/nameWidget/enemyName", final ? Text(kFinalNameText) + name : name);
     if (final)
@@ -492,7 +538,7 @@ void TrialView::Leave() {
     SetGates(0.f);
     ShowBoss(false);
     ShowTroop(false);
-    SetShown(GetGameObject(), "ui/levelContain", false);
+    SetShown(GetGameObject(), kPlate, false);
     UpdateHeroes(1);
     StopRoutine(march_);
     march_ = StartRoutine(MoveToNextCoroutine());
@@ -506,7 +552,8 @@ void TrialView::Entrance() {
     SetLevel();
     ShowBoss(row != nullptr);
     ShowTroop(row && row->level() != finalLevel_);
-    if (row) SetLevelText(BossName(*row), model->GetStar(row->level()), row->level());
+    if (const std::string name = row ? BossName(*row) : std::string(); !name.empty())
+        SetLevelText(name, model->GetStar(row->level()), row->level());
     TeamMoveTo(
         EntryPoints(), StartPoints(),
         [this] {
@@ -607,7 +654,8 @@ void TrialView::onClickElite(int index) {
     if (index == 0) {
         OnClickCommon();
     } else {
-        for (const char* path : {"ui/btn1", "ui/btn2", "ui/btn3", "ui/title"}) SetShown(self, path, false);
+        PlaceGroup(kEliteGroupX);
+        for (const char* path : kNormalOnly) SetShown(self, path, false);
         SetSprite(self, "ui/title2", "trial_title_" + std::to_string(index));
         SetShown(self, "ui/title2", true);
     }
@@ -617,8 +665,17 @@ void TrialView::onClickElite(int index) {
 void TrialView::OnClickCommon() {
     Engine::GameObject* self = GetGameObject();
     SetShown(self, "ui/title2", false);
-    for (const char* path : {"ui/btn1", "ui/btn2", "ui/btn3", "ui/title"}) SetShown(self, path, true);
-    if (TrialModel* model = Model()) SetShown(self, "ui/resetBtn", model->ResetTotal() > 1);
+    PlaceGroup(kNormalGroupX);
+    for (const char* path : kNormalOnly) SetShown(self, path, true);
+    if (TrialModel* model = Model()) SetShown(self, kResetBtn, model->ResetTotal() > 1);
+}
+
+void TrialView::PlaceGroup(float x) {
+    if (Engine::GameObject* group = Find(GetGameObject(), kGroup)) {
+        Engine::Vector3 at = group->LocalPosition();
+        at.x = x;
+        group->SetLocalPosition(at);
+    }
 }
 
 void TrialView::setEliteBtns() {
@@ -671,7 +728,7 @@ void TrialView::ResetView() {
     if (!GetGameObject()->ActiveInHierarchy()) return;
     UpdateResetWidgets();
     FadeScene(1.f, 1.f, 0.f);
-    UpdateHeroes(0);
+    HeroesIdle();
     StopRoutine(march_);
     march_ = StartRoutine(ResetReEnter());
 }
@@ -686,7 +743,7 @@ void TrialView::VipChange() {
     TrialModel* model = Model();
     if (!model || model->trialStep != 0) return;
     UpdateResetWidgets();
-    SetShown(GetGameObject(), "ui/resetBtn", model->ResetTotal() > 1);
+    SetShown(GetGameObject(), kResetBtn, model->ResetTotal() > 1);
 }
 
 Engine::Routine TrialView::MoveToNextCoroutine() {
@@ -733,14 +790,14 @@ Engine::Routine TrialView::MoveToNextCoroutine2() {
     FadeScene(0.f, 1.f, kFadeSeconds);
     co_await Engine::WaitSeconds{0.5};
     SetLevel();
-    SetShown(GetGameObject(), "ui/levelContain", true);
+    ShowPlate();
     Entrance();
     initEliteBtns();
     if (TrialModel* model = Model()) model->status = TrialModel::STATE_ENTRANCE;
 }
 
 Engine::Routine TrialView::ResetReEnter() {
-    SetShown(GetGameObject(), "ui/levelContain", false);
+    SetShown(GetGameObject(), kPlate, false);
     FadeScene(1.f, 0.f, kResetFadeSeconds);
     co_await Engine::WaitSeconds{1.2};
     SetGates(0.f);
@@ -748,7 +805,7 @@ Engine::Routine TrialView::ResetReEnter() {
     FadeScene(0.f, 1.f, kResetFadeSeconds);
     co_await Engine::WaitSeconds{1.0};
     SetLevel();
-    SetShown(GetGameObject(), "ui/levelContain", true);
+    ShowPlate();
     Entrance();
 }
 

@@ -101,6 +101,11 @@ public:
     static constexpr float kFinalNameY = 160.f;
     static constexpr std::size_t kHeroSlots = 9;
 
+    // How far each gate's picture slides (its material's "_texOffX" and "_texOffY") when
+    // the gate stands fully open.
+    Engine::Vector2 left_mask{0.52f, -0.10169491f};
+    Engine::Vector2 right_mask{-0.83870965f, 0.11320755f};
+
     TrialView() = default;
     TrialView(const TrialView& other) : CloneableComponent(other) {}
     ~TrialView() override;
@@ -154,6 +159,12 @@ protected:
 private:
     void SetLevel();
     void SetLevelText(const std::string& name, int stars, int level);
+    // The plate's labels in a row, centred.
+    void CentreLabels();
+    // The plate comes back with its fade-in.
+    void ShowPlate();
+    // The button group beside the normal trial's own buttons, at its x for the layer.
+    void PlaceGroup(float x);
     void ShowBoss(bool shown);
     // The boss's soldiers beside it; hidden ones forget their figures.
     void ShowTroop(bool shown);
@@ -185,8 +196,6 @@ private:
     // The boss shown: its avatar is made again only when the boss changes.
     int cacheEnemy_ = -1;
     float gate_ = 0.f;
-    // The gates' closed places, taken from the layout.
-    Engine::Vector3 leftGateAt_{}, rightGateAt_{};
     bool initialized_ = false;
     int eliteListener_ = 0;
     Engine::RoutineHandle march_;

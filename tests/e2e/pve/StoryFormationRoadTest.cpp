@@ -1,6 +1,7 @@
-// The story formation window as the scripts open it: their table puts Liang (101) in the
-// squad of formation 1 with Mei (102) as a fixed member; Tor (103) joins, and the confirm
-// sends the squad to the server.
+// The story formation window as a player reaches it: the library's script window opens it
+// from its story button, and the scripts' table puts Liang (101) in the squad of formation
+// 1 with Mei (102) as a fixed member; Tor (103) joins, and the confirm sends the squad to
+// the server.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/SnatchDesk.h"
@@ -23,7 +24,12 @@ TEST(StoryFormationRoadTest, TheConfirmedSquadReachesTheServer) {
         WriteScript("story_formation",
                     "wait-state 17\n"
                     "wait 2\n"
-                    "open-menu 871\n"
+                    "click Menu1250\n"
+                    "expect-shown TrialRewardList/btnConfirm\n"
+                    "wait 0.5\n"
+                    "click TrialRewardList/btnConfirm\n"
+                    "wait 0.5\n"
+                    "click LibraryTravel_prefab_LUA/StoryButton\n"
                     "expect-shown " +
                         heads + "Head102/select/check\n" + "click " + heads + "Head103\n" +
                         "expect-shown StoryFormatioinView/field/hero1\n"

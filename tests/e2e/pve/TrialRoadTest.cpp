@@ -85,7 +85,7 @@ TEST_F(TrialRoadTest, TheRankAndAwardWindowsOpenFromTheMap) {
         "wait 1\n"
         "click Menu61\n"
         "expect-text Trial/ui/levelContain/labels/1 1\n"
-        "click Trial/ui/btnRank\n"
+        "click Trial/ui/btn4/btnRank\n"
         "expect-text TrialRank/list/Grid/3/itemTemplate/nameLabel [d7bd70]【君主】[-][ffe11a]Wei Yan[-]\n"
         "expect-text TrialRank/labelRank 第5名\n"
         "wait 0.5\n"
@@ -94,7 +94,7 @@ TEST_F(TrialRoadTest, TheRankAndAwardWindowsOpenFromTheMap) {
             "\n"
             "click TrialRank/btnClose\n"
             "expect-gone TrialRank/labelRank\n"
-            "click Trial/ui/btnReward\n"
+            "click Trial/ui/btn3/btnReward\n"
             "expect-text TrialAward/scroll/0/label_level 第2层奖励\n"
             "wait 0.5\n"
             "screenshot " +
@@ -116,7 +116,7 @@ TEST_F(TrialRoadTest, TheSweepPassesTheLevelsOfTheBestRun) {
                                            "wait 1\n"
                                            "click Menu61\n"
                                            "expect-text Trial/ui/levelContain/labels/1 1\n"
-                                           "click Trial/ui/btnWipe\n"
+                                           "click Trial/ui/btn1/btnWipe\n"
                                            "expect-shown TrialWipe/scroll/levelContain/1\n"
                                            "wait 0.5\n"
                                            "screenshot " +
@@ -137,7 +137,7 @@ TEST_F(TrialRoadTest, ANewDayStartsTheRunAgainFromTheFirstLevel) {
                                            "wait-state 17\n"
                                            "wait 1\n"
                                            "click Menu61\n"
-                                           "click Trial/ui/btnWipe\n"
+                                           "click Trial/ui/btn1/btnWipe\n"
                                            "expect-shown TrialWipe/returnBtn\n"
                                            "click TrialWipe/returnBtn\n"
                                            "expect-text Trial/ui/levelContain/labels/1 3\n"
@@ -176,6 +176,10 @@ TEST_F(TrialRoadTest, TheOpenEliteLayerIsReachedFromTheLayerStrip) {
                                            "expect-sprite Trial/content/Back T_Trial_Back_1\n"
                                            "expect-sprite Trial/ui/title2 trial_title_1\n"
                                            "expect-gone Trial/ui/title\n"
+                                           // The normal trial's sweep, reset and award buttons go.
+                                           "expect-gone Trial/ui/btn1/btnWipe\n"
+                                           "expect-gone Trial/ui/btn3/btnReward\n"
+                                           "expect-shown Trial/ui/btn4/btnRank\n"
                                            "wait 0.5\n"
                                            "screenshot " +
                                                elite +
@@ -183,6 +187,7 @@ TEST_F(TrialRoadTest, TheOpenEliteLayerIsReachedFromTheLayerStrip) {
                                                // Back on the normal trial, its title returns.
                                                "click Trial/ui/eliteBtnsParent/0\n"
                                                "expect-shown Trial/ui/title\n"
+                                               "expect-shown Trial/ui/btn1/btnWipe\n"
                                                "expect-gone Trial/ui/title2\n"
                                                "expect-sprite Trial/content/Back T_Trial_Back_0\n");
     const ClientRun run =

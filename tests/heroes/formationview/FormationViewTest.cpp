@@ -31,6 +31,7 @@
 
 #include <any>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Vek::Module::UIFormation::Testing {
@@ -346,6 +347,47 @@ TEST_F(FormationViewTest, TheSquadOrderSwitchEmptiesTheFieldThenTheSquadAppears)
     Frames(25); // the dropped appearance does not draw the field again
     EXPECT_TRUE(hero->ActiveSelf());
     EXPECT_EQ(view->squad().current()->id(), 1);
+}
+
+// The window is reused: an opening closed without a confirm leaves no close function
+// behind, so the next opening's confirm hands its squad to its own caller only, once.
+TEST_F(FormationViewTest, TheSquadOrderConfirmRunsOnlyTheShownOpeningsCloseOnce) {
+    GameObject* window = MakeFormationWindow();
+    auto* view = window->AddComponent<AdjustFormationView>();
+    std::vector<std::pair<char, std::uint64_t>> closes;
+    const auto open = [&](char caller) {
+        view->parameters = std::make_shared<std::vector<std::any>>(
+            std::vector<std::any>{SquadOrderRequest{.keys = "1,2",
+                                                    .word = SquadWord::Compose(1, {1}),
+                                                    .maxNum = 5,
+                                                    .close = [&closes, caller](std::uint64_t word) {
+                                                        closes.push_back({caller, word});
+                                                    }}});
+        view->InitView();
+    };
+    view->Init();
+    open('a');
+    open('b');
+    view->OnConfirm();
+    view->OnConfirm();
+    const std::vector<std::pair<char, std::uint64_t>> once{{'b', SquadWord::Compose(1, {1})}};
+    EXPECT_EQ(closes, once);
+}
+
+TEST_F(FormationViewTest, ASquadOrderOpeningWithoutHeroesListsNoneOfTheLastOnes) {
+    GameObject* window = MakeFormationWindow();
+    auto* view = window->AddComponent<AdjustFormationView>();
+    view->Init();
+    view->parameters = std::make_shared<std::vector<std::any>>(std::vector<std::any>{
+        SquadOrderRequest{.keys = "1,2", .word = SquadWord::Compose(1, {1}), .maxNum = 5}});
+    view->InitView();
+    GameObject* head = window->FindChild("scroll/" + FormationView::HeadName(2));
+    ASSERT_NE(head, nullptr);
+    ASSERT_TRUE(head->ActiveSelf());
+    view->parameters = std::make_shared<std::vector<std::any>>(std::vector<std::any>{SquadOrderRequest{}});
+    view->InitView();
+    EXPECT_FALSE(head->ActiveSelf());
+    EXPECT_FALSE(window->FindChild("scroll/" + FormationView::HeadName(1))->ActiveSelf());
 }
 
 TEST_F(FormationViewTest, AFingerOnAHeadDragsTheShippedHeadRow) {

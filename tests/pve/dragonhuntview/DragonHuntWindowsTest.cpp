@@ -1,11 +1,16 @@
 // The dragon hunt's buy and sign windows: the price of the chosen tries by the day's
-// purchases with the 0.7-second press interval, a chooser with nothing left to buy, and
-// the sign window with a sign already in use.
+// purchases with the 0.7-second press interval, a chooser with nothing left to buy and
+// one that a hidden window no longer follows, the sign window with a sign already in use,
+// and its fade-out, which a reopened window never resumes.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
 #include "heroes/treasure/PreciousService.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
@@ -51,6 +56,8 @@ protected:
     void TearDown() override {
         Dungeon::DungeonViewPorts::Current() = {};
         DragonHuntViewPorts::Current() = {};
+        scene.reset();
+        Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
     }
     DragonHuntBuyView* MakeBuy() {
         GameObject* root = GameObject::Create("DragonHuntBuy");
@@ -60,6 +67,13 @@ protected:
         GameObject::Create("countLabel", field)->AddComponent<Engine::UILabel>();
         GameObject::Create("buyBtn", root);
         return root->AddComponent<DragonHuntBuyView>();
+    }
+    DragonHuntSignView* MakeSign() {
+        GameObject* root = GameObject::Create("DragonHuntSign");
+        root->AddComponent<Engine::UIWidget>();
+        for (const char* name : {"labelSign", "labelMultiplying"})
+            GameObject::Create(name, root)->AddComponent<Engine::UILabel>();
+        return root->AddComponent<DragonHuntSignView>();
     }
     std::string Label(GameObject* root, const char* path) const {
         return root->GetComponentAt<Engine::UILabel>(path)->text();
@@ -108,6 +122,54 @@ TEST_F(DragonHuntWindowsTest, WithTheAllowanceUsedUpTheCountStaysOne) {
     EXPECT_EQ(field->CountMax(), 0);
     EXPECT_EQ(view->Count(), 1);
     EXPECT_EQ(view->TotalPrice(), 50) << "the price of purchase number 3";
+}
+
+TEST_F(DragonHuntWindowsTest, AHiddenBuyWindowNoLongerFollowsItsChooser) {
+    DragonHuntBuyView* view = MakeBuy();
+    view->OpenPanel();
+    auto* field = view->GetGameObject()->GetComponentAt<Widgets::CountField>("countField");
+    ASSERT_NE(field, nullptr);
+    field->OnButtonPlusClick();
+    EXPECT_EQ(view->Count(), 2) << "the shown window follows its chooser";
+    view->OnDeferHide();
+    field->OnButtonPlusClick();
+    EXPECT_EQ(view->Count(), 2);
+    view->OpenPanel();
+    EXPECT_EQ(view->Count(), 1) << "every show starts the count at 1";
+    field->OnButtonPlusClick();
+    EXPECT_EQ(view->Count(), 2) << "and follows the chooser again";
+}
+
+TEST_F(DragonHuntWindowsTest, TheUsedSignFadesAndClosesAndAReopenedWindowIsOpaque) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    service.model().signDragonCount = 1;
+    int closeSignals = 0;
+    Engine::Subscription counted(
+        &DragonHuntSignal::DHSignUsingCloseSignal,
+        DragonHuntSignal::DHSignUsingCloseSignal.AddListener([&] { ++closeSignals; }));
+    DragonHuntSignView* view = MakeSign();
+    GameObject* root = view->GetGameObject();
+    const auto alpha = [root] { return root->GetComponent<Engine::UIWidget>()->alpha(); };
+    scene->RunFrames(*clock, 2);
+    view->Show();
+    DragonHuntSignal::DHUseingSignSignal.Dispatch();
+    scene->RunFrames(*clock, 40);
+    EXPECT_EQ(closed, std::vector<int>{DragonHuntSignView::kMenuId}) << "the fade's end closes the window";
+    EXPECT_EQ(closeSignals, 1);
+    EXPECT_FLOAT_EQ(alpha(), 0.f);
+    view->Show();
+    EXPECT_FLOAT_EQ(alpha(), 1.f);
+    // A second use, closed by the player while it fades, then opened again.
+    closed.clear();
+    DragonHuntSignal::DHUseingSignSignal.Dispatch();
+    scene->RunFrames(*clock, 10);
+    root->SetActive(false);
+    view->Show();
+    scene->RunFrames(*clock, 40);
+    EXPECT_FLOAT_EQ(alpha(), 1.f) << "the cut fade does not resume";
+    EXPECT_TRUE(closed.empty()) << "the reopened window stays open";
+    EXPECT_EQ(closeSignals, 1);
+    counted.Remove();
 }
 
 TEST_F(DragonHuntWindowsTest, TheBoardsCloseButtonClosesItsMenuAndItsTreasureButtonOpensTheOwnTreasures) {

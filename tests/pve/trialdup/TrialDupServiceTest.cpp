@@ -123,6 +123,9 @@ TEST_F(TrialDupServiceTest, UnitStatesPickTheirBossesWithinTheList) {
     EXPECT_EQ(service.GetTrialDupVO(4)->list[0].heroid, 42);
     Info(5, 0x3);
     EXPECT_EQ(service.GetTrialDupVO(5)->list[0].heroid, 0);
+    // A state past the two boss ids shows the first boss.
+    Result(4 | (1 << 8) | (3 << 16), {});
+    EXPECT_EQ(service.GetTrialDupVO(4)->list[0].heroid, 41);
 }
 
 TEST_F(TrialDupServiceTest, UnitsPastTheSixteenthReadStateZero) {

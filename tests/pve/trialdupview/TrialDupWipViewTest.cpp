@@ -50,7 +50,8 @@ protected:
         Labelled("levelNameLabel", window);
         GameObject* scroll = GameObject::Create("scroll", window);
         auto* panel = scroll->AddComponent<Engine::UIPanel>();
-        panel->baseClipRegion = {150.f, -100.f, 300.f, 200.f};
+        panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+        panel->baseClipRegion = {0.f, 0.f, 300.f, 200.f};
         GameObject::Create("container", scroll);
         GameObject* cell = GameObject::Create("cell", window);
         GameObject* back = GameObject::Create("background", cell);
@@ -158,6 +159,22 @@ TEST_F(TrialDupWipViewTest, AResumedGameRebuildsEveryRoundWithoutAnimation) {
     RunDelayed(); // the first opening's animation ends late
     EXPECT_EQ(view->Cells().size(), 2u) << "the destroyed cell's end adds nothing";
     EXPECT_GT(pending, 0u);
+}
+
+TEST_F(TrialDupWipViewTest, AnotherResultStartsTheListAtItsTop) {
+    Rounds({1});
+    Open();
+    GameObject* scroll = window->FindChild("scroll");
+    auto* panel = scroll->GetComponent<Engine::UIPanel>();
+    EXPECT_FLOAT_EQ(panel->clipOffset().x, 150.f) << "the view's top left corner on the panel's origin";
+    EXPECT_FLOAT_EQ(panel->clipOffset().y, -100.f);
+    // The player dragged the last result's list down.
+    scroll->SetLocalPosition({0.f, 150.f, 0.f});
+    panel->clipOffset({150.f, -250.f});
+    Open();
+    EXPECT_FLOAT_EQ(scroll->LocalPosition().y, 0.f);
+    EXPECT_FLOAT_EQ(panel->clipOffset().x, 150.f);
+    EXPECT_FLOAT_EQ(panel->clipOffset().y, -100.f);
 }
 
 TEST_F(TrialDupWipViewTest, AWindowWithoutItsUnitStaysEmpty) {

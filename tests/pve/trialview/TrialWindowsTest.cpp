@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UIWidget.h"
 #include "items/core/ItemFactory.h"
 #include "proto/TrialConfig.h"
+#include "pve/trial/TrialModel.h"
 #include "pve/trial/TrialSignals.h"
 #include "pve/trialview/TrialCommands.h"
 #include "pve/trialview/TrialEliteBtn.h"
@@ -263,6 +265,108 @@ TEST_F(TrialWindowsTest, TheTroopIsStackedByHeightWhenTheWindowIsMade) {
     EXPECT_EQ(depth(1), 5) << "the highest stands at the back";
     EXPECT_EQ(depth(2), 6);
     EXPECT_EQ(depth(0), 7) << "the lowest in front";
+}
+
+TEST_F(TrialWindowsTest, TheGatesOpenBySlidingTheirPicturesInPlace) {
+    GameObject* root = GameObject::Create("Trial");
+    GameObject* content = GameObject::Create("content", root);
+    GameObject* left = GameObject::Create("leftGate", content);
+    GameObject* right = GameObject::Create("rightGate", content);
+    left->SetLocalPosition({110.f, 60.f, 0.f});
+    right->SetLocalPosition({140.f, 60.f, 0.f});
+    for (GameObject* gate : {left, right}) gate->AddComponent<Engine::UISprite>();
+    auto* view = root->AddComponent<TrialView>();
+    view->OnRewardClose(); // the march after the reward list opens the gates over half a second
+    Seconds(0.6);
+    const struct {
+        GameObject* gate;
+        Engine::Vector2 open;
+        float x;
+    } gates[] = {{left, {0.52f, -0.10169491f}, 110.f}, {right, {-0.83870965f, 0.11320755f}, 140.f}};
+    for (const auto& expected : gates) {
+        const auto& material = expected.gate->GetComponent<Engine::UIWidget>()->material;
+        ASSERT_TRUE(material) << expected.gate->Name();
+        EXPECT_FLOAT_EQ(material->GetFloat("_texOffX"), expected.open.x) << expected.gate->Name();
+        EXPECT_FLOAT_EQ(material->GetFloat("_texOffY"), expected.open.y) << expected.gate->Name();
+        EXPECT_FLOAT_EQ(expected.gate->LocalPosition().x, expected.x) << "a gate keeps its place";
+        EXPECT_FLOAT_EQ(expected.gate->LocalPosition().y, 60.f);
+    }
+}
+
+TEST_F(TrialWindowsTest, ThePlateCentresItsLabelsAndAPassedLayerHidesThem) {
+    TrialModel model;
+    model.config = std::make_shared<TrialConfigSet>();
+    model.constVars = std::make_shared<Core::ConstVarsTable>();
+    TrialConfig row;
+    row.level(1);
+    row.enemies = {1001};
+    model.config->Add(TrialKey(1, 0), std::move(row));
+    model.Initialize();
+    model.currentLevel = 1;
+    GameObject* root = GameObject::Create("Trial");
+    GameObject* labels =
+        GameObject::Create("labels", GameObject::Create("levelContain", GameObject::Create("ui", root)));
+    const int widths[] = {40, 20};
+    for (int i = 0; i < 2; ++i)
+        GameObject::Create(std::to_string(i), labels)->AddComponent<Engine::UISprite>()->width(widths[i]);
+    GameObject* pass = GameObject::Create("labelPass", root->FindChild("ui"));
+    auto* view = root->AddComponent<TrialView>();
+    ASSERT_NE(model.CurrentTrial(), nullptr);
+    view->StandBy();
+    // 40 + 5 + 20 wide, centred on x = 120.
+    EXPECT_FLOAT_EQ(labels->Children()[0]->LocalPosition().x, 108.f);
+    EXPECT_FLOAT_EQ(labels->Children()[1]->LocalPosition().x, 143.f);
+    EXPECT_FALSE(pass->ActiveSelf());
+    model.Cleanup();
+    model.config = std::make_shared<TrialConfigSet>();
+    model.Initialize();
+    view->Passed();
+    EXPECT_TRUE(pass->ActiveSelf());
+    for (GameObject* label : labels->Children()) EXPECT_FALSE(label->ActiveSelf()) << label->Name();
+    model.Cleanup();
+}
+
+TEST_F(TrialWindowsTest, AnEliteLayerHidesTheNormalTrialsButtonsAndMovesTheGroupUp) {
+    TrialModel model;
+    GameObject* root = GameObject::Create("Trial");
+    GameObject* ui = GameObject::Create("ui", root);
+    std::vector<GameObject*> normal;
+    for (const char* name : {"btn1", "btn2", "btn3", "title"}) normal.push_back(GameObject::Create(name, ui));
+    GameObject* group = GameObject::Create("btn4", ui);
+    auto* view = root->AddComponent<TrialView>();
+    const struct {
+        int layer;
+        bool normalShown;
+        float groupX;
+    } cases[] = {{1, false, -75.f}, {0, true, -175.f}, {2, false, -75.f}};
+    for (const auto& c : cases) {
+        view->onClickElite(c.layer);
+        for (GameObject* part : normal)
+            EXPECT_EQ(part->ActiveSelf(), c.normalShown) << c.layer << part->Name();
+        EXPECT_FLOAT_EQ(group->LocalPosition().x, c.groupX) << c.layer;
+    }
+}
+
+TEST_F(TrialWindowsTest, ResettingTheSceneStopsTheHeroesAndTheFadesWhereTheyAre) {
+    std::array<int, 9> field{};
+    field[0] = 101;
+    TrialViewPorts::Current().fieldHeroes = [field] { return field; };
+    GameObject* root = GameObject::Create("Trial");
+    GameObject* content = GameObject::Create("content", root);
+    auto* scene_ = content->AddComponent<Engine::UIWidget>();
+    GameObject::Create("0", GameObject::Create("heroes", content));
+    auto* view = root->AddComponent<TrialView>();
+    view->TeamMoveTo(StartPoints(), EndPoints(), nullptr, 0.f);
+    Seconds(0.2);
+    const Engine::Vector3 midway = view->HeroSlot(0)->LocalPosition();
+    ASSERT_GT(midway.x, StartPoints()[0].x) << "the hero is on its way";
+    view->ResetView();
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(view->HeroSlot(0)->LocalPosition().x, midway.x) << "the hero stops where it stands";
+    ASSERT_LT(scene_->alpha(), 1.f) << "the scene fades out";
+    view->StandBy();
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(scene_->alpha(), 1.f) << "standing by ends the fade";
 }
 
 TEST_F(TrialWindowsTest, SweepRowsTakeTheirSlotsDownTheList) {

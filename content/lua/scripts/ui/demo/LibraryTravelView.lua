@@ -4,7 +4,8 @@
 -- preview button plays the library keeper's scripted battle preview, and its replay
 -- button asks the game server for a hero-fight replay, which the client then plays.
 -- Its jewel button opens the jewel picker on the jewels from level 4 in its place, and
--- the chosen jewel's uid comes back once, to the log.
+-- the chosen jewel's uid comes back once, to the log. Its story button opens the story
+-- map's squad editor, which takes the squad the script's storyHerosSignalCallBack offers.
 -- The finds are also listed by name from the items the client makes for them, and the
 -- first one pops up in the farm's harvest pop-up, played by a clip the script loads. The
 -- title writes with the template's own typeface, the finds with the client's default one.
@@ -22,6 +23,7 @@ local kTemplate = 'UI/LuaDemo/LibraryTravel_prefab_LUA'
 local kPopupClip = 'farm_harvest_res'
 local kJewelPicker = 117
 local kJewelLevel = 4
+local kStoryFormation = 871
 
 local function find(path) return GameObject.FindChild(View.object, path) end
 
@@ -67,6 +69,8 @@ function View.Init()
             Debugger.Log('library travel: jewel ' .. string.format('%d', uid) .. ' chosen')
         end)
     end)
+    UILabel.SetText(find('StoryButton/Label'), VekHostAPI.LangReplace(1255))
+    LuaWindow.AddClick(View.window, find('StoryButton'), function() VekHostAPI.OpenMenu(kStoryFormation) end)
     UILabel.SetText(find('ReplayButton/Label'), VekHostAPI.LangReplace(17501))
     LuaWindow.AddClick(View.window, find('ReplayButton'), function()
         local request = pb.encode('Vek.Core.PB.C_HeroFight_OpenReplay_0x1027', {replayId = kDemoReplay})
