@@ -15,10 +15,12 @@
 #include "items/horseview/HorseSoulLines.h"
 #include "items/horseview/HorseViewRules.h"
 #include "items/horseview/HorseWindowServices.h"
+#include "items/horseview/SoulPicture.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::Horse {
 
@@ -47,8 +49,8 @@ void HorseSoulAwake::Awake() {
     materialLabel_ = label("Material0/Label");
     materialLabel2_ = label("Material1/Label");
     soulSprite_ = sprite("Picture");
-    itemIcon_ = sprite("Material0/Icon");
-    itemIcon2_ = sprite("Material1/Icon");
+    itemIcon_ = self->GetComponentAt<CommonUI::UIImage>("Material0/Icon");
+    itemIcon2_ = self->GetComponentAt<CommonUI::UIImage>("Material1/Icon");
     bgSp_ = sprite("Bg");
     btnSp_ = sprite("BtnAwake");
     progress_ = self->GetComponentAt<Engine::UIProgressBar>("Progress");
@@ -87,7 +89,12 @@ void HorseSoulAwake::UpdataHorseAwake(const std::shared_ptr<HorseSoulItem>& soul
     if (btnSp_) btnSp_->GetGameObject()->SetLocalPosition(btnVec[layout]);
 
     SetText(goodsNameLabel_, ColouredName(awakeItem_->Name(), awakeItem_->Color()));
-    if (soulSprite_) soulSprite_->spriteName = awakeItem_->AssetName();
+    SoulPicture::Show(soulSprite_.Get(), SoulPicture::TableAtlas(awakeItem_->Color()),
+                      awakeItem_->AssetName(), [owner = Engine::Ref<HorseSoulAwake>(this)] {
+                          const HorseSoulAwake* view = owner.Get();
+                          return view && view->awakeItem_ ? SoulPicture::TableAtlas(view->awakeItem_->Color())
+                                                          : std::string();
+                      });
     const auto index =
         awakeItem_->horseSoulConfig
             ? HorseViewRules::LevelIndex(awakeItem_->level(), awakeItem_->horseSoulConfig->propArr.size())
@@ -120,7 +127,7 @@ bool HorseSoulAwake::ShowMaterials(const std::vector<Core::PB::ItemNum>& materia
     Inventory::ItemFactory* factory = services && services->items ? services->items->factory : nullptr;
     const auto& text = Utils::Localized::Instance();
     const std::array<Engine::UILabel*, kShownMaterials> labels{materialLabel_.Get(), materialLabel2_.Get()};
-    const std::array<Engine::UISprite*, kShownMaterials> icons{itemIcon_.Get(), itemIcon2_.Get()};
+    const std::array<CommonUI::UIImage*, kShownMaterials> icons{itemIcon_.Get(), itemIcon2_.Get()};
     if (container2_) container2_->SetActive(false);
     for (std::size_t i = 0; i < kShownMaterials && i < materials.size(); ++i) {
         const Core::PB::ItemNum& material = materials[i];
@@ -133,7 +140,10 @@ bool HorseSoulAwake::ShowMaterials(const std::vector<Core::PB::ItemNum>& materia
                             text.Replace(kHeldText) + std::to_string(held) + ")");
         if (icons[i]) {
             const Inventory::ItemPtr item = factory ? factory->MakeItem(material.id(), 1) : nullptr;
-            icons[i]->spriteName = item ? item->AssetName() : std::string();
+            if (item)
+                icons[i]->AssetName(item->AssetName());
+            else
+                icons[i]->UnLoadImage();
             icons[i]->GetGameObject()->SetActive(true);
         }
     }

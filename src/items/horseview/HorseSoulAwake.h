@@ -25,6 +25,9 @@ class UILabel;
 class UIProgressBar;
 class UISprite;
 } // namespace Vek::Engine
+namespace Vek::Module::CommonUI {
+class UIImage;
+}
 
 namespace Vek::Module::Horse {
 
@@ -66,7 +69,8 @@ private:
     // Held weakly: children of the window, gone before it at teardown.
     Engine::Ref<Engine::UILabel> goodsNameLabel_, propertyNameLabel_, propertyValueLabel_, expLabel_,
         materialLabel_, materialLabel2_;
-    Engine::Ref<Engine::UISprite> soulSprite_, itemIcon_, itemIcon2_, bgSp_, btnSp_;
+    Engine::Ref<Engine::UISprite> soulSprite_, bgSp_, btnSp_;
+    Engine::Ref<CommonUI::UIImage> itemIcon_, itemIcon2_;
     Engine::Ref<Engine::UIProgressBar> progress_;
     Engine::Ref<Engine::GameObject> container2_;
 };

@@ -13,6 +13,7 @@
 #include "items/horseview/SoulMergeRules.h"
 #include "ui/framework/MenuManager.h"
 #include "widgets/controls/CountField.h"
+#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
 
@@ -52,8 +53,8 @@ void HorseSoulBuyView::initView(int held, int perAssembly, std::uint32_t materia
     Inventory::ItemFactory* factory = services && services->items ? services->items->factory : nullptr;
     if (const Inventory::ItemPtr material =
             factory ? factory->MakeItem(static_cast<int>(materialId), 1) : nullptr)
-        if (auto* image = self->GetComponentAt<Engine::UISprite>("itemImage"))
-            image->spriteName = material->AssetName();
+        if (auto* image = self->GetComponentAt<CommonUI::UIImage>("itemImage"))
+            image->AssetName(material->AssetName());
     ShowCost();
 }
 

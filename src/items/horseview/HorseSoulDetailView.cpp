@@ -13,6 +13,7 @@
 #include "items/horseview/HorseSoulLines.h"
 #include "items/horseview/HorseViewRules.h"
 #include "items/horseview/HorseWindowServices.h"
+#include "items/horseview/SoulPicture.h"
 #include "player/props/Prop.h"
 #include "ui/framework/MenuManager.h"
 
@@ -78,7 +79,13 @@ void HorseSoulDetailView::UpdateView() {
     }
     if (btnOpenHorseSoul_ && !disableBtn_) btnOpenHorseSoul_->SetActive(AwakeOffered());
     if (soulName_) soulName_->text(ColouredName(currentItem->Name(), currentItem->Color()));
-    if (soulSprite_) soulSprite_->spriteName = currentItem->AssetName();
+    SoulPicture::Show(soulSprite_.Get(), SoulPicture::TableAtlas(currentItem->Color()),
+                      currentItem->AssetName(), [owner = Engine::Ref<HorseSoulDetailView>(this)] {
+                          const HorseSoulDetailView* view = owner.Get();
+                          return view && view->currentItem
+                                     ? SoulPicture::TableAtlas(view->currentItem->Color())
+                                     : std::string();
+                      });
     soulLines_.Show(*currentItem, horseSoulExpSet);
     const auto hole = currentItem->haveHole ? currentItem->propEx() : nullptr;
     for (Engine::UILabel* label : {labelPropVale0Ex_.Get(), labelPropVale1Ex_.Get()})

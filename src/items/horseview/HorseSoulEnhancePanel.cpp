@@ -17,6 +17,7 @@
 #include "items/horseview/HorseViewRules.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/SoulFeedRules.h"
+#include "items/horseview/SoulPicture.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
 #include "ui/framework/MenuManager.h"
@@ -175,7 +176,13 @@ void HorseSoulEnhancePanel::UpdateEnhanceView(const std::shared_ptr<HorseSoulIte
     currentItem_ = soul;
     if (isEnhanceSuccess_) ShowSuccess();
     if (labelName_) labelName_->text(ColouredName(soul->Name(), soul->Color()));
-    if (soulSprite_) soulSprite_->spriteName = soul->AssetName();
+    SoulPicture::Show(soulSprite_.Get(), SoulPicture::TableAtlas(soul->Color()), soul->AssetName(),
+                      [owner = Engine::Ref<HorseSoulEnhancePanel>(this)] {
+                          const HorseSoulEnhancePanel* view = owner.Get();
+                          return view && view->currentItem_
+                                     ? SoulPicture::TableAtlas(view->currentItem_->Color())
+                                     : std::string();
+                      });
     horseSoulExpConfig_ = horseSoulExpSet ? (*horseSoulExpSet)[soul->Color()] : nullptr;
     choosedItem_.clear();
     expAdd_ = 0;
@@ -352,6 +359,7 @@ void HorseSoulEnhancePanel::OnAutoSelectClick() {
     const std::vector<std::int32_t> exps = Thresholds();
     const Feed::AutoChoice choice = Feed::AutoSelect(grid, exps, currentItem_->experiments, expAdd_,
                                                      currentItem_->level(), Levels(), levelNow_, autocolor_);
+    levelNow_ = choice.levelNow.value_or(levelNow_);
     if (choice.refusal == Feed::kTopLevelMessage || choice.refusal == Feed::kAlreadyLevelsMessage) {
         if (services) services->Message(*choice.refusal);
         return;
@@ -360,7 +368,6 @@ void HorseSoulEnhancePanel::OnAutoSelectClick() {
         choosedItem_.push_back(itemShow_[index]);
         expAdd_ += grid[index].experience;
     }
-    levelNow_ = Feed::NextLevel(exps, currentItem_->experiments + expAdd_);
     ItemForAutoSelect = choice.remembered ? itemShow_[*choice.remembered] : nullptr;
     if (choosedItem_.empty() && ItemForAutoSelect) {
         SelectItem(ItemForAutoSelect);

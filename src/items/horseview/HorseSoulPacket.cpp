@@ -15,6 +15,7 @@
 #include "items/horses/SubSysHorseSoul.h"
 #include "items/horseview/HorseSoulLines.h"
 #include "items/horseview/HorseWindowServices.h"
+#include "items/horseview/SoulPicture.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/ItemIcon.h"
@@ -164,7 +165,14 @@ void HorseSoulPacket::ShowPicture(const Inventory::Item& item) {
     const bool plain = std::find(soulIdArr.begin(), soulIdArr.end(), item.ItemId()) != soulIdArr.end();
     if (soulSprite_) {
         soulSprite_->GetGameObject()->SetActive(!plain);
-        if (!plain) soulSprite_->spriteName = item.AssetName();
+        if (!plain)
+            SoulPicture::Show(soulSprite_.Get(), SoulPicture::TableAtlas(item.Color()), item.AssetName(),
+                              [owner = Engine::Ref<HorseSoulPacket>(this)] {
+                                  const HorseSoulPacket* view = owner.Get();
+                                  return view && view->currentItem_
+                                             ? SoulPicture::TableAtlas(view->currentItem_->Color())
+                                             : std::string();
+                              });
     }
     if (soulImage_) {
         soulImage_->GetGameObject()->SetActive(plain);

@@ -5,6 +5,7 @@
 #include "engine/ui/UISprite.h"
 #include "items/horses/HorseSoulItem.h"
 #include "items/horseview/HorseViewRules.h"
+#include "items/horseview/SoulPicture.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
 #include "ui/text/Localized.h"
@@ -52,7 +53,12 @@ void HorseSoulShow::SetSoul(const HorseSoulItem& source) {
     // The name and the value keep their left edges as their texts change.
     const float nameEdge = name ? LeftEdge(*name) : 0.f;
     const float valueEdge = value ? LeftEdge(*value) : 0.f;
-    if (soulSprite) soulSprite->spriteName = source.AssetName();
+    wantedAtlas_ = SoulPicture::NumberAtlas(source.Color());
+    SoulPicture::Show(soulSprite.Get(), wantedAtlas_, source.AssetName(),
+                      [owner = Engine::Ref<HorseSoulShow>(this)] {
+                          const HorseSoulShow* line = owner.Get();
+                          return line ? line->wantedAtlas_ : std::string();
+                      });
     if (name)
         name->text(HorseViewRules::Filled(Utils::Localized::Instance().Replace(kNameFormatText),
                                           {std::to_string(source.level()), source.Name()}));
@@ -74,6 +80,9 @@ void HorseSoulShow::SetSoul(const HorseSoulItem& source) {
     Show();
 }
 
-void HorseSoulShow::DisableSoul() { Hide(); }
+void HorseSoulShow::DisableSoul() {
+    wantedAtlas_.clear();
+    Hide();
+}
 
 } // namespace Vek::Module::Horse

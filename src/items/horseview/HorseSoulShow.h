@@ -5,6 +5,8 @@
 #include "engine/scene/Object.h"
 #include "ui/framework/MView.h"
 
+#include <string>
+
 namespace Vek::Engine {
 class UILabel;
 class UISprite;
@@ -38,6 +40,8 @@ private:
     // Held weakly: children of the line, gone before it at teardown.
     Engine::Ref<Engine::UISprite> soulSprite;
     Engine::Ref<Engine::UILabel> labelSoulName, labelSoulPropNum, labelSoulProp;
+    // The sheet of the soul the line shows; empty while it shows none.
+    std::string wantedAtlas_;
 };
 
 } // namespace Vek::Module::Horse

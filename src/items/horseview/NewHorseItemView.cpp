@@ -102,6 +102,8 @@ void NewHorseItemView::DeferShow() {
     horse_ = services && services->horseSys ? services->horseSys->GetHorseItem(horseUid) : nullptr;
     if (!horse_) {
         Core::Debugger::LogWarning("==================================the horse is null!");
+        // Nothing to present, but the window must still close.
+        ShowButton();
         return;
     }
     const std::string avatar = horse_->horseInfoConfig ? horse_->horseInfoConfig->avatar() : std::string();

@@ -61,7 +61,8 @@ AutoChoice AutoSelect(std::span<const Candidate> grid, std::span<const std::int3
         return choice;
     }
     std::int64_t running = experience + added;
-    if (NextLevel(exps, running) - level >= 1) {
+    choice.levelNow = NextLevel(exps, running);
+    if (*choice.levelNow - level >= 1) {
         choice.refusal = kAlreadyLevelsMessage;
         return choice;
     }
@@ -74,7 +75,8 @@ AutoChoice AutoSelect(std::span<const Candidate> grid, std::span<const std::int3
         } else if (!choice.remembered) {
             choice.remembered = i;
         }
-        if (NextLevel(exps, running) - level >= 1) break;
+        choice.levelNow = NextLevel(exps, running);
+        if (*choice.levelNow - level >= 1) break;
     }
     if (choice.taken.empty() && !choice.remembered) choice.refusal = kNothingFitsMessage;
     return choice;

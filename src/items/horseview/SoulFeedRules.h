@@ -58,6 +58,9 @@ struct AutoChoice {
     std::optional<std::size_t> remembered;
     // The system message that refuses the choice, if any.
     std::optional<int> refusal;
+    // The level the choice reaches, which the window keeps for its top-level test; none
+    // when the soul is at the top already (the window keeps the level it had).
+    std::optional<int> levelNow;
 };
 // Adds items in grid order until the soul gains one level, never taking one that would
 // carry it past the next level; souls above `autocolor` are skipped, experience souls

@@ -13,8 +13,10 @@
 #include "items/horseview/HorseSoulLines.h"
 #include "items/horseview/HorseViewRules.h"
 #include "items/horseview/HorseWindowServices.h"
+#include "items/horseview/SoulPicture.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::Horse {
 
@@ -39,6 +41,7 @@ void SoulMergeItem::ShowRow(const Inventory::ItemPtr& target, int need, int bran
     if (!soul) {
         Core::Debugger::LogError("----target horse soul is null during horse soul merge!");
         index_ = -1;
+        wantedAtlas_.clear();
         self->SetActive(false);
         return;
     }
@@ -50,10 +53,18 @@ void SoulMergeItem::ShowRow(const Inventory::ItemPtr& target, int need, int bran
     SetText(
         self, "labelLevel",
         ColouredName(HorseViewRules::Filled(levelString, {std::to_string(soul->level())}), soul->Color()));
-    if (auto* image = self->GetComponentAt<Engine::UISprite>("iconImage"))
-        image->spriteName = material ? material->AssetName() : std::string();
-    if (auto* picture = self->GetComponentAt<Engine::UISprite>("soulSprite"))
-        picture->spriteName = soul->AssetName();
+    if (auto* image = self->GetComponentAt<CommonUI::UIImage>("iconImage")) {
+        if (material)
+            image->AssetName(material->AssetName());
+        else
+            image->UnLoadImage();
+    }
+    wantedAtlas_ = SoulPicture::NumberAtlas(soul->Color());
+    SoulPicture::Show(self->GetComponentAt<Engine::UISprite>("soulSprite"), wantedAtlas_, soul->AssetName(),
+                      [owner = Engine::Ref<SoulMergeItem>(this)] {
+                          const SoulMergeItem* row = owner.Get();
+                          return row ? row->wantedAtlas_ : std::string();
+                      });
     SetText(self, "labelItemNum", soul->Count() > 1 ? std::to_string(soul->Count()) : std::string());
     const HorseSoulConfig* row = soul->horseSoulConfig;
     const auto index = row ? HorseViewRules::LevelIndex(soul->level(), row->propArr.size()) : std::nullopt;

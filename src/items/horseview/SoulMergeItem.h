@@ -7,6 +7,7 @@
 #include "ui/framework/MView.h"
 
 #include <functional>
+#include <string>
 
 namespace Vek::Module::Horse {
 
@@ -32,6 +33,8 @@ protected:
 
 private:
     int materialId_ = 0, need_ = 0, have_ = 0, index_ = -1;
+    // The sheet of the row's soul; empty while the row shows none.
+    std::string wantedAtlas_;
 };
 
 } // namespace Vek::Module::Horse

@@ -126,13 +126,14 @@ void LeBossNewView::Awake() {
             if (_config) BossFightLayout::Send(*_config, count_.Get());
         },
         this, "OnClick");
-    if (LegendEqConfigManager* config = Config()) {
-        LeBossModel& model = config->model();
-        buyListener_ =
-            Engine::Subscription(&model.equipBossBuyCountSignal,
-                                 model.equipBossBuyCountSignal.AddListener([this] { updateTimes(); }));
-    }
+    if (LegendEqConfigManager* config = Config()) FollowBuyCount(config->model());
     MView::Awake();
+}
+
+void LeBossNewView::FollowBuyCount(LeBossModel& model) {
+    buyListener_.Remove();
+    buyListener_ = Engine::Subscription(&model.equipBossBuyCountSignal,
+                                        model.equipBossBuyCountSignal.AddListener([this] { updateTimes(); }));
 }
 
 void LeBossNewView::OnDestroy() {
@@ -147,6 +148,8 @@ void LeBossNewView::setData(const std::vector<const LegendEqBossConfig*>& rows) 
     resultListener_.Remove();
     resultListener_ = Engine::Subscription(&model.equipBossResultSiganl,
                                            model.equipBossResultSiganl.AddListener([this] { updateView(); }));
+    // The window's hide let go of the purchase listener with the others: follow it again.
+    FollowBuyCount(model);
     _config = rows.empty() ? nullptr : rows.front();
     count_ = Widgets::CountField::BindOn(GetGameObject()->FindChild("countField"), [this](int value) {
         if (value == 0 && count_) count_->CountNow(1);

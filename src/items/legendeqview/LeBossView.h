@@ -20,6 +20,8 @@ class CountField;
 
 namespace Vek::Module::LegendEquip {
 
+struct LeBossModel;
+
 class LeBossCell : public Engine::CloneableComponent<LeBossCell, UI::MView> {
 public:
     static constexpr int kNameJoinText = 128, kLockedMessage = 392;
@@ -73,6 +75,7 @@ protected:
 
 private:
     void Layout();
+    void FollowBuyCount(LeBossModel& model);
 
     const LegendEqBossConfig* _config = nullptr;
     Engine::Ref<Widgets::CountField> count_; // on a child, which may be freed before this window

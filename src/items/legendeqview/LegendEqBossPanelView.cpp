@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kButtonTemplate = "buttonCell";
 constexpr const char* kScrollView = "scrollView";
-constexpr float kListX = -334.f;
-constexpr float kRowHeight = 141.f, kRowShift = 423.f, kRowMargin = 41.f;
 
 LeBossView* BossViewOf(Engine::GameObject* window) {
     Engine::GameObject* view = window ? window->FindChild("leBossView") : nullptr;
@@ -83,6 +81,10 @@ void LegendEqBossPanelView::Awake() {
         self, "buyBtn", [this] { openBuyPanel(); }, this, "openBuyPanel");
     OnClick(
         self, "closeBtn", [this] { Hide(); }, this, "Hide");
+    if (Engine::GameObject* scroll = self->FindChild(kScrollView)) {
+        listRestX_ = scroll->LocalPosition().x;
+        listRestY_ = scroll->LocalPosition().y;
+    }
     OnDeferShow.Add([this] { openPanel(); });
     OnDeferHide.Add([this] { closePanel(); });
     Window::Awake();
@@ -164,9 +166,11 @@ void LegendEqBossPanelView::addItem() {
     LeBossModel& model = config->model();
     currIndex_ = model.btnIndex > 1 ? model.btnIndex : std::min(openMaxIndex_, model.openId / 1000);
     model.btnIndex = currIndex_;
-    if (currIndex_ > 3) {
-        const float shift = kRowHeight * static_cast<float>(currIndex_) - kRowShift;
-        scroll->SetLocalPosition({kListX, shift - kRowMargin, 0.f});
+    // A difficulty below the first buttons scrolls the list by whole rows of the template's
+    // buttons, its button then standing below the three before it.
+    if (currIndex_ > kButtonsInView) {
+        const float shift = (height + kButtonGap) * static_cast<float>(currIndex_ - kButtonsInView);
+        scroll->SetLocalPosition({listRestX_, listRestY_ + shift, 0.f});
         if (auto* panel = scroll->GetComponent<Engine::UIPanel>()) panel->clipOffset({0.f, -shift});
     }
     ShowDifficulty(currIndex_ < 1 ? 1 : currIndex_);

@@ -45,6 +45,8 @@ class LegendEqBossPanelView : public Engine::CloneableComponent<LegendEqBossPane
 public:
     static constexpr int kMenuId = 193;
     static constexpr float kButtonGap = 5.f, kButtonTop = 160.f;
+    // Difficulty buttons in view before the list scrolls to the one shown.
+    static constexpr int kButtonsInView = 3;
 
     LegendEqBossPanelView() = default;
     LegendEqBossPanelView(const LegendEqBossPanelView& other) : CloneableComponent(other) {}
@@ -68,6 +70,8 @@ private:
     void ShowDifficulty(int difficulty);
 
     int currIndex_ = 0;
+    // Where the template holds the button list before any scroll.
+    float listRestX_ = 0.f, listRestY_ = 0.f;
     int openMaxIndex_ = 0;
     int nextOpenLevel_ = 0;
     std::vector<LeBossButtonCell*> list_;

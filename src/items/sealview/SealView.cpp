@@ -21,6 +21,7 @@
 #include "items/sealview/SealStripeView.h"
 #include "items/sealview/SealUpSetView.h"
 #include "items/sealview/SealViews.h"
+#include "platform/ScreenManager.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "widgets/icons/HeadIcon.h"
@@ -56,6 +57,12 @@ void SealView::Awake() {
         this);
     const auto part = [self](const char* path) { return self->FindChild(path); };
     menuGameObj = part("Bar");
+    // On a notched screen both edges of the button bar sit 60 units further left.
+    if (Engine::GameObject* bar = menuGameObj.Get(); bar && Core::ScreenManager::IsIPhoneX()) {
+        Engine::Vector3 at = bar->LocalPosition();
+        at.x -= kNotchShift;
+        bar->SetLocalPosition(at);
+    }
     viewContent = part("Content");
     levelUpAnimation = part("LevelUp");
     autoToNextStarButton = part("Bar/BtnAuto");

@@ -41,7 +41,7 @@ public:
     static constexpr const char* kStripePageClip = "SealStripeShowAnimation";
     // The star-rise effect, played once when the shown seal gains a star.
     static constexpr const char* kLevelUpClip = "SealLevelUpAnimation";
-    static constexpr float kHeadStep = 70.f;
+    static constexpr float kHeadStep = 70.f, kNotchShift = 60.f;
 
     SealView();
     SealView(const SealView& other);

@@ -256,7 +256,7 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
                                                "wait 0.5\n"
                                                "expect-shown HorseSoulAwake/BtnAwake\n"
                                                "expect-gone HorseSoulAwake/Material1\n"
-                                               "expect-sprite HorseSoulAwake/Material0/Icon Icon/Shard/1101\n"
+                                               "expect-sprite HorseSoulAwake/Material0/Icon Icon_Shard_1101\n"
                                                "expect-sprite HorseSoulAwake/Picture Icon/Item/4103\n"
                                                "expect-shown HorseSoulAwake/Progress/Fill\n"
                                                "screenshot " +

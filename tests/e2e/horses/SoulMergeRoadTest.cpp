@@ -25,7 +25,9 @@ TEST(SoulMergeRoadTest, ShardsMergeOnceAndInACountedBatch) {
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/horses/soulmerge.png";
+    const std::string rowsShot = kBuild + "/tests/e2e/horses/soulmerge-rows.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(rowsShot);
     const std::string rows = "HorseSoulMerge/scrollview/SoulMergeItem_";
     const std::string script = WriteScript("soulmerge",
                                            "wait-state 17\n"
@@ -49,6 +51,12 @@ TEST(SoulMergeRoadTest, ShardsMergeOnceAndInACountedBatch) {
                                                "expect-gone " +
                                                rows +
                                                "3\n"
+                                               "expect-sprite " +
+                                               rows +
+                                               "0/iconImage Icon_Shard_298\n"
+                                               "screenshot " +
+                                               rowsShot +
+                                               "\n"
                                                "click " +
                                                rows +
                                                "2/BtnMerge\n"
@@ -67,6 +75,7 @@ TEST(SoulMergeRoadTest, ShardsMergeOnceAndInACountedBatch) {
                                                "wait 0.5\n"
                                                "expect-text HorseSoulBuy/totalLabel 2\n"
                                                "expect-text HorseSoulBuy/priceLabel 0\n"
+                                               "expect-sprite HorseSoulBuy/itemImage Icon_Shard_298\n"
                                                "click HorseSoulBuy/countField/plus\n"
                                                "click HorseSoulBuy/countField/plus\n"
                                                "expect-text HorseSoulBuy/priceLabel 6\n"
@@ -99,6 +108,7 @@ TEST(SoulMergeRoadTest, ShardsMergeOnceAndInACountedBatch) {
     EXPECT_NE(run.output.find("HorseSoulMergepanel: 3 of 4 branches offered"), std::string::npos)
         << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(rowsShot), 0u);
 }
 
 } // namespace

@@ -114,6 +114,35 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
     EXPECT_GT(std::filesystem::file_size(packShot), 0u);
 }
 
+// On a notched screen the seal window's button bar stands clear of the notch and its
+// buttons still take the player's touches: the pack button opens the seal pack.
+TEST(SealRoadTest, OnANotchedScreenTheSealWindowsBarTakesTouches) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/seal-notched.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("seal-notched",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/16/Image\n"
+                                           "click ImperialCity/OptionView/Cells/220\n"
+                                           "wait 1\n"
+                                           "expect-shown SealView/Bar/BtnPack\n"
+                                           "expect-layout SealView\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "tap SealView/Bar/BtnPack\n"
+                                               "wait 1\n"
+                                               "expect-shown SealPack\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --screen notched --script " + script + " --until-state 17 --log-level info",
+        "seal-notched");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 // The day's horoscope, which the horoscope shop's side button opens for a lord below the
 // shop's automatic-buying level: of three free draws the demo used two; a draw takes the
 // last, rolls the grade's dice and shows the won loaf in the warning tip; then the next

@@ -6,7 +6,8 @@
 // the confirmation pairs kind 108 with the main hero again. Back in the succor window a
 // base reforce rises a level for a point, the tier reforce a level for an H point, each
 // rise playing the reforce's and the window's effects once, and a confirmed reset gives
-// every point back.
+// every point back. The titles kept for many H points stay hidden with the demo lord's
+// three; a lord who has earned fifty sees them, and their reforce rises for an H point.
 
 #include "proto/C_Seal_ReforceActive_0x523.h"
 #include "proto/C_Seal_ReforceSelect_0x522.h"
@@ -14,6 +15,7 @@
 #include "proto/Codec.h"
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/RoleBook.h"
 #include "tools/devserver/game/SuccorDesk.h"
 
 namespace Vek::DevServer {
@@ -21,6 +23,8 @@ namespace {
 
 constexpr std::uint32_t kSuccorMain = SuccorDesk::kDemoMainUid, kSuccorKind = SuccorDesk::kDemoAssisting,
                         kLockedKind = 103;
+// Above the 45 H points from which the titles of type 6 and above show.
+constexpr std::uint32_t kManyHPoints = 50;
 
 TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndItsReforcesRiseAndReset) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -76,6 +80,7 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
                                                "expect-shown SuccorView\n"
                                                "expect-text SuccorView/Points 12/12\n"
                                                "expect-text SuccorView/HGroup/Label 3/3\n"
+                                               "expect-gone SuccorView/Titles/Title6\n"
                                                "click SuccorView/BaseIcons/Icon0\n"
                                                "wait 1\n"
                                                "expect-shown ReforceOpt/BtnBuy\n"
@@ -132,6 +137,48 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
     EXPECT_NE(run.output.find("SuccorPropPanel: assisting hero 108"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_GT(std::filesystem::file_size(choiceShot), 0u);
+}
+
+TEST(SuccorRoadTest, ALordWithManyHPointsSeesTheTitlesKeptForThemAndRaisesTheirReforce) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    peers.game.Succor().SetEarnedHPoints(RoleBook::kDemoUser, kManyHPoints);
+    const std::string shot = kBuild + "/tests/e2e/items/succor-many-h.png";
+    std::filesystem::remove(shot);
+    const std::string icon = "SuccorView/Titles/Title6/Table/Icon61";
+    const std::string script = WriteScript("succor-many-h",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/16/Image\n"
+                                           "click ImperialCity/OptionView/Cells/224\n"
+                                           "wait 1\n"
+                                           "expect-text SuccorView/HGroup/Label 50/50\n"
+                                           "expect-shown SuccorView/Titles/Title4\n"
+                                           "expect-text SuccorView/Titles/Title6/Name Wisdom\n"
+                                           "expect-text " +
+                                               icon +
+                                               "/Level 0/2\n"
+                                               "tap " +
+                                               icon +
+                                               "\n"
+                                               "wait 1\n"
+                                               "expect-text ReforceOpt/Name Zenith\n"
+                                               "click ReforceOpt/BtnBuy\n"
+                                               "wait 1.5\n"
+                                               "click ReforceOpt/BtnClose\n"
+                                               "wait 0.5\n"
+                                               "expect-text " +
+                                               icon +
+                                               "/Level 1/2\n"
+                                               "expect-text SuccorView/HGroup/Label 49/50\n"
+                                               "expect-layout SuccorView\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "succor-many-h");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 } // namespace

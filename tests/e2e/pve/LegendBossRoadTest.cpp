@@ -6,6 +6,11 @@
 // sweep's result window lists the battle, and lists it again, redrawn, when the player leaves the game
 // and comes back. Extra tries are bought in the try purchase window, which
 // prices them by the day's purchases and closes once the server took the purchase.
+// A lord of level 70 who has won the last legend opens the window on the seventh
+// difficulty's single-boss panel, its button scrolled into view below the three before it;
+// the panel offers the sweep and follows the tries bought after the window was closed and
+// opened again. One who has won only the fifth boss of the sixth difficulty is refused the
+// seventh.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/LegendDesk.h"
@@ -15,7 +20,26 @@
 namespace Vek::DevServer {
 namespace {
 
-class LegendBossRoadTest : public DemoRoadTest {};
+class LegendBossRoadTest : public DemoRoadTest {
+protected:
+    // The demo lord at the level that opens every difficulty, having won `passed`.
+    void RiseToEveryDifficulty(std::uint32_t passed) {
+        auto role = peers.game.Roles().Find(RoleBook::kDemoUser);
+        ASSERT_TRUE(role);
+        role->level = kEveryDifficultyLevel;
+        peers.game.Roles().Put(RoleBook::kDemoUser, *role);
+        peers.game.Legend().SetPassed(RoleBook::kDemoUser, passed);
+    }
+
+    static constexpr std::uint32_t kEveryDifficultyLevel = 70, kLastLegend = 7001;
+};
+
+inline const std::string kToLegendHall =
+    "click ImperialCity/Map/StructureContainer/15/Image\n"
+    "expect-shown ImperialCity/OptionView/Cells/193\n"
+    "wait 0.5\n"
+    "click ImperialCity/OptionView/Cells/193\n"
+    "wait 1\n";
 
 TEST_F(LegendBossRoadTest, TheSecondBossIsFoughtAndTheFirstSwept) {
     std::filesystem::create_directories(kHere);
@@ -124,6 +148,85 @@ TEST_F(LegendBossRoadTest, ExtraTriesAreBought) {
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legendboss-buy");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x198), 1u) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST_F(LegendBossRoadTest, TheSeventhDifficultyShowsItsSingleBossAndFollowsTriesBoughtAfterAReopen) {
+    RiseToEveryDifficulty(kLastLegend);
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/legendboss-single.png";
+    std::filesystem::remove(shot);
+    const std::string panel = "LegendEqBoss/leBossView/lebossNewView/";
+    const std::string count = panel + "multipleChoice/countField/countLabel";
+    const std::string script =
+        WriteScript("legendboss-single",
+                    "wait-state 17\n"
+                    "wait 1\n" +
+                        kToLegendHall + "expect-shown " + panel +
+                        "button\n"
+                        "expect-gone LegendEqBoss/leBossView/"
+                        "cellContainer\n"
+                        "expect-sprite LegendEqBoss/leBossView/"
+                        "background T_GemBoss_BG2\n"
+                        "expect-text " +
+                        panel +
+                        "button/Label 扫荡\n"
+                        "expect-text " +
+                        count +
+                        " 1/3\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "click LegendEqBoss/closeBtn\n"
+                        "expect-gone LegendEqBoss\n"
+                        "wait 0.5\n" +
+                        kToLegendHall + "expect-text " + count +
+                        " 1/3\n"
+                        "click LegendEqBoss/buyBtn\n"
+                        "expect-shown LegendEqBuy/buyBtn\n"
+                        "click LegendEqBuy/buyBtn\n"
+                        "expect-gone LegendEqBuy\n"
+                        "expect-text LegendEqBoss/lave_num_label 4\n"
+                        "expect-text " +
+                        count +
+                        " 1/4\n"
+                        "click " +
+                        panel +
+                        "button\n"
+                        "expect-shown BossWipe/closeBtn\n"
+                        "expect-text BossWipe/scrollView/cellContainer/battle0/titleLabel 第1次\n"
+                        "wait 2\n"
+                        "click BossWipe/closeBtn\n"
+                        "expect-gone BossWipe\n"
+                        "tap LegendEqBoss/scrollView/button4/button\n"
+                        "expect-shown LegendEqBoss/leBossView/cellContainer/cell1\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legendboss-single");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x196), 1u) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST_F(LegendBossRoadTest, TheSeventhDifficultyWaitsForTheSixthDifficultysLastBoss) {
+    RiseToEveryDifficulty(LegendDesk::kSixthDifficultyFifth);
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/legendboss-gate.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("legendboss-gate",
+                    "wait-state 17\n"
+                    "wait 1\n" +
+                        kToLegendHall +
+                        "expect-shown LegendEqBoss/leBossView/cellContainer/cell1\n"
+                        "click LegendEqBoss/scrollView/button7/button\n"
+                        "expect-text AlertWithButtonView/Label Beat the boss before this "
+                        "one first.\n"
+                        "expect-gone LegendEqBoss/leBossView/lebossNewView\n"
+                        "screenshot " +
+                        shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legendboss-gate");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

@@ -4,7 +4,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIAssetLoad.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "items/horseview/HorseSoulShow.h"
 #include "items/horseview/LeftOptHorseAttrPanel.h"
 #include "tests/items/horses/HorseTestKit.h"
@@ -75,6 +77,7 @@ protected:
         for (int i = 0; i < Column::kSoulIcons; ++i) {
             Engine::GameObject* soul = Engine::GameObject::Create("Soul" + std::to_string(i), souls);
             soul->AddComponent<HorseSoulShow>();
+            Engine::GameObject::Create("Sprite", soul)->AddComponent<Engine::UISprite>();
             for (const char* label : {"Prop", "PropNum"}) {
                 auto* text = Engine::GameObject::Create(label, soul)->AddComponent<Engine::UILabel>();
                 text->overflowMethod = Engine::UILabel::Overflow::ResizeFreely;
@@ -85,11 +88,17 @@ protected:
                      static_cast<float>(soul->GetComponentAt<Engine::UILabel>("PropNum")->width()) / 2.f,
                  0.f, 0.f});
         }
+        Engine::UIAssetLoad::Hook() = [this](const std::string& name, bool, Engine::AssetLoadCallback) {
+            askedSheets.push_back(name);
+        };
         column = root->AddComponent<Column>();
         column->SavePosition();
         part = [root](const std::string& path) { return root->FindChild("Drag/" + path); };
     }
-    ~LeftOptHorseAttrPanelTest() override { scene.reset(); }
+    ~LeftOptHorseAttrPanelTest() override {
+        Engine::UIAssetLoad::Hook() = nullptr;
+        scene.reset();
+    }
     std::string Text(const std::string& path) const {
         return part(path)->GetComponent<Engine::UILabel>()->text();
     }
@@ -97,6 +106,7 @@ protected:
     std::unique_ptr<Engine::Scene> scene;
     static constexpr float valueEdge = 40.f;
     Column* column = nullptr;
+    std::vector<std::string> askedSheets;
     std::function<Engine::GameObject*(const std::string&)> part;
 };
 
@@ -124,6 +134,8 @@ TEST_F(LeftOptHorseAttrPanelTest, ARiddenHorseShowsItsAttributesAndTheRidersSoul
     EXPECT_FALSE(part("Souls/Soul2")->ActiveSelf());
     EXPECT_EQ(Text("Souls/Soul0/PropNum"), "+12") << "slot 1: the first soul at level 2";
     EXPECT_EQ(Text("Souls/Soul1/PropNum"), "+11") << "slot 4: the second soul at level 1";
+    // Each soul's picture comes from the sheet of its colour (violet 4, green 2).
+    EXPECT_EQ(askedSheets, (std::vector<std::string>{"SoulItemIcon4", "SoulItemIcon2"}));
     // The value keeps its left edge as its text grows; the attribute's name ends 4 before it.
     const auto* value = part("Souls/Soul0/PropNum")->GetComponent<Engine::UILabel>();
     const auto* name = part("Souls/Soul0/Prop")->GetComponent<Engine::UILabel>();

@@ -63,6 +63,7 @@ TEST(SoulFeedRulesTest, TheAutomaticChoiceTakesItemsUntilOneLevelIsGainedAndNeve
     EXPECT_EQ(choice.taken, std::vector<std::size_t>{1}) << "400 would reach level 3; 60 gives level 2";
     EXPECT_EQ(choice.remembered, 0u);
     EXPECT_FALSE(choice.refusal);
+    EXPECT_EQ(choice.levelNow, 2);
 
     const std::vector<Feed::Candidate> big{{.experience = 400, .colour = 2},
                                            {.experience = 500, .colour = 2}};
@@ -83,7 +84,10 @@ TEST(SoulFeedRulesTest, TheColourCapSkipsSoulsButNotExperienceSouls) {
 TEST(SoulFeedRulesTest, TheAutomaticChoiceRefusesAtTheTopAndWhenTheChoiceAlreadyGivesALevel) {
     const std::vector<Feed::Candidate> grid{{.experience = 10, .colour = 1}};
     EXPECT_EQ(Feed::AutoSelect(grid, kExps, 650, 0, 4, kLevels, 0, 5).refusal, Feed::kTopLevelMessage);
-    EXPECT_EQ(Feed::AutoSelect(grid, kExps, 50, 60, 1, kLevels, 0, 5).refusal, Feed::kAlreadyLevelsMessage);
+    const Feed::AutoChoice levelled = Feed::AutoSelect(grid, kExps, 50, 60, 1, kLevels, 0, 5);
+    EXPECT_EQ(levelled.refusal, Feed::kAlreadyLevelsMessage);
+    EXPECT_EQ(levelled.levelNow, 2) << "the level the present choice reaches is kept";
+    EXPECT_FALSE(Feed::AutoSelect(grid, kExps, 650, 0, 4, kLevels, 0, 5).levelNow);
     EXPECT_EQ(Feed::AutoSelect(grid, kExps, 50, 0, 1, kLevels, 0, 0).refusal, Feed::kNothingFitsMessage);
 }
 

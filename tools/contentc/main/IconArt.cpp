@@ -444,9 +444,10 @@ void DrawIconArt(const fs::path& folder, const fs::path& manifest, const fs::pat
     sheet("ItemIconAtlas", SheetSprites());
     sheet("CommonFrameAtlas", FrameSprites());
     sheet("FarmerAtlas", FarmerSprites());
-    // Horse souls show their pictures as sprites of the sheet of their colour.
-    constexpr int kHorseSoulRough = 10;
-    std::set<int> soulTypes;
+    // Horse souls show their pictures as sprites of the sheet of their colour; so do the
+    // soul shards in the soul windows.
+    constexpr int kHorseSoulRough = 10, kHorseSoulShardType = 71;
+    std::set<int> soulTypes{kHorseSoulShardType};
     for (const auto& row : RowsOf(types))
         if (row.value("rough", -1) == kHorseSoulRough) soulTypes.insert(row.value("typeId", -1));
     std::map<int, std::vector<ArtSprite>> soulSheets;

@@ -158,6 +158,7 @@ class NationWarTaskDesk;
 class GemBossDesk;
 class PveBossDesk;
 class LegendDesk;
+class SuccorDesk;
 class CartDesk;
 class SnatchDesk;
 class SiegeDesk;
@@ -216,6 +217,8 @@ public:
     GemBossDesk& GemBoss();
     PveBossDesk& PveBosses();
     LegendDesk& Legend();
+    // The users' assisting heroes and reforce points.
+    SuccorDesk& Succor();
     CartDesk& Carts();
     // The snatch mode and the story squads.
     SnatchDesk& Snatch();

@@ -34,7 +34,8 @@ namespace PB = Core::PB;
 
 namespace {
 
-constexpr std::uint32_t kBosses[] = {1001, 1002, 1003, 2001, 2002, 2003};
+constexpr std::uint32_t kBosses[] = {1001, 1002, 1003, 2001, 2002, 2003, 3001, 4001,
+                                     5001, 6001, 6002, 6003, 6004, 6005, 6006, 7001};
 constexpr std::uint32_t kElementFull = 10, kQuenchGain = 3, kRefineLit = 1;
 
 // The boss after the won one; the first before any win, the last after the last.

@@ -6,7 +6,7 @@
 //   step << 6 | quench level) or element word (levels in four bits each, states of
 //   elements 0-3 in bits 20-23, the fifth's in the top byte). A quench raises every
 //   element by 3 up to 10; a refine lights the element and empties its level.
-// - Boss (difficulties 1 and 2 of the demo table, three free tries a day): the state
+// - Boss (difficulties 1 to 7 of the demo table, three free tries a day): the state
 //   goes out at login; a fight of a boss not above the open one becomes a type-16
 //   battle request whose reported end brings the result; a sweep of a won boss brings
 //   its result at once, each battle's items closed by a 0 word; locked bosses answer
@@ -44,8 +44,9 @@ public:
     // One handler per stage opcode 0x510 to 0x517 (0x514 is not a stage).
     std::vector<Reply> Stage(int opcode, const std::string& user, const Bytes& body);
 
-    // The first boss of the second difficulty.
-    static constexpr std::uint32_t kSecondDifficultyBoss = 2001;
+    // The first boss of the second difficulty; the fifth of the sixth, one short of the
+    // win that opens the seventh.
+    static constexpr std::uint32_t kSecondDifficultyBoss = 2001, kSixthDifficultyFifth = 6005;
     // The last boss the user has won, as a test sets it before the login.
     void SetPassed(const std::string& user, std::uint32_t boss);
 

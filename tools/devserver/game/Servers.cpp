@@ -1227,6 +1227,7 @@ HorseFarm& GameServer::Horses() { return logins_->horses; }
 GemBossDesk& GameServer::GemBoss() { return logins_->gemBoss; }
 PveBossDesk& GameServer::PveBosses() { return logins_->pveBosses; }
 LegendDesk& GameServer::Legend() { return logins_->legend; }
+SuccorDesk& GameServer::Succor() { return logins_->seals.succor; }
 SnatchDesk& GameServer::Snatch() { return logins_->snatch; }
 TournamentDesk& GameServer::Tournament() { return logins_->tournament; }
 ArenaDesk& GameServer::Arena() { return logins_->arena; }

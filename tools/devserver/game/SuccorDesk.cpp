@@ -29,7 +29,7 @@ struct Rule {
 constexpr Rule kRules[] = {
     {1, 0, 3, 0, 3, 0, 1},  {2, 0, 3, 0, 3, 0, 1},  {3, 0, 3, 0, 3, 0, 1},  {4, 0, 3, 0, 3, 0, 1},
     {5, 0, 3, 0, 3, 0, 1},  {6, 0, 3, 0, 3, 0, 1},  {11, 1, 2, 6, 6, 2, 0}, {12, 1, 2, 6, 6, 2, 0},
-    {21, 2, 2, 6, 6, 2, 0}, {22, 2, 2, 6, 6, 2, 0}, {41, 4, 3, 0, 1, 1, 0},
+    {21, 2, 2, 6, 6, 2, 0}, {22, 2, 2, 6, 6, 2, 0}, {41, 4, 3, 0, 1, 1, 0}, {61, 6, 2, 0, 1, 1, 0},
 };
 constexpr std::uint32_t kFirstHType = 4;
 
@@ -55,6 +55,13 @@ SuccorDesk::Record SuccorDesk::Start(const std::string& user) {
     return record;
 }
 
+void SuccorDesk::SetEarnedHPoints(const std::string& user, std::uint32_t points) {
+    std::lock_guard lock(mutex_);
+    Record& record = RecordOf(user);
+    record.earnedH = points;
+    record.leftH = points;
+}
+
 SuccorDesk::Record& SuccorDesk::RecordOf(const std::string& user) {
     return records_.try_emplace(user, Start(user)).first->second;
 }
@@ -70,7 +77,7 @@ void SuccorDesk::FillInfo(const std::string& user, PB::S_Seal_ReforceInfo_0x527&
     std::lock_guard lock(mutex_);
     const auto found = records_.find(user);
     const Record record = found == records_.end() ? Start(user) : found->second;
-    info.totPower = kDemoHPoints << 10 | kDemoPoints;
+    info.totPower = TotalWord(record);
     info.leftPower = LeftWord(record);
     info.reforce = {record.active[0], record.active[1]};
     info.basePowerLvl = BaseWord(record);
@@ -138,7 +145,7 @@ std::vector<Reply> SuccorDesk::LevelUp(const std::string& user, const Bytes& bod
         const std::uint32_t open = rule->firstOpen + rule->openStep * (next - 1);
         const std::uint32_t cost = rule->costBase + rule->costStep * next;
         std::uint32_t& pool = h ? record.leftH : record.left;
-        const std::uint32_t reached = h ? kDemoHPoints - record.leftH : kDemoPoints;
+        const std::uint32_t reached = h ? record.earnedH - record.leftH : kDemoPoints;
         // Within one select type only one reforce may be chosen.
         const bool taken =
             !base && std::any_of(record.select.begin(), record.select.end(), [&](const auto& other) {
@@ -175,8 +182,8 @@ std::vector<Reply> SuccorDesk::Reset(const std::string& user) {
         record.base = {};
         record.select.clear();
         record.left = kDemoPoints;
-        record.leftH = kDemoHPoints;
-        pools.totPower(kDemoHPoints << 10 | kDemoPoints);
+        record.leftH = record.earnedH;
+        pools.totPower(TotalWord(record));
         pools.leftPower(LeftWord(record));
     }
     reply.result = kSuccess;

@@ -53,13 +53,15 @@ public:
     // C_Seal_ReforceReset_0x525: every level back for gold; the reply, the gold change and
     // the pools pushed again (S_Seal_ReforceInfoChg_0x526).
     std::vector<Reply> Reset(const std::string& user);
+    // A lord who has earned `points` H points and spent none, as a test sets it before the login.
+    void SetEarnedHPoints(const std::string& user, std::uint32_t points);
 
 private:
     struct Record {
         std::array<std::uint64_t, 2> active{};
         std::array<std::uint32_t, kBaseReforces> base{};
         std::map<std::uint32_t, std::uint32_t> select; // id -> level
-        std::uint32_t left = kDemoPoints, leftH = kDemoHPoints;
+        std::uint32_t left = kDemoPoints, leftH = kDemoHPoints, earnedH = kDemoHPoints;
         std::uint32_t mainUid = 0, assisting = 0;
     };
     // A user's record before any request: the demo lord's pair, nothing for others.
@@ -67,6 +69,7 @@ private:
     Record& RecordOf(const std::string& user);
     static std::uint64_t BaseWord(const Record& record);
     static std::uint32_t LeftWord(const Record& record) { return record.leftH << 10 | record.left; }
+    static std::uint32_t TotalWord(const Record& record) { return record.earnedH << 10 | kDemoPoints; }
 
     ItemBook& items_;
     mutable std::mutex mutex_;
