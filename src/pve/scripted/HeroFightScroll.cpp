@@ -2,9 +2,11 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UIScrollView.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Vek::Module::HeroFight {
 
@@ -16,7 +18,35 @@ void HeroFightScroll::RemapReferences(const Engine::CloneMap& map) {
     rightbutton = map.Map(rightbutton);
 }
 
+void HeroFightScroll::TakeParts() {
+    Engine::GameObject* self = GetGameObject();
+    if (bound_ || self == nullptr) return;
+    bound_ = true;
+    if (scroll == nullptr)
+        if (Engine::GameObject* area = self->FindChild("scroll"))
+            scroll = area->GetComponent<Engine::UIScrollView>();
+    if (tempAll == nullptr) tempAll = self->FindChild("scroll/tempAll");
+    if (tempAll != nullptr && objects[0] == nullptr) {
+        const std::vector<Engine::GameObject*> pages = tempAll->Children();
+        for (std::size_t i = 0; i < objects.size() && i < pages.size(); ++i) objects[i] = pages[i];
+    }
+    if (leftbutton == nullptr) leftbutton = self->FindChild("leftbutton");
+    if (rightbutton == nullptr) rightbutton = self->FindChild("rightbutton");
+    if (leftbutton != nullptr)
+        Engine::UIEventListener::Get(leftbutton)->onClick = {[this](Engine::GameObject*) { turnLeft(); },
+                                                             this, "turnLeft"};
+    if (rightbutton != nullptr)
+        Engine::UIEventListener::Get(rightbutton)->onClick = {[this](Engine::GameObject*) { turnRight(); },
+                                                              this, "turnRight"};
+    if (tempAll == nullptr || scroll == nullptr)
+        Core::Debugger::LogWarning("HeroFightScroll on \"" + self->Name() +
+                                   "\": no \"scroll\" scroll view or \"scroll/tempAll\" to turn");
+}
+
+void HeroFightScroll::Awake() { TakeParts(); }
+
 void HeroFightScroll::OnEnable() {
+    TakeParts();
     if (hooked_ || scroll == nullptr) return;
     hooked_ = true;
     Engine::Ref<HeroFightScroll> self(this);
