@@ -32,12 +32,19 @@ void HeroFightScroll::TakeParts() {
     }
     if (leftbutton == nullptr) leftbutton = self->FindChild("leftbutton");
     if (rightbutton == nullptr) rightbutton = self->FindChild("rightbutton");
-    if (leftbutton != nullptr)
-        Engine::UIEventListener::Get(leftbutton)->onClick = {[this](Engine::GameObject*) { turnLeft(); },
-                                                             this, "turnLeft"};
-    if (rightbutton != nullptr)
-        Engine::UIEventListener::Get(rightbutton)->onClick = {[this](Engine::GameObject*) { turnRight(); },
-                                                              this, "turnRight"};
+    // The buttons may outlive the carousel on their own objects: they reach it weakly.
+    const Engine::Ref<HeroFightScroll> weak(this);
+    const auto bind = [this, &weak](Engine::GameObject* button, void (HeroFightScroll::*turn)(),
+                                    const char* name) {
+        if (button == nullptr) return;
+        Engine::UIEventListener::Get(button)->onClick = {[weak, turn](Engine::GameObject*) {
+                                                             if (HeroFightScroll* alive = weak.Get())
+                                                                 (alive->*turn)();
+                                                         },
+                                                         this, name};
+    };
+    bind(leftbutton, &HeroFightScroll::turnLeft, "turnLeft");
+    bind(rightbutton, &HeroFightScroll::turnRight, "turnRight");
     if (tempAll == nullptr || scroll == nullptr)
         Core::Debugger::LogWarning("HeroFightScroll on \"" + self->Name() +
                                    "\": no \"scroll\" scroll view or \"scroll/tempAll\" to turn");
