@@ -45,14 +45,18 @@
 #include "items/sealview/SuccorTitle.h"
 #include "items/sealview/SuccorTitleH.h"
 #include "items/sealview/SuccorView.h"
+#include "proto/HeroConfig.h"
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "ui/util/ColorUtil.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/MenuOpenAction.h"
 #include "widgets/icons/SoulWatchers.h"
+
+#include <algorithm>
 
 namespace Vek::Module::Seal {
 
@@ -85,6 +89,13 @@ int SealViews::Held(int itemId) {
 
 void SealViews::SetLabel(Engine::GameObject* root, const std::string& path, const std::string& text) {
     if (auto* label = root ? root->GetComponentAt<Engine::UILabel>(path) : nullptr) label->text(text);
+}
+
+std::string SealViews::ColouredName(const Core::PB::HeroConfig& row) {
+    const auto& colours = Utils::ColorUtil::COLOR_BY_ID_String;
+    const int quality = Utils::ColorUtil::PotentialToColorID(static_cast<int>(row.potential()));
+    const auto index = static_cast<std::size_t>(std::clamp(quality, 0, static_cast<int>(colours.size()) - 1));
+    return "[" + std::string(colours[index]) + "]" + row.name() + "[-]";
 }
 
 void SealViews::SetSprite(Engine::GameObject* root, const std::string& path, const std::string& sprite) {

@@ -10,6 +10,7 @@
 #include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
+#include "items/core/ItemGetForePlay.h"
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/herosoulview/UIProgressBarPre.h"
 #include "ui/framework/MUIRootModel.h"
@@ -39,6 +40,10 @@ std::string HeroName(std::uint32_t heroId) {
 
 std::string Coloured(std::string_view colour, const std::string& text) {
     return "[" + std::string(colour) + "]" + text + "[-]";
+}
+
+std::vector<std::shared_ptr<CommonUI::Item>> Icons(const std::vector<Inventory::ItemPtr>& items) {
+    return {items.begin(), items.end()};
 }
 
 // A full-screen backdrop covers the view with a margin, whatever the screen's shape.
@@ -245,8 +250,16 @@ void HSDRewardView::Awake() {
         self, "closeBtn", [this] { Hide(); }, this, "OnCloseReward");
     barTween = Engine::Ref<Engine::TweenPosition>(self->GetComponentAt<Engine::TweenPosition>("barPre"));
     if (Engine::TweenPosition* tween = barTween.Get()) tween->SetEnabled(false);
-    if (auto* list = self->GetComponentAt<CommonUI::ItemIncomeList>("incomList"))
-        list->OnComplete.Add([this] { ShowButton(); });
+    auto* list = self->GetComponentAt<CommonUI::ItemIncomeList>("incomList");
+    if (list) list->OnComplete.Add([this] { ShowButton(); });
+    forplay =
+        Engine::Ref<Inventory::ItemGetForePlay>(self->GetComponentAt<Inventory::ItemGetForePlay>("forplay"));
+    if (Inventory::ItemGetForePlay* intro = forplay.Get())
+        intro->OnComplete = [this] {
+            Inventory::ItemGetForePlay* played = forplay.Get();
+            auto* incoming = GetGameObject()->GetComponentAt<CommonUI::ItemIncomeList>("incomList");
+            if (played && incoming) incoming->Income(Icons(played->Items()));
+        };
     Window::Awake();
 }
 
@@ -292,11 +305,14 @@ void HSDRewardView::UpDataItem() {
     auto* list = GetGameObject()->GetComponentAt<CommonUI::ItemIncomeList>("incomList");
     auto* factory = Inventory::ItemFactory::instance.get();
     if (!list || !factory) return;
-    std::vector<std::shared_ptr<CommonUI::Item>> items;
     if (!vo) return;
+    std::vector<Inventory::ItemPtr> items;
     for (const std::uint64_t word : vo->resultVO.loots)
         if (auto item = factory->MakeItem(word)) items.push_back(std::move(item));
-    list->Income(std::move(items));
+    if (Inventory::ItemGetForePlay* intro = forplay.Get())
+        intro->Play(std::move(items));
+    else
+        list->Income(Icons(items));
 }
 
 void HSDRewardView::Update() {

@@ -22,6 +22,10 @@ namespace Vek::Engine {
 class TweenPosition;
 }
 
+namespace Vek::Module::Inventory {
+class ItemGetForePlay;
+}
+
 namespace Vek::Module::HeroSoulDup {
 
 // Set by the application's wiring; tests set their own.
@@ -129,6 +133,9 @@ private:
     std::optional<Battle::BattleVO> vo;
     std::optional<HSDupBossData> bossData;
     Engine::Ref<Engine::TweenPosition> barTween;
+    // The item-gain animation the loot plays before it comes into the list, when the
+    // template has one.
+    Engine::Ref<Inventory::ItemGetForePlay> forplay;
     HSDRewardFill fill_;
 };
 

@@ -188,13 +188,20 @@ void TowerCardView::OnCardSelectEnd() {
     const TowerBossConfig* boss = service ? service->CurrentBoss() : nullptr;
     if (!boss || boss->cardIds.empty()) return;
     const TowerModel& model = service->model();
-    const TowerCardConfig* selected = service->CardAt(model.selectCardIdx);
-    if (!selected) {
+    const auto within = [n = boss->cardIds.size()](std::uint32_t position) {
+        return position >= 1 && position <= n;
+    };
+    // A card in use that is not one of this boss's (a stale position) leaves nothing to
+    // offer or name: the last selection's button, hint and description go.
+    if (!within(model.selectCardIdx) || (model.cardIdx != 0 && !within(model.cardIdx))) {
         SetShown(self, "button", false);
         SetHint(self, "");
         SetLabel(self, "descLabel", "");
         return;
     }
+    // A position without its row draws nothing.
+    const TowerCardConfig* selected = service->CardAt(model.selectCardIdx);
+    if (!selected) return;
     if (model.cardIdx == 0) {
         const bool bought = (model.cardBit >> (model.selectCardIdx - 1) & 1) != 0;
         SetShown(self, "button", !bought);

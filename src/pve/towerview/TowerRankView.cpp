@@ -101,6 +101,8 @@ void TowerRankView::Refresh() {
         cell->SetLocalPosition(
             {0.f, panelHeight / 2.f - cellHeight / 2.f - (cellHeight + kRowGap) * static_cast<float>(i),
              0.f});
+        cell->SetLocalEulerAngles(Engine::Vector3::Zero());
+        cell->SetLocalScale(Engine::Vector3::One());
         if (auto* row = cell->GetComponent<TowerRankCell>()) {
             row->Idx = i;
             row->RPlayer = model.players[i];

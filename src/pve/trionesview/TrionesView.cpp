@@ -11,6 +11,7 @@
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/effects/ParticleEffects.h"
 
 #include <any>
 
@@ -169,6 +170,12 @@ void TrionesView::WipeAll() {
     if (TrionesModel* model = TrionesModel::instance) model->WipeAll(currentTier_);
 }
 
-void TrionesView::OnTierPass() { Dungeon::SetShown(GetGameObject(), "pa", true); }
+void TrionesView::OnTierPass() {
+    Engine::GameObject* pa = GetGameObject()->FindChild("pa");
+    if (!pa) return;
+    pa->SetActive(true);
+    // The completion effect plays through once; the next showing hides it again.
+    if (auto* effect = pa->GetComponent<Effects::ParticleAndAnimation>()) effect->PlayOnce();
+}
 
 } // namespace Vek::Module::Triones

@@ -10,12 +10,14 @@
 #include "pve/trionesview/TrionesView.h"
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/effects/EffectTemplates.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::Triones {
 
 void RegisterTrionesTemplateComponents() {
+    Effects::RegisterEffectTemplateComponents();
     UI::RegisterTemplateComponent<TrionesTierView>("Vek.Module.Triones.TrionesTierView");
     UI::RegisterTemplateComponent<TrionesTierItem>("Vek.Module.Triones.TrionesTierItem");
     UI::RegisterTemplateComponent<TrionesView>("Vek.Module.Triones.TrionesView");

@@ -23,7 +23,10 @@ TEST_F(DragonHuntRoadTest, CardsFlipTheDragonShowsAndATryIsBought) {
     const std::string script = WriteScript("dragonhunt",
                                            "wait-state 17\n"
                                            "wait 1\n"
-                                           "open-menu 410\n"
+                                           // The daily board's card leads to the hunt.
+                                           "click Menu88\n"
+                                           "wait 0.5\n"
+                                           "click DailyView/CardsPanel/Cards/5\n"
                                            "expect-text DragonHunt/labelSeachCount 3\n"
                                            "expect-shown DragonHunt/cardPanel/cards/card5/card/back\n"
                                            "click DragonHunt/cardPanel/cards/card0\n"

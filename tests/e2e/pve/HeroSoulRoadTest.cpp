@@ -1,6 +1,7 @@
-// The hero-soul boss as a player meets it: its window asks for the boss and the ranking,
-// the player unranked and not yet attacked, and its reward list; the attack's type-11 battle runs to its end,
-// and the boss window, back by itself after the battle, brings the battle's reward window with its damage.
+// The hero-soul boss as a player meets it from the daily board's card: its window asks for the
+// boss and the ranking, the player unranked and not yet attacked, and its reward list; the
+// attack's type-11 battle runs to its end, and the boss window, back by itself after the battle,
+// brings the battle's reward window with its damage, whose loot plays its gain animation first.
 
 #include "../road/ClientRunKit.h"
 
@@ -19,7 +20,10 @@ TEST_F(HeroSoulRoadTest, TheAttacksDamageComesUpInTheRewardWindow) {
         WriteScript("herosoul",
                     "wait-state 17\n"
                     "wait 1\n"
-                    "open-menu 140\n"
+                    // The daily board's hero-soul card leads to the boss.
+                    "click Menu88\n"
+                    "wait 0.5\n"
+                    "click DailyView/CardsPanel/Cards/10\n"
                     "expect-text HSDup/myRank 未上榜\n"
                     "expect-text HSDup/bossName 3阶·Yun\n"
                     "expect-sprite HSDup/bossAvatar hero_201_stand_0\n"

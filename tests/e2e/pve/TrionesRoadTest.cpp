@@ -104,5 +104,31 @@ TEST_F(TrionesRoadTest, TheFirstBossOfATierIsFoughtAndTheNextOneSelected) {
     EXPECT_GT(std::filesystem::file_size(bossShot), 0u);
 }
 
+TEST_F(TrionesRoadTest, ASweptTierPlaysItsCompletionEffect) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/triones-passed.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("triones-sweep",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/14/Image\n"
+                                           "click ImperialCity/OptionView/Cells/185\n"
+                                           "click TrionesTier/itemContain/card0/enter\n"
+                                           "expect-gone TrionesView/pa\n"
+                                           "click TrionesView/btnWipeAll\n"
+                                           "expect-shown TrialRewardList/btnConfirm\n"
+                                           "expect-shown TrionesView/pa\n"
+                                           "click TrialRewardList/btnConfirm\n"
+                                           "expect-gone TrialRewardList/btnConfirm\n"
+                                           "wait 0.2\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "triones-sweep");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x1D4), 1u) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -7,13 +7,18 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemGetForePlay.h"
 #include "pve/herosoulview/HSDupRules.h"
 #include "pve/herosoulview/HSDupViews.h"
 #include "pve/herosoulview/UIProgressBarPre.h"
 
+#include "widgets/icons/ItemIncomeList.h"
 #include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace Vek::Module::HeroSoulDup {
 namespace {
@@ -122,6 +127,29 @@ TEST_F(HSDRewardViewTest, TheHeadShowsTheBossHeroOnlyWhenThePlayerOwnsIt) {
     };
     view->UpdataReward(battle, boss);
     EXPECT_EQ(head->LoadAssetName(), "Zhao Yun");
+}
+
+TEST_F(HSDRewardViewTest, TheLootPlaysItsGainAnimationBeforeItComesIntoTheList) {
+    Inventory::ItemFactory factory;
+    Inventory::ItemFactory* const before = std::exchange(Inventory::ItemFactory::instance, &factory);
+    Engine::GameObject* root = Engine::GameObject::Create("HSDRewardWithIntro");
+    Engine::GameObject::Create("barPre", root)->AddComponent<Engine::UIProgressBar>();
+    auto* list = Engine::GameObject::Create("incomList", root)->AddComponent<CommonUI::ItemIncomeList>();
+    auto* intro = Engine::GameObject::Create("forplay", root)->AddComponent<Inventory::ItemGetForePlay>();
+    intro->delay = intro->timespan = intro->backwing = 0.f;
+    auto* withIntro = root->AddComponent<HSDRewardView>();
+    Battle::BattleVO battle;
+    battle.resultVO.loots = {501 | (std::uint64_t{3} << 16), 502 | (std::uint64_t{1} << 16)};
+    HSDupBossData boss;
+    boss.myHart = 500;
+    withIntro->UpdataReward(battle, boss);
+    EXPECT_TRUE(intro->isPlaying());
+    EXPECT_TRUE(list->Items().empty()) << "the loot waits for its gain animation";
+    for (int frame = 0; frame < 5 && intro->isPlaying(); ++frame) scene->RunFrame();
+    EXPECT_FALSE(intro->isPlaying());
+    EXPECT_EQ(list->Items().size(), 2u);
+    Engine::Object::DestroyImmediate(root);
+    Inventory::ItemFactory::instance = before;
 }
 
 } // namespace

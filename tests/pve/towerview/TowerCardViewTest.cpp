@@ -123,6 +123,9 @@ TEST_F(TowerCardViewTest, RankRowsShowThePortraitAndSetThePodiumApart) {
     auto* row = cell->AddComponent<TowerRankCell>();
     row->numberFont1 = "plain";
     row->numberFont2 = "podium";
+    // A template row authored turned or scaled still gives upright rows of unit scale.
+    cell->SetLocalEulerAngles({0.f, 0.f, 30.f});
+    cell->SetLocalScale({2.f, 2.f, 2.f});
     cell->SetActive(false);
     auto* rank = window->AddComponent<TowerRankView>();
     rank->Refresh();
@@ -145,6 +148,9 @@ TEST_F(TowerCardViewTest, RankRowsShowThePortraitAndSetThePodiumApart) {
         EXPECT_EQ(window->GetComponentAt<Engine::UISprite>(at + "playerIcon")->spriteName, "T_PlayerIcon_1");
         EXPECT_EQ(window->GetComponentAt<Engine::UILabel>(at + "playerIcon/levelLabel")->text(),
                   std::to_string(40 + c.idx));
+        const GameObject* made = window->FindChild(at.substr(0, at.size() - 1));
+        EXPECT_EQ(made->LocalScale().x, 1.f);
+        EXPECT_EQ(made->LocalEulerAngles().z, 0.f);
     }
     Engine::Object::DestroyImmediate(window);
 }
@@ -176,6 +182,18 @@ TEST_F(TowerCardViewTest, ABoughtCardHasNoBuyButtonAndACardInUseNamesItself) {
     Select(1);
     EXPECT_EQ(Hint(), Text(TowerCardView::kInUseText) + "Card3" + Text(TowerCardView::kCloseText));
     EXPECT_FALSE(BuyShown());
+}
+
+TEST_F(TowerCardViewTest, ACardInUseOutsideTheBossesListClearsTheLastSelection) {
+    view->Refresh();
+    Select(1);
+    ASSERT_TRUE(BuyShown());
+    ASSERT_EQ(root->GetComponentAt<Engine::UILabel>("descLabel")->text(), "Desc1");
+    service.model().cardIdx = 5;
+    Select(2);
+    EXPECT_FALSE(BuyShown());
+    EXPECT_EQ(Hint(), "");
+    EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("descLabel")->text(), "");
 }
 
 TEST_F(TowerCardViewTest, TooFewKitPointsShowTheMessageAndBuyNothing) {

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/TextureAsset.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -20,6 +21,7 @@
 #include "pve/trionesview/TrionesMap.h"
 #include "pve/trionesview/TrionesRewardView.h"
 #include "pve/trionesview/TrionesStepView.h"
+#include "pve/trionesview/TrionesView.h"
 #include "pve/trionesview/TrionesViews.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/AssetLoad.h"
@@ -196,6 +198,22 @@ TEST_F(TrionesWindowsTest, TheFifthBossPassesTheTierInsteadOfScrolling) {
     map->UpdateLevel(true);
     EXPECT_EQ(passed, 1);
     for (const auto& unit : map->units()) EXPECT_FALSE(unit->Select());
+}
+
+TEST_F(TrionesWindowsTest, APassedTierPlaysTheMapWindowsCompletionEffectOnce) {
+    GameObject* root = Build("TrionesView");
+    auto* view = root ? root->GetComponent<TrionesView>() : nullptr;
+    ASSERT_NE(view, nullptr);
+    GameObject* pa = root->FindChild("pa");
+    ASSERT_NE(pa, nullptr);
+    pa->SetActive(false);
+    view->OnTierPass();
+    EXPECT_TRUE(pa->ActiveSelf());
+    auto* flash = pa->GetComponent<Engine::Animation>();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(flash->isPlaying());
+    EXPECT_EQ(flash->wrapMode, Engine::AnimationWrap::Once);
+    Engine::Object::DestroyImmediate(root);
 }
 
 TEST_F(TrionesWindowsTest, ThePassRewardIsClaimableOnlyOnceTheTierIsPassed) {
