@@ -50,8 +50,8 @@ void BattleMapManager::Watch() {
 
 void BattleMapManager::SetCameraSize() {
     if (MainCamera == nullptr) return;
-    if (mapControl != nullptr) {
-        mapControl->SetCameraSize();
+    if (BattleMapControl* control = mapControl.Get()) {
+        control->SetCameraSize();
         return;
     }
     const Engine::Vector2 screen = Engine::UIRoot::ScreenSize();

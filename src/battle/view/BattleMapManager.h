@@ -5,6 +5,7 @@
 // map control it hands the sizing to the control, which owns the battle camera's size.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 
 namespace Vek::Engine {
@@ -29,7 +30,7 @@ public:
 
     Engine::Camera* MainCamera = nullptr;
     // The owner of the camera's size rule, when the camera is a battle map's.
-    BattleMapControl* mapControl = nullptr;
+    Engine::Ref<BattleMapControl> mapControl;
     Engine::Vector3 initialVectorBottomLeft;
     Engine::Vector3 initialVectorTopRight;
     Engine::Vector3 UpdatedVectorBottomLeft;
