@@ -112,7 +112,8 @@ void DragonCardPanel::Awake() {
 }
 
 void DragonCardPanel::OnDestroy() {
-    StopListening();
+    // The panel's parts may be gone before it: only the listeners are let go.
+    RemoveListeners();
     MView::OnDestroy();
 }
 
@@ -133,9 +134,13 @@ void DragonCardPanel::Listen() {
     follow(DragonHuntSignal::DHSignUsingCloseSignal, [this] { OnSignClose(); });
 }
 
-void DragonCardPanel::StopListening() {
+void DragonCardPanel::RemoveListeners() {
     for (Engine::Subscription& listener : listeners_) listener.Remove();
     listeners_.clear();
+}
+
+void DragonCardPanel::StopListening() {
+    RemoveListeners();
     SetShown(GetGameObject(), "dragonIcon", false);
 }
 

@@ -103,6 +103,7 @@ protected:
 
 private:
     void Listen();
+    void RemoveListeners();
     void OnCardClick(DragonUICard* slot);
     void OnOpenCard(DragonHuntCardVO* card, bool dragon);
     void OnPopTips(DragonHuntCardVO* card);
