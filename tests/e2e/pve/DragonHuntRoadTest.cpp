@@ -26,8 +26,8 @@ TEST_F(DragonHuntRoadTest, CardsFlipTheDragonShowsAndATryIsBought) {
         WriteScript("dragonhunt",
                     "wait-state 17\n"
                     "wait 1\n"
-                    // The lodge stands left of the city's block.
-                    "drag ImperialCity/Map/StructureContainer/10/Image 300 0\n"
+                    // The lodge stands outside the block, down and left of it.
+                    "drag ImperialCity/Map/StructureContainer/10/Image 400 -300\n"
                     "wait 1\n"
                     "tap ImperialCity/Map/StructureContainer/19/Image\n"
                     "expect-text DragonHunt/labelSeachCount 3\n"
