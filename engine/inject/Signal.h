@@ -34,13 +34,14 @@ public:
     const T& operator[](std::size_t i) const { return i < InPlace ? first_[i] : (*rest_)[i - InPlace]; }
     template <class U>
     void push_back(U&& value) {
-        if (size_ < InPlace) {
-            first_[size_] = std::forward<U>(value);
-        } else {
-            if (!rest_) rest_.emplace();
-            rest_->push_back(std::forward<U>(value));
-        }
+        Append() = std::forward<U>(value);
+    }
+    // A new element at the end, as a default-made one: filled in place, without a temporary.
+    T& Append() {
+        if (size_ < InPlace) return first_[size_++];
+        if (!rest_) rest_.emplace();
         ++size_;
+        return rest_->emplace_back();
     }
     // Keeps the first `count`; what the others held goes.
     void Truncate(std::size_t count) {
@@ -183,7 +184,9 @@ public:
     // and log around each call) without knowing the listeners.
     template <class Invoke>
     void DispatchThrough(Invoke&& invoke, Args... args) {
-        if (!list_) return;
+        // No listener on: nothing to call and nothing to collect after. Many signals of a
+        // battle's units lost their last listener and are dispatched all the same.
+        if (!list_ || list_->entries.size() == list_->removed) return;
         DispatchScope scope(*this);
         // Adding during dispatch never moves an entry, the one being called included.
         auto& entries = list_->entries;
@@ -204,8 +207,9 @@ private:
         bool once = false;
         bool removed = false;
     };
-    // Most signals have a few listeners: so many the list holds in place.
-    static constexpr std::size_t kInPlace = 4;
+    // Most signals have a few listeners, and the events of a battle's units, heard by each of
+    // their buffs and shields, up to eight or so: so many the list holds in place.
+    static constexpr std::size_t kInPlace = 8;
     // A removed entry stays in place, flagged, until removed ones make up half the list:
     // a removal finds its entry by id and flags it, and the list is closed up once for
     // many removals instead of once for each. The ids lie apart from the entries, at the
@@ -246,10 +250,14 @@ private:
         return copy;
     }
 
-    ListenerId Add(Listener listener, bool once) {
+    ListenerId Add(Listener&& listener, bool once) {
         const ListenerId id = nextId_++;
         if (!list_) list_ = std::make_unique<ListenerList>();
-        list_->entries.push_back(Entry{std::move(listener), once, false});
+        // Swapped into its slot: a move-assignment of a function makes and drops a temporary.
+        Entry& entry = list_->entries.Append();
+        entry.listener.swap(listener);
+        entry.once = once;
+        entry.removed = false;
         list_->ids.push_back(id);
         CountListeners(1);
         return id;
@@ -271,7 +279,7 @@ private:
     // pass.
     void Collect() {
         if (!list_ || list_->dispatching > 0) return;
-        if (!list_->releasePending && list_->removed * 2 < list_->ids.size()) return;
+        if (!list_->releasePending && (list_->removed == 0 || list_->removed * 2 < list_->ids.size())) return;
         CollectNow();
     }
 

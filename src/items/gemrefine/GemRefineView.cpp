@@ -13,7 +13,6 @@
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
-#include "ui/util/QuxoUtil.h"
 #include "ui/util/RuleManager.h"
 #include "widgets/icons/AssetLoad.h"
 
@@ -72,7 +71,11 @@ void GRFItem::SetLayer() {
     Engine::GameObject* effect = effectShow.Get();
     const int layer = Engine::LayerMask::NameToLayer(kEffectLayer);
     if (!effect || layer < 0) return;
-    for (Engine::GameObject* child : effect->Children()) Utils::QuxoUtil::SetLayerRecursively(child, layer);
+    // The essence object's own layer stays; its parts, two levels deep, draw with the 3D layer.
+    for (Engine::GameObject* child : effect->Children()) {
+        child->SetLayer(layer);
+        for (Engine::GameObject* grandchild : child->Children()) grandchild->SetLayer(layer);
+    }
 }
 
 void GRFItem::OnCLick() {

@@ -8,13 +8,13 @@
 #include "items/bag/BagServices.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
-#include "items/core/ItemGetView.h"
 #include "items/core/ItemKinds.h"
 #include "items/core/SubSysPack.h"
 #include "items/gemrefine/GemRefineService.h"
 #include "items/gemrefine/GemRefineSignal.h"
 #include "items/gemrefine/GemRefineTables.h"
 #include "items/gemrefine/GemRefineWindows.h"
+#include "pve/trialview/TrialRewardList.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
@@ -283,10 +283,11 @@ void SilkRoadView::OnClickBox() {
     if (rewardList.empty() || !menus) return;
     menus->OpenMenu(kRewardMenu, [self = Engine::Ref<SilkRoadView>(this)](UI::Window& window) {
         SilkRoadView* view = self.Get();
-        if (!view) return;
-        if (auto* list = dynamic_cast<Inventory::ItemGetView*>(&window))
-            list->UpdateViewList(view->rewardList);
-        window.OnCloseFinish.Add([self] {
+        auto* list = dynamic_cast<Trial::TrialRewardList*>(&window);
+        if (!view || !list) return;
+        list->UpdateView(view->rewardList);
+        // The reward list is shared with other features: only the close of this opening counts.
+        list->OnCloseOnce([self] {
             if (SilkRoadView* seen = self.Get()) seen->OnRewardList();
         });
     });

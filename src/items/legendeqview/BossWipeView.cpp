@@ -30,6 +30,10 @@ void BossWipeView::Awake() {
     Engine::GameObject* self = GetGameObject();
     Dungeon::OnClick(
         self, "closeBtn", [this] { Hide(); }, this, "Hide");
+    if (Engine::GameObject* scroll = self->FindChild("scrollView")) {
+        scrollPanelPos_ = scroll->LocalPosition();
+        if (auto* panel = scroll->GetComponent<Engine::UIPanel>()) scrollClipOffset_ = panel->clipOffset();
+    }
     if (Engine::GameObject* back = self->FindChild("backImage"))
         if (auto* sprite = back->GetComponent<Engine::UISprite>()) sprite->spriteName = kBackName;
     OnDeferShow.Add([this] {
@@ -57,6 +61,13 @@ void BossWipeView::Awake() {
     Window::Awake();
 }
 
+void BossWipeView::OnDestroy() {
+    // A window destroyed while shown is never hidden: its listeners leave with it.
+    finishListener_.Remove();
+    pauseListener_.Remove();
+    Window::OnDestroy();
+}
+
 void BossWipeView::InitView() {
     LegendEqConfigManager* config = Config();
     if (!config || !config->model().currentBossConfig || !config->model().currentBossHero) return;
@@ -65,6 +76,10 @@ void BossWipeView::InitView() {
     SetLabel(self, "levelNameLabel",
              Text(kTitleText) + HeroName(model.currentBossHero.get()) + Text(kTitleMiddleText) +
                  model.currentBossConfig->chapterName() + Text(kTitleEndText));
+    if (Engine::GameObject* scroll = self->FindChild("scrollView")) {
+        scroll->SetLocalPosition(scrollPanelPos_);
+        if (auto* panel = scroll->GetComponent<Engine::UIPanel>()) panel->clipOffset(scrollClipOffset_);
+    }
     Engine::GameObject* container = self->FindChild("scrollView/cellContainer");
     DestroyChildren(container);
     cellList_.clear();

@@ -4,6 +4,7 @@
 // icons, the list scrolls as it grows, and the close button waits for the last battle.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Vector.h"
 #include "ui/framework/Window.h"
 #include "widgets/icons/WipeRoundCell.h"
 
@@ -40,6 +41,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void OnCellFinished();
@@ -47,6 +49,10 @@ private:
     void OnGamePause(bool paused);
 
     std::vector<BossWipeResultCell*> cellList_;
+    // Where the scroll view's panel starts: each sweep's list opens there, however far the
+    // previous one was dragged or glided.
+    Engine::Vector3 scrollPanelPos_{};
+    Engine::Vector2 scrollClipOffset_{};
     float totalHeight_ = 0.f;
     int playindex_ = 0;
     bool isplaytween_ = true;

@@ -1,5 +1,6 @@
 #include "items/legendeqview/LegendEqMoldPanelView.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
@@ -55,6 +56,8 @@ void LegendEqMoldPanelView::otherPlayerInfo(std::shared_ptr<OtherPlayer::OtherPl
     _playerInfo = std::move(info);
     if (!_playerInfo) return SetSource(nullptr);
     const HeroList shown(_playerInfo->heros.begin(), _playerInfo->heros.end());
+    Core::Debugger::Log("LegendEqMold: another player's " + std::to_string(shown.size()) +
+                        " heroes, read-only");
     SetSource(&shown);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "core/Hook.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -45,14 +46,19 @@
 #include "items/sealview/SuccorTitle.h"
 #include "items/sealview/SuccorTitleH.h"
 #include "items/sealview/SuccorView.h"
+#include "proto/HeroConfig.h"
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "ui/util/ColorUtil.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeadList.h"
 #include "widgets/icons/MenuOpenAction.h"
 #include "widgets/icons/SoulWatchers.h"
+
+#include <algorithm>
 
 namespace Vek::Module::Seal {
 
@@ -85,6 +91,13 @@ int SealViews::Held(int itemId) {
 
 void SealViews::SetLabel(Engine::GameObject* root, const std::string& path, const std::string& text) {
     if (auto* label = root ? root->GetComponentAt<Engine::UILabel>(path) : nullptr) label->text(text);
+}
+
+std::string SealViews::ColouredName(const Core::PB::HeroConfig& row) {
+    const auto& colours = Utils::ColorUtil::COLOR_BY_ID_String;
+    const int quality = Utils::ColorUtil::PotentialToColorID(static_cast<int>(row.potential()));
+    const auto index = static_cast<std::size_t>(std::clamp(quality, 0, static_cast<int>(colours.size()) - 1));
+    return "[" + std::string(colours[index]) + "]" + row.name() + "[-]";
 }
 
 void SealViews::SetSprite(Engine::GameObject* root, const std::string& path, const std::string& sprite) {
@@ -151,6 +164,8 @@ std::string SealViews::Text(int id, int arg) {
 
 void RegisterSealTemplateComponents() {
     UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadList>("Vek.Module.CommonUI.HeadList");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadListItemProxy>("Vek.Module.CommonUI.HeadListItemProxy");
     UI::RegisterTemplateComponent<CommonUI::SealRedPointWatcher>("Vek.Module.CommonUI.SealRedPointWatcher");
     // The announcement an awakening opens; other features may announce through it too.
     UI::RegisterSharedTemplateComponent<CommonUI::MenuOpenAction>("Vek.Module.CommonUI.MenuOpenAction");
@@ -162,7 +177,15 @@ void RegisterSealTemplateComponents() {
     UI::RegisterTemplateComponent<SealPacketView>("Vek.Module.Seal.SealPacketView");
     UI::RegisterTemplateComponent<LeftOptSealAttrPanel>("Vek.Module.Seal.LeftOptSealAttrPanel");
     UI::RegisterTemplateComponent<SealUpSetView>("Vek.Module.Seal.SealUpSetView");
-    UI::RegisterTemplateComponent<SealAvatar>("Vek.Module.Seal.SealAvatar");
+    // A seal model that floats says so in its template ("hasAnimation": "true").
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.Seal.SealAvatar",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* avatar = node.AddComponent<SealAvatar>();
+            if (const auto floats = texts.find("hasAnimation"); floats != texts.end())
+                avatar->hasAnimation = floats->second == "true";
+            return avatar;
+        });
     UI::RegisterTemplateComponent<SealStarContainer>("Vek.Module.Seal.SealStarContainer");
     UI::RegisterTemplateComponent<SealPropTitleItem>("Vek.Module.Seal.SealPropTitleItem");
     UI::RegisterTemplateComponent<SealStripeView>("Vek.Module.Seal.SealStripeView");

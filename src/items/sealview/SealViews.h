@@ -16,7 +16,10 @@
 
 namespace Vek::Core {
 class UserData;
+namespace PB {
+class HeroConfig;
 }
+} // namespace Vek::Core
 namespace Vek::Module::Hero {
 class HeroInfo;
 }
@@ -65,6 +68,8 @@ struct SealViews {
     static int Held(int itemId);
 
     static void SetLabel(Engine::GameObject* root, const std::string& path, const std::string& text);
+    // The hero row's name in the colour of its potential's quality.
+    static std::string ColouredName(const Core::PB::HeroConfig& row);
     static void SetSprite(Engine::GameObject* root, const std::string& path, const std::string& sprite);
     static void ShowChild(Engine::GameObject* root, const std::string& path, bool shown);
     // Shows the effect at `path` and plays its clip `clip` once, hiding it at the clip's end;

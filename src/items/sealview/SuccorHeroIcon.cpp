@@ -40,7 +40,7 @@ void SuccorHeroIcon::SetData(std::shared_ptr<SuccorVO> vo, SealManager* manager)
     SealViews::SetSprite(self, "Border",
                          "T_Head_Icon" + std::to_string(Utils::ColorUtil::PotentialToColorID(
                                              static_cast<int>(vo_->hero->potential()))));
-    SealViews::SetLabel(self, "Name", vo_->hero->name());
+    SealViews::SetLabel(self, "Name", SealViews::ColouredName(*vo_->hero));
     Core::Debugger::Log("SuccorHeroIcon: kind " + std::to_string(vo_->id()) +
                         (vo_->state() == 1 ? " activated" : " locked"));
 }

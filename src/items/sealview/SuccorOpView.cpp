@@ -44,7 +44,7 @@ void SuccorOpView::SetVO(std::shared_ptr<SuccorVO> vo) {
     Engine::GameObject* self = GetGameObject();
     if (auto* avatar = self->GetComponentAt<CommonUI::UIAvatar>("Avatar"))
         avatar->UpdateView(static_cast<int>(row->id()), true, false);
-    SealViews::SetLabel(self, "Name", row->name());
+    SealViews::SetLabel(self, "Name", SealViews::ColouredName(*row));
     SealViews::SetLabel(self, "Job", row->unitTypeName());
     SealViews::SetLabel(self, "Type", row->typeName());
     SealViews::SetLabel(self, "Potential", std::to_string(row->potential()));

@@ -74,5 +74,50 @@ TEST(LegendMouldRoadTest, TorIsQuenchedAndHisFullElementLit) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// Another player's mould: from the leaderboard's first row his panel offers the legend mould,
+// which lists his heroes; his Tor's equipment is named, and the panel keeps no button, cost
+// or tip, as nothing of another player's equipment is the lord's to grow.
+TEST(LegendMouldRoadTest, AnotherPlayersMouldShowsHisHeroesEquipmentReadOnly) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/legend-mould-other.png";
+    std::filesystem::remove(shot);
+    const std::string row = "RnakList/rightList/scroll/grid/Slot1/Row/playerRankCell";
+    const std::string right = "LegendEqMold/rightView/";
+    const std::string script = WriteScript("legend-mould-other",
+                                           "wait-state 17\n"
+                                           "click Menu95\n"
+                                           "expect-shown " +
+                                               row + "\nclick " + row +
+                                               "\n"
+                                               "expect-shown OtherPlayerPanel/buttonList/Menu195\n"
+                                               "click OtherPlayerPanel/buttonList/Menu195\n"
+                                               "wait 1\n"
+                                               "expect-shown LegendEqMold/headList/grid/head2\n"
+                                               "click LegendEqMold/headList/grid/head2\n"
+                                               "wait 0.5\n"
+                                               "expect-text " +
+                                               right +
+                                               "equip_name Tor's Blade\n"
+                                               "expect-gone " +
+                                               right +
+                                               "btn_sp\n"
+                                               "expect-gone " +
+                                               right +
+                                               "materialContainer\n"
+                                               "expect-gone " +
+                                               right +
+                                               "autoBtn\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legend-mould-other");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("LegendEqMold: another player's 3 heroes, read-only"), std::string::npos)
+        << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer

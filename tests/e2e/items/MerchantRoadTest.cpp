@@ -231,3 +231,63 @@ TEST(MerchantRoadTest, TheBreadTilePaysTheTradesFirstStepFromTheNeededItemWindow
 
 } // namespace
 } // namespace Vek::DevServer
+
+namespace Vek::DevServer {
+namespace {
+
+// The whole daily trade: the three goods handed in tile by tile; the last reply brings the
+// trade's reward, the box opens on its own and the reward list shows the experience books;
+// confirming the list leaves the box open, and a touch on it then says the reward is taken.
+TEST(MerchantRoadTest, TheThirdHandInOpensTheBoxAndItsRewardListShowsTheReward) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/silkroad-reward.png";
+    std::filesystem::remove(shot);
+    std::string payAll;
+    for (const char* step : {"Step0", "Step1", "Step2"})
+        payAll += std::string("click SilkRoad/Steps/") + step +
+                  "/Button\n"
+                  "wait 1\n"
+                  "click ItemDetailPanel/BtnPay\n"
+                  "wait 1.5\n";
+    const std::string script =
+        WriteScript("merchant-trade-reward",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click ImperialCity/Map/AnimContainer/Merchant/Horse\n"
+                    "click ImperialCity/OptionView/Cells/392\n"
+                    "wait 1\n" +
+                        payAll +
+                        "expect-text SilkRoad/Steps/Step2/Name [11d311]已交付[-]\n"
+                        "expect-shown TrialRewardList/btnConfirm\n"
+                        "expect-text TrialRewardList/itemList/name Small experience book\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "click TrialRewardList/btnConfirm\n"
+                        "wait 0.5\n"
+                        "expect-gone TrialRewardList\n"
+                        "expect-shown SilkRoad/Box/Open\n"
+                        "click SilkRoad/Box\n"
+                        "expect-text AlertPanelView/Tween/Label Today's trade reward is "
+                        "taken; the merchant trades again tomorrow.\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
+                  "merchant-trade-reward");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint32_t> steps;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x54) {
+            const auto request = Core::PB::DecodeAs<Core::PB::C_Item_DailyTrade_0x54>(frame.body);
+            ASSERT_TRUE(request);
+            steps.push_back(request->stepid);
+        }
+    EXPECT_EQ(steps, (std::vector<std::uint32_t>{1, 2, 3}));
+    EXPECT_EQ(peers.game.Items().Of("demo").stacks.at(601), 5) << "the three books of the trade's reward";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer

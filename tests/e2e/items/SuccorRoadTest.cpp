@@ -32,8 +32,8 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/items/succor-reforce.png";
     const std::string choiceShot = kBuild + "/tests/e2e/items/succor-choice.png";
-    std::filesystem::remove(shot);
-    std::filesystem::remove(choiceShot);
+    const std::string activationShot = kBuild + "/tests/e2e/items/succor-activation.png";
+    for (const std::string& file : {shot, choiceShot, activationShot}) std::filesystem::remove(file);
     const std::string table = "SuccorSealect/HeroList/Table/Hero";
     const std::string locked = table + std::to_string(kLockedKind),
                       kind = table + std::to_string(kSuccorKind);
@@ -52,11 +52,18 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
                                            "expect-shown " +
                                                locked +
                                                "/Lock\n"
+                                               "expect-text " +
+                                               locked +
+                                               "/Name [806949]Tor[-]\n"
                                                "click " +
                                                locked +
                                                "\n"
                                                "wait 1\n"
                                                "expect-text SuccorOp/Cost 2\n"
+                                               "expect-text SuccorOp/Name [806949]Tor[-]\n"
+                                               "screenshot " +
+                                               activationShot +
+                                               "\n"
                                                "expect-sprite SuccorOp/Avatar hero_103_stand_0\n"
                                                "click SuccorOp/BtnOk\n"
                                                "wait 1.5\n"
@@ -137,6 +144,7 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
     EXPECT_NE(run.output.find("SuccorPropPanel: assisting hero 108"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_GT(std::filesystem::file_size(choiceShot), 0u);
+    EXPECT_GT(std::filesystem::file_size(activationShot), 0u);
 }
 
 TEST(SuccorRoadTest, ALordWithManyHPointsSeesTheTitlesKeptForThemAndRaisesTheirReforce) {

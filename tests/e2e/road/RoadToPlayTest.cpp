@@ -195,7 +195,7 @@ TEST_F(RoadToPlayTest, TheBattleDataIsInPlaceWhenPlayBegins) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The battle-type table is read in the data initialisation, the bundle once it is downloaded.
     const std::size_t types = run.output.find("BattleModel: 39 battle types");
-    const std::size_t bundle = run.output.find("BattleBundle loaded: battle version 3, 6 legions, 11 troops");
+    const std::size_t bundle = run.output.find("BattleBundle loaded: battle version 3, 7 legions, 12 troops");
     const std::size_t play = run.output.find("flow state 17 GamePlayState");
     ASSERT_NE(types, std::string::npos) << run.output;
     ASSERT_NE(bundle, std::string::npos) << run.output;

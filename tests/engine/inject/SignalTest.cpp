@@ -187,6 +187,46 @@ TEST(SignalTest, NestedDispatchReachesEveryListenerOnceEach) {
     EXPECT_EQ(seen, (std::vector<int>{1, 2, -2}));
 }
 
+// A signal whose listeners have all gone, once ones called, removed ones and ones that
+// removed everything from within a dispatch of their own (dispatching again meanwhile),
+// dispatches to nobody; the listeners added to it afterwards take the places the gone ones
+// had, in its own storage and beyond it, and are plain listeners there, called on every
+// dispatch in their order, and a once one among them once.
+TEST(SignalTest, AnEmptiedSignalReachesOnlyTheListenersAddedAfterwards) {
+    const std::size_t before = SignalBase::LiveListenerCount();
+    Signal<int> signal;
+    std::vector<int> seen;
+    for (int i = 0; i < 5; ++i) signal.AddOnce([&seen, i](int v) { seen.push_back(100 * v + i); });
+    for (int i = 5; i < 12; ++i) signal.AddListener([&seen, i](int v) { seen.push_back(100 * v + i); });
+    signal.AddListener([&signal, &seen](int v) {
+        if (v != 1) return;
+        signal.RemoveAllListeners();
+        signal.Dispatch(7); // nobody is left to hear it
+        seen.push_back(-1);
+    });
+    signal.Dispatch(1);
+    std::vector<int> expected;
+    for (int i = 0; i < 12; ++i) expected.push_back(100 + i);
+    expected.push_back(-1);
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(signal.ListenerCount(), 0u);
+    EXPECT_EQ(SignalBase::LiveListenerCount(), before);
+    seen.clear();
+    signal.Dispatch(2);
+    EXPECT_EQ(seen, std::vector<int>{});
+
+    for (int i = 0; i < 10; ++i) signal.AddListener([&seen, i](int v) { seen.push_back(100 * v + i); });
+    signal.AddOnce([&seen](int v) { seen.push_back(-v); });
+    for (int v = 3; v <= 4; ++v) signal.Dispatch(v);
+    expected.clear();
+    for (int v = 3; v <= 4; ++v) {
+        for (int i = 0; i < 10; ++i) expected.push_back(100 * v + i);
+        if (v == 3) expected.push_back(-3);
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(signal.ListenerCount(), 10u);
+}
+
 // Listeners adding many more while they run, some of them held in the list's own storage
 // and some beyond it: each reads what it holds after its additions, so one that moved while
 // it ran would read freed memory (the sanitizers' build tells), and the added ones run from

@@ -6,10 +6,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "heroes/core/HeroInfo.h"
 #include "items/legendeqview/BossWipeView.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "tests/items/legendeq/LegendEqTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +104,55 @@ TEST_F(BossWipeCellTest, ACellThatDoesNotAnimateWaitsForNothing) {
     cell->PlayTweens();
     EXPECT_TRUE(delayed.empty());
     EXPECT_EQ(background->GetComponent<Engine::TweenScale>(), nullptr);
+}
+
+// The sweep window over a hand-made scroll view: a list dragged down on one sweep opens
+// the next sweep where the panel started, its cells from the top; a window destroyed while
+// shown leaves no listener on the model's cell signal.
+class BossWipeViewTest : public Testing::LegendEqFixture {
+protected:
+    void SetUp() override {
+        LegendEqFixture::SetUp();
+        scene.MakeActive();
+        manager.model().currentBossConfig = manager.Boss(1001);
+        manager.model().currentBossHero = std::make_shared<Hero::HeroInfo>();
+        GameObject* root = GameObject::Create("BossWipe");
+        scroll = GameObject::Create("scrollView", root);
+        scroll->SetLocalPosition(kStart);
+        panel = scroll->AddComponent<Engine::UIPanel>();
+        panel->baseClipRegion = {320.f, -200.f, 640.f, 400.f};
+        dragger = scroll->AddComponent<Engine::UIScrollView>();
+        container = GameObject::Create("cellContainer", scroll);
+        view = root->AddComponent<BossWipeView>();
+    }
+
+    static constexpr Engine::Vector3 kStart{-320.f, 210.f, 0.f};
+    Engine::Scene scene;
+    GameObject* scroll = nullptr;
+    GameObject* container = nullptr;
+    Engine::UIPanel* panel = nullptr;
+    Engine::UIScrollView* dragger = nullptr;
+    BossWipeView* view = nullptr;
+};
+
+TEST_F(BossWipeViewTest, EachSweepsListOpensWhereThePanelStarted) {
+    dragger->MoveRelative({0.f, 150.f, 0.f});
+    container->SetLocalPosition({0.f, 90.f, 0.f});
+    view->InitView();
+    EXPECT_FLOAT_EQ(scroll->LocalPosition().x, kStart.x);
+    EXPECT_FLOAT_EQ(scroll->LocalPosition().y, kStart.y) << "the drag of the last sweep is undone";
+    EXPECT_FLOAT_EQ(panel->clipOffset().x, 0.f);
+    EXPECT_FLOAT_EQ(panel->clipOffset().y, 0.f);
+    EXPECT_FLOAT_EQ(container->LocalPosition().y, 0.f);
+}
+
+TEST_F(BossWipeViewTest, AWindowDestroyedWhileShownLeavesNoListenerBehind) {
+    Engine::Signal<>& finished = manager.model().BossWipeCellTweenFinishSignal;
+    const std::size_t before = finished.ListenerCount();
+    view->OnDeferShow.Invoke();
+    ASSERT_EQ(finished.ListenerCount(), before + 1) << "the shown window hears its cells";
+    Engine::Object::DestroyImmediate(view->GetGameObject());
+    EXPECT_EQ(finished.ListenerCount(), before) << "a later cell's end reaches no destroyed window";
 }
 
 } // namespace

@@ -35,6 +35,35 @@ std::uint32_t NumberOf(std::uint32_t level) { return level % 100; }
 std::uint32_t LevelId(std::uint32_t chapter, std::uint32_t grade, std::uint32_t n) {
     return chapter * 1000 + grade * 100 + n;
 }
+// The elite gatehouse's trial names the side that fights it: the demo lord's heroes at set
+// attributes, hero 104 with its Shield Bearer card, and hero 107 as the side's reference hero,
+// who joins once the lord has cast its first skill.
+constexpr std::uint32_t kTrialLevel = 1103, kTrialRefHero = 107, kShieldBearerCard = 1;
+struct TrialHero {
+    std::uint32_t id;
+    std::uint64_t minion;
+};
+constexpr TrialHero kTrialHeroes[] = {{101, 0}, {102, 0}, {103, 0}, {105, 0}, {104, kShieldBearerCard}};
+// Attribute words (value x 10 above the id): hp 3000 and attack 100.
+constexpr std::uint64_t Attr(std::uint64_t id, std::uint64_t value) { return value * 10 << 8 | id; }
+constexpr std::uint64_t kTrialAttrs[] = {Attr(5, 3000), Attr(8, 100)};
+
+PB::CommonBattleHeroAttr& AddTrialHero(PB::S_Battle_Request_0x210& battle, std::uint32_t id) {
+    PB::CommonBattleHeroAttr& attr = battle.selfHeroAttrs.emplace_back();
+    attr.heroId = id;
+    attr.heroUid = id;
+    attr.attr.assign(std::begin(kTrialAttrs), std::end(kTrialAttrs));
+    return attr;
+}
+
+void AddTrialSide(PB::S_Battle_Request_0x210& battle) {
+    for (const TrialHero& hero : kTrialHeroes) {
+        PB::CommonBattleHeroAttr& attr = AddTrialHero(battle, hero.id);
+        if (hero.minion != 0) attr.minion(hero.minion);
+    }
+    AddTrialHero(battle, kTrialRefHero).mainHero(kTrialRefHero);
+}
+
 bool Known(std::uint32_t level) {
     return GradeOf(level) < DungeonDesk::kGrades && ChapterOf(level) >= 1 &&
            ChapterOf(level) <= DungeonDesk::kChapters && NumberOf(level) >= 1 &&
@@ -122,6 +151,7 @@ std::vector<Reply> DungeonDesk::LevelPass(const std::string& user, const Bytes& 
         lock.unlock();
         PB::S_Battle_Request_0x210 battle =
             battles_.Request(user, kBattleType, {request->level}, request->level);
+        if (request->level == kTrialLevel) AddTrialSide(battle);
         lock.lock();
         Of(user).battles[battle.battleNum] = request->level;
         return {Reply::Of(battle)};

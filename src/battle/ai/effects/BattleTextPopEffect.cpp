@@ -9,6 +9,8 @@
 #include "data/config/DataConfigRows.h"
 #include "engine/scene/GameObject.h"
 
+#include <string>
+
 namespace Vek::Module::Battle {
 
 std::function<const Core::PB::MinionCardsConfig*(std::uint64_t)> BattleTextPopEffect::cardOf =
@@ -32,6 +34,8 @@ void BattleTextPopEffect::Start(const BattleTextPopData& data, const HeroAI* cas
         Core::Debugger::Log("theBuqusConfig = null");
         return;
     }
+    Core::Debugger::Log("Battle text pop-up \"" + card->skillPropText() + "\" of " + card->name() +
+                        " over hero " + std::to_string(caster->heroId));
     BattleUtility::PlayItemTextEffect(card->skillPropText(), BattleTextChannel::SoldierSkillPopText,
                                       TextPosition(data, *caster), card->name(), caster->side);
 }

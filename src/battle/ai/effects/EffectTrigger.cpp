@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace Vek::Module::Battle {
 
@@ -80,7 +81,10 @@ bool Evaluate(const Case& c) {
         case 3: // DamageCount
             return static_cast<float>(u.damageCount) <= param;
         case 4: // Propability
-            return BattleUtility::RandomDouble() <= param;
+            if (BattleUtility::RandomDouble() <= param) return true;
+            Core::Debugger::Log("The draw of " + std::string(c.effect.Name()) + "'s trigger fails on hero " +
+                                std::to_string(u.heroId) + " of side " + std::to_string(u.side));
+            return false;
         case 5: // BelowHp
             return HasFigure(c) && HpAfter(c) < static_cast<double>(param);
         case 6: // AttackOtherTotal

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <memory>
+#include <string>
 
 namespace Vek::Module::Battle {
 
@@ -59,6 +60,9 @@ void LockGauseEffect::Start(const LockGauseEffectData& data, const LockGausePara
     }
     if (!CheckEffectAvoidance(data, target)) return;
     if (data.mp <= 0.0f) {
+        if (!target->isMpLocked)
+            Core::Debugger::Log("Gauge of hero " + std::to_string(target->heroId) + " of side " +
+                                std::to_string(target->side) + " locked");
         target->isMpLocked = true;
         return;
     }

@@ -13,6 +13,7 @@
 #include "ui/text/Localized.h"
 
 #include <memory>
+#include <string>
 
 namespace Vek::Module::Battle {
 
@@ -50,7 +51,11 @@ void DamageModEffect::Start(const DamageModData& data, const DamageParam& param)
             fires = above(victim);
             break;
     }
-    if (fires) param.hitVO->damageVO.value *= static_cast<float>(data.modiferFacter + 1.0f);
+    if (!fires) return;
+    param.hitVO->damageVO.value *= static_cast<float>(data.modiferFacter + 1.0f);
+    Core::Debugger::Log("Damage modifier " + std::string(data.Name()) + " scales the blow to hero " +
+                        std::to_string(victim->heroId) + " of side " + std::to_string(victim->side) + " by " +
+                        std::to_string(data.modiferFacter + 1.0f));
 }
 
 void HurtExEffect::Launch(const HurtExData& data, const ShieldParam& param) {

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Vek::Module::Battle {
 
@@ -99,6 +100,8 @@ HeroAI* ReliefTroopController::CreatHero(Legion* legion, const TroopData* troop,
     if (hero == nullptr) return nullptr;
     hero->Search();
     hero->isRelief = true;
+    Core::Debugger::Log("Reference hero " + std::to_string(hero->heroId) + " joins side " +
+                        std::to_string(legion->side));
     // The own side's reference hero with a skill gets its head.
     if (legion->side == 0 && troop->heroData->skillData != nullptr) BattleUtility::AddHeroCell(hero);
     if (!BattleUtility::LogicOnly) {

@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 
@@ -423,8 +424,18 @@ float UnitAI::GoTo(Engine::Vector3 point, float arrive, bool rotateToDirection) 
     if (distance < 0.00001f) return 0.0f;
     const Engine::Vector3 way = d * (1.0f / distance);
     // The unit faces the way even when it has arrived or the clock stands.
-    if (rotateToDirection && (way.x != 0.0f || way.z != 0.0f))
-        object->SetLocalEulerAngles({0.0f, std::atan2(way.x, way.z) * 57.29578f, 0.0f});
+    if (rotateToDirection && (way.x != 0.0f || way.z != 0.0f)) {
+        // By bits, not by value: a zero's sign turns the arc tangent's.
+        const auto wayX = std::bit_cast<std::uint32_t>(way.x);
+        const auto wayZ = std::bit_cast<std::uint32_t>(way.z);
+        if (!faced_ || wayX != facedWayX_ || wayZ != facedWayZ_) {
+            facedYaw_ = std::atan2(way.x, way.z) * 57.29578f;
+            facedWayX_ = wayX;
+            facedWayZ_ = wayZ;
+            faced_ = true;
+        }
+        object->SetLocalEulerAngles({0.0f, facedYaw_, 0.0f});
+    }
     if (distance - arrive < 0.0f) return 0.0f;
     const float step = BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f;
     const float moved = std::min(distance - arrive, speed * step);

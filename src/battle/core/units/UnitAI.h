@@ -362,6 +362,12 @@ private:
     std::vector<Engine::Ref<SkillAI>> heldCasts_;
     Engine::Ref<BaseAI> gaugeWatcher_;
     Engine::Ref<BaseAI> fight_;
+    // The yaw GoTo last faced, for the bits of the way it faced: most calls walk the very
+    // way the last one did, and the arc tangent of the same bits is the same.
+    std::uint32_t facedWayX_ = 0;
+    std::uint32_t facedWayZ_ = 0;
+    float facedYaw_ = 0.0f;
+    bool faced_ = false;
 };
 
 } // namespace Vek::Module::Battle

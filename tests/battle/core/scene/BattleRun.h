@@ -65,6 +65,9 @@ inline BattleTemplate ShippedTemplate() {
 }
 
 inline constexpr const char* kDemoLordsStory = "demo_lords_story";
+// The shipped demo bundle's trial: the template legion against the trial legion 1006 (the
+// elite gatehouse's), whose striker's records draw, modify blows and lock a gauge.
+inline constexpr const char* kDemoTrial = "demo_trial";
 
 struct RunOptions {
     std::string fixture;
@@ -86,18 +89,24 @@ public:
         RegisterFixtureHeroes();
         bundle = std::make_shared<BundleProvider>();
         const bool story = options.fixture == kDemoLordsStory;
+        const bool trial = options.fixture == kDemoTrial;
         const Core::PB::Bytes bytes =
-            CompileFile(story ? std::string("content/battle/BattleBundle.json")
-                              : "tests/battle/core/data/fixtures/" + options.fixture + ".json");
+            CompileFile(story || trial ? std::string("content/battle/BattleBundle.json")
+                                       : "tests/battle/core/data/fixtures/" + options.fixture + ".json");
         if (!bundle->Init(std::span<const std::uint8_t>(bytes.data(), bytes.size())))
             throw std::runtime_error("fixture does not load: " + options.fixture);
         BattleUtility::InitializeBundleData(bundle);
         data = bundle->battleData();
         if (story) {
-            lordsStory_.legionA = data->legionA;
-            lordsStory_.enemeyLegions = {bundle->GetLegionData(1004)};
-            lordsStory_.optionalData = bundle->GetOptionalData(2);
-            data = &lordsStory_;
+            shipped_.legionA = data->legionA;
+            shipped_.enemeyLegions = {bundle->GetLegionData(1004)};
+            shipped_.optionalData = bundle->GetOptionalData(2);
+            data = &shipped_;
+        }
+        if (trial) {
+            shipped_.legionA = data->legionA;
+            shipped_.enemeyLegions = {bundle->GetLegionData(1006)};
+            data = &shipped_;
         }
         vo.seed = options.seed;
         vo.isAutoPlayA = options.autoPlayA;
@@ -160,7 +169,7 @@ public:
     std::function<void()> beforeDigest;
 
 private:
-    BattleData lordsStory_;
+    BattleData shipped_; // the shipped bundle's battle of the story or the trial
 };
 
 // The player's touches: once the step reaches the first of `due`, the first hero of side
