@@ -1,6 +1,7 @@
 // The shops as a player uses them: the mysterious shop opened from its building in the
 // home city (structure 13), the horoscope shop from the seal pavilion's options (structure
-// 16) and the imperial shop from the palace's (structure 0), a good bought in each through
+// 16), the imperial shop from the palace's (structure 0) and the guild shop from its camp,
+// each with its shopkeeper's line, a good bought in the first three through
 // the buy window with the warning tip naming it, a free refresh dealing new goods, and the
 // hero-soul button of the mysterious shop leading the demo lord, of the level that opens the
 // automatic buying, to its settings and their hero choice (lower lords it leads to the route
@@ -111,6 +112,8 @@ TEST_F(ShopTest, TheImperialShopFromThePalaceSellsTheGoodsOfItsFirstTab) {
                                            "expect-text " +
                                                cells +
                                                "0/nameLabel [FFFFFF]Bread[-]\n"
+                                               // The shopkeeper greets the lord with a line.
+                                               "expect-shown ImperialShop/talkContainer/talkLabel\n"
                                                "click " +
                                                cells +
                                                "0\n"
@@ -124,6 +127,26 @@ TEST_F(ShopTest, TheImperialShopFromThePalaceSellsTheGoodsOfItsFirstTab) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x171), 1u) << run.output;
     EXPECT_EQ(peers.game.Items().Of("demo").stacks.at(501), 6) << "the demo held 5 loaves";
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ShopTest, TheGuildShopFromItsCampGreetsTheMemberAndListsTheGuildsGoods) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-shop.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("guild-shop", kToGuildCampMap +
+                                      "wait 1.5\n"
+                                      "click GuildWarMain/map/GWMapContainer/GWCities/City4/btn\n"
+                                      "expect-text GuildShop/guildLv 4\n"
+                                      "expect-shown GuildShop/scrollPanel/0/nameLabel\n"
+                                      "expect-shown GuildShop/talkContainer/talkLabel\n"
+                                      "wait 0.5\n"
+                                      "screenshot " +
+                                      shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-shop");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("No object \"talkContainer"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
