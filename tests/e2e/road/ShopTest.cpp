@@ -114,6 +114,7 @@ TEST_F(ShopTest, TheImperialShopFromThePalaceSellsTheGoodsOfItsFirstTab) {
                                                "0/nameLabel [FFFFFF]Bread[-]\n"
                                                // The shopkeeper greets the lord with a line.
                                                "expect-shown ImperialShop/talkContainer/talkLabel\n"
+                                               "expect-shown ImperialShop/shopkeeper\n"
                                                "click " +
                                                cells +
                                                "0\n"
@@ -140,13 +141,16 @@ TEST_F(ShopTest, TheGuildShopFromItsCampGreetsTheMemberAndListsTheGuildsGoods) {
                                       "expect-text GuildShop/guildLv 4\n"
                                       "expect-shown GuildShop/scrollPanel/0/nameLabel\n"
                                       "expect-shown GuildShop/talkContainer/talkLabel\n"
+                                      // A touch on the shopkeeper draws another line.
+                                      "click GuildShop/shopkeeper\n"
                                       "wait 0.5\n"
                                       "screenshot " +
                                       shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-shop");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("No object \"talkContainer"), std::string::npos) << run.output;
+    for (const char* part : {"No object \"talkContainer", "No object \"shopkeeper"})
+        EXPECT_EQ(run.output.find(part), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
