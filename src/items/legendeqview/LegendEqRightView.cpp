@@ -97,7 +97,8 @@ void LegendEqRightView::Awake() {
 void LegendEqRightView::Start() {
     if (Engine::GameObject* tip = GetGameObject()->FindChild(kTip))
         if (Engine::GameObject* parent = tip->Parent()) ShiftForNotch(parent, "", -kNotchMargin);
-    BuildCostIcons();
+    // The cost icons are built with each hero: the window may bind its first hero before this
+    // view starts, and building them here would wipe that hero's costs.
     LegendBaseView::Start();
 }
 
