@@ -74,9 +74,65 @@ TEST(LegendMouldRoadTest, TorIsQuenchedAndHisFullElementLit) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// Yun's bow is not built yet: the mould opens on him, names his bow and offers its build for
+// its one material; his step column lists the bow's step skills, and a tap on the first opens its skill
+// window. After Tor, whose column gives way to his elements, the panel and column are Yun's again.
+TEST(LegendMouldRoadTest, YunsBowOffersItsBuildAndItsStepSkills) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/legend-skill-info.png";
+    const std::string mouldShot = kBuild + "/tests/e2e/items/legend-mould-yun.png";
+    std::filesystem::remove(shot);
+    std::filesystem::remove(mouldShot);
+    const std::string mould = "LegendEqMold/";
+    const std::string cells = mould + "leftView/left_parent/cellList/";
+    const std::string costs = mould + "rightView/materialContainer/itemContainer/";
+    const std::string script = WriteScript(
+        "legend-mould-yun",
+        "wait-state 17\n"
+        "wait 1\n"
+        "click ImperialCity/Map/StructureContainer/15/Image\n"
+        "click ImperialCity/OptionView/Cells/195\n"
+        "wait 1\n"
+        "expect-text " +
+            mould + "rightView/equip_name Yun's Bow\n" + "expect-text " + mould +
+            "rightView/btn_sp/btn_label 打造\n" + "expect-shown " + costs + "item0\n" + "expect-gone " +
+            costs + "item1\n" + "expect-text " + cells + "cell0/name Yun's Volley\n" + "expect-text " +
+            cells + "cell1/level 2阶\n" + "screenshot " + mouldShot + "\n" + "click " + cells +
+            "cell0\n"
+            "wait 0.5\n"
+            "expect-text LegendEqSkillInfo/skill_name Yun's Volley\n"
+            "expect-text LegendEqSkillInfo/skill_step_level 阶数：1\n"
+            "expect-text LegendEqSkillInfo/skill_oepn 锻造0级开启\n"
+            "screenshot " +
+            shot +
+            "\n"
+            "click LegendEqSkillInfo/closeBtn\n"
+            "click " +
+            mould +
+            "headList/grid/head1\n"
+            "wait 0.5\n"
+            "expect-text " +
+            mould +
+            "rightView/equip_name Tor's Blade 1阶\n"
+            "click " +
+            mould +
+            "headList/grid/head0\n"
+            "wait 0.5\n"
+            "expect-text " +
+            mould + "rightView/equip_name Yun's Bow\n" + "expect-shown " + mould + "leftView/left_parent\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legend-mould-yun");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(mouldShot), 0u);
+}
+
 // Another player's mould: from the leaderboard's first row his panel offers the legend mould,
-// which lists his heroes; his Tor's equipment is named, and the panel keeps no button, cost
-// or tip, as nothing of another player's equipment is the lord's to grow.
+// which lists his heroes; his Tor's unsealed equipment is named, the panel keeps no button,
+// cost or tip, and his five elements show without bars or full marker and open nothing, as
+// nothing of another player's equipment is the lord's to grow.
 TEST(LegendMouldRoadTest, AnotherPlayersMouldShowsHisHeroesEquipmentReadOnly) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -85,6 +141,7 @@ TEST(LegendMouldRoadTest, AnotherPlayersMouldShowsHisHeroesEquipmentReadOnly) {
     std::filesystem::remove(shot);
     const std::string row = "RnakList/rightList/scroll/grid/Slot1/Row/playerRankCell";
     const std::string right = "LegendEqMold/rightView/";
+    const std::string elements = "LegendEqMold/quenchView/";
     const std::string script = WriteScript("legend-mould-other",
                                            "wait-state 17\n"
                                            "click Menu95\n"
@@ -99,7 +156,7 @@ TEST(LegendMouldRoadTest, AnotherPlayersMouldShowsHisHeroesEquipmentReadOnly) {
                                                "wait 0.5\n"
                                                "expect-text " +
                                                right +
-                                               "equip_name Tor's Blade\n"
+                                               "equip_name Tor's Blade 1阶\n"
                                                "expect-gone " +
                                                right +
                                                "btn_sp\n"
@@ -109,6 +166,21 @@ TEST(LegendMouldRoadTest, AnotherPlayersMouldShowsHisHeroesEquipmentReadOnly) {
                                                "expect-gone " +
                                                right +
                                                "autoBtn\n"
+                                               // His elements show, none of them his lord's to refine.
+                                               "expect-text " +
+                                               elements +
+                                               "element0/labelName Metal Flame阶\n"
+                                               "expect-gone " +
+                                               elements +
+                                               "element1/elementProgressBar\n"
+                                               "expect-gone " +
+                                               elements +
+                                               "element3/arrow\n"
+                                               "click " +
+                                               elements +
+                                               "element3/ElementImage\n"
+                                               "wait 0.5\n"
+                                               "expect-gone LegendEqRefine\n"
                                                "screenshot " +
                                                shot + "\n");
     const ClientRun run = RunClient(
