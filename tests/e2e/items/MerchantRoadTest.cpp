@@ -104,7 +104,8 @@ TEST(MerchantRoadTest, TheMerchantRefinesThePacksRubyIntoOneEssence) {
 // The jewel craft window from the sword's ruby: its detail's refine button opens it with
 // the ruby at craft level 1 on the left and as craft level 2 draws it on the right; its
 // tooltip shows the first craft tier the collection has not reached, named in the
-// tier's colour over the tier's bar, with the crafted jewels owned of those it asks.
+// tier's colour over the tier's bar, with the crafted jewels owned of those it asks and
+// the count and craft level it asks them at.
 TEST(MerchantRoadTest, TheCraftTooltipShowsTheUnreachedTierInItsColourAndBar) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -133,6 +134,8 @@ TEST(MerchantRoadTest, TheCraftTooltipShowsTheUnreachedTierInItsColourAndBar) {
                                                "expect-text GemRefineEssence/Tips/Name Apprentice\n"
                                                "expect-sprite GemRefineEssence/Tips/Slider/Bar bar_blue\n"
                                                "expect-text GemRefineEssence/Tips/Exp 1/2\n"
+                                               "expect-text GemRefineEssence/Tips/Des1 需拥有2颗已强化的宝石\n"
+                                               "expect-text GemRefineEssence/Tips/Des2 强化1级以上\n"
                                                "wait 0.5\n"
                                                "screenshot " +
                                                shot + "\n");
