@@ -5,6 +5,7 @@
 // refine window with the lighting's cost, and the refine request comes back as a hero
 // change that lights Metal, whose bar then gives way.
 
+#include "proto/C_Legend_Build_0x510.h"
 #include "proto/C_Legend_Quench_0x516.h"
 #include "proto/C_Legend_Refine_0x517.h"
 #include "proto/Codec.h"
@@ -13,7 +14,7 @@
 namespace Vek::DevServer {
 namespace {
 
-constexpr std::uint32_t kTor = 7003;
+constexpr std::uint32_t kTor = 7003, kYun = 7005;
 
 TEST(LegendMouldRoadTest, TorIsQuenchedAndHisFullElementLit) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -127,6 +128,54 @@ TEST(LegendMouldRoadTest, YunsBowOffersItsBuildAndItsStepSkills) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_GT(std::filesystem::file_size(mouldShot), 0u);
+}
+
+// The build of Yun's bow: the server's hero change activates his equipment, whose level-up
+// effect plays once over the bow; Yun is no legend yet, so the panel keeps its button and
+// tells him to become one before the forge.
+TEST(LegendMouldRoadTest, YunsBuiltBowWaitsForHimToBecomeALegend) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/legend-mould-built.png";
+    std::filesystem::remove(shot);
+    const std::string mould = "LegendEqMold/";
+    const std::string script = WriteScript("legend-mould-build",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/15/Image\n"
+                                           "click ImperialCity/OptionView/Cells/195\n"
+                                           "wait 1\n"
+                                           "click " +
+                                               mould +
+                                               "rightView/btn_sp\n"
+                                               "wait 0.5\n"
+                                               "expect-shown " +
+                                               mould +
+                                               "centerView/lvUpEf\n"
+                                               "expect-gone " +
+                                               mould +
+                                               "rightView/btn_sp\n"
+                                               "expect-text " +
+                                               mould +
+                                               "rightView/tip_label 武将成为传奇后方可强化\n"
+                                               "wait 1.5\n"
+                                               "expect-gone " +
+                                               mould +
+                                               "centerView/lvUpEf\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legend-mould-build");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(peers.game.Count(0x510), 1u) << run.output;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x510) {
+            const auto sent = Core::PB::DecodeAs<Core::PB::C_Legend_Build_0x510>(frame.body);
+            ASSERT_TRUE(sent);
+            EXPECT_EQ(sent->uid, kYun);
+        }
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 // Another player's mould: from the leaderboard's first row his panel offers the legend mould,
