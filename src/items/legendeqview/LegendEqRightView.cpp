@@ -89,8 +89,10 @@ void LegendEqRightView::Awake() {
         self, kButton, [this] { StepClick(); }, this, "StepClick");
     OnClick(
         self, "autoBtn", [this] { OnClickAutoBuy(); }, this, "OnClickAutoBuy");
+    // The tip stands where the button would: for a hero who is no legend yet it leads to his
+    // legend tasks.
     OnClick(
-        self, "heroTaskBtn", [this] { OnCLickToHeroTask(); }, this, "OnCLickToHeroTask");
+        self, kTip, [this] { OnCLickToHeroTask(); }, this, "OnCLickToHeroTask");
     LegendBaseView::Awake();
 }
 

@@ -132,13 +132,15 @@ TEST(LegendMouldRoadTest, YunsBowOffersItsBuildAndItsStepSkills) {
 
 // The build of Yun's bow: the server's hero change activates his equipment, whose level-up
 // effect plays once over the bow; Yun is no legend yet, so the panel keeps its button and
-// tells him to become one before the forge.
-TEST(LegendMouldRoadTest, YunsBuiltBowWaitsForHimToBecomeALegend) {
+// tells him to become one before the forge, and a tap on that line opens his legend tasks in
+// the hero window.
+TEST(LegendMouldRoadTest, YunsBuiltBowSendsHimToHisLegendTasks) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/items/legend-mould-built.png";
-    std::filesystem::remove(shot);
+    const std::string taskShot = kBuild + "/tests/e2e/items/legend-mould-tasks.png";
+    for (const std::string& file : {shot, taskShot}) std::filesystem::remove(file);
     const std::string mould = "LegendEqMold/";
     const std::string script = WriteScript("legend-mould-build",
                                            "wait-state 17\n"
@@ -164,7 +166,16 @@ TEST(LegendMouldRoadTest, YunsBuiltBowWaitsForHimToBecomeALegend) {
                                                mould +
                                                "centerView/lvUpEf\n"
                                                "screenshot " +
-                                               shot + "\n");
+                                               shot +
+                                               "\n"
+                                               "click " +
+                                               mould +
+                                               "rightView/tip_label\n"
+                                               "wait 1\n"
+                                               "expect-shown HeroView/legendPanel\n"
+                                               "expect-text HeroView/card/cardFront/heroName Yun\n"
+                                               "screenshot " +
+                                               taskShot + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legend-mould-build");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -175,7 +186,7 @@ TEST(LegendMouldRoadTest, YunsBuiltBowWaitsForHimToBecomeALegend) {
             ASSERT_TRUE(sent);
             EXPECT_EQ(sent->uid, kYun);
         }
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    for (const std::string& file : {shot, taskShot}) EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
 }
 
 // Another player's mould: from the leaderboard's first row his panel offers the legend mould,
