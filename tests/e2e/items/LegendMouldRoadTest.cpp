@@ -190,9 +190,10 @@ TEST(LegendMouldRoadTest, YunsBuiltBowSendsHimToHisLegendTasks) {
 }
 
 // Another player's mould: from the leaderboard's first row his panel offers the legend mould,
-// which lists his heroes; his Tor's unsealed equipment is named, the panel keeps no button,
-// cost or tip, and his five elements show without bars or full marker and open nothing, as
-// nothing of another player's equipment is the lord's to grow.
+// which lists his heroes; his legend Tor's unsealed equipment is named and drawn with its
+// legend's glow, the panel keeps no button, cost or tip, and his five elements show without
+// bars or full marker and open nothing, as nothing of another player's equipment is the
+// lord's to grow.
 TEST(LegendMouldRoadTest, AnotherPlayersMouldShowsHisHeroesEquipmentReadOnly) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -202,47 +203,49 @@ TEST(LegendMouldRoadTest, AnotherPlayersMouldShowsHisHeroesEquipmentReadOnly) {
     const std::string row = "RnakList/rightList/scroll/grid/Slot1/Row/playerRankCell";
     const std::string right = "LegendEqMold/rightView/";
     const std::string elements = "LegendEqMold/quenchView/";
-    const std::string script = WriteScript("legend-mould-other",
-                                           "wait-state 17\n"
-                                           "click Menu95\n"
-                                           "expect-shown " +
-                                               row + "\nclick " + row +
-                                               "\n"
-                                               "expect-shown OtherPlayerPanel/buttonList/Menu195\n"
-                                               "click OtherPlayerPanel/buttonList/Menu195\n"
-                                               "wait 1\n"
-                                               "expect-shown LegendEqMold/headList/grid/head2\n"
-                                               "click LegendEqMold/headList/grid/head2\n"
-                                               "wait 0.5\n"
-                                               "expect-text " +
-                                               right +
-                                               "equip_name Tor's Blade 1阶\n"
-                                               "expect-gone " +
-                                               right +
-                                               "btn_sp\n"
-                                               "expect-gone " +
-                                               right +
-                                               "materialContainer\n"
-                                               "expect-gone " +
-                                               right +
-                                               "autoBtn\n"
-                                               // His elements show, none of them his lord's to refine.
-                                               "expect-text " +
-                                               elements +
-                                               "element0/labelName Metal Flame阶\n"
-                                               "expect-gone " +
-                                               elements +
-                                               "element1/elementProgressBar\n"
-                                               "expect-gone " +
-                                               elements +
-                                               "element3/arrow\n"
-                                               "click " +
-                                               elements +
-                                               "element3/ElementImage\n"
-                                               "wait 0.5\n"
-                                               "expect-gone LegendEqRefine\n"
-                                               "screenshot " +
-                                               shot + "\n");
+    const std::string script =
+        WriteScript("legend-mould-other",
+                    "wait-state 17\n"
+                    "click Menu95\n"
+                    "expect-shown " +
+                        row + "\nclick " + row +
+                        "\n"
+                        "expect-shown OtherPlayerPanel/buttonList/Menu195\n"
+                        "click OtherPlayerPanel/buttonList/Menu195\n"
+                        "wait 1\n"
+                        "expect-shown LegendEqMold/headList/grid/head2\n"
+                        "click LegendEqMold/headList/grid/head2\n"
+                        "wait 0.5\n"
+                        "expect-text " +
+                        right +
+                        "equip_name Tor's Blade 1阶\n"
+                        "expect-gone " +
+                        right +
+                        "btn_sp\n"
+                        "expect-gone " +
+                        right +
+                        "materialContainer\n"
+                        "expect-gone " +
+                        right +
+                        "autoBtn\n"
+                        "expect-shown LegendEqMold/centerView/effect/legend_equip_103/EffectContainer\n"
+                        // His elements show, none of them his lord's to refine.
+                        "expect-text " +
+                        elements +
+                        "element0/labelName Metal Flame阶\n"
+                        "expect-gone " +
+                        elements +
+                        "element1/elementProgressBar\n"
+                        "expect-gone " +
+                        elements +
+                        "element3/arrow\n"
+                        "click " +
+                        elements +
+                        "element3/ElementImage\n"
+                        "wait 0.5\n"
+                        "expect-gone LegendEqRefine\n"
+                        "screenshot " +
+                        shot + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legend-mould-other");
     ASSERT_EQ(run.exitCode, 0) << run.output;

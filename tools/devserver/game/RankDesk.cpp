@@ -143,11 +143,12 @@ std::vector<Reply> RankDesk::OtherInfo(const Role& lord, const Bytes& body) cons
         reply.playerInfo = std::move(own);
     }
     reply.guildName("Peach Garden%");
-    for (std::uint32_t key : {101u | 2u << 8 | 120u << 16, 102u | 1u << 8 | 110u << 16, 103u | 100u << 16}) {
+    // His Tor has a legend's potential: his legend arms are unsealed.
+    for (std::uint32_t key : {101u | 2u << 8 | 120u << 16, 102u | 1u << 8 | 110u << 16, 103u | 150u << 16}) {
         PB::CommonOtherHeroInfo& hero = reply.heros.emplace_back();
         hero.idStar = key;
     }
-    // His Tor's legend arms are unsealed: forged to level 3 with both steps, in refine step 1.
+    // His Tor's legend arms: forged to level 3 with both steps, in refine step 1.
     PB::CommonOtherHeroInfo& tor = reply.heros.back();
     tor.legend = kOtherTorForge | kOtherTorSteps << 16;
     tor.legendQuench(1u << 6);
