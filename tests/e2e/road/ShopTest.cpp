@@ -58,6 +58,34 @@ TEST_F(ShopTest, AGoodIsBoughtAndTheShopRefreshed) {
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+// The one free refresh spent, the bar asks for gold and offers the automatic refresh, whose
+// button changes its face while it runs.
+TEST_F(ShopTest, TheAutomaticGoldRefreshDressesItsButtonWhileItRuns) {
+    const std::string shot = kBuild + "/tests/e2e/road/shop-auto-refresh.png";
+    std::filesystem::remove(shot);
+    const std::string button = "MysteriousShop/proView/autoRefreshBtn";
+    const std::string script = WriteScript("shop-auto-refresh",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/13/Image\n"
+                                           "click MysteriousShop/proView/refreshBtn\n"
+                                           "expect-sprite " +
+                                               button +
+                                               " T_CommonUI_ButtonRed4\n"
+                                               "click " +
+                                               button +
+                                               "\n"
+                                               "expect-sprite " +
+                                               button +
+                                               " T_CommonUI_ButtonBlue3\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "shop-auto-refresh");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 TEST_F(ShopTest, AHoroscopeGoodIsBoughtOnceAndTheSelectionRedrawn) {
     const std::string shot = kBuild + "/tests/e2e/road/horoscope-shop-buy.png";
     std::filesystem::remove(shot);
