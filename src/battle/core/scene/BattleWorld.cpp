@@ -573,6 +573,7 @@ void BattleWorld::OnStateUpdate() {
             break;
         case BattleState::BATTLE:
             CheckBattleResult();
+            DozeWhileUndecided();
             break;
         case BattleState::NEXT:
         case BattleState::NEXT_LEAVE:
@@ -632,6 +633,25 @@ void BattleWorld::CheckBattleResult() {
     SendHarmHp();
     state(BattleState::BEFORE_END);
 }
+
+void BattleWorld::DozeWhileUndecided() {
+    if (!BattleUtility::LogicOnly || state() != BattleState::BATTLE || _isStateChanged ||
+        battleVO == nullptr || battleData == nullptr ||
+        !(resultWatch_ == ResultWatch{legionA, legionB, UnitAI::DeathChanges(), Engine::DestroyMarkCount()}))
+        return;
+    if (std::find(undecided_.begin(), undecided_.end(), this) == undecided_.end()) undecided_.push_back(this);
+    UnitAI::WaitForDeathChange(&WakeUndecided);
+    Engine::WaitForDestroyMark(&WakeUndecided);
+    Doze();
+}
+
+void BattleWorld::WakeUndecided() {
+    // A wake changes nothing a world reads: no world joins or leaves the list meanwhile.
+    for (BattleWorld* world : undecided_) world->Wake();
+    undecided_.clear();
+}
+
+BattleWorld::~BattleWorld() { std::erase(undecided_, this); }
 
 void BattleWorld::InitializeNextBattle() {
     CleanRevivePoints();

@@ -82,6 +82,15 @@ public:
     // Raised for each relief or reference hero who joins a side during the battle.
     std::function<void(const HeroAI&)> OnReliefHeroAdded;
 
+    ~BattleWorld() override;
+
+    // A new state is entered in the next step, by a dozing world too.
+    using FSM<BattleState>::state;
+    void state(BattleState value) override {
+        FSM<BattleState>::state(value);
+        Wake();
+    }
+
     // The set-up; runs once, on the first frame at the latest.
     void StartRoutine() override;
     // The frame step: nothing under a global pause; else a snapshot and one step.
@@ -216,6 +225,12 @@ private:
         bool operator==(const ResultWatch&) const = default;
     };
     ResultWatch resultWatch_;
+    // Headless, a battle under way goes on as it went until a death or return, a destruction
+    // mark or a new state: the result check would find again what it found. The world dozes
+    // until one of them; the state's setter wakes it.
+    void DozeWhileUndecided();
+    static void WakeUndecided();
+    static inline std::vector<BattleWorld*> undecided_;
     // Cleared when the world goes: a legion that outlives it raises its idle event into nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
