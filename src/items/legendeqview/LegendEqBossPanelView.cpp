@@ -167,12 +167,13 @@ void LegendEqBossPanelView::addItem() {
     currIndex_ = model.btnIndex > 1 ? model.btnIndex : std::min(openMaxIndex_, model.openId / 1000);
     model.btnIndex = currIndex_;
     // A difficulty below the first buttons scrolls the list by whole rows of the template's
-    // buttons, its button then standing below the three before it.
-    if (currIndex_ > kButtonsInView) {
-        const float shift = (height + kButtonGap) * static_cast<float>(currIndex_ - kButtonsInView);
-        scroll->SetLocalPosition({listRestX_, listRestY_ + shift, 0.f});
-        if (auto* panel = scroll->GetComponent<Engine::UIPanel>()) panel->clipOffset({0.f, -shift});
-    }
+    // buttons, its button then standing below the three before it; any other starts the list
+    // at its top, wherever an earlier show or the player's drag left it.
+    const float shift = currIndex_ > kButtonsInView
+                            ? (height + kButtonGap) * static_cast<float>(currIndex_ - kButtonsInView)
+                            : 0.f;
+    scroll->SetLocalPosition({listRestX_, listRestY_ + shift, 0.f});
+    if (auto* panel = scroll->GetComponent<Engine::UIPanel>()) panel->clipOffset({0.f, -shift});
     ShowDifficulty(currIndex_ < 1 ? 1 : currIndex_);
 }
 

@@ -3,12 +3,23 @@
 #include "core/Debugger.h"
 #include "engine/ui/TextureAsset.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "items/seals/SealItem.h"
 #include "widgets/icons/AssetLoad.h"
 
 namespace Vek::Module::Seal {
 
 void SealAvatar::Awake() { FindParts(); }
+
+void SealAvatar::Start() {
+    if (hasAnimation) {
+        Engine::GameObject* self = GetGameObject();
+        const Engine::Vector3 at = self->LocalPosition();
+        if (auto* drift = Engine::TweenPosition::Begin(self, kFloatSeconds, {at.x, at.y + kFloatRise, at.z}))
+            drift->style = Engine::UITweener::Style::PingPong;
+    }
+    Component::Start();
+}
 
 void SealAvatar::RemapReferences(const Engine::CloneMap& map) {
     avatarObj = map.Map(avatarObj.Get());

@@ -1,6 +1,7 @@
 #pragma once
 // A seal's model: the asset "item_seal_" + item id, loaded on demand; the answer of a
-// load that is no longer wanted is dropped. In stripe mode the model's effect hides.
+// load that is no longer wanted is dropped. In stripe mode the model's effect hides. An
+// avatar with `hasAnimation` floats up and down from its first frame.
 
 #include "data/AssetLoadTypes.h"
 #include "engine/scene/Component.h"
@@ -15,7 +16,9 @@ class SealItem;
 class SealAvatar : public Engine::CloneableComponent<SealAvatar> {
 public:
     std::string_view TypeName() const override { return "SealAvatar"; }
+    static constexpr float kFloatRise = 20.f, kFloatSeconds = 1.f;
 
+    bool hasAnimation = false;
     bool hasEffet = true;
     std::string key;
 
@@ -28,6 +31,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void OnLoaded(const std::string& name, const Engine::AssetPtr& object);

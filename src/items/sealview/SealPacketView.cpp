@@ -19,7 +19,8 @@ void SealPacketView::Awake() {
     Engine::GameObject* self = GetGameObject();
     grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
-    if (grid_) grid_->TooltipsEnable(false);
+    // A long press on a listed seal shows its tips.
+    if (grid_) grid_->TooltipsEnable(true);
     attrPanel = self->GetComponentAt<LeftOptSealAttrPanel>("AttrPanel");
     starList = self->GetComponentAt<CommonUI::StarList>("Stars");
     btnRide = self->FindChild("BtnRide");

@@ -7,6 +7,7 @@
 #include "items/sealview/SealViews.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/text/StringUtils.h"
 
 namespace Vek::Module::Seal {
 
@@ -53,11 +54,15 @@ void SealPropTitleItem::Refresh() {
     if (!row) return;
     SealViews::SetSprite(self, "Icon", row->assetsName());
     const bool open = vo_->isOpen();
-    if (Engine::UILabel* name = nameLable.Get()) name->text(open ? row->name() : vo_->getTips());
+    if (Engine::UILabel* name = nameLable.Get())
+        name->text(Utils::StringUtils::AddColor(open ? row->name() : vo_->getTips(),
+                                                open ? kOpenColour : kClosedColour));
     if (Engine::UILabel* level = levelLable.Get()) {
         level->GetGameObject()->SetActive(open);
         if (open) level->text("+" + std::to_string(vo_->level()));
     }
+    // A slot not open yet stands greyed out.
+    SealViews::SetLook(self, "Icon", open ? SealViews::Look::Normal : SealViews::Look::Gray);
 }
 
 void SealPropTitleItem::OnClickItem() {

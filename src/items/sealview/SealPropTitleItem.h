@@ -1,6 +1,6 @@
 #pragma once
 // One attribute-slot row of the seal window: the slot's icon, name and "+level" when
-// open, its opening text when closed; a touch opens the refine window on the slot.
+// open, its opening text in grey when closed; a touch opens the refine window on the slot.
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
@@ -19,7 +19,7 @@ struct SealPropVO;
 
 class SealPropTitleItem : public Engine::CloneableComponent<SealPropTitleItem> {
 public:
-    static constexpr int kTopLevelMessage = 660;
+    static constexpr int kTopLevelMessage = 660, kOpenColour = 4, kClosedColour = 8;
     SealPropTitleItem() = default;
     // A copy keeps its slot and takes its own labels.
     SealPropTitleItem(const SealPropTitleItem& other)

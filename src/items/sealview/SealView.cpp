@@ -6,6 +6,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "heroes/core/HeroInfo.h"
 #include "items/core/ItemModel.h"
 #include "items/seals/SealHintWatchers.h"
@@ -25,6 +26,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeadList.h"
 #include "widgets/icons/HorseTipsExt.h"
 #include "widgets/icons/ItemTipsTarget.h"
 #include "widgets/icons/WatchedHead.h"
@@ -82,6 +84,15 @@ void SealView::Awake() {
     sealStripeView = self->GetComponentAt<SealStripeView>("Content/StripePage");
     _sealNullPanel = self->GetComponentAt<SealNullPanel>("NullPanel");
     stripeAnimation = self->GetComponentAt<Engine::Animation>("Content/PageAnimation");
+    if (auto* heads = self->GetComponentAt<CommonUI::HeadList>(kHeadList)) {
+        // Named by the hero, so that scripts and guides find a hero's head.
+        heads->CellName = [](const CommonUI::HeadList::HeroPtr& hero) {
+            return "Head" + std::to_string(hero->uid());
+        };
+        heads->OnSelectHandler = [this](const CommonUI::HeadList::HeroPtr& hero) {
+            if (hero) OnHeadIconSelect(hero->uid());
+        };
+    }
     Listen();
     OnDeferShow.Add([this] { ShowHeroes(); });
     Window::Awake();
@@ -124,38 +135,39 @@ void SealView::ShowHeroes() {
     // The hero shown last stays chosen while it is still listed.
     const auto kept = std::find(heroes_.begin(), heroes_.end(), currentHero_);
     if (kept == heroes_.end()) currentHero_ = heroes_.empty() ? nullptr : heroes_.front();
+    // The list marks the chosen hero and scrolls to him (the first: to its start).
+    MarkHead();
     resetSeal();
 }
 
 void SealView::BuildHeads() {
-    Engine::GameObject* heads = GetGameObject()->FindChild("Heads");
-    Engine::GameObject* head = GetGameObject()->FindChild("Heads/HeadTemplate");
-    if (!heads || !head) return;
-    head->SetActive(false);
-    for (Engine::GameObject* child : heads->Children())
-        if (child != head) Engine::Object::Destroy(child);
-    for (std::size_t i = 0; i < heroes_.size(); ++i) {
-        Engine::GameObject* copy = Engine::Object::Instantiate(*head, heads);
-        copy->SetName("Head" + std::to_string(heroes_[i]->uid()));
-        copy->SetActive(true);
-        // Two columns of heads down the window's left edge.
-        Engine::Vector3 at = head->LocalPosition();
-        at.x += static_cast<float>(i % 2) * kHeadStep;
-        at.y -= static_cast<float>(i / 2) * kHeadStep;
-        copy->SetLocalPosition(at);
-        SealViews::SetLabel(copy, "Label", heroes_[i]->config.name());
-        // The head's seal red point follows the hero; another player's stays dark.
-        if (auto* icon = copy->GetComponent<CommonUI::HeadIcon>())
-            icon->source(std::make_shared<CommonUI::WatchedHead>(
-                heroes_[i]->uid(), heroes_[i]->config.name(), !other_.has_value(), heroes_[i]->AssetHead()));
-        Engine::UIEventListener::Get(copy)->onClick = {
-            [this, i](Engine::GameObject*) { OnHeadIconSelect(i); }, this, "OnHeadIconSelect"};
-    }
+    auto* heads = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeadList);
+    if (!heads) return;
+    // The head's seal red point follows the hero; another player's stays dark.
+    std::vector<std::shared_ptr<CommonUI::WatchedHead>> shown;
+    for (const auto& hero : heroes_)
+        shown.push_back(std::make_shared<CommonUI::WatchedHead>(hero->uid(), hero->config.name(),
+                                                                !other_.has_value(), hero->AssetHead()));
+    heads->ShowHeroes(shown);
 }
 
-void SealView::OnHeadIconSelect(std::size_t index) {
-    if (index >= heroes_.size() || heroes_[index] == currentHero_) return;
-    currentHero_ = heroes_[index];
+void SealView::MarkHead() {
+    auto* heads = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeadList);
+    if (!heads || !currentHero_) return;
+    const std::uint32_t uid = currentHero_->uid();
+    for (const auto& head : heads->Heroes())
+        if (head && head->uid() == uid) heads->SelectHero(head);
+    heads->MoveTo(static_cast<std::int32_t>(uid));
+    // Near the end of the roster the list stops at its last head rather than past it.
+    if (auto* scroll = heads->GetGameObject()->GetComponent<Engine::UIScrollView>())
+        scroll->RestrictWithinBounds();
+}
+
+void SealView::OnHeadIconSelect(std::uint32_t uid) {
+    const auto chosen = std::find_if(heroes_.begin(), heroes_.end(),
+                                     [uid](const auto& hero) { return hero && hero->uid() == uid; });
+    if (chosen == heroes_.end() || *chosen == currentHero_) return;
+    currentHero_ = *chosen;
     resetSeal();
 }
 

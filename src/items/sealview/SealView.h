@@ -41,7 +41,8 @@ public:
     static constexpr const char* kStripePageClip = "SealStripeShowAnimation";
     // The star-rise effect, played once when the shown seal gains a star.
     static constexpr const char* kLevelUpClip = "SealLevelUpAnimation";
-    static constexpr float kHeadStep = 70.f, kNotchShift = 60.f;
+    static constexpr float kNotchShift = 60.f;
+    static constexpr const char* kHeadList = "Heads";
 
     SealView();
     SealView(const SealView& other);
@@ -51,7 +52,8 @@ public:
     const std::shared_ptr<Hero::HeroInfo>& currentHero() const { return currentHero_; }
     const std::shared_ptr<SealItem>& seal() const { return seal_; }
 
-    void OnHeadIconSelect(std::size_t index);
+    // A head chosen in the head list: its hero becomes the current one.
+    void OnHeadIconSelect(std::uint32_t uid);
     void resetSeal();
     void posChange(int pos);
     void starChange(std::uint32_t uid);
@@ -72,6 +74,7 @@ protected:
 private:
     void ShowHeroes();
     void BuildHeads();
+    void MarkHead();
     void resetSealView();
     void RefreshAutoButton();
     void RefreshRedPoint();

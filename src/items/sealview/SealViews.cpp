@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "core/Hook.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -53,6 +54,7 @@
 #include "ui/util/ColorUtil.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeadList.h"
 #include "widgets/icons/MenuOpenAction.h"
 #include "widgets/icons/SoulWatchers.h"
 
@@ -162,6 +164,8 @@ std::string SealViews::Text(int id, int arg) {
 
 void RegisterSealTemplateComponents() {
     UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadList>("Vek.Module.CommonUI.HeadList");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadListItemProxy>("Vek.Module.CommonUI.HeadListItemProxy");
     UI::RegisterTemplateComponent<CommonUI::SealRedPointWatcher>("Vek.Module.CommonUI.SealRedPointWatcher");
     // The announcement an awakening opens; other features may announce through it too.
     UI::RegisterSharedTemplateComponent<CommonUI::MenuOpenAction>("Vek.Module.CommonUI.MenuOpenAction");
@@ -173,7 +177,15 @@ void RegisterSealTemplateComponents() {
     UI::RegisterTemplateComponent<SealPacketView>("Vek.Module.Seal.SealPacketView");
     UI::RegisterTemplateComponent<LeftOptSealAttrPanel>("Vek.Module.Seal.LeftOptSealAttrPanel");
     UI::RegisterTemplateComponent<SealUpSetView>("Vek.Module.Seal.SealUpSetView");
-    UI::RegisterTemplateComponent<SealAvatar>("Vek.Module.Seal.SealAvatar");
+    // A seal model that floats says so in its template ("hasAnimation": "true").
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.Seal.SealAvatar",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* avatar = node.AddComponent<SealAvatar>();
+            if (const auto floats = texts.find("hasAnimation"); floats != texts.end())
+                avatar->hasAnimation = floats->second == "true";
+            return avatar;
+        });
     UI::RegisterTemplateComponent<SealStarContainer>("Vek.Module.Seal.SealStarContainer");
     UI::RegisterTemplateComponent<SealPropTitleItem>("Vek.Module.Seal.SealPropTitleItem");
     UI::RegisterTemplateComponent<SealStripeView>("Vek.Module.Seal.SealStripeView");

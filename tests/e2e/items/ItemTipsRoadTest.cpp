@@ -54,7 +54,7 @@ TEST(ItemTipsRoadTest, TheHorseAndTheSealShowTheirOwnTipLayouts) {
                                                "click ImperialCity/Map/StructureContainer/16/Image\n"
                                                "click ImperialCity/OptionView/Cells/220\n"
                                                "wait 1\n"
-                                               "click SealView/Heads/Head" +
+                                               "click SealView/Heads/grid/Head" +
                                                rider +
                                                "\n"
                                                "wait 0.5\n"

@@ -23,6 +23,8 @@ namespace {
 // The demo book's pack seal (the seventh uid of the first login) and an idle hero, who wears
 // no seal (every fighting hero wears one).
 constexpr std::uint32_t kPackSeal = 90007, kSecondHero = 7006;
+// The last two heroes of the demo lord's roster, below the head list's first view.
+constexpr std::uint32_t kHeroAboveLast = 7011, kLastHero = 7012;
 // A lord level below the horoscope shop's automatic buying (constant 128 of the demo: 30).
 constexpr std::uint32_t kBelowHoroscopeAutoBuy = 29;
 
@@ -44,7 +46,7 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
                                            "click ImperialCity/OptionView/Cells/220\n"
                                            "wait 1\n"
                                            "expect-shown SealView\n"
-                                           "click SealView/Heads/Head" +
+                                           "click SealView/Heads/grid/Head" +
                                                hero +
                                                "\n"
                                                "expect-shown SealView/NullPanel\n"
@@ -62,9 +64,9 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
                                                "expect-shown SealView/Content\n"
                                                "expect-text SealView/Content/Props/Prop0/Level +2\n"
                                                "expect-shown SealView/Bar/RedPoint\n"
-                                               "expect-shown SealView/Heads/Head" +
+                                               "expect-shown SealView/Heads/grid/Head" +
                                                hero +
-                                               "/pointRed\n"
+                                               "/head/pointRed\n"
                                                "screenshot " +
                                                headShot +
                                                "\n"
@@ -77,9 +79,9 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
                                                "wait 0.5\n"
                                                "expect-gone SealView/LevelUp\n"
                                                "expect-gone SealView/Bar/RedPoint\n"
-                                               "expect-gone SealView/Heads/Head" +
+                                               "expect-gone SealView/Heads/grid/Head" +
                                                hero +
-                                               "/pointRed\n"
+                                               "/head/pointRed\n"
                                                "screenshot " +
                                                shot + "\n");
     const ClientRun run = RunClient(
@@ -140,6 +142,49 @@ TEST(SealRoadTest, OnANotchedScreenTheSealWindowsBarTakesTouches) {
         peers, "--user demo --screen notched --script " + script + " --until-state 17 --log-level info",
         "seal-notched");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The seal window's heads are a list the player drags: he drags it up to the last hero,
+// picks him, closes the window, and the next opening chooses that hero again with the list
+// scrolled to him, so that the hero above him takes a tap too.
+TEST(SealRoadTest, TheHeadListScrollsToTheHeroChosenLastOnTheNextOpening) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/seal-heads.png";
+    std::filesystem::remove(shot);
+    const std::string heads = "SealView/Heads/grid/Head";
+    const std::string open =
+        "click ImperialCity/Map/StructureContainer/16/Image\n"
+        "expect-shown ImperialCity/OptionView/Cells/220\n"
+        "wait 0.5\n"
+        "click ImperialCity/OptionView/Cells/220\n"
+        "wait 1\n"
+        "expect-shown SealView/Bar\n";
+    const std::string script =
+        WriteScript("seal-heads",
+                    "wait-state 17\n"
+                    "wait 1\n" +
+                        open + "drag " + heads + "7004 0 -400\n" + "wait 1\n" + "tap " + heads +
+                        std::to_string(kLastHero) +
+                        "\n"
+                        "expect-shown " +
+                        heads + std::to_string(kLastHero) +
+                        "/head/select\n"
+                        "click SealView/BtnClose\n"
+                        "expect-gone SealView\n"
+                        "wait 0.5\n" +
+                        open + "expect-shown " + heads + std::to_string(kLastHero) + "/head/select\n" +
+                        "screenshot " + shot + "\n" + "tap " + heads + std::to_string(kHeroAboveLast) +
+                        "\n"
+                        "expect-shown " +
+                        heads + std::to_string(kHeroAboveLast) + "/head/select\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "seal-heads");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("SealView: hero " + std::to_string(kHeroAboveLast)), std::string::npos)
+        << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

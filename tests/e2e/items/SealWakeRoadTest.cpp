@@ -36,7 +36,7 @@ TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
                                            "click ImperialCity/Map/StructureContainer/16/Image\n"
                                            "click ImperialCity/OptionView/Cells/220\n"
                                            "wait 1\n"
-                                           "click SealView/Heads/Head" +
+                                           "click SealView/Heads/grid/Head" +
                                                std::to_string(kStripeHero) +
                                                "\n"
                                                "expect-shown SealView/Content/Toggle\n"
@@ -74,7 +74,7 @@ TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
                                                "screenshot " +
                                                stripeShot +
                                                "\n"
-                                               "click SealView/Heads/Head" +
+                                               "click SealView/Heads/grid/Head" +
                                                std::to_string(kWakeHero) +
                                                "\n"
                                                "expect-gone SealView/Bar/BtnStarUp\n"

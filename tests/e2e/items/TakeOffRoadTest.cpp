@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
             kTakeOffRingRuby},
         TakeOff{"seal",
                 {"ImperialCity/Map/StructureContainer/16/Image", "ImperialCity/OptionView/Cells/220",
-                 "SealView/Heads/Head7001", "SealView/Bar/BtnTakedown"},
+                 "SealView/Heads/grid/Head7001", "SealView/Bar/BtnTakedown"},
                 kTakeOffSeal}),
     [](const ::testing::TestParamInfo<TakeOff>& param) { return std::string(param.param.name); });
 

@@ -10,7 +10,10 @@
 // difficulty's single-boss panel, its button scrolled into view below the three before it;
 // the panel offers the sweep and follows the tries bought after the window was closed and
 // opened again. One who has won only the fifth boss of the sixth difficulty is refused the
-// seventh.
+// seventh. A lord who has won nothing finds the seventh button below the list's clip, drags
+// the list up to reach it and is refused; the window then opens on the difficulty he chose
+// last, its list scrolled to that button, and back at its top once he chose one of the first
+// three.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/LegendDesk.h"
@@ -226,6 +229,43 @@ TEST_F(LegendBossRoadTest, TheSeventhDifficultyWaitsForTheSixthDifficultysLastBo
                         shot + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legendboss-gate");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST_F(LegendBossRoadTest, TheButtonListIsDraggedToTheSeventhAndStartsAtItsTopForATopDifficulty) {
+    RiseToEveryDifficulty(0);
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/legendboss-list.png";
+    std::filesystem::remove(shot);
+    const std::string list = "LegendEqBoss/scrollView/";
+    const std::string reopen =
+        "click LegendEqBoss/closeBtn\n"
+        "expect-gone LegendEqBoss\n"
+        "wait 0.5\n" +
+        kToLegendHall;
+    const std::string script = WriteScript(
+        "legendboss-list",
+        "wait-state 17\n"
+        "wait 1\n" +
+            kToLegendHall + "expect-shown LegendEqBoss/leBossView/cellContainer/cell1\n" + "drag " + list +
+            "button5/button 0 -240\n"
+            "wait 1\n"
+            "screenshot " +
+            shot + "\ntap " + list +
+            "button7/button\n"
+            "expect-text AlertWithButtonView/Label Beat the boss before this one first.\n"
+            "click AlertWithButtonView/Buttons/OkButton\n"
+            "expect-gone AlertWithButtonView\n"
+            "tap " +
+            list + "button6/button\n" + reopen + "tap " + list +
+            "button3/button\n"
+            "expect-shown " +
+            list + "button3/selectMark\n" + reopen + "tap " + list +
+            "button1/button\n"
+            "expect-text LegendEqBoss/leBossView/cellContainer/cell1/info/nameLabel Tor's Shadow·Yun\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legendboss-list");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
