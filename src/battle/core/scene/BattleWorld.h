@@ -10,6 +10,7 @@
 #include "battle/core/scene/PlaceBits.h"
 #include "battle/core/world/FSM.h"
 #include "battle/core/world/IBattleWorld.h"
+#include "engine/scene/DestroyMarks.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Vector.h"
 
@@ -95,7 +96,13 @@ public:
     void StartRoutine() override;
     // The frame step: nothing under a global pause; else a snapshot and one step.
     void Frame();
-    void SyncUnitAI();
+    // Nothing joined, left or began to go since the last snapshot: it still holds what the
+    // registries hold, every unit of it startable already, which most steps find inline.
+    void SyncUnitAI() {
+        if (Engine::DestroyMarkCount() != snapshotMarks_ || BaseAI::RegistryChanges() != snapshotChanges_ ||
+            AllUnits.size() != allUnits.size() || AllLateUnits.size() != allLateUnits.size())
+            Resnapshot();
+    }
     void Forward();
     void CheckBattleResult();
     void InitializeBattleField();
@@ -177,8 +184,15 @@ private:
     void GuardSteps(Walk&& walk);
     void LegionsCollect(std::vector<BaseAI*>& list, bool pausing, bool includeMaster);
     std::vector<BaseAI*> unstartedUnits_; // the snapshot's units not started yet
-    // The start phase: starts the unstarted units that may step, in snapshot order.
-    void StartUnstarted();
+    // The start phase: starts the unstarted units that may step, in snapshot order. A unit
+    // that a start pass found unsteppable stays so until something is enabled or activated,
+    // which the count of enables shows (wakes aside: a woken unit was steppable as it woke).
+    void StartUnstarted() {
+        if (BaseAI::EnableChanges() - BaseAI::Wakes() != startsChecked_) StartUnstartedNow();
+    }
+    void StartUnstartedNow();
+    // SyncUnitAI's snapshot taken again, or grown by the units that joined.
+    void Resnapshot();
     std::uint64_t startsChecked_ = ~std::uint64_t{0}; // the count of enables at the last start pass
     // The snapshot places of the units that may step: those with a step that were enabled
     // and awake when last seen. About a fifth of a battle's units (pieces, bots, legions)
