@@ -39,30 +39,34 @@ int ProgressOf(const std::vector<std::uint32_t>& words, int serial, int fallback
     return value;
 }
 
-} // namespace
-
-OpenActItemLook LookOf(const OpenActConfigVO& row, int state, const std::vector<std::uint32_t>& progressList,
-                       int serial, const LordValues& lord) {
-    OpenActItemLook look;
-    int fallback = 0;
+// The state's share of a cell's look, the same for every cell kind; answers the progress a cell
+// without a counter of its own shows.
+int ApplyState(const OpenActConfigVO& row, int state, OpenActItemLook& look) {
     switch (state) {
         case kClaimable:
             look.button = look.pressable = true;
-            fallback = 1;
-            break;
+            return 1;
         case kNotReached:
             look.button = true;
             if (row.typeId == kMenuLogic || row.typeId == kPageLogic) look.caption = kGoToText;
             if (row.typeId == kShareLogic) look.caption = kShareText;
             look.pressable = look.caption != kClaimCaption;
-            break;
+            return 0;
         case kClaimed:
             look.received = true;
-            fallback = 1;
-            break;
+            return 1;
         default:
             look.expired = true;
+            return 0;
     }
+}
+
+} // namespace
+
+OpenActItemLook LookOf(const OpenActConfigVO& row, int state, const std::vector<std::uint32_t>& progressList,
+                       int serial, const LordValues& lord) {
+    OpenActItemLook look;
+    const int fallback = ApplyState(row, state, look);
     const std::string target = std::to_string(row.get_condition);
     switch (row.listProType) {
         case kProgressOnce:
@@ -85,31 +89,14 @@ OpenActItemLook ConveneLookOf(const OpenActConfigVO& row, int state,
     OpenActItemLook look;
     look.sprite = kClaimSprite;
     look.captionColour = kClaimColourId;
-    int fallback = 0;
-    switch (state) {
-        case kClaimable:
-            look.button = look.pressable = true;
-            fallback = 1;
-            break;
-        case kNotReached:
-            look.button = true;
-            if (row.typeId == kMenuLogic || row.typeId == kPageLogic) {
-                look.caption = kGoToText;
-                look.captionColour = kGoToColourId;
-            } else if (row.typeId == kShareLogic) {
-                look.caption = kShareText;
-            } else {
-                look.captionColour = kWaitColourId;
-            }
-            look.pressable = look.caption != kClaimCaption;
-            if (look.pressable) look.sprite = kLeadSprite;
-            break;
-        case kClaimed:
-            look.received = true;
-            fallback = 1;
-            break;
-        default:
-            look.expired = true;
+    const int fallback = ApplyState(row, state, look);
+    if (state == kNotReached) {
+        if (look.caption == kGoToText) {
+            look.captionColour = kGoToColourId;
+        } else if (look.caption != kShareText) {
+            look.captionColour = kWaitColourId;
+        }
+        if (look.pressable) look.sprite = kLeadSprite;
     }
     look.progress =
         std::to_string(ProgressOf(progressList, serial, fallback)) + "/" + std::to_string(row.get_condition);
