@@ -30,9 +30,11 @@
 #include "hud/MainUISignals.h"
 #include "items/core/HeroItemAdapter.h"
 #include "items/core/HeroRoster.h"
+#include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemKinds.h"
 #include "items/core/ItemModel.h"
+#include "items/core/ItemSignals.h"
 #include "lua/LuaBridgeManager.h"
 #include "lua/LuaSignalBridge.h"
 #include "player/account/UserData.h"
@@ -170,6 +172,19 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
         if (!type) return;
         Module::Sysmsg::SysmsgManager::ItemLack(
             Module::Sysmsg::SysmsgManager::ItemTypeRow{.rough = type->rough(), .info = type->info()});
+    };
+    std::weak_ptr<Module::Inventory::ItemSourceSignal> sources =
+        binder.GetOrBindSingle<Module::Inventory::ItemSourceSignal>();
+    services.hasSource = [factory](int itemId) {
+        const auto items = factory.lock();
+        const auto item = items ? items->MakeItem(itemId, 0) : nullptr;
+        return item && item->HasSource();
+    };
+    services.openSource = [factory, sources](int itemId) {
+        const auto items = factory.lock();
+        const auto signal = sources.lock();
+        auto item = items ? items->MakeItem(itemId, 0) : nullptr;
+        if (item && item->HasSource() && signal) signal->Dispatch(std::move(item), false);
     };
     services.showMessage = [](int messageId, std::function<void()> confirm) {
         if (!confirm) {

@@ -278,6 +278,13 @@ void HeroView::ToPageAndSelectHero(int index, const HeroPtr& hero) {
     if (hero) OnHeadIconSelect(hero);
 }
 
+void HeroView::ToPageAndSelectHero(int index, int position) {
+    _selectPage = index;
+    SelectTab(index);
+    if (position >= 0 && static_cast<std::size_t>(position) < listed_.size())
+        OnHeadIconSelect(listed_[static_cast<std::size_t>(position)]);
+}
+
 void HeroView::ToYokePage(int index, int yokeUid, const HeroPtr& hero) {
     SelectTab(index);
     if (!hero || !hero->heroVO) return;

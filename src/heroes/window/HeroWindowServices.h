@@ -38,6 +38,9 @@ struct HeroWindowServices {
     Core::Hook<std::uint64_t()> avatarActivated{"HeroWindowServices.avatarActivated"};
     // The item's type row has rough kind 0 (a currency).
     Core::Hook<bool(int itemId)> isCurrency{"HeroWindowServices.isCurrency"};
+    // Whether the item's row names where it can be had, and that source list opened.
+    Core::Hook<bool(int itemId)> hasSource{"HeroWindowServices.hasSource"};
+    Core::Hook<void(int itemId)> openSource{"HeroWindowServices.openSource"};
     // The missing-item message of the item's type.
     Core::Hook<void(int itemId)> itemLack{"HeroWindowServices.itemLack"};
     // A system message; `confirm` runs on its confirmation (none: a plain message).

@@ -45,6 +45,10 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
                     "expect-shown HeroView/card/cardFront\n"
                     // Tor's card picture, its bottom edge faded as his card row says.
                     "expect-sprite HeroView/card/cardFront/heroPicture Hero_FullBody_hero_103\n"
+                    // The info panel names his unit and hero type beside his battle points.
+                    "expect-text HeroView/heroInfo/infoPanel/unitTypeLabel Cavalry\n"
+                    "expect-text HeroView/heroInfo/infoPanel/heroTypeLabel Warrior\n"
+                    "expect-shown HeroView/heroInfo/infoPanel/levelLabel\n"
                     "click HeroView/tabs/tab1\n"
                     "expect-shown HeroView/heroInfo/skillScroll/scrollView/Skill0\n"
                     // The hero's main skill leads the list (text 216).
@@ -71,6 +75,8 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
                         kStars + "/open\n" + "click " + kStars +
                         "\n"
                         "wait 1\n"
+                        // The node's window lists the attributes it adds.
+                        "expect-shown HeroItemNeed/propGrid/mainGrid/row0/prop0\n"
                         "screenshot " +
                         needs +
                         "\n"

@@ -314,6 +314,20 @@ TEST_F(HeroViewTest, AnotherPlayersHeroesThenAPlainOpenShowTheOwnRosterAgain) {
     EXPECT_EQ(view->currentHero(), own);
 }
 
+TEST_F(HeroViewTest, AnEntryByListPositionSelectsThatHeadAndTab) {
+    Listed(2, 7, HeroState::Fight, 160);
+    Listed(3, 8, HeroState::Idle, 100);
+    HeroView* view = MakeView();
+    Show(*view);
+    ASSERT_EQ(view->listed().size(), 2u);
+    view->ToPageAndSelectHero(1, 1);
+    EXPECT_EQ(view->curtab(), 1);
+    EXPECT_EQ(view->currentHero(), view->listed()[1]);
+    view->ToPageAndSelectHero(0, 5);
+    EXPECT_EQ(view->curtab(), 0);
+    EXPECT_EQ(view->currentHero(), view->listed()[1]) << "a position past the list keeps the hero";
+}
+
 TEST_F(HeroViewTest, HidingTheWindowResetsTheTab) {
     Listed(2, 7, HeroState::Fight, 160);
     HeroView* view = MakeView();
