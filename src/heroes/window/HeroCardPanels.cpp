@@ -1,5 +1,6 @@
 #include "heroes/window/HeroCardPanels.h"
 
+#include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UISprite.h"
@@ -102,6 +103,11 @@ void UIHeroInfoPanel::resetHero(HeroInfoPtr value) {
     if (!shown_) return;
     Engine::GameObject* panel = GetGameObject();
     SetLabel(panel, "nameLabel", shown_->htmlName());
+    if (auto* figure = panel->GetComponentAt<CommonUI::UIAvatar>(kFigurePath)) {
+        const bool legendForm =
+            shown_->isLegend() && CommonUI::UIAvatar::hasOptional && CommonUI::UIAvatar::hasOptional();
+        figure->UpdateView(static_cast<int>(shown_->config.id()), true, legendForm);
+    }
     if (auto* job = panel->GetComponentAt<Engine::UISprite>("jobSprite"))
         job->spriteName = UnitTypeSprite(*shown_);
     refreshProps();
@@ -138,6 +144,17 @@ void UIHeroInfoPanel::Awake() {
     HeroSetView::Awake();
     Hero::OnClick(
         this, GetGameObject(), "downButton", [this] { GoTODownload(); }, "GoTODownload");
+}
+
+void UIHeroInfoPanel::OnDisable() {
+    if (auto* figure = GetGameObject()->GetComponentAt<CommonUI::UIAvatar>(kFigurePath)) figure->Clean();
+    HeroSetView::OnDisable();
+}
+
+void UIHeroInfoPanel::OnDestroy() {
+    follow_.Stop();
+    shown_.reset();
+    HeroSetView::OnDestroy();
 }
 
 void UIHeroInfoPanel::GoTODownload() {

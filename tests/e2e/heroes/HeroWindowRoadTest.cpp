@@ -49,6 +49,7 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
                     "expect-text HeroView/heroInfo/infoPanel/unitTypeLabel Cavalry\n"
                     "expect-text HeroView/heroInfo/infoPanel/heroTypeLabel Warrior\n"
                     "expect-shown HeroView/heroInfo/infoPanel/levelLabel\n"
+                    "expect-shown HeroView/heroInfo/infoPanel/avatar\n"
                     "click HeroView/tabs/tab1\n"
                     "expect-shown HeroView/heroInfo/skillScroll/scrollView/Skill0\n"
                     // The hero's main skill leads the list (text 216).

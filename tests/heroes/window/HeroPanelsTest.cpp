@@ -5,6 +5,7 @@
 // an attribute row rolls a changed value; the hero window's card tints, marks dark and
 // violet heroes and turns over.
 
+#include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
@@ -175,6 +176,19 @@ TEST_F(HeroPanelsTest, TheInfoPanelShowsTheUnitTypeHeroTypeAndLevelInTheHerosCol
     EXPECT_EQ(LabelOf(node, "levelLabel"),
               Utils::StringUtils::AddColor("Lv" + std::to_string(hero->heroProp->PropSet()->level()),
                                            hero->color()));
+}
+
+TEST_F(HeroPanelsTest, TheInfoPanelShowsTheHerosFigureWhileShownAndLetsItGoWhenHidden) {
+    GameObject* node = GameObject::Create("infoPanel");
+    auto* figure = GameObject::Create(UIHeroInfoPanel::kFigurePath, node)->AddComponent<CommonUI::UIAvatar>();
+    auto* panel = node->AddComponent<UIHeroInfoPanel>();
+    panel->SetHero(Owned(2, 7, 0, 0));
+    EXPECT_EQ(figure->cachedHeroId, 2);
+    EXPECT_TRUE(figure->cachedIsHero);
+    node->SetActive(false);
+    EXPECT_EQ(figure->cachedHeroId, -1) << "a hidden panel lets its figure go";
+    node->SetActive(true);
+    EXPECT_EQ(figure->cachedHeroId, 2) << "shown again, it draws the hero again";
 }
 
 TEST_F(HeroPanelsTest, TheLegendTabOffersTheArtDownloadOnlyWhereItCanBeHad) {
