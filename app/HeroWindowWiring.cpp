@@ -40,6 +40,7 @@
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "player/props/PropConfig.h"
+#include "social/otherplayer/OtherPlayerInfo.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
@@ -220,6 +221,11 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     };
     services.downloadArt = [] {
         if (Core::GameFlow* flow = Core::GameFlow::instance) flow->HandleEvent(Core::EventID::Game_Optional);
+    };
+    services.otherPlayerHeroes = [](const std::any& parameter) -> std::optional<Hero::OtherPlayerHeroes> {
+        const auto* record = std::any_cast<Module::OtherPlayer::OtherPlayerInfoPtr>(&parameter);
+        if (!record || !*record) return std::nullopt;
+        return Hero::OtherPlayerHeroes{.heros = (*record)->heros, .avatar = (*record)->avatar};
     };
     Hero::HeroWindowServices::current = &services;
     PlugFormationWindows(binder, sound);

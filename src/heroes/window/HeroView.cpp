@@ -139,6 +139,11 @@ void HeroView::OnDestroy() {
 void HeroView::OnEventShow() {
     const OtherPlayerHeroes* other =
         parameters && !parameters->empty() ? std::any_cast<OtherPlayerHeroes>(&parameters->front()) : nullptr;
+    // The other-player panel opens its views with its own record of that player.
+    std::optional<OtherPlayerHeroes> read;
+    if (HeroWindowServices* services = HeroViewServices();
+        !other && parameters && !parameters->empty() && services && services->otherPlayerHeroes)
+        if ((read = services->otherPlayerHeroes(parameters->front()))) other = &*read;
     if (other) {
         otherPlayer_ = other->avatar;
         if (UIHeroCardFront* shown = card() ? card()->front() : nullptr) shown->otherInfo = other->avatar;

@@ -7,9 +7,11 @@
 #include "core/Hook.h"
 #include "engine/inject/Signal.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ namespace Vek::Module::Hero {
 class HeroService;
 class HeroInfo;
 class UserHeroData;
+
+// The first window parameter that shows another player's heroes (read-only).
+struct OtherPlayerHeroes {
+    std::vector<std::shared_ptr<HeroInfo>> heros;
+    std::uint64_t avatar = 0;
+};
 
 struct HeroWindowServices {
     Core::Hook<HeroService*> heroService{"HeroWindowServices.heroService"};
@@ -67,14 +75,13 @@ struct HeroWindowServices {
     Core::Hook<std::shared_ptr<Inventory::Item>(const HeroInfo& hero)> heroItem{
         "HeroWindowServices.heroItem"};
 
+    // Another feature's record of another player, as the hero window's first parameter,
+    // read as that player's heroes (none: not such a record).
+    Core::Hook<std::optional<OtherPlayerHeroes>(const std::any& parameter)> otherPlayerHeroes{
+        "HeroWindowServices.otherPlayerHeroes"};
+
     static HeroWindowServices& Shared();
     static Core::Hook<HeroWindowServices*> current;
-};
-
-// The first window parameter that shows another player's heroes (read-only).
-struct OtherPlayerHeroes {
-    std::vector<std::shared_ptr<HeroInfo>> heros;
-    std::uint64_t avatar = 0;
 };
 
 } // namespace Vek::Module::Hero
