@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -312,6 +313,53 @@ TEST_F(TimedBodiesTest, DailyGiftsShowTheDaysPairAndTheCountdownStopsAtItsLastVa
     OpenActSignal::onCitySecond.Dispatch(0);
     OpenActSignal::onCitySecond.Dispatch(30);
     EXPECT_EQ(label(), last) << "the countdown stopped at its last value";
+}
+
+TEST_F(TimedBodiesTest, FirstFightRowsKeepTheirButtonColourWhenClaimableAndGreyOnlyItsColoursOtherwise) {
+    table.Load(configs, {{.id = 820, .logic = 1}, {.id = 820, .serialId = 2, .logic = 1}});
+    const Engine::Color green = *Engine::Color::ParseHex("3f8f3f");
+    GameObject* root = GameObject::Create("firstFightView");
+    GameObject* rows = Child(root, "rows");
+    std::vector<FirstFightItem*> items;
+    for (const char* name : {"0", "1"}) {
+        GameObject* row = Child(rows, name);
+        GameObject* button = Child(row, "btn");
+        button->AddComponent<Engine::UISprite>()->color = green;
+        button->AddComponent<Engine::UICollider>();
+        Child(button, "Label")->AddComponent<Engine::UILabel>();
+        Child(row, "received");
+        items.push_back(row->AddComponent<FirstFightItem>());
+    }
+    auto* view = root->AddComponent<FirstFightView>();
+    OpenActPtr act =
+        Act(820, 1, {kClaimable, kNotReached}, {configs.allDic.at(82001), configs.allDic.at(82002)});
+    view->setData(act);
+    const auto button = [&items](int row) {
+        return items[static_cast<std::size_t>(row)]->GetGameObject()->FindChild("btn");
+    };
+    const auto colour = [&button](int row) { return button(row)->GetComponent<Engine::UISprite>()->color; };
+    const auto caption = [&button](int row) {
+        return button(row)->GetComponentAt<Engine::UILabel>("Label")->color;
+    };
+    EXPECT_EQ(colour(0), green) << "a claimable row keeps the template's button colour";
+    EXPECT_EQ(caption(0), *Engine::Color::ParseHex("ffffff"));
+    EXPECT_NE(colour(1), green) << "a row not reached is greyed";
+    EXPECT_EQ(caption(1), *Engine::Color::ParseHex("c2b599"));
+    EXPECT_TRUE(button(1)->ActiveSelf());
+    EXPECT_TRUE(button(1)->GetComponent<Engine::UICollider>()->Enabled()) << "greyed in colours only";
+
+    // Once reached, the greyed row takes the template's colour back.
+    act->cellList[1]->state = kClaimable;
+    act->cellList[0]->state = kClaimed;
+    view->setData(act);
+    EXPECT_EQ(colour(1), green);
+    EXPECT_FALSE(button(0)->ActiveSelf());
+    EXPECT_TRUE(items[0]->GetGameObject()->FindChild("received")->ActiveSelf());
+    items[1]->OnClickBtn();
+    AckAll();
+    const auto claims = Sent<Core::PB::C_WonderActivity_GetAward_0x942>();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]->activityId, 82002u);
 }
 
 TEST_F(TimedBodiesTest, PhoneBindingChecksItsInputAndWaitsAMinuteForANewCode) {
