@@ -21,6 +21,8 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "proto/C_Player_BindPhoneNumber_0x1055.h"
@@ -548,9 +550,15 @@ TEST_F(TimedBodiesTest, RecruitCardsUnlockOnceEveryTaskIsClaimedAndCloseAfterARe
     heroes.value = {101, 102, 103, 104, 105};
     configs.constTable->Add(421, std::move(heroes));
     GameObject* root = GameObject::Create("activeReward");
-    Child(root, "scrollView");
+    GameObject* list = Child(root, "scrollView");
+    auto* panel = list->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {-160.f, -11.f, 340.f, 100.f};
+    auto* scroll = list->AddComponent<Engine::UIScrollView>();
+    scroll->movement = Engine::UIScrollView::Movement::Vertical;
     Child(root, "cardParent");
     GameObject* row = Child(root, "rowTemplate");
+    row->AddComponent<Engine::UISprite>()->height(126);
     row->SetActive(false);
     GameObject* card = Child(root, "cardTemplate");
     for (const char* part : {"card", "select", "nameLabel"}) Child(card, part);
@@ -578,6 +586,13 @@ TEST_F(TimedBodiesTest, RecruitCardsUnlockOnceEveryTaskIsClaimedAndCloseAfterARe
     EXPECT_FLOAT_EQ(view->Cards()[0]->GetGameObject()->LocalPosition().x, -105.f);
     EXPECT_FALSE(view->Cards()[0]->GetGameObject()->FindChild("select")->ActiveSelf());
     EXPECT_TRUE(view->Cards()[2]->GetGameObject()->FindChild("select")->ActiveSelf());
+
+    // The task list chosen again opens at its first task.
+    const float atFirst = panel->clipOffset().y;
+    scroll->SetDragAmount(0.f, 1.f);
+    ASSERT_NE(panel->clipOffset().y, atFirst) << "two tasks are taller than the list";
+    view->setData(model.actDic.at(800), true);
+    EXPECT_EQ(panel->clipOffset().y, atFirst);
 }
 
 } // namespace

@@ -6,11 +6,14 @@
 #include "activities/timed/views/ActFactory.h"
 #include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/OpenActItem.h"
+#include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/OpenActTextView.h"
 #include "activities/timed/views/OpenActivityPanelView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "proto/C_WonderActivity_Buy_0x943.h"
 #include "proto/C_WonderActivity_CheckShare_0x946.h"
@@ -130,6 +133,41 @@ TEST_F(TimedViewsTest, TheFactoryShowsTheBodyOfItsKindOnTheBackgroundOfItsRow) {
     EXPECT_EQ(award->configVO, row);
     EXPECT_EQ(award->state, kClaimed);
     Engine::Object::DestroyImmediate(root);
+}
+
+TEST_F(TimedViewsTest, ACellListOpensAtItsTopForAChosenTabAndARefreshKeepsItsScroll) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("listView");
+    Engine::GameObject* grid = Engine::GameObject::Create("Grid", root);
+    auto* panel = grid->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {-152.f, -60.f, 600.f, 380.f};
+    auto* scroll = grid->AddComponent<Engine::UIScrollView>();
+    scroll->movement = Engine::UIScrollView::Movement::Vertical;
+    Engine::GameObject* cell = Engine::GameObject::Create("CellTemplate", root);
+    auto* back = cell->AddComponent<Engine::UISprite>();
+    back->width(560);
+    back->height(126);
+    cell->SetActive(false);
+    auto* view = root->AddComponent<OpenActListView>();
+    const auto activity = [this](int id) {
+        OpenActPtr act = Act(id, 1, nullptr);
+        for (int n = 1; n <= 6; ++n) {
+            act->cellList.push_back(std::make_shared<OpenActCellVO>());
+            act->cellList.back()->index = n;
+        }
+        return act;
+    };
+    view->setData(activity(645), true);
+    const float atTop = panel->clipOffset().y;
+    scroll->SetDragAmount(0.f, 1.f);
+    ASSERT_NE(panel->clipOffset().y, atTop) << "six cells are taller than the list";
+    const float scrolled = panel->clipOffset().y;
+    view->setData(model.actDic.at(645), false);
+    EXPECT_EQ(panel->clipOffset().y, scrolled) << "a refresh after a claim keeps the player's place";
+    view->setData(activity(646), true);
+    EXPECT_EQ(panel->clipOffset().y, atTop);
 }
 
 TEST_F(TimedViewsTest, AMenuRowNotReachedOpensItsMenuOrTheContest) {
