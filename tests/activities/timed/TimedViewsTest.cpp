@@ -224,13 +224,18 @@ TEST(OpenActItemLookTest, ProgressByKindAndState) {
 }
 
 TEST(OpenActItemLookTest, ACellThatLeadsElsewhereSaysSoWhileItIsNotReached) {
+    constexpr const char* red = OpenActItemLook::kClaimSprite;
+    constexpr const char* blue = OpenActItemLook::kGoToSprite;
     const struct {
         int logic, state;
         int caption;
         bool pressable;
+        const char* sprite;
+        int captionColour;
     } cases[] = {
-        {11, kNotReached, 237, true}, {32, kNotReached, 237, true}, {18, kNotReached, 346, true},
-        {1, kNotReached, 315, false}, {11, kClaimable, 315, true},
+        {11, kNotReached, 237, true, blue, 3}, {32, kNotReached, 237, true, blue, 3},
+        {18, kNotReached, 346, true, blue, 0}, {1, kNotReached, 315, false, red, 8},
+        {11, kClaimable, 315, true, red, 0},
     };
     for (const auto& c : cases) {
         OpenActConfigVO row;
@@ -238,6 +243,8 @@ TEST(OpenActItemLookTest, ACellThatLeadsElsewhereSaysSoWhileItIsNotReached) {
         const OpenActItemLook look = LookOf(row, c.state, {}, 1, {});
         EXPECT_EQ(look.caption, c.caption) << "logic " << c.logic << " state " << c.state;
         EXPECT_EQ(look.pressable, c.pressable) << "logic " << c.logic << " state " << c.state;
+        EXPECT_STREQ(look.sprite, c.sprite) << "logic " << c.logic << " state " << c.state;
+        EXPECT_EQ(look.captionColour, c.captionColour) << "logic " << c.logic << " state " << c.state;
     }
 }
 

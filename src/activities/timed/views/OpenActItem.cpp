@@ -7,7 +7,9 @@
 #include "activities/timed/OpenActModel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 
@@ -19,8 +21,11 @@ constexpr int kShareLogic = 18, kMenuLogic = 11, kPageLogic = 32;
 // The button of a cell not reached yet: "go to" for the cells that lead elsewhere, "share"
 // for the share cells.
 constexpr int kGoToText = 237, kShareText = 346;
-// The claim button's red and the grey of a cell not reached yet.
-constexpr Engine::Color kClaimColour{0.69f, 0.23f, 0.16f, 1.f}, kItemGreyColour{0.43f, 0.43f, 0.43f, 1.f};
+// The claim button's red, the blue of one that leads elsewhere and the grey of a cell not
+// reached yet; the caption's colour ids of a "go to" button and of a greyed one.
+constexpr Engine::Color kClaimColour{0.69f, 0.23f, 0.16f, 1.f}, kGoToColour{0.16f, 0.42f, 0.69f, 1.f},
+    kItemGreyColour{0.43f, 0.43f, 0.43f, 1.f};
+constexpr int kGoToCaptionColour = 3, kGreyCaptionColour = 8;
 constexpr float kCellIconStep = 85.f, kCellIconX = -205.f, kCellIconY = -17.f, kCellIconScale = 1.1f;
 
 // The cell's count: a single word counts for every cell, else the last word of the serial.
@@ -45,9 +50,16 @@ OpenActItemLook LookOf(const OpenActConfigVO& row, int state, const std::vector<
             break;
         case kNotReached:
             look.button = true;
-            if (row.typeId == kMenuLogic || row.typeId == kPageLogic) look.caption = kGoToText;
-            if (row.typeId == kShareLogic) look.caption = kShareText;
+            if (row.typeId == kMenuLogic || row.typeId == kPageLogic) {
+                look.caption = kGoToText;
+                look.captionColour = kGoToCaptionColour;
+            } else if (row.typeId == kShareLogic) {
+                look.caption = kShareText;
+            } else {
+                look.captionColour = kGreyCaptionColour;
+            }
             look.pressable = look.caption != kClaimCaption;
+            if (look.pressable) look.sprite = OpenActItemLook::kGoToSprite;
             break;
         case kClaimed:
             look.received = true;
@@ -128,8 +140,15 @@ void OpenActItem::updateData() {
     // A cell that cannot be claimed yet is greyed and takes no press.
     if (Engine::GameObject* button = RowView::Find(self, "btn")) {
         if (auto* collider = button->GetComponent<Engine::UICollider>()) collider->SetEnabled(look.pressable);
-        if (auto* sprite = button->GetComponent<Engine::UISprite>())
-            sprite->color = look.pressable ? kClaimColour : kItemGreyColour;
+        if (auto* sprite = button->GetComponent<Engine::UISprite>()) {
+            sprite->spriteName = look.sprite;
+            sprite->color = !look.pressable                               ? kItemGreyColour
+                            : look.sprite == OpenActItemLook::kGoToSprite ? kGoToColour
+                                                                          : kClaimColour;
+        }
+        if (auto* caption = button->GetComponentAt<Engine::UILabel>("Label"))
+            caption->color = Engine::Color::ParseHex(Utils::ColorPalette::ColorTextById(look.captionColour))
+                                 .value_or(caption->color);
     }
     RowView::SetShown(self, "received", look.received);
     RowView::SetShown(self, "Expired", look.expired);
