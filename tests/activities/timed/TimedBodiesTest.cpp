@@ -525,6 +525,45 @@ TEST_F(TimedBodiesTest, AVoteMarksItsCardAndShowsTheRewardAfterAMoment) {
     EXPECT_FALSE(voted->FindChild("effect")->ActiveSelf()) << "the effect ends with the reward";
 }
 
+TEST_F(TimedBodiesTest, AnEndedPollLightsOnlyTheWinnerAndOffersNoVoteToAVoter) {
+    configs.constTable = std::make_shared<Core::ConstVarsTable>();
+    Core::PB::ConstVarsConfig heroes;
+    heroes.id(1580);
+    heroes.value = {101, 102, 103};
+    configs.constTable->Add(1580, std::move(heroes));
+    OpenActPtr act = Act(700, 22, {});
+    GameObject* root = GameObject::Create("heroUpgradeView");
+    Child(root, "cardParent");
+    GameObject* card = Child(root, "cardTemplate");
+    Child(card, "card")->AddComponent<Engine::UISprite>();
+    for (const char* part : {"supportBtn", "voted"}) Child(card, part)->AddComponent<Engine::UISprite>();
+    for (const char* part : {"popularity", "highlight"}) Child(card, part)->SetActive(false);
+    card->AddComponent<HeroUpgradeCardCell>();
+    card->SetActive(false);
+    auto* view = root->AddComponent<HeroUpgradeView>();
+    view->setData(act, true);
+    for (const bool voted : {false, true}) {
+        SCOPED_TRACE(voted ? "a voter" : "no vote");
+        Core::PB::S_ActPoll_Info_0x96D info;
+        info.count = {5, 7, 9};
+        info.result(2);
+        if (voted) info.voted(0);
+        Deliver(std::move(info));
+        ASSERT_EQ(view->Cards().size(), 3u);
+        for (std::size_t p = 0; p < 3; ++p) {
+            GameObject* at = view->Cards()[p]->GetGameObject();
+            const bool winner = p == 1;
+            EXPECT_EQ(view->Cards()[p]->index, std::vector<int>({0, 2, 1})[p])
+                << "the winner stands in the middle";
+            EXPECT_EQ(at->FindChild("highlight")->ActiveSelf(), winner) << p;
+            EXPECT_FLOAT_EQ(at->LocalScale().x, winner ? 1.f : 0.9f) << p;
+            EXPECT_EQ(at->FindChild("supportBtn")->ActiveSelf(), winner && !voted) << p;
+            EXPECT_EQ(at->FindChild("voted")->GetComponent<Engine::UISprite>()->spriteName,
+                      "updateHeroSuccess");
+        }
+    }
+}
+
 } // namespace
 
 namespace {
