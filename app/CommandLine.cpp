@@ -261,6 +261,7 @@ Options:
                                            is covered or cut (fails after 20 s, naming them)
                        drag PATH DX DY     press the screen where the object at PATH shows, move the
                                            finger DX, DY pixels over a few frames and lift it
+                       resize W H          the window takes the size W x H pixels
                      empty lines and lines starting with # are skipped
   --until-state N    stop a second of game time after the game flow enters state N (after the script), exit 0;
                      exit 1, naming the last state, when the run ends before

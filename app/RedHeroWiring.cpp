@@ -36,11 +36,8 @@ Module::Hero::RedHeroPackItem RedHeroPackEntry(
         .count = static_cast<int>(item.Count()),
         .rough = item.TypeConfig() ? static_cast<int>(item.TypeConfig()->rough()) : 0};
     if (const auto* seal = dynamic_cast<const Module::Seal::SealItem*>(&item)) {
-        // Cultivated: a star above the first, or a slot refined past its first level.
         entry.rank = seal->Stars();
-        entry.raised =
-            seal->Stars() > 1 || std::any_of(seal->sealProps.begin(), seal->sealProps.end(),
-                                             [](const auto& slot) { return slot && slot->level() > 1; });
+        entry.raised = seal->cultivated();
     } else if (const auto* soul = dynamic_cast<const Module::Horse::HorseSoulItem*>(&item)) {
         entry.rank = soul->level();
         entry.exp = soul->experiments;

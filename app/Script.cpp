@@ -10,6 +10,7 @@
 #include "engine/ui/KeyInput.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "ui/framework/MenuManager.h"
 
@@ -61,6 +62,7 @@ constexpr Command kCommands[] = {
     {"team", ScriptStep::Kind::Team, "team <uid,uid,...> <formation id>"},
     {"tap", ScriptStep::Kind::Tap, "tap <object path>"},
     {"key", ScriptStep::Kind::Key, "key escape"},
+    {"resize", ScriptStep::Kind::Resize, "resize <width> <height> (the window's new size in pixels)"},
     {"drag", ScriptStep::Kind::Drag,
      "drag <object path> <dx> <dy>\" (screen pixels) or \"drag <scroll view or drag target path> <upward "
      "distance>"},
@@ -164,6 +166,8 @@ bool ReadArguments(const Command& command, ScriptStep& step, std::string_view ar
             return ReadWhole(arguments, step.seconds) && std::isfinite(step.seconds) && step.seconds >= 0;
         case ScriptStep::Kind::TakeMail:
             return ReadWhole(arguments, step.state) && step.state >= 0;
+        case ScriptStep::Kind::Resize:
+            return ReadNumbers(arguments, 2, step.uids) && step.uids[0] > 0 && step.uids[1] > 0;
         case ScriptStep::Kind::Act:
             if (command.numbers > 0) {
                 step.text = std::string(command.name);
@@ -265,6 +269,11 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
             return true;
         case ScriptStep::Kind::Key:
             Engine::KeyInput::Press(Engine::Key::Escape);
+            return true;
+        case ScriptStep::Kind::Resize:
+            // The player resizes the client's window: the screen takes the new size.
+            Engine::UIRoot::SetScreenSize(
+                {static_cast<float>(step.uids[0]), static_cast<float>(step.uids[1])});
             return true;
         case ScriptStep::Kind::Press:
         case ScriptStep::Kind::Release:

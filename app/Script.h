@@ -80,6 +80,7 @@ struct ScriptStep {
         Drag,
         FingerDrag,
         Key,
+        Resize,
         Act
     };
     Kind kind = Kind::Wait;
@@ -87,7 +88,7 @@ struct ScriptStep {
     std::string path;                // object path, the screenshot file, or the key's name
     std::string text;                // typed or expected text, or the action's name
     int state = 0;                   // the flow state, the chat channel, the mail, menu or formation id
-    std::vector<std::uint32_t> uids; // the team's heroes, or an action's numbers
+    std::vector<std::uint32_t> uids; // the team's heroes, an action's numbers, or the screen's size
     double seconds = 0;              // the wait, or the drag's upward distance
     float dx = 0, dy = 0;            // the finger drag's move in screen pixels
 };

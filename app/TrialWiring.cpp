@@ -120,6 +120,8 @@ void PlugViews(Core::ModuleContext& context) {
             hero.asset = row->asset();
             hero.rangeType = static_cast<int>(row->rangeType());
             hero.type = static_cast<int>(row->type());
+            // The colour id of the hero's kind and potential picks its frame and name colour.
+            if (const auto made = Module::Hero::HeroManager::createHero(heroId)) hero.color = made->color();
         }
         return hero;
     };

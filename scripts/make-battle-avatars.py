@@ -3,7 +3,9 @@
 facing, and its sprite sheet as a base64 PNG) in content/assets/src/battle/avatars.
 
 Heroes and the lord have 8 facings (45 degrees), soldiers 4 (90 degrees); the facings on
-the left reuse the frames of the right mirrored. Run it again after changing a look."""
+the left reuse the frames of the right mirrored. The flying arrow has 8 facings of one
+flight frame, each drawn pointing its own way on screen (0 up, 90 right, 180 down, 270
+left). Run it again after changing a look."""
 
 import base64
 import json
@@ -30,6 +32,11 @@ FIGURES = {
     "lord_1": (44, 60, (220, 190, 40), 8),
     "unit_spear": (24, 36, (60, 110, 210), 4), "unit_spear_enemy": (24, 36, (210, 70, 60), 4),
     "unit_archer": (24, 36, (50, 160, 200), 4), "unit_archer_enemy": (24, 36, (200, 120, 50), 4),
+}
+
+# name: (width, height, colour, facings); one action, "idle", of one frame
+FLYING = {
+    "fx_arrow_avatar": (24, 24, (230, 230, 235), 8),
 }
 
 SKIN = (235, 200, 160)
@@ -96,24 +103,41 @@ def draw(w, h, tunic, facing, action, frame):
     return cell
 
 
-def figure(name, w, h, tunic, facings, looks=None):
-    """`looks`: the angle each facing is drawn from (by default its own angle)."""
+def draw_arrow(w, h, colour, facing, action, frame):
+    """One frame of an arrow pointing `facing` degrees clockwise from screen-up: a shaft
+    from the tail to the tip and a broad head at the tip (image rows run downwards)."""
+    cell = Cell(w, h)
+    dx, dy = math.sin(math.radians(facing)), -math.cos(math.radians(facing))
+    cx, cy, reach = w / 2, h / 2, w / 2 - 2
+    for i in range(-int(reach * 4), int(reach * 4) + 1):
+        t = i / 4
+        cell.disc(cx + dx * t, cy + dy * t, 1.0, colour)
+    cell.disc(cx + dx * (reach - 2), cy + dy * (reach - 2), 3.0, STEEL)
+    cell.disc(cx - dx * reach, cy - dy * reach, 2.0, (180, 60, 50))
+    return cell
+
+
+def figure(name, w, h, tunic, facings, looks=None, drawer=None, actions_drawn=None, mirror=True):
+    """`looks`: the angle each facing is drawn from (by default its own angle); without
+    `mirror` every facing has frames of its own instead of mirroring the right's."""
+    drawer = drawer or draw
+    actions_drawn = actions_drawn or ACTIONS
     step = 360 // facings
     looks = looks or [i * step for i in range(facings)]
-    drawn = sorted({360 - a if a > 180 else a for a in looks})
+    drawn = sorted({360 - a if a > 180 and mirror else a for a in looks})
     cells, sprites, actions = [], [], []
-    for action, (count, loop) in ACTIONS.items():
+    for action, (count, loop) in actions_drawn.items():
         clips_by_angle = {}
         for angle in drawn:
             frames = []
             for f in range(count):
                 sprite = f"{name}_{action}_{angle}_{f}"
-                cells.append((sprite, draw(w, h, tunic, angle, action, f)))
+                cells.append((sprite, drawer(w, h, tunic, angle, action, f)))
                 frames.append(sprite)
             clips_by_angle[angle] = frames
         clips = []
         for i, look in enumerate(looks):
-            mirrored = look > 180
+            mirrored = look > 180 and mirror
             frames = clips_by_angle[360 - look if mirrored else look]
             clips.append({"actionName": action, "angle": i * step, "flip": mirrored, "loop": loop, "frames": frames})
         actions.append({"action": action, "frameTime": 0.1, "deltaAngle": step, "clips": clips})
@@ -138,6 +162,11 @@ def main():
     for name, (w, h, tunic, facings) in FIGURES.items():
         with open(os.path.join(OUT, name + ".avatar"), "w") as out:
             json.dump(figure(name, w, h, tunic, facings), out, separators=(",", ":"))
+            out.write("\n")
+    for name, (w, h, colour, facings) in FLYING.items():
+        with open(os.path.join(OUT, name + ".avatar"), "w") as out:
+            json.dump(figure(name, w, h, colour, facings, drawer=draw_arrow, actions_drawn={"idle": (1, True)},
+                             mirror=False), out, separators=(",", ":"))
             out.write("\n")
 
 

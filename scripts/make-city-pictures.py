@@ -42,8 +42,12 @@ LOOKS = {
     14: ((120, 140, 160), (50, 70, 110)),
     15: ((184, 150, 96), (130, 50, 40)),
     16: ((80, 130, 120), (40, 80, 76)),
+    19: ((92, 110, 70), (70, 46, 30)),
     20: ((200, 190, 170), (150, 60, 40)),
 }
+# Structures that stand outside the block on open ground, clear of lanes and trees: the
+# hunting lodge of the dragon hunt.
+OUTSIDE = {19}
 VARIANTS = [(20, 1), (20, 2), (15, 1)]
 SIZES = {0: (180, 124)}
 # The bubble icons the features set on structures are numbered from 0.
@@ -119,7 +123,9 @@ def block(places, axis):
 def maps():
     w, h = 1007, 582
     with open(LAYOUT) as layout:
-        places = [tuple(cell["cellTrans"]["p"][:2]) for cell in json.load(layout)["cellDatas"]]
+        cells = json.load(layout)["cellDatas"]
+    places = [tuple(cell["cellTrans"]["p"][:2]) for cell in cells if cell["id"] not in OUTSIDE]
+    apart = [tuple(cell["cellTrans"]["p"][:2]) for cell in cells if cell["id"] in OUTSIDE]
     # Map units (the middle at 0, y up) to the picture's pixels at half the map's size.
     px = lambda x: w / 2 + x / 2
     py = lambda y: h / 2 - y / 2
@@ -138,7 +144,11 @@ def maps():
         for _ in range(60):
             x, y = draw.uniform(10, w - 10), draw.uniform(h * 0.3, h - 10)
             inside = px(columns[0]) - 16 < x < px(columns[-1]) + 16 and py(rows[-1]) - 16 < y < py(rows[0]) + 16
-            if inside or abs(x - w / 2) < 30:
+            lodge = any(
+                px(ax + FOOT[0]) - 8 < x < px(ax + FOOT[2]) + 8 and py(ay + FOOT[3]) - 8 < y < py(ay + FOOT[1]) + 8
+                for ax, ay in apart
+            )
+            if inside or lodge or abs(x - w / 2) < 30:
                 continue
             c.rect(x - 1, y, x + 2, y + 8, (90, 64, 40))
             c.disc(x, y - 2, 7, SNOW if season == 3 else tree)

@@ -65,6 +65,8 @@ TEST(ScriptTest, ALineThatCannotBeReadIsNamedByItsNumber) {
         {"drag Map 10 x\n", "line 1: expected \"drag <object path> <dx> <dy>"},
         {"drag Map 10 20 30\n", "line 1: expected \"drag <object path> <dx> <dy>"},
         {"drag Map\n", "line 1: expected \"drag <object path> <dx> <dy>"},
+        {"resize 1280\n", "line 1: expected \"resize <width> <height>"},
+        {"resize 0 720\n", "line 1: expected \"resize <width> <height>"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -122,6 +124,15 @@ TEST_F(ScriptPlayerTest, WaitStateCatchesAStateLeftInTheSameFrameAndThenWaitsFor
     EXPECT_EQ(script.FlowSeen(), 2u) << "18 matched although the flow left it at once";
     Enter("PlayReconnState", "GamePlayState");
     EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Done);
+}
+
+// The player resizes the window: the screen takes the new size at once.
+TEST_F(ScriptPlayerTest, AResizeGivesTheScreenItsNewSize) {
+    const Engine::Vector2 before = Engine::UIRoot::ScreenSize();
+    ScriptPlayer script = Play("resize 1024 768\n");
+    EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Done);
+    EXPECT_EQ(Engine::UIRoot::ScreenSize(), (Engine::Vector2{1024.0f, 768.0f}));
+    Engine::UIRoot::SetScreenSize(before);
 }
 
 TEST_F(ScriptPlayerTest, ClicksAndTypesThroughTheWidgetsOwnEventsOnceTheyAppear) {

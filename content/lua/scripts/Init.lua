@@ -60,7 +60,8 @@ function battleSignalCallBacks()
 end
 
 -- The demo story map's squad: Liang (101) in the squad of formation 1, Mei (102) a fixed
--- member (bit 9), Tor (103) free; at most three heroes on map 1.
+-- member (bit 9), the demo's other heroes free, more than the window's row shows at once;
+-- at most three heroes on map 1.
 function storyHerosSignalCallBack()
-    return {'101,' .. (102 + 512) .. ',103', 1 + 101 * 16, 1, 3}
+    return {'101,' .. (102 + 512) .. ',103,104,105,106,107,108,201,202,203', 1 + 101 * 16, 1, 3}
 end

@@ -5,11 +5,13 @@
 #include "battle/core/record/BattleVO.h"
 #include "battle/results/BattleResultPrizes.h"
 #include "battle/results/ExpBarControl.h"
+#include "core/Debugger.h"
 #include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
 
@@ -51,6 +53,7 @@ void BattleResultPanel::Awake() {
     star_profab = self->FindChild(kStarPath);
     emptyStar_profab = self->FindChild(kEmptyStarPath);
     masterExpContainer = self->FindChild(kExpPath);
+    btn = self->GetComponentAt<Engine::TweenAlpha>(kButtonsPath);
     replay_ = self->FindChild(kReplayPath);
     data_ = self->FindChild(kDataPath);
     leftPanel = self->FindChild(kFigurePath);
@@ -92,9 +95,18 @@ void BattleResultPanel::NewCreatUIText(BattleVO& battle, const BattleTypeConfig*
     isWin = battle.resultVO.isWin;
     if (warText != nullptr) warText->spriteName = isWin ? "BattleWinText" : "BattleFailText";
     GreatLeftAvatar();
-    // The loot list is empty when the server's end carried none.
-    buttonFade_ = battle.resultVO.loots.empty() ? 1.0f : 2.0f;
+    FadeButtons();
     SetBtn();
+}
+
+void BattleResultPanel::FadeButtons() {
+    if (btn == nullptr) return;
+    // The loot list is empty when the server's end carried none.
+    btn->duration = vo->resultVO.loots.empty() ? 1.0f : 2.0f;
+    btn->ResetToBeginning();
+    btn->PlayForward();
+    Core::Debugger::Log("BattleResultPanel: the buttons fade in over " +
+                        std::to_string(static_cast<int>(btn->duration)) + " s");
 }
 
 Engine::GameObject* BattleResultPanel::GetHeroPrefab(int sex) const {

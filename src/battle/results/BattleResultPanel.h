@@ -15,6 +15,7 @@
 
 namespace Vek::Engine {
 class GameObject;
+class TweenAlpha;
 class UIPanel;
 class UISprite;
 } // namespace Vek::Engine
@@ -40,7 +41,9 @@ public:
     static constexpr const char* kEmptyStarPath = "EmptyStarTemplate";
     static constexpr const char* kExpPath = "Exp";
     static constexpr const char* kPrizesPath = "Prizes";
-    static constexpr const char* kReplayPath = "Replay";
+    // The button group: its alpha tweener fades the panel's buttons in.
+    static constexpr const char* kButtonsPath = "Buttons";
+    static constexpr const char* kReplayPath = "Buttons/Replay";
     static constexpr const char* kDataPath = "Data";
     static constexpr const char* kClosePath = "Close";
     // The holder of the lord figure, and the figure templates by sex and outcome, each
@@ -94,7 +97,6 @@ public:
     void ExpOnCompelet() { SetPrizes(); }
     void SetPrizes();
     void Hide();
-    float ButtonFade() const { return buttonFade_; }
     std::string_view TypeName() const override { return "BattleResultPanel"; }
 
 protected:
@@ -115,9 +117,11 @@ private:
     Engine::GameObject *starContainer = nullptr, *star_profab = nullptr, *emptyStar_profab = nullptr;
     Engine::GameObject* masterExpContainer = nullptr;
     Engine::GameObject *replay_ = nullptr, *data_ = nullptr, *leftPanel = nullptr;
+    Engine::TweenAlpha* btn = nullptr;
+    // Fades the buttons in over 1 s when the battle brought no loot, 2 s when it did.
+    void FadeButtons();
     // The panel the figure is drawn with; switched off when the result closes.
     Engine::UIPanel* leftPanelAvatar = nullptr;
-    float buttonFade_ = 0.f;
     bool prizesMoved_ = false;
     Engine::Routine NextStar();
     void ClearStart();

@@ -16,6 +16,7 @@
 #include "battle/core/world/HitVO.h"
 #include "battle/view/AvatarSprite.h"
 #include "battle/view/BattleMapControl.h"
+#include "battle/view/BattleMapManager.h"
 #include "battle/view/BattleViewPresenter.h"
 #include "battle/view/CameraControl.h"
 #include "battle/view/Chain.h"
@@ -23,6 +24,7 @@
 #include "battle/view/EffectPlayer.h"
 #include "battle/view/FaceCamera.h"
 #include "battle/view/FullscreenText.h"
+#include "battle/view/ProjectileAvatarRotation.h"
 #include "battle/view/ShakeScreen.h"
 #include "battle/view/SpriteAnimation.h"
 #include "battle/view/TroopFigures.h"
@@ -75,6 +77,8 @@ Engine::SpriteRenderer* Flat(Engine::GameObject& object, Engine::Vector2 size, E
 
 // Figures draw in the player layer, between the ground effects and the top ones.
 constexpr int kFigureOrder = static_cast<int>(EffectLayer::PLAYER);
+// The action a flying figure plays.
+constexpr const char* kFlightAction = "idle";
 
 std::shared_ptr<AvatarData> SoldierAvatar(const SoldierData& soldier, int side) {
     if (side == 1)
@@ -133,6 +137,10 @@ void BattleView::MakeCamera() {
     mapControl = world->GetGameObject()->AddComponent<BattleMapControl>();
     mapControl->cameraControl = cameraControl;
     mapControl->MainCamera = camera;
+    // The screen's changes reach the camera through the map control's sizing.
+    auto* sizing = rig->AddComponent<BattleMapManager>();
+    sizing->MainCamera = camera;
+    sizing->mapControl = mapControl;
     // The darkening covers the view just in front of the camera.
     Engine::GameObject* dark = Engine::GameObject::Create("DarkScreen", rig);
     dark->SetLocalPosition({0.0f, 0.0f, 1.0f});
@@ -376,6 +384,30 @@ void BattleView::TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at)
     Flat(*Engine::GameObject::Create("u_flying", effect), {0.5f, 0.5f}, kFlying, 0);
     effect->AddComponent<EffectPlayer>();
     tracked_[objectId] = effect;
+}
+
+void BattleView::TrackAvatar(const FxData* fx, int objectId, Engine::Vector3 at) {
+    std::shared_ptr<AvatarData> data =
+        fx != nullptr ? std::dynamic_pointer_cast<AvatarData>(fx->assetLoader.asset()) : nullptr;
+    if (!data) {
+        Core::Debugger::LogWarning("BattleView: " + TemplateName(fx) +
+                                   " has no avatar; it flies as a plain visual");
+        TrackVisual(fx, objectId, at);
+        return;
+    }
+    EndTrackedVisual(objectId, 0.0f);
+    Engine::GameObject* effect = Engine::GameObject::Create(TemplateName(fx), world->GetGameObject());
+    effect->SetPosition(at);
+    // The turn comes first, so each frame's clip follows that frame's flight.
+    auto* turn = effect->AddComponent<ProjectileAvatarRotation>();
+    turn->camera = camera;
+    AvatarSprite* figure = AvatarSprite::MakeFigure(*effect, kFigureOrder);
+    figure->ChangeAvatar(std::move(data));
+    figure->action(kFlightAction);
+    turn->avatar = figure;
+    tracked_[objectId] = effect;
+    Core::Debugger::Log("BattleView: " + TemplateName(fx) +
+                        " flies as a figure that turns to face its flight");
 }
 
 void BattleView::EndTrackedVisual(int objectId, float afterSeconds) {

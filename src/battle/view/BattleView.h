@@ -66,6 +66,9 @@ public:
     // A visual kept on the object until the simulation destroys it: a glow at its feet.
     Engine::GameObject* ShowLastingVisual(const FxData* fx, Engine::GameObject& on);
     void TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at);
+    // A figure of the visual's avatar asset that turns to face its flight on screen; the
+    // plain visual when the asset is no avatar.
+    void TrackAvatar(const FxData* fx, int objectId, Engine::Vector3 at);
     void EndTrackedVisual(int objectId, float afterSeconds);
     void ShowTrackedVisual(int objectId, bool shown);
     void ShowAim(int castId, const UnitAI& target);

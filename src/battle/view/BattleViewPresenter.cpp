@@ -124,6 +124,10 @@ void BattleViewPresenter::TrackedVisual(const FxData* fx, int objectId, Engine::
     if (BattleView* view = view_.Get()) view->TrackVisual(fx, objectId, at);
 }
 
+void BattleViewPresenter::TrackedAvatar(const FxData* fx, int objectId, Engine::Vector3 at) {
+    if (BattleView* view = view_.Get()) view->TrackAvatar(fx, objectId, at);
+}
+
 void BattleViewPresenter::ShowTrackedVisual(int objectId, bool shown) {
     if (BattleView* view = view_.Get()) view->ShowTrackedVisual(objectId, shown);
 }

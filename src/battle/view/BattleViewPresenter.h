@@ -54,6 +54,7 @@ public:
     Engine::GameObject* CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& caster) override;
     Engine::GameObject* LastingVisual(const FxData* fx, const UnitAI& on) override;
     void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) override;
+    void TrackedAvatar(const FxData* fx, int objectId, Engine::Vector3 at) override;
     void EndTrackedVisual(int objectId, float afterSeconds) override;
     void ShowTrackedVisual(int objectId, bool shown) override;
     void PopUp(const UnitAI& unit, const std::string& text, bool isBonus) override;

@@ -2,6 +2,7 @@
 
 #include "battle/core/data/UnitRecords.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIScrollView.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/formation/FormationModel.h"
 #include "heroes/formationview/FieldAvatars.h"
@@ -11,6 +12,7 @@
 #include "heroes/formationview/FormationWindowServices.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
+#include "widgets/controls/ListSupport.h"
 #include "widgets/controls/PagePoints.h"
 
 #include <any>
@@ -146,6 +148,8 @@ void AdjustFormationView::UpdateHeroList() {
                 *templ, scroll, [this](FormationHeadIcon* tapped) { OnClickHero(tapped); });
             if (!icon) continue;
             icon->GetGameObject()->SetLocalPosition({62.f + 120.f * static_cast<float>(i), -58.f, 0.f});
+            // A list longer than the window scrolls when its template makes it a scroll view.
+            Widgets::DragScrollOnto(icon->GetGameObject(), scroll->GetComponent<Engine::UIScrollView>());
             icons_.push_back(icon);
         }
     for (std::size_t j = 0; j < icons_.size(); ++j) {

@@ -113,16 +113,19 @@ bool SquadOrder::Init(const SquadOrderRequest& request, FormationModel& model) {
     }
     selected_ = n;
     resort_ = true;
+    currentData_ = nullptr;
     if (!request.formations) {
         current_ = model.FormationRow(formation);
         opened_ = model.FormationOpened();
+        FindCurrent();
     } else {
         opened_.clear();
         for (const int id : Numbers(*request.formations)) opened_.push_back(model.FormationRow(id));
+        // The first offered formation is shown, also when its id has no row (an empty entry).
+        currentIndex_ = opened_.empty() ? -1 : 0;
         current_ = opened_.empty() ? nullptr : opened_.front();
     }
-    currentData_ = current_ ? model.GetFormationData(current_->id()) : nullptr;
-    FindCurrent();
+    if (current_) currentData_ = model.GetFormationData(current_->id());
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/text/ColorPalette.h"
 #include "widgets/icons/StarList.h"
 
@@ -31,9 +32,17 @@ void HorseBasicInfo::Show(const std::string& name, int color, int starCount) {
         label->text("[" + std::string(Utils::ColorPalette::QualityText(color)) + "]" + name + "[-]");
     CommonUI::StarList* stars = starContainer.Get();
     if (!stars) return;
-    if (stars->Cells().empty()) {
-        stars->count = kMaxStars;
-        stars->InitStarList();
+    // One star per star of the horse, the row centred under the name.
+    stars->count = std::max(starCount, 0);
+    stars->InitStarList();
+    Engine::GameObject* row = stars->GetGameObject();
+    const auto* rowWidget = row->GetComponent<Engine::UIWidget>();
+    const Engine::UILabel* label = labelHorseName.Get();
+    if (rowWidget && label) {
+        Engine::Vector3 at = row->LocalPosition();
+        at.x = label->GetGameObject()->LocalPosition().x -
+               0.5f * row->LocalScale().x * static_cast<float>(rowWidget->width());
+        row->SetLocalPosition(at);
     }
     stars->UpdateStarList(starCount, color);
 }

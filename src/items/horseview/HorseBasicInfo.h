@@ -1,6 +1,6 @@
 #pragma once
-// The basic horse line of the horse screens: the name in its quality colour and the
-// star list with one lit star per star of the horse.
+// The basic horse line of the horse screens: the name in its quality colour and a star
+// row of one lit star per star of the horse.
 
 #include "engine/scene/Object.h"
 #include "ui/framework/MView.h"
@@ -24,7 +24,8 @@ public:
     std::string_view TypeName() const override { return "HorseBasicInfo"; }
 
     using MView::Show;
-    // The name in its colour and the first starCount of the five stars lit in that colour.
+    // The name in its colour and a row of starCount stars lit in that colour, centred under
+    // the name.
     void Show(const std::string& name, int color, int starCount);
 
 protected:

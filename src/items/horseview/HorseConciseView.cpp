@@ -192,8 +192,8 @@ void HorseConciseView::ShowPanel(const Engine::Ref<HorseConcisePorperty>& panel,
 
 void HorseConciseView::ShowCostSlot() const {
     // The cost horse's picture while one is picked and no candidate is pending; the guide
-    // mark while none is picked.
-    SetShown(selectGuideIcon, !horseSelected_);
+    // mark while none is picked and no candidate is pending.
+    SetShown(selectGuideIcon, !horseSelected_ && !horseConcised_);
     const bool picture = horseSelected_ && !horseConcised_;
     ShowPart("CostSlot/Horse", picture);
     auto* image = GetGameObject()->GetComponentAt<CommonUI::UIImage>("CostSlot/Horse");

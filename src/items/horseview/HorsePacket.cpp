@@ -97,7 +97,8 @@ void HorsePacket::OnCurrentItemChange(const std::shared_ptr<HorseItem>& horse) {
                        [self = Engine::Ref<HorsePacket>(this)](const std::string& wanted) {
                            const HorsePacket* alive = self.Get();
                            return alive && HorseAvatar(alive->currentItem_.get()) == wanted;
-                       });
+                       },
+                       {.panel = MPanel(), .gap = 1});
     if (grid_) grid_->SelectItem(horse.get());
     ShowLeft();
 }

@@ -45,7 +45,7 @@ void HorseWindowServices::SendSoulAwake(std::uint32_t soulUid) const {
     if (!packetManerger) return;
     Core::PB::C_Horse_Soulwake_0x503 request;
     request.uid = soulUid;
-    packetManerger->Session().Proto(request).Wait({kSoulAwakeReply}).Exec();
+    packetManerger->Session().Proto(request).Wait({kSoulAwakeReply}).Infi().Exec();
 }
 
 void HorseWindowServices::SendSoulFeed(std::uint32_t soulUid,

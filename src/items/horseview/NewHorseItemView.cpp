@@ -165,7 +165,7 @@ void NewHorseItemView::PopUpStar() {
                                                         : "StarTemplates/Plain";
     Engine::GameObject* starTemplate = self->FindChild(templatePath);
     std::vector<Engine::GameObject*> made;
-    for (int i = 0; starTemplate && i < std::min(horse_->Stars(), static_cast<int>(kMaxStars)); ++i) {
+    for (int i = 0; starTemplate && i < horse_->Stars(); ++i) {
         Engine::GameObject* star = Engine::Object::Instantiate(*starTemplate, stars);
         star->SetName("Star" + std::to_string(i));
         if (auto* picture = star->GetComponent<Engine::UISprite>(); picture && look == StarLook::Plain)

@@ -27,7 +27,7 @@ class HorseItem;
 class NewHorseItemView : public Engine::CloneableComponent<NewHorseItemView, UI::Window> {
 public:
     static constexpr int kMenuId = 137;
-    static constexpr int kMaxStars = 5, kPropLabels = 8;
+    static constexpr int kPropLabels = 8;
     static constexpr const char* propFormat = "{0} +{1}";
     static constexpr int propBgHeight = 45, kNarrowCell = 130, kWideCell = 150;
 

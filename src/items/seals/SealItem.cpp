@@ -203,6 +203,11 @@ int SealItem::StarUpNeetUserLevel(int star) const {
 
 bool SealItem::isFull() const { return stars_ >= kSlots || !starConfig_[static_cast<std::size_t>(stars_)]; }
 
+bool SealItem::cultivated() const {
+    return stars_ > 1 || std::any_of(sealProps.begin(), sealProps.end(),
+                                     [](const auto& slot) { return slot && slot->level() > 1; });
+}
+
 bool SealItem::hasExtraCultivated() const {
     const SealConfig* row = getConfig(stars_);
     if (!row) return false;

@@ -130,6 +130,8 @@ public:
     int StarUpNeetUserLevel(int star) const;
     bool isFull() const;
     bool canUpStar(int level) const;
+    // Worked on at all: more than one star, or a slot refined past its first level.
+    bool cultivated() const;
     // Refined past what its stars ask: a slot above the star's slot level, or a slot
     // that opened at the current star and was refined at all. Spending such a seal
     // loses that work.

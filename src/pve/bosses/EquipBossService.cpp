@@ -42,7 +42,6 @@ void EquipBossService::Inject(Engine::Injector& injector) {
     if (auto found = injector.Get<Core::PacketManager>()) packetManager = found.get();
     if (auto found = injector.Get<Core::ConfigManager>()) configManager = found.get();
     if (auto found = injector.Get<Battle::BattleManager>()) battleManager = found.get();
-    userData = injector.Get<Core::UserData>();
     passDaySignal = Core::ContextSignal<Core::PassDaySignal>(injector);
     vipDataChange = Core::ContextSignal<Core::VipDataChangeSignal>(injector);
 }

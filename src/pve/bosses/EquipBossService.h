@@ -24,7 +24,6 @@ namespace Vek::Core {
 class ConfigManager;
 class PacketManager;
 class PassDaySignal;
-class UserData;
 class VipDataChangeSignal;
 namespace PB {
 class S_Battle_Request_0x210;
@@ -68,7 +67,6 @@ public:
     Core::PacketManager* packetManager = nullptr;
     Core::ConfigManager* configManager = nullptr;
     Battle::BattleManager* battleManager = nullptr;
-    std::shared_ptr<Core::UserData> userData;
     std::shared_ptr<Core::PassDaySignal> passDaySignal;
     std::shared_ptr<Core::VipDataChangeSignal> vipDataChange;
     EquipBossPorts ports;

@@ -30,6 +30,8 @@ namespace {
 using GemBoss::DestroyChildren;
 using GemBoss::LordLevel;
 using GemBoss::OnClick;
+using GemBoss::ScrollBy;
+using GemBoss::ScrollToRest;
 using GemBoss::SetLabel;
 using GemBoss::SetShown;
 using GemBoss::ShowSysmsg;
@@ -148,14 +150,10 @@ void EquipBossPanel::ScrollToChapter(float chapterTop, float contentHeight) {
     if (!scroll) return;
     auto* panel = scroll->GetComponent<Engine::UIPanel>();
     if (!panel) return;
-    // The window is reused: each show scrolls from the list's resting place, where the
-    // last show's scroll is undone.
-    Engine::Vector3 position = scroll->LocalPosition();
-    position.y -= scrolled_;
-    scrolled_ = ChapterScroll(chapterTop, contentHeight, panel->baseClipRegion.w);
-    position.y += scrolled_;
-    scroll->SetLocalPosition(position);
-    panel->clipOffset({0.f, -scrolled_});
+    // The window is reused: each show scrolls from the list's resting place, undoing the
+    // last show's scroll and the player's drags since.
+    ScrollToRest(scroll);
+    ScrollBy(scroll, {0.f, ChapterScroll(chapterTop, contentHeight, panel->baseClipRegion.w)});
 }
 
 EquipBossChapterCell* EquipBossPanel::PlaceChapter(int chapter, std::vector<const EquipBossConfig*> rows,

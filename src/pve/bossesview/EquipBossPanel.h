@@ -66,8 +66,6 @@ private:
     void ShowDrops(const EquipBossConfig& row);
     int IndexOf(int levelId) const;
 
-    // How far the list is scrolled to the selected chapter.
-    float scrolled_ = 0.f;
     std::vector<Engine::Subscription> listeners_;
 };
 

@@ -14,6 +14,7 @@
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/ItemModel.h"
 
+#include <algorithm>
 #include <any>
 
 namespace Vek::Module::GemBoss {
@@ -159,6 +160,9 @@ GemBossButtonCell* GemBossInfoView::PlaceButton(int idx, float x) {
 void GemBossInfoView::ShowButtons(const GemBossConfig& row) {
     Engine::GameObject* scroll = GetGameObject()->FindChild(kScrollView);
     DestroyChildren(scroll);
+    // The window is reused: each show lays its buttons out from the row's start, whatever
+    // the last show scrolled or the player dragged.
+    ScrollToRest(scroll);
     const auto& levels = row.openLevels;
     if (!scroll || levels.size() < static_cast<std::size_t>(GemBossModel::FIRST_DIFFICULTY_COUNT)) return;
     Engine::GameObject* prefab = GetGameObject()->FindChild(kButtonTemplate);
@@ -181,10 +185,7 @@ void GemBossInfoView::ShowButtons(const GemBossConfig& row) {
         if (lord >= levels[i] && idx < Vo()->maxDifficulty) beaten += w;
     }
     if (!panel || content <= panelWidth) return;
-    beaten = std::min(beaten, content - panelWidth);
-    const Engine::Vector3 at = scroll->LocalPosition();
-    scroll->SetLocalPosition({-beaten, at.y, at.z});
-    panel->clipOffset({beaten, 0.f});
+    ScrollBy(scroll, {-std::min(beaten, content - panelWidth), 0.f});
 }
 
 } // namespace Vek::Module::GemBoss

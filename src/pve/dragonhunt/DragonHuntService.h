@@ -55,8 +55,7 @@ public:
     static constexpr int kMenuId = 410, kSignMenu = 411, kBuyMenu = 412;
     static constexpr int kStructure = 19, kBubblePriority = 5;
     static constexpr const char* kBubble = "T_ImperialCity_BubbleIcon25";
-    static constexpr int kRefreshGoldConst = 952, kBuyPricesConst = 957, kMuSignConst = 958, kItemConst = 959,
-                         kOpenLevelConst = 960;
+    static constexpr int kRefreshGoldConst = 952, kMuSignConst = 958, kItemConst = 959, kOpenLevelConst = 960;
     static constexpr int kGoldShortMessage = 1032, kNoSignMessage = 1312;
     static constexpr int kFlipItem = 20032;
     static constexpr std::size_t kDailyEntry = 30;

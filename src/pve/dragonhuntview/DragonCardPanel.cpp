@@ -112,7 +112,8 @@ void DragonCardPanel::Awake() {
 }
 
 void DragonCardPanel::OnDestroy() {
-    StopListening();
+    // The panel's parts may be gone before it: only the listeners are let go.
+    RemoveListeners();
     MView::OnDestroy();
 }
 
@@ -133,9 +134,13 @@ void DragonCardPanel::Listen() {
     follow(DragonHuntSignal::DHSignUsingCloseSignal, [this] { OnSignClose(); });
 }
 
-void DragonCardPanel::StopListening() {
+void DragonCardPanel::RemoveListeners() {
     for (Engine::Subscription& listener : listeners_) listener.Remove();
     listeners_.clear();
+}
+
+void DragonCardPanel::StopListening() {
+    RemoveListeners();
     SetShown(GetGameObject(), "dragonIcon", false);
 }
 
@@ -235,6 +240,11 @@ void DragonCardPanel::MoveCard(DragonUICard& slot, Engine::Vector3 from, Engine:
                                  this, "MoveCard"});
 }
 
+Engine::Vector3 DragonCardPanel::Front(const DragonUICard& slot) const {
+    // The front is one place of the panel, whichever slot the card comes from.
+    return slot.GetGameObject()->InverseTransformPoint(GetGameObject()->TransformPoint(moveVec));
+}
+
 void DragonCardPanel::OnOpenCard(DragonHuntCardVO* card, bool dragon) {
     DragonUICard* slot = card ? SlotOf(card->index) : nullptr;
     if (!slot) return;
@@ -250,7 +260,7 @@ void DragonCardPanel::OnOpenCard(DragonHuntCardVO* card, bool dragon) {
         return;
     }
     if (shown) shown->PlayBig();
-    MoveCard(*slot, slot->originPoint, moveVec, delTimer, [ref = Engine::Ref<DragonUICard>(slot), card] {
+    MoveCard(*slot, slot->originPoint, Front(*slot), delTimer, [ref = Engine::Ref<DragonUICard>(slot), card] {
         DragonUICard* moved = ref.Get();
         if (!moved) return;
         if (Engine::GameObject* object = moved->cardObject()) object->SetActive(false);
@@ -272,7 +282,7 @@ void DragonCardPanel::OnShowCardClose(DragonHuntCardVO* card) {
     ShowBox();
     slot.SetFace(*card, materialList_);
     if (DragonHuntCard* shown = slot.card()) shown->PlayBacke();
-    MoveCard(slot, moveVec, slot.originPoint, delDownTimer,
+    MoveCard(slot, Front(slot), slot.originPoint, delDownTimer,
              [this] { Later(kBackBlock, [this] { CloseBox(); }); });
 }
 

@@ -62,6 +62,7 @@ private:
 class DragonCardPanel : public Engine::CloneableComponent<DragonCardPanel, UI::MView> {
 public:
     static constexpr float delTimer = 0.25f, delDownTimer = 0.2f;
+    // The dragon card's place at the front, in the panel's space.
     static constexpr Engine::Vector3 moveVec{1.5f, 60.f, -300.f};
     static constexpr float kDealBlock = 0.5f, kDealWaitMin = 0.1f, kDealWaitMax = 0.5f;
     static constexpr float kFlipBlock = 0.4f, kBackBlock = 0.5f, kRedealWait = 1.f;
@@ -103,6 +104,7 @@ protected:
 
 private:
     void Listen();
+    void RemoveListeners();
     void OnCardClick(DragonUICard* slot);
     void OnOpenCard(DragonHuntCardVO* card, bool dragon);
     void OnPopTips(DragonHuntCardVO* card);
@@ -112,6 +114,8 @@ private:
     DragonUICard* SlotOf(int index) const;
     void Later(float seconds, std::function<void()> call);
     // Moves the card object from `from` to `to` in `seconds`, then runs `done`.
+    // `moveVec` in the space of the slot's card object.
+    Engine::Vector3 Front(const DragonUICard& slot) const;
     void MoveCard(DragonUICard& slot, Engine::Vector3 from, Engine::Vector3 to, float seconds,
                   std::function<void()> done);
 

@@ -93,7 +93,6 @@ struct HSDupPorts {
 class HSDupModel : public Core::IModel {
 public:
     static constexpr int kBattleType = 11;
-    static constexpr int kBossMenu = 140, kRewardListMenu = 141, kRewardMenu = 142;
     static constexpr int kHartReward = 1, kRankReward = 2;
     static constexpr std::size_t kDailyEntry = 14;
 

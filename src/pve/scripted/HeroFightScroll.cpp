@@ -2,9 +2,11 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UIScrollView.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Vek::Module::HeroFight {
 
@@ -16,7 +18,42 @@ void HeroFightScroll::RemapReferences(const Engine::CloneMap& map) {
     rightbutton = map.Map(rightbutton);
 }
 
+void HeroFightScroll::TakeParts() {
+    Engine::GameObject* self = GetGameObject();
+    if (bound_ || self == nullptr) return;
+    bound_ = true;
+    if (scroll == nullptr)
+        if (Engine::GameObject* area = self->FindChild("scroll"))
+            scroll = area->GetComponent<Engine::UIScrollView>();
+    if (tempAll == nullptr) tempAll = self->FindChild("scroll/tempAll");
+    if (tempAll != nullptr && objects[0] == nullptr) {
+        const std::vector<Engine::GameObject*> pages = tempAll->Children();
+        for (std::size_t i = 0; i < objects.size() && i < pages.size(); ++i) objects[i] = pages[i];
+    }
+    if (leftbutton == nullptr) leftbutton = self->FindChild("leftbutton");
+    if (rightbutton == nullptr) rightbutton = self->FindChild("rightbutton");
+    // The buttons may outlive the carousel on their own objects: they reach it weakly.
+    const Engine::Ref<HeroFightScroll> weak(this);
+    const auto bind = [this, &weak](Engine::GameObject* button, void (HeroFightScroll::*turn)(),
+                                    const char* name) {
+        if (button == nullptr) return;
+        Engine::UIEventListener::Get(button)->onClick = {[weak, turn](Engine::GameObject*) {
+                                                             if (HeroFightScroll* alive = weak.Get())
+                                                                 (alive->*turn)();
+                                                         },
+                                                         this, name};
+    };
+    bind(leftbutton, &HeroFightScroll::turnLeft, "turnLeft");
+    bind(rightbutton, &HeroFightScroll::turnRight, "turnRight");
+    if (tempAll == nullptr || scroll == nullptr)
+        Core::Debugger::LogWarning("HeroFightScroll on \"" + self->Name() +
+                                   "\": no \"scroll\" scroll view or \"scroll/tempAll\" to turn");
+}
+
+void HeroFightScroll::Awake() { TakeParts(); }
+
 void HeroFightScroll::OnEnable() {
+    TakeParts();
     if (hooked_ || scroll == nullptr) return;
     hooked_ = true;
     Engine::Ref<HeroFightScroll> self(this);

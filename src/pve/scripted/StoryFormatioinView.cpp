@@ -9,7 +9,6 @@
 #include "lua/LuaSignalBridge.h"
 #include "net/PacketManager.h"
 #include "proto/C_Story_Squad_0xA43.h"
-#include "widgets/controls/PagePoints.h"
 
 #include <any>
 #include <memory>
@@ -54,8 +53,6 @@ void StoryFormatioinView::Init() {
     // The squad order window reads its request from the opening's parameters; this one
     // builds it from the scripts' table at every show.
     UI::Window::Init();
-    // The page dots, one per offered formation, are made from the pager's dot template.
-    Widgets::PagePoints::On(GetGameObject()->FindChild("pager"));
     OnDeferShow.Add([this] { ShowStory(); });
 }
 

@@ -479,6 +479,7 @@ float TrialView::TeamMoveTo(const CellPoints& from, const CellPoints& to, std::f
                             float delay) {
     UpdateHeroes(-2);
     float seconds = 0.f;
+    bool carried = false;
     for (std::size_t i = 0; i < slotCells_.size() && i < kHeroSlots; ++i) {
         Engine::GameObject* slot = heroSlots_[i].Get();
         if (!slot) continue;
@@ -490,8 +491,14 @@ float TrialView::TeamMoveTo(const CellPoints& from, const CellPoints& to, std::f
         Engine::TweenPosition* tween = Engine::TweenPosition::Begin(slot, seconds, to[cell]);
         tween->delay = delay;
         tween->onFinished.clear();
-        if (i == 0 && callback) tween->onFinished.push_back({std::move(callback), this, "TeamMoveTo"});
+        if (i == 0 && callback) {
+            tween->onFinished.push_back({std::move(callback), this, "TeamMoveTo"});
+            carried = true;
+        }
     }
+    // Without a first hero nobody arrives: the march ends at once, or the scene would stay
+    // blocked for good.
+    if (!carried && callback) callback();
     return seconds;
 }
 

@@ -138,7 +138,8 @@ public:
     const std::vector<TrialEliteBtn*>& EliteBtns() const { return eliteBtns_; }
 
     // The march of every hero from one table to another; the callback rides on the
-    // first hero's tween. The answer is the march's duration (0 without heroes).
+    // first hero's tween, and runs at once when no hero marches. The answer is the
+    // march's duration (0 without heroes).
     float TeamMoveTo(const CellPoints& from, const CellPoints& to, std::function<void()> callback,
                      float delay);
     void UpdateHeroes(int st);

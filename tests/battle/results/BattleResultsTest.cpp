@@ -308,6 +308,50 @@ TEST(ShippedResultWindowTest, ADefeatsShortcutsFollowTheLordsExperienceBar) {
     Engine::Object::DestroyImmediate(window);
 }
 
+// Every panel of the shipped window fades its buttons in when it is filled: over 1 s after a
+// battle without loot, over 2 s after one with loot, from transparent to opaque.
+TEST(ShippedResultWindowTest, EachPanelsButtonsFadeInOverOneSecondWithoutLootAndTwoWithIt) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    auto clock = Engine::Time::UseVirtualClock();
+    UI::RegisterTemplateComponent<BattleResultView1>("Vek.Module.Battle.BattleResultView1");
+    UI::RegisterTemplateComponent<BattleResultPanel>("Vek.Module.Battle.BattleResultPanel");
+    UI::RegisterTemplateComponent<BattleResultPrizes>("Vek.Module.Battle.BattleResultPrizes");
+    UI::RegisterTemplateComponent<ExpBarControl>("Vek.Module.Battle.ExpBarControl");
+    GameObject* window = Vek::Testing::InstantiateShippedWindow("BattleResult");
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        std::vector<std::uint64_t> loots;
+        double seconds;
+    };
+    for (const char* name : {"Win0", "Fail0", "Win1", "Fail1"}) {
+        for (const Case& c : {Case{{}, 1.0}, Case{{(3u << 16) | 7u}, 2.0}}) {
+            GameObject* shown = window->FindChild(name);
+            shown->SetActive(true);
+            auto* panel = shown->GetComponent<BattleResultPanel>();
+            auto* replay = shown->GetComponentAt<Engine::UISprite>(BattleResultPanel::kReplayPath);
+            ASSERT_NE(replay, nullptr) << name << ": the replay button sits in the button group";
+            BattleVO battle;
+            battle.resultVO.loots = c.loots;
+            panel->NewCreatUIText(battle, nullptr);
+            EXPECT_FLOAT_EQ(replay->finalAlpha(), 0.f) << name;
+            for (double at = 0.0; at < c.seconds / 2.0; at += 1.0 / 60.0) {
+                clock->Advance(1.0 / 60.0);
+                scene.RunFrame();
+            }
+            EXPECT_NEAR(replay->finalAlpha(), 0.5f, 0.05f)
+                << name << " halfway through " << c.seconds << " s";
+            for (double at = 0.0; at < c.seconds / 2.0 + 0.1; at += 1.0 / 60.0) {
+                clock->Advance(1.0 / 60.0);
+                scene.RunFrame();
+            }
+            EXPECT_FLOAT_EQ(replay->finalAlpha(), 1.f) << name;
+            shown->SetActive(false);
+        }
+    }
+    Engine::Object::DestroyImmediate(window);
+}
+
 // A loot word the item tables do not know is logged and skipped: the next icon takes its
 // place, while its fade still waits by the word's place in the loot.
 TEST(ResultPrizesTest, ADefeatShowsTheShortcutsAndAWinItsLootAsItemIconsWithoutSingleCounts) {

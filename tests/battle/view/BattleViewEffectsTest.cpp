@@ -187,6 +187,58 @@ TEST(BattleViewEffectsTest, ATrackedVisualFollowsItsObjectsPlaceAndFacingAndHide
     BattleUtility::battleTime = nullptr;
 }
 
+// A projectile drawn as an avatar is a figure of its visual's avatar asset that turns to face
+// its flight as the battle camera sees it, clockwise from screen-up: flying away from the
+// viewer is up the screen (360, the first clip), to the right 90, towards the viewer 180,
+// to the left 270. A visual whose asset is no avatar flies as the plain visual.
+TEST(BattleViewEffectsTest, AnAvatarProjectileTurnsItsFigureToFaceItsFlightOnScreen) {
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false);
+    // The battle camera looks down onto the field from above the viewer's side.
+    world->battleCamera = Engine::GameObject::Create("camera", world->GetGameObject());
+    world->battleCamera->SetLocalEulerAngles({50.0f, 0.0f, 0.0f});
+    BattleView::Install(*world, nullptr);
+    auto* shot = Engine::GameObject::Create("shot")->AddComponent<UnitAI>();
+    world->allUnits = {shot};
+    auto figureData = std::make_shared<AvatarData>("fx_arrow_avatar");
+    AvatarAction flight{.action = "idle", .deltaAngle = 90.0f};
+    for (const float angle : {0.0f, 90.0f, 180.0f, 270.0f})
+        flight.clips.push_back({.actionName = "idle", .angle = angle, .frames = {"arrow"}});
+    figureData->avatarActions = {flight};
+    FxData arrow;
+    arrow.name = "arrow";
+    arrow.assetLoader.SetAsset(figureData);
+    BattlePresenter::Current().TrackedAvatar(&arrow, shot->uniqueId, {});
+    Engine::GameObject* shown = world->GetGameObject()->FindChild("fx_arrow");
+    ASSERT_NE(shown, nullptr);
+    auto* figure = shown->GetComponent<AvatarSprite>();
+    ASSERT_NE(figure, nullptr) << "the visual is a figure";
+    struct Case {
+        float yaw;
+        float angle;
+        float clip;
+    };
+    for (const Case& c : {Case{0.0f, 360.0f, 0.0f}, Case{90.0f, 90.0f, 90.0f}, Case{180.0f, 180.0f, 180.0f},
+                          Case{270.0f, 270.0f, 270.0f}}) {
+        shot->GetGameObject()->SetLocalEulerAngles({0.0f, c.yaw, 0.0f});
+        scene.RunFrame();
+        scene.RunFrame();
+        EXPECT_NEAR(figure->angle, c.angle, 0.01f) << "flying at yaw " << c.yaw;
+        EXPECT_EQ(figure->avatarAnagle, c.clip) << "flying at yaw " << c.yaw;
+    }
+    FxData plain;
+    plain.name = "plain";
+    BattlePresenter::Current().TrackedAvatar(&plain, shot->uniqueId, {});
+    shown = world->GetGameObject()->FindChild("fx_plain");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetComponent<AvatarSprite>(), nullptr);
+    world->allUnits.clear();
+    Engine::Object::DestroyImmediate(world->GetGameObject());
+    BattleUtility::battleTime = nullptr;
+}
+
 // A visual an effect keeps (a buff group's, a shield's) is a glow under the unit's figure
 // that plays on until the simulation destroys it.
 TEST(BattleViewEffectsTest, AKeptVisualGlowsUnderTheUnitUntilItsEffectEndsIt) {

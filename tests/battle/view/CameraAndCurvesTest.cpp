@@ -6,6 +6,7 @@
 #include "battle/core/units/LineAligner.h"
 #include "battle/view/BasicBezier.h"
 #include "battle/view/BattleMapControl.h"
+#include "battle/view/BattleMapManager.h"
 #include "battle/view/CameraControl.h"
 #include "battle/view/MyBezier.h"
 #include "battle/view/ShakeScreen.h"
@@ -64,6 +65,48 @@ TEST_F(CameraTest, TheMapSizesTheCameraByTheScreensAspect) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, 7.875f);
     EXPECT_NEAR(control->direction.x, 0.894f, 0.001f);
     EXPECT_NEAR(control->direction.y, 0.447f, 0.001f);
+}
+
+// The sizing component keeps the camera in step with the screen: standing alone it keeps
+// size 8 up to the design aspect and the visible width of 24 units beyond; a screen that
+// changes size between frames sizes the camera again.
+TEST_F(CameraTest, TheMapManagerSizesTheCameraAgainWhenTheScreenChanges) {
+    Engine::UIRoot::SetScreenSize({1024.0f, 768.0f});
+    auto* manager = camera->GetGameObject()->AddComponent<BattleMapManager>();
+    manager->MainCamera = camera;
+    scene.RunFrame();
+    EXPECT_EQ(camera->orthographicSize, 8.0f);
+    struct Case {
+        Engine::Vector2 screen;
+        float size;
+    };
+    for (const Case& c :
+         {Case{{1600.0f, 900.0f}, 6.75f}, Case{{960.0f, 640.0f}, 8.0f}, Case{{2400.0f, 800.0f}, 4.0f}}) {
+        Engine::UIRoot::SetScreenSize(c.screen);
+        scene.RunFrame();
+        EXPECT_FLOAT_EQ(camera->orthographicSize, c.size) << c.screen.x << "x" << c.screen.y;
+        EXPECT_FLOAT_EQ(camera->orthographicSize * 2.0f * camera->aspect(), 24.0f) << "960 pixels of width";
+    }
+}
+
+// Beside the battle's map control the manager only tells it of a change: the battle camera's
+// size follows the control's rule, 8 on a 4:3 screen and 14 units of width on 16:9.
+TEST_F(CameraTest, BesideTheMapControlTheScreensChangeSizesTheBattleCameraByTheControlsRule) {
+    Engine::UIRoot::SetScreenSize({1024.0f, 768.0f});
+    auto* map = world->GetGameObject()->AddComponent<BattleMapControl>();
+    map->MainCamera = camera;
+    map->cameraControl = control;
+    auto* manager = camera->GetGameObject()->AddComponent<BattleMapManager>();
+    manager->MainCamera = camera;
+    manager->mapControl = map;
+    scene.RunFrame();
+    EXPECT_EQ(camera->orthographicSize, 8.0f);
+    Engine::UIRoot::SetScreenSize({1600.0f, 900.0f});
+    scene.RunFrame();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 7.875f);
+    EXPECT_NEAR(control->direction.x, 0.894f, 0.001f);
+    scene.RunFrame();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 7.875f) << "the sizes agree: no tug between the two";
 }
 
 TEST_F(CameraTest, TheDeadZoneHoldsAndALargerErrorMovesByTheErrorTwiceWhileMovingOn) {

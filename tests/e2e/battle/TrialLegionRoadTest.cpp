@@ -4,8 +4,10 @@
 // stands above half its hp hit half as hard (an arrow whose draw fails raises none), and each
 // arrow locks the gauge of the enemy hero 101. The server names the side the lord fights
 // with: hero 104 carries a soldier card whose skill text its blows float over it, and hero 107
-// is the side's reference hero, who joins after the lord's first skill. The player reads the
-// result and closes it.
+// is the side's reference hero, who joins after the lord's first skill. The archers' arrows
+// are figures that turn to face their flight. Mid-battle the player resizes the window to
+// 4:3 and back, and the battle camera takes the size of each screen. The result's buttons
+// fade in; the player reads the result and closes it.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/DungeonDesk.h"
@@ -23,8 +25,12 @@ class TrialLegionRoadTest : public DemoRoadTest {};
 TEST_F(TrialLegionRoadTest, TheGatehouseTrialShowsItsDrawsGuardsGaugeLockPopUpAndReferenceHero) {
     std::filesystem::create_directories(kHere);
     const std::string fight = kHere + "/trial-legion-fight.png";
+    const std::string arrow = kHere + "/trial-legion-arrow.png";
+    const std::string resized = kHere + "/trial-legion-resized.png";
+    const std::string fading = kHere + "/trial-legion-result-fading.png";
     const std::string result = kHere + "/trial-legion-result.png";
-    for (const std::string& shot : {fight, result}) std::filesystem::remove(shot);
+    const std::string shots[] = {arrow, fight, resized, fading, result};
+    for (const std::string& shot : shots) std::filesystem::remove(shot);
     const std::string cells = "DungeonLevel/panelContainer/mapContainer/cellContainer/";
     const std::string script =
         "wait-state 17\n"
@@ -43,13 +49,28 @@ TEST_F(TrialLegionRoadTest, TheGatehouseTrialShowsItsDrawsGuardsGaugeLockPopUpAn
         "wait 3\n"
         "click DungeonInfo/attackButton\n"
         "expect-shown BattleUI/Wave\n"
-        "wait 10\n"
+        "expect-shown fx_arrow_avatar\n"
+        "wait 0.15\n"
+        "screenshot " +
+        arrow +
+        "\n"
+        "wait 8\n"
         "screenshot " +
         fight +
         "\n"
-        "wait 24\n"
+        "resize 1024 768\n"
+        "wait 1\n"
+        "screenshot " +
+        resized +
+        "\n"
+        "resize 1280 720\n"
+        "wait 10\n"
         "expect-shown BattleResult/Close\n"
-        "wait 2\n"
+        "wait 0.5\n"
+        "screenshot " +
+        fading +
+        "\n"
+        "wait 1.5\n"
         "screenshot " +
         result +
         "\n"
@@ -78,7 +99,22 @@ TEST_F(TrialLegionRoadTest, TheGatehouseTrialShowsItsDrawsGuardsGaugeLockPopUpAn
     EXPECT_NE(run.output.find("Battle text pop-up \"Defence +5%\" of Shield Bearer over hero 104"),
               std::string::npos)
         << run.output;
-    for (const std::string& shot : {fight, result}) EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+    // The arrows fly as turning figures of their avatar.
+    EXPECT_NE(run.output.find("BattleView: fx_arrow_avatar flies as a figure that turns to face its flight"),
+              std::string::npos)
+        << run.output;
+    // The window's two sizes reach the battle camera: size 8 on 4:3, 14 units of width on 16:9.
+    const std::size_t narrow =
+        run.output.find("BattleMapManager: the screen is now 1024x768; the camera's size is 8");
+    ASSERT_NE(narrow, std::string::npos) << run.output;
+    EXPECT_NE(
+        run.output.find("BattleMapManager: the screen is now 1280x720; the camera's size is 7.875", narrow),
+        std::string::npos)
+        << run.output;
+    // A win without loot fades the result's buttons in over 1 s.
+    EXPECT_NE(run.output.find("BattleResultPanel: the buttons fade in over 1 s"), std::string::npos)
+        << run.output;
+    for (const std::string& shot : shots) EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
 } // namespace

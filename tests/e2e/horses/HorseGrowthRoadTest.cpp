@@ -152,7 +152,8 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
     PrepareGrowth(peers, kFourStarWords);
     const std::string shot = kBuild + "/tests/e2e/horses/horserefine.png";
     const std::string pickShot = kBuild + "/tests/e2e/horses/horserefine-picked.png";
-    for (const std::string& file : {shot, pickShot}) std::filesystem::remove(file);
+    const std::string pickerShot = kBuild + "/tests/e2e/horses/horserefine-costpicker.png";
+    for (const std::string& file : {shot, pickShot, pickerShot}) std::filesystem::remove(file);
     const std::string script =
         WriteScript("horserefine", kOpenRider +
                                        "expect-shown HorseView/BtnConcise\n"
@@ -167,6 +168,9 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
                                        "click HorseConcise/BtnSelect\n"
                                        "wait 0.5\n"
                                        "expect-shown HorsePacketSelectView/AttrPanel/Drag/Props/Line4\n"
+                                       "screenshot " +
+                                       pickerShot +
+                                       "\n"
                                        "click HorsePacketSelectView/Grid/Items/IconContain/Icon0\n"
                                        "click HorsePacketSelectView/BtnRide\n"
                                        "wait 0.3\n"
@@ -209,7 +213,69 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
     EXPECT_EQ(book.separate.at(kRiddenHorse).attr, (std::vector<std::uint32_t>{0x03020302u, 0x0302u}));
     EXPECT_NE(run.output.find("HorseConciseView: the candidate Red Hare shows itself"), std::string::npos)
         << run.output;
-    for (const std::string& file : {shot, pickShot}) EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
+    for (const std::string& file : {shot, pickShot, pickerShot})
+        EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
+}
+
+// The farm screen, opened and closed: its start asks for the farm report.
+const std::string kVisitFarm =
+    "wait-state 17\n"
+    "wait 1\n"
+    "click ImperialCity/Map/StructureContainer/8/Image\n"
+    "click ImperialCity/OptionView/Cells/70\n"
+    "wait 1\n"
+    "click HorseIdentify/BtnClose\n"
+    "wait 0.5\n";
+
+// A candidate left unanswered at the end of a session is offered again at the next one: the
+// farm report carries it, and the horse screen then reopens the refine window with it, no
+// cost horse picked and none to pick, only keep and discard; a discard returns the window
+// to refining.
+TEST(HorseGrowthRoadTest, ACandidateLeftAtTheEndOfASessionIsOfferedAgain) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    PrepareGrowth(peers, kFourStarWords);
+    const std::string shot = kBuild + "/tests/e2e/horses/horserefine-pending.png";
+    std::filesystem::remove(shot);
+    const std::string rolled =
+        WriteScript("horserefine-roll", kOpenRider +
+                                            "expect-shown HorseView/BtnConcise\n"
+                                            "click HorseView/BtnConcise\n"
+                                            "wait 0.5\n"
+                                            "click HorseConcise/BtnSelect\n"
+                                            "wait 0.5\n"
+                                            "click HorsePacketSelectView/Grid/Items/IconContain/Icon0\n"
+                                            "click HorsePacketSelectView/BtnRide\n"
+                                            "wait 0.3\n"
+                                            "click HorseConcise/BtnConcise\n"
+                                            "wait 3.2\n"
+                                            "expect-shown HorseConcise/Confirm/BtnKeep\n");
+    const ClientRun first = RunClient(
+        peers, "--user demo --script " + rolled + " --until-state 17 --log-level info", "horserefine-roll");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::string offered =
+        WriteScript("horserefine-pending", kVisitFarm + kOpenRider.substr(kOpenRider.find('\n') + 1) +
+                                               "wait 0.5\n"
+                                               "expect-shown HorseConcise/Confirm/BtnKeep\n"
+                                               "expect-gone HorseConcise/BtnClose\n"
+                                               "expect-gone HorseConcise/CostSlot/Guide\n"
+                                               "expect-gone HorseConcise/CostSlot/Horse\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click HorseConcise/Confirm/BtnDiscard\n"
+                                               "wait 0.5\n"
+                                               "expect-shown HorseConcise/CostSlot/Guide\n"
+                                               "expect-shown HorseConcise/BtnConcise\n");
+    const ClientRun second =
+        RunClient(peers, "--user demo --script " + offered + " --until-state 17 --log-level info",
+                  "horserefine-pending");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const auto saves = Requests<Core::PB::C_Horse_Refinesave_0x505>(peers, 0x505);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].type, 1u) << "discarded";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
 TEST(HorseGrowthRoadTest, TheLineageWindowPassesTheAwakenedHorsesGrowthForItsMaterial) {

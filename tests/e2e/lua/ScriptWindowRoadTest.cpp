@@ -9,7 +9,8 @@
 // gave it. The window's preview button has the script play a scripted battle preview:
 // the preview window against the preview row's computer side; its replay button has the
 // script ask for a hero-fight replay, whose answer starts the replay battle; its jewel
-// button has the script open the jewel picker and hear the chosen jewel.
+// button has the script open the jewel picker and hear the chosen jewel; its hero-fight
+// button opens the hero-fight window, whose page carousel the page buttons and a drag turn.
 
 #include "proto/C_HeroFight_OpenReplay_0x1027.h"
 #include "proto/C_Library_Travel_0x1001.h"
@@ -20,6 +21,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Vek::DevServer {
 namespace {
@@ -157,6 +159,43 @@ TEST_F(ScriptWindowRoadTest, TheScriptsJewelButtonOpensThePickerAndHearsTheChoic
     EXPECT_EQ(run.output.find("library travel: jewel ", chosen + 1), std::string::npos)
         << "the choice goes back once";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The hero-fight window: page 1 stands with no button to its left; the right button turns
+// to page 2, a drag to the left settles on page 3, and one more turn reaches the last page,
+// which has no button to its right.
+TEST_F(ScriptWindowRoadTest, TheHeroFightPagesTurnByTheirButtonsAndByADrag) {
+    const std::string first = FreshShot(kHere + "/hero_fight_page1.png");
+    const std::string second = FreshShot(kHere + "/hero_fight_page2.png");
+    const std::string dragged = FreshShot(kHere + "/hero_fight_page3.png");
+    const std::string at = "HeroFight_prefab_LUA/Carousel/";
+    const std::vector<std::string> lines = {
+        "expect-text LibraryTravel_prefab_LUA/HeroFightButton/Label 英雄对决",
+        "click LibraryTravel_prefab_LUA/HeroFightButton",
+        "expect-text " + at + "scroll/tempAll/HFPage1/Label 1 对决",
+        "expect-shown " + at + "rightbutton",
+        "expect-gone " + at + "leftbutton",
+        "wait 0.5",
+        "screenshot " + first,
+        "click " + at + "rightbutton",
+        "expect-shown " + at + "leftbutton",
+        "wait 1",
+        "screenshot " + second,
+        "drag " + at + "scroll/tempAll/HFPage2 -300 0",
+        "wait 1",
+        "screenshot " + dragged,
+        "click " + at + "rightbutton",
+        "wait 1",
+        "expect-gone " + at + "rightbutton",
+        "click HeroFight_prefab_LUA/CloseButton",
+        "expect-gone HeroFight_prefab_LUA/Title",
+    };
+    std::string script = kToScriptWindowFound;
+    for (const std::string& line : lines) script += line + "\n";
+    const ClientRun run = PlayScript("hero_fight", script, " --log-level info");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("HeroFightScroll"), std::string::npos) << "the carousel finds its parts";
+    for (const std::string& shot : {first, second, dragged}) EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 } // namespace

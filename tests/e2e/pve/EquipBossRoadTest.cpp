@@ -1,6 +1,7 @@
-// The equipment boss as a player meets it: its window opens on the first level with the
-// fight button and the tries left, the level after it hinted as not reached; the fight's
-// type-9 battle runs to its end, the level counts as passed and the day's one try is spent.
+// The equipment boss as a player meets it: the daily board's equipment boss card opens its
+// window on the first level with the fight button and the tries left, the level after it hinted as not
+// reached; the fight's type-9 battle runs to its end, the level counts as passed and the day's one try is
+// spent.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/PveBossDesk.h"
@@ -20,7 +21,9 @@ TEST_F(EquipBossRoadTest, TheFirstLevelIsFoughtWithTheDaysTry) {
         WriteScript("equipboss",
                     "wait-state 17\n"
                     "wait 1\n"
-                    "open-menu 26\n"
+                    "click Menu88\n"
+                    "wait 0.5\n"
+                    "click DailyView/CardsPanel/Cards/9\n"
                     "expect-text EquipBoss/grid/fightButton/fightButtonLabel 挑战\n"
                     "expect-shown EquipBoss/scrollView/chapter1/levelCellContainer/level1003\n"
                     "click EquipBoss/scrollView/chapter1/levelCellContainer/level1003\n"
@@ -32,7 +35,9 @@ TEST_F(EquipBossRoadTest, TheFirstLevelIsFoughtWithTheDaysTry) {
                     "click BattleResult/Close\n"
                     "expect-gone BattleUI/Wave\n"
                     "wait 1\n"
-                    "open-menu 26\n"
+                    "click Menu88\n"
+                    "wait 0.5\n"
+                    "click DailyView/CardsPanel/Cards/9\n"
                     "expect-text EquipBoss/countLabel 剩余次数：0\n"
                     "expect-text EquipBoss/hintLabel 今日次数已用完\n"
                     "wait 0.5\n"

@@ -1,6 +1,7 @@
 // The story formation window as a player reaches it: the library's script window opens it
 // from its story button, and the scripts' table puts Liang (101) in the squad of formation
-// 1 with Mei (102) as a fixed member; Tor (103) joins, and the confirm sends the squad to
+// 1 with Mei (102) as a fixed member among eleven candidates, more than the row shows; a
+// drag scrolls the row to Fen (203), who joins, and the confirm sends the squad to
 // the server.
 
 #include "../road/ClientRunKit.h"
@@ -31,7 +32,11 @@ TEST(StoryFormationRoadTest, TheConfirmedSquadReachesTheServer) {
                     "wait 0.5\n"
                     "click LibraryTravel_prefab_LUA/StoryButton\n"
                     "expect-shown " +
-                        heads + "Head102/select/check\n" + "click " + heads + "Head103\n" +
+                        heads + "Head102/select/check\n" + "expect-layout StoryFormatioinView\n" + "drag " +
+                        heads + "Head107 -700 0\n" +
+                        "wait 1\n"
+                        "tap " +
+                        heads + "Head203\n" + "expect-shown " + heads + "Head203/select/check\n" +
                         "expect-shown StoryFormatioinView/field/hero1\n"
                         "wait 1\n"
                         "screenshot " +
@@ -50,7 +55,7 @@ TEST(StoryFormationRoadTest, TheConfirmedSquadReachesTheServer) {
     for (int member = 0; member < 6; ++member)
         if (const int id = static_cast<int>(squad >> (4 + 8 * member) & 0xFF); id != 0) heroes.push_back(id);
     std::sort(heroes.begin(), heroes.end());
-    EXPECT_EQ(heroes, (std::vector<int>{101, 102, 103})) << "the fixed member stayed; Tor joined";
+    EXPECT_EQ(heroes, (std::vector<int>{101, 102, 203})) << "the fixed member stayed; Fen joined";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

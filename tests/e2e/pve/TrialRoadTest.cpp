@@ -19,8 +19,8 @@ class TrialRoadTest : public DemoRoadTest {};
 TEST_F(TrialRoadTest, TheFirstLevelIsFoughtRewardedAndMarchedPast) {
     std::filesystem::create_directories(kHere);
     const std::string rewards = kHere + "/trial-rewards.png", next = kHere + "/trial.png",
-                      opening = kHere + "/trial-rewards-opening.png";
-    for (const std::string& file : {rewards, next, opening}) std::filesystem::remove(file);
+                      opening = kHere + "/trial-rewards-opening.png", panel = kHere + "/trial-reinforce.png";
+    for (const std::string& file : {rewards, next, opening, panel}) std::filesystem::remove(file);
     const std::string script = WriteScript("trial",
                                            "wait-state 17\n"
                                            "wait 1\n"
@@ -34,17 +34,23 @@ TEST_F(TrialRoadTest, TheFirstLevelIsFoughtRewardedAndMarchedPast) {
                                            "wait 1\n"
                                            "click Trial/ui/btnChallenge\n"
                                            "expect-shown Trial/reinforce/slot0\n"
-                                           "click Trial/reinforce/slot0\n"
-                                           "click Trial/reinforce/confirm\n"
-                                           "expect-shown BattleUI/Wave\n"
-                                           "expect-shown BattleResult/Close\n"
-                                           "click BattleResult/Close\n"
-                                           "expect-gone BattleUI/Wave\n"
-                                           // The map is back; the victory's rewards come first,
-                                           // their window's title sliding in as it fades up.
-                                           "expect-shown TrialRewardList/Title\n"
-                                           "wait 0.1\n"
+                                           // The reinforcement's leader (hero 103, potential 150)
+                                           // wears the frame of its colour.
+                                           "expect-sprite Trial/reinforce/slot0/back T_FormRein_Icon5\n"
                                            "screenshot " +
+                                               panel +
+                                               "\n"
+                                               "click Trial/reinforce/slot0\n"
+                                               "click Trial/reinforce/confirm\n"
+                                               "expect-shown BattleUI/Wave\n"
+                                               "expect-shown BattleResult/Close\n"
+                                               "click BattleResult/Close\n"
+                                               "expect-gone BattleUI/Wave\n"
+                                               // The map is back; the victory's rewards come first,
+                                               // their window's title sliding in as it fades up.
+                                               "expect-shown TrialRewardList/Title\n"
+                                               "wait 0.1\n"
+                                               "screenshot " +
                                                opening +
                                                "\n"
                                                "expect-shown TrialRewardList/btnConfirm\n"
@@ -70,6 +76,7 @@ TEST_F(TrialRoadTest, TheFirstLevelIsFoughtRewardedAndMarchedPast) {
     EXPECT_GT(std::filesystem::file_size(rewards), 0u);
     EXPECT_GT(std::filesystem::file_size(next), 0u);
     EXPECT_GT(std::filesystem::file_size(opening), 0u);
+    EXPECT_GT(std::filesystem::file_size(panel), 0u);
     EXPECT_NE(run.output.find("all tween play end"), std::string::npos)
         << "the opening timeline played to its end";
 }

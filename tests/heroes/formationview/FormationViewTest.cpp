@@ -10,6 +10,9 @@
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIAudio.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITweener.h"
 #include "heroes/barracks/BarrackTechService.h"
 #include "heroes/core/UserHeroData.h"
@@ -413,6 +416,39 @@ TEST_F(FormationViewTest, AFingerOnAHeadDragsTheShippedHeadRow) {
     Frames(60);
     EXPECT_NEAR(Vek::Testing::FingerScreen::ScreenOf(head).x, from, 0.5f);
     EXPECT_TRUE(messages.empty()) << "the drag taps no hero out of the team";
+}
+
+// A squad order row longer than its view: where the window's template makes the row a
+// clipped scroll view, a finger on a head slides the row to the heads beyond its end.
+TEST_F(FormationViewTest, AFingerOnAHeadSlidesALongSquadOrderRow) {
+    const Vek::Testing::FingerScreen screen;
+    GameObject* window = screen.Hold(MakeFormationWindow());
+    GameObject* row = window->FindChild("scroll");
+    auto* panel = row->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {120.f, -62.f, 240.f, 136.f}; // two heads in view
+    row->AddComponent<Engine::UIScrollView>()->movement = Engine::UIScrollView::Movement::Horizontal;
+    // The heads take touches, as the shipped head template's do.
+    GameObject* head = window->FindChild("scroll/headTemplate");
+    auto* face = head->AddComponent<Engine::UISprite>();
+    face->width(104);
+    face->height(104);
+    head->AddComponent<Engine::UICollider>();
+    auto* view = window->AddComponent<AdjustFormationView>();
+    view->parameters = std::make_shared<std::vector<std::any>>(std::vector<std::any>{
+        SquadOrderRequest{.keys = "1,2,3,4", .word = SquadWord::Compose(1, {1}), .maxNum = 5}});
+    view->Init();
+    view->InitView();
+    GameObject* first = window->FindChild("scroll/" + FormationView::HeadName(1));
+    GameObject* last = window->FindChild("scroll/" + FormationView::HeadName(4));
+    ASSERT_TRUE(first && last);
+    const float from = Vek::Testing::FingerScreen::ScreenOf(last).x;
+    const auto stroke = Vek::Testing::FingerScreen::Drag(first, {-200.f, 0.f});
+    EXPECT_LT(stroke.held.x, -150.f) << "the row follows the finger";
+    Frames(60);
+    EXPECT_LT(Vek::Testing::FingerScreen::ScreenOf(last).x - from, -150.f)
+        << "the row stays scrolled towards its end";
+    EXPECT_TRUE(messages.empty()) << "the drag taps no hero into the squad";
 }
 
 } // namespace

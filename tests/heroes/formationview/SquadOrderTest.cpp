@@ -150,7 +150,11 @@ TEST_F(SquadOrderTest, OfferedFormationsWinOverTheWordsFormationAndBadInputIsSaf
     ASSERT_TRUE(squad.Init({.keys = "x,5,,99", .word = 0, .maxNum = 5, .formations = "7,1"}, model));
     EXPECT_EQ(squad.heros().size(), 1u);
     EXPECT_EQ(squad.current(), nullptr);
-    EXPECT_EQ(squad.currentIndex(), -1);
+    // The empty entry stands first among the offered ones: one step right shows formation 1.
+    EXPECT_EQ(squad.currentIndex(), 0);
+    squad.Move(squad.currentIndex() + 1, model);
+    ASSERT_NE(squad.current(), nullptr);
+    EXPECT_EQ(squad.current()->id(), 1);
 }
 
 // The story formation window's squad: hero words with a fixed bit, a grade and stars.

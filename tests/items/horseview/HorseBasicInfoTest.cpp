@@ -1,5 +1,5 @@
-// The basic horse line: the name in its quality colour and the horse's stars lit in the
-// star list, the rest of the five left dark.
+// The basic horse line: the name in its quality colour and a star row of the horse's stars,
+// all lit, centred under the name.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kBasicInfo = R"({"prefab": "UI/Horse/BasicInfo", "root": {"name": "BasicInfo",
   "components": [{"type": "Vek.Module.Horse.HorseBasicInfo"}],
   "children": [
-    {"name": "Name", "components": [{"type": "UILabel"}]},
+    {"name": "Name", "pos": [40, 0], "components": [{"type": "UILabel"}]},
     {"name": "Stars", "components": [{"type": "UIWidget", "width": 140, "height": 24},
                                      {"type": "Vek.Module.CommonUI.StarList"}],
      "children": [
@@ -33,7 +33,7 @@ constexpr const char* kBasicInfo = R"({"prefab": "UI/Horse/BasicInfo", "root": {
           {"name": "Dark", "components": [{"type": "UISprite", "width": 24, "height": 24}]},
           {"name": "Light", "components": [{"type": "UISprite", "width": 24, "height": 24}]}]}]}]}})";
 
-TEST(HorseBasicInfoTest, TheNameTakesItsColourAndTheStarListLightsTheHorsesStars) {
+TEST(HorseBasicInfoTest, TheNameTakesItsColourAndTheStarRowHoldsTheHorsesStarsUnderIt) {
     RegisterHorseTemplateComponents();
     CommonUI::RegisterItemIconTemplates();
     Engine::Scene scene;
@@ -45,28 +45,29 @@ TEST(HorseBasicInfoTest, TheNameTakesItsColourAndTheStarListLightsTheHorsesStars
     auto* stars = root->GetComponentAt<CommonUI::StarList>("Stars");
     ASSERT_TRUE(info && stars);
 
+    // Cells 24 wide with a gap of 5: n stars make a row 29n - 5 wide.
     struct Case {
         int color;
         int starCount;
         const char* litSprite;
+        float rowX;
     } const cases[] = {
-        {3, 2, "T_CommonUI_Star5"},
-        {6, 5, "T_CommonUI_Star6"},
-        {7, 0, nullptr},
+        {3, 2, "T_CommonUI_Star5", 40.f - 26.5f},
+        {6, 5, "T_CommonUI_Star6", 40.f - 70.f},
+        {5, 3, "T_CommonUI_Star5", 40.f - 41.f},
+        {7, 0, "", 40.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.color) + "/" + std::to_string(c.starCount));
         info->Show("Dun Mare", c.color, c.starCount);
         EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("Name")->text(),
                   "[" + std::string(Utils::ColorPalette::QualityText(c.color)) + "]Dun Mare[-]");
-        ASSERT_EQ(stars->Cells().size(), std::size_t(HorseBasicInfo::kMaxStars));
-        for (int i = 0; i < HorseBasicInfo::kMaxStars; ++i) {
-            const auto* light = stars->Cells()[std::size_t(i)]->starLight;
-            EXPECT_EQ(light->GetGameObject()->ActiveSelf(), i < c.starCount) << i;
-            if (i < c.starCount) {
-                EXPECT_EQ(light->spriteName, c.litSprite);
-            }
+        ASSERT_EQ(stars->Cells().size(), std::size_t(c.starCount));
+        for (const CommonUI::StarCell* cell : stars->Cells()) {
+            EXPECT_TRUE(cell->starLight->GetGameObject()->ActiveSelf());
+            EXPECT_EQ(cell->starLight->spriteName, c.litSprite);
         }
+        EXPECT_FLOAT_EQ(stars->GetGameObject()->LocalPosition().x, c.rowX);
     }
 }
 

@@ -63,6 +63,7 @@ protected:
         Engine::GameObject* confirm = Engine::GameObject::Create("Confirm", window);
         Engine::GameObject::Create("BtnKeep", confirm);
         Engine::GameObject::Create("BtnDiscard", confirm);
+        Engine::GameObject::Create("Guide", Engine::GameObject::Create("CostSlot", window));
         Engine::GameObject* armed =
             Engine::GameObject::Create("Armed", Engine::GameObject::Create("Body", window));
         armed->AddComponent<HorseConcisePorperty>();
@@ -90,6 +91,7 @@ TEST_F(HorseConciseViewTest, APendingCandidateOffersOnlyKeepAndDiscard) {
     EXPECT_TRUE(Shown("Confirm"));
     EXPECT_FALSE(Shown("BtnConcise"));
     EXPECT_FALSE(Shown("BtnClose")) << "the window cannot be closed away from its candidate";
+    EXPECT_FALSE(Shown("CostSlot/Guide")) << "no cost horse to pick while a candidate waits";
 }
 
 TEST_F(HorseConciseViewTest, ARefusedKeepReleasesTheWindowWithThePairStillOffered) {
@@ -109,6 +111,7 @@ TEST_F(HorseConciseViewTest, ARefusedKeepReleasesTheWindowWithThePairStillOffere
     EXPECT_FALSE(view->Locked());
     EXPECT_FALSE(Shown("Confirm")) << "a discard returns to refining";
     EXPECT_TRUE(Shown("BtnConcise"));
+    EXPECT_TRUE(Shown("CostSlot/Guide")) << "the empty cost slot asks for a horse again";
 }
 
 // The gold refine's title shows the tips and sets the buttons and the body lower; the

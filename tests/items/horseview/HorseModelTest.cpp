@@ -1,11 +1,16 @@
 // The horse model of the horse windows: a copy built under its parent whose render-order
-// keepers follow the window's panel, their gap set or raised as the window asks.
+// keepers follow the window's panel, their gap set or raised as the window asks; the horse
+// pack window raises them one step above its panel.
 
 #include "engine/bundle/Asset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIPanel.h"
+#include "items/horses/HorseItem.h"
+#include "items/horses/HorseTableRows.h"
 #include "items/horseview/HorseModel.h"
+#include "items/horseview/HorsePacket.h"
+#include "tests/items/horses/HorseTestKit.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/AssetLoad.h"
@@ -19,14 +24,20 @@ constexpr const char* kModel = R"({"prefab": "Model/Horse/Horse_Test", "root": {
   "children": [{"name": "Mane", "components": [
     {"type": "Vek.Module.Widgets.SetRenderQueue", "gapToPanel": "3"}]}]}})";
 
-TEST(HorseModelTest, TheModelsRenderOrderFollowsTheWindowsPanel) {
+// Every model asset answered by the one-keeper model above.
+std::string HookModel() {
     Widgets::RegisterRenderQueueTemplate();
     std::string error;
-    const std::string compiled = UI::CompileWindowTemplate(kModel, "Horse_Test.json", nullptr, &error);
-    ASSERT_FALSE(compiled.empty()) << error;
-    Vek::Engine::UIAssetLoad::Hook() = [&compiled](const std::string& name, bool, Core::LoadCallback done) {
+    std::string compiled = UI::CompileWindowTemplate(kModel, "Horse_Test.json", nullptr, &error);
+    Vek::Engine::UIAssetLoad::Hook() = [compiled](const std::string& name, bool, Core::LoadCallback done) {
         done(name, std::make_shared<Engine::TextAsset>(name, compiled));
     };
+    return error;
+}
+
+TEST(HorseModelTest, TheModelsRenderOrderFollowsTheWindowsPanel) {
+    const std::string error = HookModel();
+    ASSERT_TRUE(error.empty()) << error;
     struct Case {
         const char* name;
         bool withPanel;
@@ -58,4 +69,34 @@ TEST(HorseModelTest, TheModelsRenderOrderFollowsTheWindowsPanel) {
 }
 
 } // namespace
+
+namespace Testing {
+namespace {
+
+TEST_F(HorseFixture, ThePackWindowsModelDrawsOneStepAboveItsPanel) {
+    const std::string error = HookModel();
+    ASSERT_TRUE(error.empty()) << error;
+    Engine::Scene scene;
+    scene.MakeActive();
+    List(Record(kOrange, 901, {0x0201u, 0u}));
+    const std::shared_ptr<HorseItem> horse = Held<HorseItem>(901);
+    // The fixture's horse rows name no model: this horse's row names the test's.
+    static HorseInfoConfig row;
+    row.avatar("Horse_Test");
+    horse->horseInfoConfig = &row;
+    Engine::GameObject* window = Engine::GameObject::Create("HorsePacket");
+    auto* panel = window->AddComponent<Engine::UIPanel>();
+    Engine::GameObject* model =
+        Engine::GameObject::Create("Model", Engine::GameObject::Create("HorseBody", window));
+    window->AddComponent<HorsePacket>()->OnCurrentItemChange(horse);
+    ASSERT_EQ(model->ChildCount(), 1u);
+    auto* keeper = model->Child(0)->GetComponentAt<Widgets::SetRenderQueue>("Mane");
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(keeper->mPanel, panel);
+    EXPECT_EQ(keeper->gapToPanel, 4);
+    Vek::Engine::UIAssetLoad::Hook() = nullptr;
+}
+
+} // namespace
+} // namespace Testing
 } // namespace Vek::Module::Horse

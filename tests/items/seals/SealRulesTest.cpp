@@ -47,6 +47,16 @@ TEST_F(SealRulesTest, ASealIsOverRefinedPastItsStarsSlotLevelOrInASlotOpenedAtIt
             << c.stars << " stars, slot level " << c.level;
 }
 
+TEST_F(SealRulesTest, ASealIsCultivatedPastItsFirstStarOrASlotsFirstLevel) {
+    struct Case {
+        int stars, level;
+        bool cultivated;
+    };
+    for (const Case& c : {Case{1, 1, false}, Case{0, 0, false}, Case{2, 1, true}, Case{1, 2, true}})
+        EXPECT_EQ(Seal(kRed, c.stars, c.level)->cultivated(), c.cultivated)
+            << c.stars << " stars, slot level " << c.level;
+}
+
 TEST_F(SealRulesTest, TheAwakeningShowsAndRunsFromTheLevelsOfTheNextColour) {
     // Constant 547: (show 50, awaken 60) for colour 6, (70, 80) for colour 7.
     struct Case {

@@ -7,6 +7,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "player/account/UserSignals.h"
 #include "pve/bosses/EquipBossService.h"
@@ -174,6 +175,29 @@ TEST_F(EquipBossWindowTest, ALevelUpAndAVipChangeRedrawTheSelectedLevel) {
     vipTries = 7;
     vipChange->Dispatch();
     EXPECT_TRUE(count().ends_with("5")) << "a disabled window does not follow";
+}
+
+TEST_F(EquipBossWindowTest, EachShowScrollsFromTheListsRestingPlace) {
+    // Chapter 1 stands 319 high and chapter 3 187: 506 of content under a 300-high panel.
+    const struct {
+        int passed;
+        float y;
+    } shows[] = {{3001, 206.f}, {1002, 0.f}, {3001, 206.f}};
+    service.Model().maxPassLevelId = shows[0].passed;
+    EquipBossPanel* view = MakeWindow();
+    GameObject* scroll = Part(*view, "scrollView");
+    auto* panel = scroll->GetComponent<Engine::UIPanel>();
+    auto* drag = scroll->AddComponent<Engine::UIScrollView>();
+    drag->movement = Engine::UIScrollView::Movement::Vertical;
+    for (const auto& show : shows) {
+        SCOPED_TRACE(show.passed);
+        service.Model().maxPassLevelId = show.passed;
+        view->InitView();
+        EXPECT_EQ(scroll->LocalPosition().y, show.y) << "the selected level's chapter starts at the top";
+        EXPECT_EQ(panel->clipOffset().y, -show.y) << "the clip region stays over the list";
+        // The player drags the list before the window closes.
+        drag->MoveRelative({0.f, 50.f, 0.f});
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "net/PacketManager.h"
@@ -135,6 +136,39 @@ TEST_F(GemBossWindowsTest, FromTheThirdDifficultysLevelTheRowScrollsToTheFirstUn
     GameObject* scroll = view->GetGameObject()->FindChild("scrollView");
     EXPECT_EQ(scroll->LocalPosition().x, -600.f);
     EXPECT_EQ(scroll->GetComponent<Engine::UIPanel>()->clipOffset().x, 600.f);
+}
+
+TEST_F(GemBossWindowsTest, AReusedWindowLaysItsButtonsOutFromTheRowsStart) {
+    lord = 40;
+    row.openLevels = {1, 10, 40, 9999, 60, 70};
+    row.difficultyName = {"D0", "D1", "D2", "D3", "D4", "D5"};
+    boss.maxDifficulty = 3;
+    GemBossInfoView* view = MakeInfo();
+    view->ShowInfoView();
+    GameObject* scroll = view->GetGameObject()->FindChild("scrollView");
+    auto* panel = scroll->GetComponent<Engine::UIPanel>();
+    auto* drag = scroll->AddComponent<Engine::UIScrollView>();
+    ASSERT_EQ(scroll->LocalPosition().x, -600.f);
+    const struct {
+        const char* shown;
+        int lord;
+        std::vector<int> openLevels;
+        float x;
+    } shows[] = {
+        {"the short layout", 30, {1, 10, 40, 60, 70, 80}, 0.f},
+        {"a long row that fits the panel", 40, {1, 9999, 40, 9999}, 0.f},
+        {"the long layout again", 40, {1, 10, 40, 9999, 60, 70}, -600.f},
+    };
+    for (const auto& show : shows) {
+        SCOPED_TRACE(show.shown);
+        // The player drags the row between the shows.
+        drag->MoveRelative({-35.f, 0.f, 0.f});
+        lord = show.lord;
+        row.openLevels = show.openLevels;
+        view->ShowInfoView();
+        EXPECT_EQ(scroll->LocalPosition().x, show.x);
+        EXPECT_EQ(panel->clipOffset().x, -show.x);
+    }
 }
 
 TEST_F(GemBossWindowsTest, ABossOfTwoDifficultiesShowsNoButtons) {

@@ -158,10 +158,12 @@ TEST_F(DragonCardBoardTest, TheDragonComesToTheFrontAndGoesBackToItsSlot) {
     Open(1, dragon);
     DragonHuntCardVO* card = &service.model().cardList[1];
     GameObject* object = Slot(1)->cardObject();
+    // A slot away from the panel's middle: the front is the panel's, not the slot's.
+    Slot(1)->GetGameObject()->SetLocalPosition({300.f, -200.f, 0.f});
     DragonHuntSignal::DHOpenCardSignal.Dispatch(card, true);
     EXPECT_EQ(StateOf(1), DragonHuntCard::DragonFlip);
     Seconds(0.3);
-    EXPECT_EQ(object->LocalPosition(), DragonCardPanel::moveVec);
+    EXPECT_EQ(object->Position(), DragonCardPanel::moveVec);
     EXPECT_FALSE(object->ActiveSelf()) << "the showcase takes over";
     EXPECT_EQ(shown, std::vector<DragonHuntCardVO*>{card});
     EXPECT_TRUE(panel->BoxShown());

@@ -4,6 +4,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIScrollView.h"
+#include "pve/scripted/ScriptedInjectables.h"
+#include "ui/template/TemplateComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,64 @@ TEST_F(HeroFightScrollTest, ADragSettlesOnTheNearestPageOrStaysWithoutOne) {
     scroll->onDragEnd();
     EXPECT_EQ(scroll->pos, 3);
     EXPECT_FALSE(scroll->start);
+}
+
+// A window template names the carousel's parts instead of setting them: the carousel finds
+// them, its page buttons turn the pages and the scroll view's drag end settles it.
+TEST(HeroFightScrollTemplateTest, TheCarouselFindsItsNamedPartsAndItsButtonsTurnThePages) {
+    Engine::Scene scene;
+    const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+    Engine::GameObject* root = Engine::GameObject::Create("Carousel");
+    root->SetActive(false);
+    Engine::GameObject* area = Engine::GameObject::Create("scroll", root);
+    auto* view = area->AddComponent<Engine::UIScrollView>();
+    Engine::GameObject* all = Engine::GameObject::Create("tempAll", area);
+    for (int i = 0; i < HeroFightScroll::kPages; ++i)
+        Engine::GameObject::Create("HFPage" + std::to_string(i + 1), all)
+            ->SetLocalPosition({static_cast<float>(i) * 2.f, 0.f, 0.f});
+    Engine::GameObject* left = Engine::GameObject::Create("leftbutton", root);
+    Engine::GameObject* right = Engine::GameObject::Create("rightbutton", root);
+    RegisterScriptedTemplateComponents();
+    const UI::TemplateTextComponentFactory* make =
+        UI::FindTemplateTextComponent("Vek.Module.HeroFight.HeroFightScroll");
+    ASSERT_NE(make, nullptr) << "the template gives the carousel its pace as a text";
+    auto* carousel = dynamic_cast<HeroFightScroll*>((*make)(*root, {{"speed", "5"}}));
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_FLOAT_EQ(carousel->speed, 5.f);
+    root->SetActive(true);
+    EXPECT_EQ(carousel->tempAll, all);
+    EXPECT_EQ(carousel->scroll, view);
+    EXPECT_EQ(carousel->objects[3], all->Children()[3]);
+
+    Engine::UIEventListener::Get(right)->onClick(right);
+    EXPECT_EQ(carousel->pos, 2);
+    EXPECT_TRUE(left->ActiveSelf());
+    scene.RunFrames(*clock, 5 * 2 + HeroFightScroll::kInertFrames + 1, 1.0 / 60.0);
+    EXPECT_FLOAT_EQ(all->Position().x, -2.f) << "page 2 stands at the centre";
+    Engine::UIEventListener::Get(left)->onClick(left);
+    EXPECT_EQ(carousel->pos, 1);
+    EXPECT_FALSE(left->ActiveSelf());
+    scene.RunFrames(*clock, 5 * 2 + HeroFightScroll::kInertFrames + 1, 1.0 / 60.0);
+
+    all->SetPosition({-5.2f, 0.f, 0.f}); // pages at -5.2, -3.2, -1.2, 0.8
+    ASSERT_TRUE(view->onDragFinished) << "the drag end is hooked";
+    view->onDragFinished();
+    EXPECT_EQ(carousel->pos, 4);
+}
+
+TEST(HeroFightScrollTemplateTest, ASpeedThatIsNoPositiveNumberKeepsTheDefault) {
+    RegisterScriptedTemplateComponents();
+    const UI::TemplateTextComponentFactory* make =
+        UI::FindTemplateTextComponent("Vek.Module.HeroFight.HeroFightScroll");
+    ASSERT_NE(make, nullptr);
+    for (const char* text : {"fast", "0", "-3"}) {
+        SCOPED_TRACE(text);
+        Engine::GameObject* node = Engine::GameObject::Create("Carousel");
+        auto* carousel = dynamic_cast<HeroFightScroll*>((*make)(*node, {{"speed", text}}));
+        ASSERT_NE(carousel, nullptr);
+        EXPECT_FLOAT_EQ(carousel->speed, 20.f);
+        Engine::Object::DestroyImmediate(node);
+    }
 }
 
 } // namespace

@@ -369,6 +369,21 @@ TEST_F(TrialWindowsTest, ResettingTheSceneStopsTheHeroesAndTheFadesWhereTheyAre)
     EXPECT_FLOAT_EQ(scene_->alpha(), 1.f) << "standing by ends the fade";
 }
 
+TEST_F(TrialWindowsTest, AnEntranceWithoutHeroesEndsAtOnceAndReleasesTheScene) {
+    TrialViewPorts::Current().fieldHeroes = [] { return std::array<int, 9>{}; };
+    GameObject* root = GameObject::Create("Trial");
+    GameObject* block = GameObject::Create("block_panel", root);
+    GameObject::Create("0", GameObject::Create("heroes", GameObject::Create("content", root)));
+    auto* view = root->AddComponent<TrialView>();
+    view->Entrance();
+    EXPECT_FALSE(block->ActiveSelf()) << "no hero marches in, so nothing may keep the taps away";
+    int arrived = 0;
+    EXPECT_FLOAT_EQ(view->TeamMoveTo(
+                        EndPoints(), ExitPoints(), [&arrived] { ++arrived; }, 0.f),
+                    0.f);
+    EXPECT_EQ(arrived, 1) << "the march's end runs once, at once";
+}
+
 TEST_F(TrialWindowsTest, SweepRowsTakeTheirSlotsDownTheList) {
     struct Case {
         int items, frame, slot;

@@ -27,6 +27,7 @@ HomeCity::HomeCity() {
     structures_[11] = {};
     structures_[13] = {};
     structures_[14] = {};
+    structures_[19] = {};
     structures_[8] = {};
     structures_[16] = {};
     structures_[15] = {};

@@ -46,7 +46,10 @@ void Projectile::StartRoutine() {
                     ? GetTargetEffectPosition(skillAI->caster, visual->position, visual->positionOffset,
                                               visual->positionOffsetSpace)
                     : launchPosition;
-    BattlePresenter::Current().TrackedVisual(visual, uniqueId, launchPosition);
+    if (isAvatar)
+        BattlePresenter::Current().TrackedAvatar(visual, uniqueId, launchPosition);
+    else
+        BattlePresenter::Current().TrackedVisual(visual, uniqueId, launchPosition);
     BattlePresenter::Current().ShowTrackedVisual(uniqueId, false);
     Fly();
 }

@@ -93,6 +93,11 @@ public:
     // group's, a shield's, a state's): shown until then, where Visual's plays once and goes.
     virtual Engine::GameObject* LastingVisual(const FxData* fx, const UnitAI& on) { return Visual(fx, on); }
     virtual void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) = 0;
+    // The same drawn as a sprite-sheet figure (the visual's asset is an avatar) that turns
+    // to face its flight on screen; a presenter without figures shows the plain visual.
+    virtual void TrackedAvatar(const FxData* fx, int objectId, Engine::Vector3 at) {
+        TrackedVisual(fx, objectId, at);
+    }
     // The visual stays where it is for `afterSeconds` of display time, then goes.
     virtual void EndTrackedVisual(int objectId, float afterSeconds) = 0;
     // Hides or shows the visual that follows the object.

@@ -6,6 +6,7 @@
 -- Its jewel button opens the jewel picker on the jewels from level 4 in its place, and
 -- the chosen jewel's uid comes back once, to the log. Its story button opens the story
 -- map's squad editor, which takes the squad the script's storyHerosSignalCallBack offers.
+-- Its hero-fight button opens the hero-fight window with its page carousel.
 -- The finds are also listed by name from the items the client makes for them, and the
 -- first one pops up in the farm's harvest pop-up, played by a clip the script loads. The
 -- title writes with the template's own typeface, the finds with the client's default one.
@@ -24,6 +25,7 @@ local kPopupClip = 'farm_harvest_res'
 local kJewelPicker = 117
 local kJewelLevel = 4
 local kStoryFormation = 871
+local kHeroFight = 1256
 
 local function find(path) return GameObject.FindChild(View.object, path) end
 
@@ -71,6 +73,8 @@ function View.Init()
     end)
     UILabel.SetText(find('StoryButton/Label'), VekHostAPI.LangReplace(1255))
     LuaWindow.AddClick(View.window, find('StoryButton'), function() VekHostAPI.OpenMenu(kStoryFormation) end)
+    UILabel.SetText(find('HeroFightButton/Label'), VekHostAPI.LangReplace(1256))
+    LuaWindow.AddClick(View.window, find('HeroFightButton'), function() VekHostAPI.OpenMenu(kHeroFight) end)
     UILabel.SetText(find('ReplayButton/Label'), VekHostAPI.LangReplace(17501))
     LuaWindow.AddClick(View.window, find('ReplayButton'), function()
         local request = pb.encode('Vek.Core.PB.C_HeroFight_OpenReplay_0x1027', {replayId = kDemoReplay})
