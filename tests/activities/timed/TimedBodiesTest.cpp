@@ -32,6 +32,7 @@
 #include "proto/S_ActPoll_Info_0x96D.h"
 #include "proto/S_ActPoll_Vote_0x96E.h"
 #include "proto/S_WonderActivity_GetQuestionnaireReward_0x1072.h"
+#include "tests/core/LogCapture.h"
 #include "tests/login/LoginTestKit.h"
 #include "ui/text/TimeToString.h"
 
@@ -664,6 +665,17 @@ TEST_F(TimedBodiesTest, AOneAwardCellShowsItsGoodsInOneRowAndTheFirstTopUpOpensT
     }
     cell->firsrRecharge();
     EXPECT_EQ(opened, std::vector<int>{OpenActOneAwardItem::kVipMenu});
+}
+
+TEST_F(TimedBodiesTest, ABigGiftCellWithoutATopUpButtonLooksForNone) {
+    GameObject* root = GameObject::Create("bigGift");
+    for (const char* part : {"btn", "buyed", "condition_label", "progress_label", "itemParent"})
+        Child(root, part);
+    Core::Testing::LogCapture log;
+    root->AddComponent<OpenActOneAwardItem>();
+    for (const auto& entry : log.entries)
+        EXPECT_EQ(entry.message.find(OpenActOneAwardItem::kRechargeButton), std::string::npos)
+            << entry.message;
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 
+#include <algorithm>
+
 namespace Vek::Module::Activity {
 namespace {
 
@@ -194,8 +196,12 @@ void OpenActItem::ReceiveGoodsClick() {
 
 void OpenActOneAwardItem::Awake() {
     OpenActItem::Awake();
-    RowView::OnClick(
-        GetGameObject(), "rechargeBtn", [this] { firsrRecharge(); }, this, "firsrRecharge");
+    // Only the first top-up's cell leads to the VIP window; the big gift has no such button.
+    const std::vector<Engine::GameObject*> parts = GetGameObject()->Children();
+    if (std::any_of(parts.begin(), parts.end(),
+                    [](const Engine::GameObject* part) { return part->Name() == kRechargeButton; }))
+        RowView::OnClick(
+            GetGameObject(), kRechargeButton, [this] { firsrRecharge(); }, this, "firsrRecharge");
 }
 
 void OpenActOneAwardItem::updateData() {

@@ -62,6 +62,7 @@ private:
 class OpenActOneAwardItem : public Engine::CloneableComponent<OpenActOneAwardItem, OpenActItem> {
 public:
     static constexpr int kNamedType = 4, kVipMenu = 28;
+    static constexpr const char* kRechargeButton = "rechargeBtn";
     static constexpr float kIconStep = 90.f, kIconX = -240.f, kIconScale = 1.1f;
 
     int type = 0;
