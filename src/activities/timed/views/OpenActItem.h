@@ -6,7 +6,9 @@
 #include "activities/timed/OpenActVO.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Vek::Module::Activity {
 
@@ -23,6 +25,9 @@ struct OpenActItemLook {
     int captionColour = 0;
     const char* sprite = kClaimSprite;
     std::string progress;
+    // The button's sprite and its text's colour id, where the row kind names them.
+    std::string sprite;
+    std::optional<int> captionColour;
 };
 struct LordValues {
     int level = 0;
@@ -31,6 +36,10 @@ struct LordValues {
 // `progressList` is the activity's progress words; `serial` the cell's serial for progress.
 OpenActItemLook LookOf(const OpenActConfigVO& row, int state, const std::vector<std::uint32_t>& progressList,
                        int serial, const LordValues& lord);
+// An invite reward row: its count against its target whatever the row's progress kind, and
+// the button's sprite and text colour by state and kind.
+OpenActItemLook ConveneLookOf(const OpenActConfigVO& row, int state,
+                              const std::vector<std::uint32_t>& progressList, int serial);
 
 class OpenActItem : public Engine::CloneableComponent<OpenActItem> {
 public:
@@ -47,6 +56,9 @@ public:
 
 protected:
     void Awake() override;
+    // What the row shows for its state and the activity's progress words.
+    virtual OpenActItemLook Look(const std::vector<std::uint32_t>& progressList, int serial,
+                                 const LordValues& lord) const;
     // Where the n-th goods icon (from 1) stands and how large it is.
     virtual void setPosition(Engine::GameObject* icon, int n);
     virtual void setScale(Engine::GameObject* icon);
@@ -87,6 +99,8 @@ public:
     std::string_view TypeName() const override { return "ConveneCell"; }
 
 protected:
+    OpenActItemLook Look(const std::vector<std::uint32_t>& progressList, int serial,
+                         const LordValues& lord) const override;
     void setPosition(Engine::GameObject* icon, int n) override;
 };
 
