@@ -224,8 +224,8 @@ TEST(OpenActItemLookTest, ProgressByKindAndState) {
 }
 
 TEST(OpenActItemLookTest, ACellThatLeadsElsewhereSaysSoWhileItIsNotReached) {
-    constexpr const char* red = OpenActItemLook::kClaimSprite;
-    constexpr const char* blue = OpenActItemLook::kGoToSprite;
+    constexpr const char* red = "T_CommonUI_ButtonRed4";
+    constexpr const char* blue = "T_CommonUI_ButtonBlue3";
     const struct {
         int logic, state;
         int caption;
@@ -243,8 +243,9 @@ TEST(OpenActItemLookTest, ACellThatLeadsElsewhereSaysSoWhileItIsNotReached) {
         const OpenActItemLook look = LookOf(row, c.state, {}, 1, {});
         EXPECT_EQ(look.caption, c.caption) << "logic " << c.logic << " state " << c.state;
         EXPECT_EQ(look.pressable, c.pressable) << "logic " << c.logic << " state " << c.state;
-        EXPECT_STREQ(look.sprite, c.sprite) << "logic " << c.logic << " state " << c.state;
-        EXPECT_EQ(look.captionColour, c.captionColour) << "logic " << c.logic << " state " << c.state;
+        EXPECT_EQ(look.sprite, c.sprite) << "logic " << c.logic << " state " << c.state;
+        EXPECT_EQ(look.captionColour.value_or(-1), c.captionColour)
+            << "logic " << c.logic << " state " << c.state;
     }
 }
 

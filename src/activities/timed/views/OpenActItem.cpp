@@ -24,13 +24,12 @@ constexpr int kShareLogic = 18, kMenuLogic = 11, kPageLogic = 32;
 // for the share cells.
 constexpr int kGoToText = 237, kShareText = 346;
 // The claim button's red, the blue of one that leads elsewhere and the grey of a cell not
-// reached yet; the caption's colour ids of a "go to" button and of a greyed one.
+// reached yet.
 constexpr Engine::Color kClaimColour{0.69f, 0.23f, 0.16f, 1.f}, kGoToColour{0.16f, 0.42f, 0.69f, 1.f},
     kItemGreyColour{0.43f, 0.43f, 0.43f, 1.f};
-constexpr int kGoToCaptionColour = 3, kGreyCaptionColour = 8;
 constexpr float kCellIconStep = 85.f, kCellIconX = -205.f, kCellIconY = -17.f, kCellIconScale = 1.1f;
-// An invite row's button: red to claim, blue where a row not reached leads elsewhere; its
-// text's colour ids.
+// A cell's button: red to claim, blue where a cell not reached leads elsewhere; its text's
+// colour ids.
 constexpr const char* kClaimSprite = "T_CommonUI_ButtonRed4";
 constexpr const char* kLeadSprite = "T_CommonUI_ButtonBlue3";
 constexpr int kClaimColourId = 0, kGoToColourId = 3, kWaitColourId = 8;
@@ -44,37 +43,43 @@ int ProgressOf(const std::vector<std::uint32_t>& words, int serial, int fallback
     return value;
 }
 
+// The button, marks and caption of a cell's state; returns the progress a cell without its
+// own word counts (1 for a claimable or claimed cell, else 0).
+int ButtonLook(const OpenActConfigVO& row, int state, OpenActItemLook& look) {
+    look.sprite = kClaimSprite;
+    look.captionColour = kClaimColourId;
+    switch (state) {
+        case kClaimable:
+            look.button = look.pressable = true;
+            return 1;
+        case kNotReached:
+            look.button = true;
+            if (row.typeId == kMenuLogic || row.typeId == kPageLogic) {
+                look.caption = kGoToText;
+                look.captionColour = kGoToColourId;
+            } else if (row.typeId == kShareLogic) {
+                look.caption = kShareText;
+            } else {
+                look.captionColour = kWaitColourId;
+            }
+            look.pressable = look.caption != kClaimCaption;
+            if (look.pressable) look.sprite = kLeadSprite;
+            return 0;
+        case kClaimed:
+            look.received = true;
+            return 1;
+        default:
+            look.expired = true;
+            return 0;
+    }
+}
+
 } // namespace
 
 OpenActItemLook LookOf(const OpenActConfigVO& row, int state, const std::vector<std::uint32_t>& progressList,
                        int serial, const LordValues& lord) {
     OpenActItemLook look;
-    int fallback = 0;
-    switch (state) {
-        case kClaimable:
-            look.button = look.pressable = true;
-            fallback = 1;
-            break;
-        case kNotReached:
-            look.button = true;
-            if (row.typeId == kMenuLogic || row.typeId == kPageLogic) {
-                look.caption = kGoToText;
-                look.captionColour = kGoToCaptionColour;
-            } else if (row.typeId == kShareLogic) {
-                look.caption = kShareText;
-            } else {
-                look.captionColour = kGreyCaptionColour;
-            }
-            look.pressable = look.caption != kClaimCaption;
-            if (look.pressable) look.sprite = OpenActItemLook::kGoToSprite;
-            break;
-        case kClaimed:
-            look.received = true;
-            fallback = 1;
-            break;
-        default:
-            look.expired = true;
-    }
+    const int fallback = ButtonLook(row, state, look);
     const std::string target = std::to_string(row.get_condition);
     switch (row.listProType) {
         case kProgressOnce:
@@ -95,34 +100,7 @@ OpenActItemLook LookOf(const OpenActConfigVO& row, int state, const std::vector<
 OpenActItemLook ConveneLookOf(const OpenActConfigVO& row, int state,
                               const std::vector<std::uint32_t>& progressList, int serial) {
     OpenActItemLook look;
-    look.sprite = kClaimSprite;
-    look.captionColour = kClaimColourId;
-    int fallback = 0;
-    switch (state) {
-        case kClaimable:
-            look.button = look.pressable = true;
-            fallback = 1;
-            break;
-        case kNotReached:
-            look.button = true;
-            if (row.typeId == kMenuLogic || row.typeId == kPageLogic) {
-                look.caption = kGoToText;
-                look.captionColour = kGoToColourId;
-            } else if (row.typeId == kShareLogic) {
-                look.caption = kShareText;
-            } else {
-                look.captionColour = kWaitColourId;
-            }
-            look.pressable = look.caption != kClaimCaption;
-            if (look.pressable) look.sprite = kLeadSprite;
-            break;
-        case kClaimed:
-            look.received = true;
-            fallback = 1;
-            break;
-        default:
-            look.expired = true;
-    }
+    const int fallback = ButtonLook(row, state, look);
     look.progress =
         std::to_string(ProgressOf(progressList, serial, fallback)) + "/" + std::to_string(row.get_condition);
     return look;
@@ -188,15 +166,10 @@ void OpenActItem::updateData() {
     // A cell that cannot be claimed yet is greyed and takes no press.
     if (Engine::GameObject* button = RowView::Find(self, "btn")) {
         if (auto* collider = button->GetComponent<Engine::UICollider>()) collider->SetEnabled(look.pressable);
-        if (auto* sprite = button->GetComponent<Engine::UISprite>()) {
-            sprite->spriteName = look.sprite;
-            sprite->color = !look.pressable                               ? kItemGreyColour
-                            : look.sprite == OpenActItemLook::kGoToSprite ? kGoToColour
-                                                                          : kClaimColour;
-        }
-        if (auto* caption = button->GetComponentAt<Engine::UILabel>("Label"))
-            caption->color = Engine::Color::ParseHex(Utils::ColorPalette::ColorTextById(look.captionColour))
-                                 .value_or(caption->color);
+        if (auto* sprite = button->GetComponent<Engine::UISprite>())
+            sprite->color = !look.pressable              ? kItemGreyColour
+                            : look.sprite == kLeadSprite ? kGoToColour
+                                                         : kClaimColour;
     }
     RowView::SetShown(self, "received", look.received);
     RowView::SetShown(self, "Expired", look.expired);

@@ -16,16 +16,12 @@ namespace Vek::Module::Activity {
 inline constexpr int kClaimCaption = 315;
 // What a cell shows for its state and row (the progress text and the button's use).
 struct OpenActItemLook {
-    static constexpr const char* kClaimSprite = "T_CommonUI_ButtonRed4";
-    static constexpr const char* kGoToSprite = "T_CommonUI_ButtonBlue3";
     bool button = false, received = false, expired = false, pressable = false;
-    // The claim button's text id, its colour id and its sprite: red to claim, blue for a
-    // cell that leads elsewhere or shares.
+    // The claim button's text id.
     int caption = kClaimCaption;
-    int captionColour = 0;
-    const char* sprite = kClaimSprite;
     std::string progress;
-    // The button's sprite and its text's colour id, where the row kind names them.
+    // The button's sprite (red to claim, blue where a cell not reached leads elsewhere or
+    // shares) and its text's colour id.
     std::string sprite;
     std::optional<int> captionColour;
 };
