@@ -14,6 +14,7 @@
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
+#include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
@@ -59,8 +60,10 @@ void RegisterFireworkParts() {
         "Vek.Module.Firework.FireworkFortressView");
     Module::UI::RegisterTemplateComponent<Firework::FireworkAvatar>("Vek.Module.Firework.FireworkAvatar");
     Firework::FireworkViewPorts::Current().heroLook = [](int heroId) {
+        // A computer guard's name takes its hero's quality colour.
+        const auto hero = Module::Hero::HeroManager::createHero(heroId);
         return Firework::GuardLook{Module::Hero::HeroManager::getAssetId(heroId),
-                                   Module::Hero::HeroManager::getHeroName(heroId), 0};
+                                   Module::Hero::HeroManager::getHeroName(heroId), hero ? hero->color() : 0};
     };
     Module::UI::RegisterTemplateComponent<Firework::FireworkRewardIcon>(
         "Vek.Module.Firework.FireworkRewardIcon");

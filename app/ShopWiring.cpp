@@ -199,6 +199,7 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
             });
     };
     ports.text = [](int id) { return Utils::Localized::Instance().Replace(id); };
+    ports.keyedText = [](std::string_view key) { return Utils::Localized::Instance().Replace(key); };
     ports.guildLevel =
         [guild = std::weak_ptr(binder.GetOrBindSingle<Module::Guild::GuildModel>())]() -> std::optional<int> {
         const auto model = guild.lock();

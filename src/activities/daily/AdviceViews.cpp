@@ -322,8 +322,8 @@ void AqItem::SetData(std::shared_ptr<AqVO> vo) {
     Engine::GameObject* self = GetGameObject();
     RowView::SetShown(itemMark, VO->config->iconType() == 1);
     RowView::SetSprite(self, "Image", VO->config->iconAssets());
+    // A quest without rewards hides every cell: the row may have shown another quest before.
     const auto& rewards = VO->config->items;
-    if (rewards.empty()) return;
     for (int k = 0; k < AqView::kRewardCells; ++k) {
         Engine::GameObject* cell = RowView::Find(self, "Rewards/" + std::to_string(k));
         const bool shown = k < static_cast<int>(rewards.size());

@@ -5,7 +5,8 @@
 #include "engine/inject/Injector.h"
 #include "ui/text/StringUtils.h"
 
-#include <cstdlib>
+#include <cstdint>
+#include <limits>
 
 namespace Vek::Module::Activity {
 
@@ -30,10 +31,13 @@ const QuestConfig* QuestConfigManager::ReCheckConfig(int id, int level) {
         if (row->questType() != 1 || row->args.empty()) return row;
         const int next = Utils::StringUtils::ToInt32(row->args[0]);
         if (next >= 0) return row;
-        const QuestConfig* nextRow = Row(std::abs(next));
+        // Negated in 64 bits: the lowest 32-bit value has no 32-bit opposite.
+        const std::int64_t linked = -static_cast<std::int64_t>(next);
+        const QuestConfig* nextRow =
+            linked <= std::numeric_limits<std::int32_t>::max() ? Row(static_cast<int>(linked)) : nullptr;
         if (!nextRow) {
             Core::Debugger::LogWarning("quest " + std::to_string(row->id()) + " chains to the missing row " +
-                                       std::to_string(-next));
+                                       std::to_string(linked));
             return row;
         }
         if (level < nextRow->level()) return row;

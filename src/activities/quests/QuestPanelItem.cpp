@@ -47,11 +47,12 @@ void QuestPanelItem::SetData(std::shared_ptr<QuestVO> vo, int level) {
             picture->AssetName(VO->config->iconAssets().empty() ? "Quest_Icon_1" : VO->config->iconAssets());
     RowView::SetText(self, "Describe", VO->describe());
     refreshState();
+    // A quest without rewards hides every cell: the row may have shown another quest before.
     const auto rewards = VO->items(level);
-    if (!rewards) return;
+    const int count = rewards ? static_cast<int>(rewards->size()) : 0;
     for (int i = 0; i < kRewardCells; ++i) {
         Engine::GameObject* cell = RowView::Find(self, "Rewards/" + std::to_string(i));
-        const bool shown = i < static_cast<int>(rewards->size());
+        const bool shown = i < count;
         RowView::SetShown(cell, shown);
         if (!shown || !cell) continue;
         if (auto* icon = cell->GetComponent<ItemIconNum>())

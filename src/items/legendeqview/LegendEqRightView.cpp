@@ -89,15 +89,18 @@ void LegendEqRightView::Awake() {
         self, kButton, [this] { StepClick(); }, this, "StepClick");
     OnClick(
         self, "autoBtn", [this] { OnClickAutoBuy(); }, this, "OnClickAutoBuy");
+    // The tip stands where the button would: for a hero who is no legend yet it leads to his
+    // legend tasks.
     OnClick(
-        self, "heroTaskBtn", [this] { OnCLickToHeroTask(); }, this, "OnCLickToHeroTask");
+        self, kTip, [this] { OnCLickToHeroTask(); }, this, "OnCLickToHeroTask");
     LegendBaseView::Awake();
 }
 
 void LegendEqRightView::Start() {
     if (Engine::GameObject* tip = GetGameObject()->FindChild(kTip))
         if (Engine::GameObject* parent = tip->Parent()) ShiftForNotch(parent, "", -kNotchMargin);
-    BuildCostIcons();
+    // The cost icons are built with each hero: the window may bind its first hero before this
+    // view starts, and building them here would wipe that hero's costs.
     LegendBaseView::Start();
 }
 

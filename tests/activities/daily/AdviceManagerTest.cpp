@@ -288,4 +288,40 @@ TEST(AqViewTest, TheClaimedRowSlidesOutAndTheShownRowsAfterItRise) {
     Engine::Object::DestroyImmediate(pane);
 }
 
+// Rows are reused across redraws: a quest shows its own rewards only, a quest without any
+// (the blank row of an unknown new quest) none.
+TEST(AqViewTest, AReusedRowShowsOnlyItsOwnQuestsRewards) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* row = Engine::GameObject::Create("0");
+    Engine::GameObject* cells = Engine::GameObject::Create("Rewards", row);
+    for (int k = 0; k < AqView::kRewardCells; ++k) Engine::GameObject::Create(std::to_string(k), cells);
+    auto* item = row->AddComponent<AqItem>();
+    const auto quest = [](int rewards) {
+        auto vo = std::make_shared<AqVO>();
+        auto config = std::make_shared<AqConfig>();
+        for (int k = 0; k < rewards; ++k) {
+            Core::PB::ItemNum cell;
+            cell.id(101 + k);
+            cell.num(1);
+            config->items.push_back(std::move(cell));
+        }
+        vo->config = config.get();
+        return std::pair{vo, config};
+    };
+    const auto shownCells = [row] {
+        int shown = 0;
+        for (int k = 0; k < AqView::kRewardCells; ++k)
+            shown += row->FindChild("Rewards/" + std::to_string(k))->ActiveSelf() ? 1 : 0;
+        return shown;
+    };
+    for (const int rewards : {3, 1, 0, 2}) {
+        SCOPED_TRACE(rewards);
+        const auto [vo, config] = quest(rewards);
+        item->SetData(vo);
+        EXPECT_EQ(shownCells(), rewards);
+    }
+    Engine::Object::DestroyImmediate(row);
+}
+
 } // namespace

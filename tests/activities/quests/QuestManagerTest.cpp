@@ -191,6 +191,8 @@ TEST_F(QuestManagerTest, ChainsMoveAlongReachedRowsAndStopAtMissingRowsAndCycles
     EXPECT_EQ(configs.ReCheckConfig(200, 30)->id(), 206) << "row 300 is missing: the walk stays";
     EXPECT_NE(configs.ReCheckConfig(400, 30), nullptr) << "a cycle ends";
     EXPECT_EQ(configs.ReCheckConfig(999, 30), nullptr);
+    Row({.id = 500, .type = 1, .args = {"-2147483648"}});
+    EXPECT_EQ(configs.ReCheckConfig(500, 30)->id(), 500) << "a link past every id names no row";
 }
 
 } // namespace

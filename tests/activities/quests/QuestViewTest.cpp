@@ -182,6 +182,32 @@ TEST_F(QuestViewTest, AClaimShowsTheRewardsThenSlidesTheRowOutAndRemovesTheQuest
     EXPECT_FLOAT_EQ(below->delay, 0.25f);
 }
 
+TEST_F(QuestViewTest, AReusedRowShowsOnlyItsOwnQuestsRewards) {
+    GameObject* cells = GameObject::Create("Rewards", view->GetGameObject()->FindChild("ItemTemplate"));
+    for (int i = 0; i < 2; ++i) GameObject::Create(std::to_string(i), cells);
+    Row({.id = 1, .type = 0, .reward = "101,2|102,1"});
+    Row({.id = 2, .type = 0, .reward = "103,4"});
+    Row({.id = 3, .type = 0});
+    const auto shownCells = [this] {
+        std::vector<bool> shown;
+        for (int i = 0; i < 2; ++i)
+            shown.push_back(
+                view->Rows(0)[0]->GetGameObject()->FindChild("Rewards/" + std::to_string(i))->ActiveSelf());
+        return shown;
+    };
+    const struct {
+        int quest;
+        std::vector<bool> cells;
+    } cases[] = {{1, {true, true}}, {2, {true, false}}, {3, {false, false}}, {1, {true, true}}};
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.quest);
+        List({Word(step.quest, 0)});
+        view->resetData();
+        ASSERT_EQ(view->Rows(0)[0]->questId(), step.quest);
+        EXPECT_EQ(shownCells(), step.cells);
+    }
+}
+
 TEST_F(QuestViewTest, AClaimWithoutARowShowsNothing) {
     Row({.id = 1, .type = 0});
     List({Word(1, 1)});

@@ -104,7 +104,8 @@ TEST(MerchantRoadTest, TheMerchantRefinesThePacksRubyIntoOneEssence) {
 // The jewel craft window from the sword's ruby: its detail's refine button opens it with
 // the ruby at craft level 1 on the left and as craft level 2 draws it on the right; its
 // tooltip shows the first craft tier the collection has not reached, named in the
-// tier's colour over the tier's bar, with the crafted jewels owned of those it asks.
+// tier's colour over the tier's bar, with the crafted jewels owned of those it asks and
+// the count and craft level it asks them at.
 TEST(MerchantRoadTest, TheCraftTooltipShowsTheUnreachedTierInItsColourAndBar) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -112,30 +113,33 @@ TEST(MerchantRoadTest, TheCraftTooltipShowsTheUnreachedTierInItsColourAndBar) {
     const std::string shot = kBuild + "/tests/e2e/items/jewel-craft-tips.png";
     std::filesystem::remove(shot);
     const std::string equipment = "EquipmentWrapper/Equipment/";
-    const std::string script = WriteScript("jewel-craft-tips",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "click Menu36\n"
-                                           "click " +
-                                               equipment +
-                                               "Heads/Head7001\n"
-                                               "wait 0.5\n"
-                                               "click " +
-                                               equipment +
-                                               "Pages/Page0/Sockets/Socket1\n"
-                                               "wait 0.5\n"
-                                               "click JewelDetail/BtnRefine\n"
-                                               "wait 1\n"
-                                               "expect-shown GemRefineEssence/LeftIcon/Dot0\n"
-                                               "expect-gone GemRefineEssence/LeftIcon/Dot1\n"
-                                               "expect-shown GemRefineEssence/RightIcon/Dot1\n"
-                                               "click GemRefineEssence/BtnTips\n"
-                                               "expect-text GemRefineEssence/Tips/Name Apprentice\n"
-                                               "expect-sprite GemRefineEssence/Tips/Slider/Bar bar_blue\n"
-                                               "expect-text GemRefineEssence/Tips/Exp 1/2\n"
-                                               "wait 0.5\n"
-                                               "screenshot " +
-                                               shot + "\n");
+    const std::string script =
+        WriteScript("jewel-craft-tips",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click Menu36\n"
+                    "click " +
+                        equipment +
+                        "Heads/Head7001\n"
+                        "wait 0.5\n"
+                        "click " +
+                        equipment +
+                        "Pages/Page0/Sockets/Socket1\n"
+                        "wait 0.5\n"
+                        "click JewelDetail/BtnRefine\n"
+                        "wait 1\n"
+                        "expect-shown GemRefineEssence/LeftIcon/Dot0\n"
+                        "expect-gone GemRefineEssence/LeftIcon/Dot1\n"
+                        "expect-shown GemRefineEssence/RightIcon/Dot1\n"
+                        "click GemRefineEssence/BtnTips\n"
+                        "expect-text GemRefineEssence/Tips/Name Apprentice\n"
+                        "expect-sprite GemRefineEssence/Tips/Slider/Bar bar_blue\n"
+                        "expect-text GemRefineEssence/Tips/Exp 1/2\n"
+                        "expect-text GemRefineEssence/Tips/Des1 需拥有2颗已强化的宝石\n"
+                        "expect-text GemRefineEssence/Tips/Des2 强化1级以上\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "jewel-craft-tips");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -3,10 +3,10 @@
 // and hero, the second difficulty's grid leaves
 // its third cell hidden; the second boss's info offers the fight, whose type-16 battle runs
 // to its end and opens the third; the first boss, won before, offers the sweep, and the
-// sweep's result window lists the battle, and lists it again, redrawn, when the player leaves the game
-// and comes back. Extra tries are bought in the try purchase window, which
-// prices them by the day's purchases and closes once the server took the purchase.
-// A lord of level 70 who has won the last legend opens the window on the seventh
+// sweep's result window lists the battle and closes the list with its finish line, and lists it
+// again, redrawn, when the player leaves the game and comes back. Extra tries are bought in the
+// try purchase window, which prices them by the day's purchases and closes once the server took
+// the purchase. A lord of level 70 who has won the last legend opens the window on the seventh
 // difficulty's single-boss panel, its button scrolled into view below the three before it;
 // the panel offers the sweep and follows the tries bought after the window was closed and
 // opened again. One who has won only the fifth boss of the sixth difficulty is refused the
@@ -108,6 +108,7 @@ TEST_F(LegendBossRoadTest, TheSecondBossIsFoughtAndTheFirstSwept) {
             "act pause-resume\n"
             "expect-shown BossWipe/closeBtn\n"
             "expect-text BossWipe/scrollView/cellContainer/battle0/titleLabel 第1次\n"
+            "expect-text BossWipe/scrollView/cellContainer/battle1/finishLabel Sweep finished\n"
             "wait 0.5\n"
             "screenshot " +
             shot + "\n");

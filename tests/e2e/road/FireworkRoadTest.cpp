@@ -38,7 +38,7 @@ TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
              std::string("expect-text Firework/ui/rationLabel 军粮：0"),
              "click " + forts + "1",
              std::string("expect-text FireworkFortress/titleLabel Cinder Wall"),
-             std::string("expect-text FireworkFortress/avatarContain/guard0/lblName Liang"),
+             std::string("expect-text FireworkFortress/avatarContain/guard0/lblName [E88d21]Liang[-]"),
              std::string("expect-sprite FireworkFortress/avatarContain/guard0/avatar hero_101_stand_0"),
              std::string("expect-shown FireworkFortress/avatarContain/guard1/objBeaten"),
              std::string("expect-gone FireworkFortress/avatarContain/guard1/lblName"),

@@ -4,7 +4,8 @@
 // lanes, the side list follows the track, the first three arrivals are badged by the
 // server's order, and the rank window shows the server's result; confirming it leads
 // back to the start window, now at the race's end with its replay button. A race already
-// run opens on its result, and its replay runs it again.
+// run opens on its result, and its replay runs it again. The start window's rules button
+// shows the race's rules.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/RaceDesk.h"
@@ -105,6 +106,28 @@ TEST_F(HorseRaceRoadTest, ARunRaceOpensOnItsResultAndItsReplayRunsIt) {
     EXPECT_EQ(peers.game.Count(0x643), 0u) << "no bet on a run race";
     EXPECT_EQ(peers.game.Count(0x641), 2u) << "the result and the replay each ask for the race";
     EXPECT_EQ(peers.game.Race().Phase(RoleBook::kDemoUser), RaceDesk::kEnded);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(HorseRaceRoadTest, TheStartWindowsRulesButtonShowsTheRaceRules) {
+    const std::string shot = kBuild + "/tests/e2e/road/horse-race-rules.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("horse-race-rules",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu88\n"
+                                           "wait 0.5\n"
+                                           "click DailyView/CardsPanel/Cards/13\n"
+                                           "expect-shown HRaceStartView/Rule\n"
+                                           "click HRaceStartView/Rule\n"
+                                           "expect-text RulePanel/Title Horse race\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "horse-race-rules");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x643), 0u) << "reading the rules places no bet";
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

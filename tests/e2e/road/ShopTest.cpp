@@ -1,6 +1,7 @@
 // The shops as a player uses them: the mysterious shop opened from its building in the
 // home city (structure 13), the horoscope shop from the seal pavilion's options (structure
-// 16) and the imperial shop from the palace's (structure 0), a good bought in each through
+// 16), the imperial shop from the palace's (structure 0) and the guild shop from its camp,
+// each with its shopkeeper's line, a good bought in the first three through
 // the buy window with the warning tip naming it, a free refresh dealing new goods, and the
 // hero-soul button of the mysterious shop leading the demo lord, of the level that opens the
 // automatic buying, to its settings and their hero choice (lower lords it leads to the route
@@ -58,6 +59,34 @@ TEST_F(ShopTest, AGoodIsBoughtAndTheShopRefreshed) {
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+// The one free refresh spent, the bar asks for gold and offers the automatic refresh, whose
+// button changes its face while it runs.
+TEST_F(ShopTest, TheAutomaticGoldRefreshDressesItsButtonWhileItRuns) {
+    const std::string shot = kBuild + "/tests/e2e/road/shop-auto-refresh.png";
+    std::filesystem::remove(shot);
+    const std::string button = "MysteriousShop/proView/autoRefreshBtn";
+    const std::string script = WriteScript("shop-auto-refresh",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/13/Image\n"
+                                           "click MysteriousShop/proView/refreshBtn\n"
+                                           "expect-sprite " +
+                                               button +
+                                               " T_CommonUI_ButtonRed4\n"
+                                               "click " +
+                                               button +
+                                               "\n"
+                                               "expect-sprite " +
+                                               button +
+                                               " T_CommonUI_ButtonBlue3\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "shop-auto-refresh");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 TEST_F(ShopTest, AHoroscopeGoodIsBoughtOnceAndTheSelectionRedrawn) {
     const std::string shot = kBuild + "/tests/e2e/road/horoscope-shop-buy.png";
     std::filesystem::remove(shot);
@@ -111,6 +140,9 @@ TEST_F(ShopTest, TheImperialShopFromThePalaceSellsTheGoodsOfItsFirstTab) {
                                            "expect-text " +
                                                cells +
                                                "0/nameLabel [FFFFFF]Bread[-]\n"
+                                               // The shopkeeper greets the lord with a line.
+                                               "expect-shown ImperialShop/talkContainer/talkLabel\n"
+                                               "expect-shown ImperialShop/shopkeeper\n"
                                                "click " +
                                                cells +
                                                "0\n"
@@ -124,6 +156,29 @@ TEST_F(ShopTest, TheImperialShopFromThePalaceSellsTheGoodsOfItsFirstTab) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x171), 1u) << run.output;
     EXPECT_EQ(peers.game.Items().Of("demo").stacks.at(501), 6) << "the demo held 5 loaves";
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ShopTest, TheGuildShopFromItsCampGreetsTheMemberAndListsTheGuildsGoods) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-shop.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("guild-shop", kToGuildCampMap +
+                                      "wait 1.5\n"
+                                      "click GuildWarMain/map/GWMapContainer/GWCities/City4/btn\n"
+                                      "expect-text GuildShop/guildLv 4\n"
+                                      "expect-shown GuildShop/scrollPanel/0/nameLabel\n"
+                                      "expect-shown GuildShop/talkContainer/talkLabel\n"
+                                      // A touch on the shopkeeper draws another line.
+                                      "click GuildShop/shopkeeper\n"
+                                      "wait 0.5\n"
+                                      "screenshot " +
+                                      shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-shop");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* part : {"No object \"talkContainer", "No object \"shopkeeper"})
+        EXPECT_EQ(run.output.find(part), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

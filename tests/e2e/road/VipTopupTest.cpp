@@ -1,6 +1,6 @@
 // Paying by voucher as a player would: the gold button opens the VIP window, a product
 // cell starts the top-up, the voucher confirmation's OK sends the payment and the
-// server's result shows its message.
+// server's result shows its message. The privilege page shows a level's gifts.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -83,6 +83,39 @@ TEST_F(VipTopupTest, TheVipPlusPageShowsItsFourBoxesAheadOfTheTotalTopUp) {
                                                "screenshot " +
                                                shot + "\n");
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "vipplus");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(VipTopupTest, ALevelsGiftSlotsShowTheGiftsPicturesAndColouredNames) {
+    const std::string shot = kBuild + "/tests/e2e/road/vip-privilege.png";
+    std::filesystem::remove(shot);
+    const std::string gifts = "VIPPanel/privilege_CotentContainer/privilege_vipold1/";
+    // An account at VIP 0 opens the privilege page at level 1, whose gifts are silver and gold.
+    const std::string script =
+        WriteScript("vipgifts",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click MainUI/Container/MoneyBoard/Container/Gold\n"
+                    "click VIPPanel/vipButton\n"
+                    "expect-text VIPPanel/privilege_CotentContainer/privilege_vipLevelLabel 1\n"
+                    "expect-sprite " +
+                        gifts +
+                        "gift0 Icon/Currency/1\n"
+                        "expect-sprite " +
+                        gifts +
+                        "gift1 Icon/Currency/0\n"
+                        "expect-text " +
+                        gifts +
+                        "gift0/Name [11d311]Silver[-] x1000\n"
+                        "expect-gone " +
+                        gifts +
+                        "gift2\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "vipgifts");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }

@@ -90,7 +90,8 @@ protected:
         scene.RunFrame();
         return window;
     }
-    LegendEqRightView* Panel() {
+    // The panel, started unless the test binds a hero before its first frame.
+    LegendEqRightView* Panel(bool started = true) {
         GameObject* root = GameObject::Create("rightView");
         GameObject::Create("itemContainer", GameObject::Create("materialContainer", root));
         GameObject* icon = GameObject::Create("itemTemplate", root);
@@ -105,7 +106,7 @@ protected:
         for (const char* label : {"equip_prop", "equip_desc"})
             GameObject::Create(label, texts)->AddComponent<Engine::UILabel>();
         auto* panel = root->AddComponent<LegendEqRightView>();
-        scene.RunFrame();
+        if (started) scene.RunFrame();
         return panel;
     }
     // The kit's legend hero, activated, with its equipment at these numbers.
@@ -240,6 +241,22 @@ TEST_F(LegendEqMouldTest, TheCostRowStartsByItsEntriesAndAStepShowsItsCopiesAfte
               panel->btnLabels().at(2));
     EXPECT_FLOAT_EQ(ContainerX(panel), 0.f) << "72 for two copies, less 36 per material";
     EXPECT_EQ(IconsShown(panel), (std::vector<bool>{true, true, true, true}));
+}
+
+// The window binds the first head's hero as it shows, before its sub-views start: the
+// panel's start keeps that hero's cost row.
+TEST_F(LegendEqMouldTest, AHeroBoundBeforeThePanelStartsKeepsItsCostRow) {
+    NextForgeCosts({"501,1", "502,2", "506,3"});
+    LegendEqRightView* panel = Panel(false);
+    auto forged = Legend(1, 0);
+    panel->setheroData(forged->heroVO.get(), {});
+    scene.RunFrame();
+    EXPECT_EQ(IconsShown(panel), (std::vector<bool>{true, true, true, false}));
+    for (CommonUI::ItemIcon* icon : panel->itemList()) {
+        if (icon->GetGameObject()->ActiveSelf()) {
+            EXPECT_TRUE(icon->MItem()) << "a shown cost names its item";
+        }
+    }
 }
 
 TEST_F(LegendEqMouldTest, AFullQuenchRefusesBothButtons) {

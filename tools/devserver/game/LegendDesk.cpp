@@ -37,6 +37,9 @@ namespace {
 constexpr std::uint32_t kBosses[] = {1001, 1002, 1003, 2001, 2002, 2003, 3001, 4001,
                                      5001, 6001, 6002, 6003, 6004, 6005, 6006, 7001};
 constexpr std::uint32_t kElementFull = 10, kQuenchGain = 3, kRefineLit = 1;
+// The legend line's word after the build: the equipment is activated (a step above 1), and the
+// hero's legend quests are still ahead of him (a legend stands at step 255).
+constexpr std::uint32_t kBuiltQuest = 2;
 
 // The boss after the won one; the first before any win, the last after the last.
 std::uint32_t OpenBoss(std::uint32_t passed) {
@@ -170,7 +173,8 @@ std::vector<Reply> LegendDesk::Stage(int opcode, const std::string& user, const 
     if (made) {
         // A demo hero starts where the hero book's records put it.
         const DemoLegend start = DemoLegendOf(request->uid);
-        equipment = {start.level, start.step, start.quench >> 6, start.quench & 0x3Fu, start.elements};
+        equipment = {start.level,          start.step,     start.quench >> 6,
+                     start.quench & 0x3Fu, start.elements, start.quest};
     }
     PB::S_Hero_Change_0x121 change;
     PB::HeroChange& hero = change.heros.emplace_back();
@@ -182,6 +186,9 @@ std::vector<Reply> LegendDesk::Stage(int opcode, const std::string& user, const 
             PB::S_Legend_Build_0x510 reply;
             reply.uid = request->uid;
             replies.push_back(Reply::Of(reply));
+            // A hero already on his legend line keeps his step.
+            if (equipment.quest < kBuiltQuest) equipment.quest = kBuiltQuest;
+            hero.legendQuest(equipment.quest);
             hero.legendLvl(equipment.level);
             break;
         }

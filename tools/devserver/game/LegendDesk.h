@@ -58,6 +58,7 @@ private:
     struct Equipment {
         std::uint32_t level = 0, step = 0, refine = 0, quench = 0;
         std::uint32_t elements = 0;
+        std::uint32_t quest = 0; // the hero's legend line word
     };
     struct State {
         std::uint32_t passed = 0, used = 0, bought = 0;

@@ -32,6 +32,10 @@ constexpr RankedPlayer kPlayers[] = {
     {30007, "Huang Yueying", 1, 1, 2, 47, 511000, 54},
 };
 
+// Another player's Tor: Metal lit in this step, Fire full, the other three at 6.
+constexpr std::uint32_t kOtherTorForge = 3, kOtherTorSteps = 2;
+constexpr std::uint32_t kOtherTorElements = 6u << 4 | 6u << 8 | 10u << 12 | 6u << 16 | 1u << 20;
+
 std::uint64_t InfoWord(const RankedPlayer& player) {
     return (player.country & 0x3u) | (std::uint64_t{player.sex & 1u} << 2) |
            (std::uint64_t{player.lord & 0x7Fu} << 3) | (std::uint64_t{player.level & 0x3FFu} << 10) |
@@ -139,10 +143,16 @@ std::vector<Reply> RankDesk::OtherInfo(const Role& lord, const Bytes& body) cons
         reply.playerInfo = std::move(own);
     }
     reply.guildName("Peach Garden%");
-    for (std::uint32_t key : {101u | 2u << 8 | 120u << 16, 102u | 1u << 8 | 110u << 16, 103u | 100u << 16}) {
+    // His Tor has a legend's potential: his legend arms are unsealed.
+    for (std::uint32_t key : {101u | 2u << 8 | 120u << 16, 102u | 1u << 8 | 110u << 16, 103u | 150u << 16}) {
         PB::CommonOtherHeroInfo& hero = reply.heros.emplace_back();
         hero.idStar = key;
     }
+    // His Tor's legend arms: forged to level 3 with both steps, in refine step 1.
+    PB::CommonOtherHeroInfo& tor = reply.heros.back();
+    tor.legend = kOtherTorForge | kOtherTorSteps << 16;
+    tor.legendQuench(1u << 6);
+    tor.LegendRefine(kOtherTorElements);
     if (request->type & kGearBit) reply.separateItems = kGearStream;
     if (request->type & kHorseBit) {
         reply.horses.resize(3);

@@ -11,7 +11,10 @@
 #include "items/core/Item.h"
 #include "net/PacketManager.h"
 #include "proto/C_ActDungeon_Battle_0x962.h"
+#include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
+#include "ui/text/NumberUtil.h"
+#include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/ItemIcon.h"
 
@@ -89,9 +92,13 @@ void FireworkAvatar::InitView(const GuardLook& look, std::uint64_t battlePoints,
     Engine::GameObject* self = GetGameObject();
     if (auto* figure = self->GetComponentAt<CommonUI::UIAvatar>("avatar"); figure && !look.asset.empty())
         figure->UpdateViewlua(look.asset, look.name, 8);
-    SetLabel(self, "lblName", look.name);
+    // A player's lord has no quality: its name takes colour id 9.
+    SetLabel(self, "lblName",
+             look.quality < 0 ? Utils::StringUtils::AddColor(
+                                    look.name, Utils::ColorPalette::ColorTextById(kLordNameColour))
+                              : Utils::StringUtils::AddColor(look.name, look.quality));
     SetLabel(self, "lblBattlePoint",
-             Text(kBattlePointText) + Text(kColonText) + std::to_string(battlePoints));
+             Text(kBattlePointText) + Text(kColonText) + Utils::NumberUtil::FormatNumber(battlePoints));
     UpdateStatus(beaten);
 }
 
@@ -174,7 +181,7 @@ void FireworkFortressView::UpdateView(NodeInfo* node) {
     const FortressConfig& row = *node->fortress;
     SetLabel(self, "titleLabel", row.name());
     SetLabel(self, "ration", Text(kRationText) + std::to_string(row.rationCost()));
-    SetLabel(self, "suggest", Text(kSuggestText) + std::to_string(node->suggest));
+    SetLabel(self, "suggest", Text(kSuggestText) + Utils::NumberUtil::FormatNumber(node->suggest));
     if (auto* building = self->GetComponentAt<Engine::UISprite>("buildingRoot/building")) {
         const BuildingPlace place = BuildingOf(row.icon());
         building->spriteName = "GW_" + std::to_string(row.icon());

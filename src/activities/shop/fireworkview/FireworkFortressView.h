@@ -42,7 +42,7 @@ BuildingPlace BuildingOf(int icon);
 
 class FireworkAvatar : public Engine::CloneableComponent<FireworkAvatar, UI::MView> {
 public:
-    static constexpr int kBattlePointText = 500, kColonText = 46;
+    static constexpr int kBattlePointText = 500, kColonText = 46, kLordNameColour = 9;
 
     FireworkAvatar() = default;
     FireworkAvatar(const FireworkAvatar& other) : CloneableComponent(other) {}

@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "ui/text/Localized.h"
 #include "ui/text/TimeToString.h"
+#include "ui/util/RuleManager.h"
 
 namespace Vek::Module::HorseRacing {
 namespace {
@@ -71,6 +72,8 @@ void HRaceStartView::Awake() {
             if (service) service->SendRaceBetInfo(1);
         },
         this, "OnBetRankClick");
+    OnClick(
+        GetGameObject(), "Rule", [] { Rule::RuleManager::OpenRule(kRuleType); }, this, "OnRuleClick");
     OnClick(
         GetGameObject(), "Replay",
         [this] {

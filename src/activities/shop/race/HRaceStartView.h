@@ -46,6 +46,8 @@ std::string HorseTitle(const HorseRaceVO& horse);
 class HRaceStartView : public Engine::CloneableComponent<HRaceStartView, UI::Window> {
 public:
     static constexpr int kMenuId = 333, kCells = 6, kTitleJoinText = 430, kEndedText = 718;
+    // The race's rules in the rule table.
+    static constexpr int kRuleType = 10;
     static constexpr float kBubbleSeconds = 10.f;
 
     HRaceStartView() = default;

@@ -98,7 +98,6 @@ void ImperialShopPanelView::initData() {
     lastLevel_ = m->LordLevel();
     tabDic_ = SplitData(m->Model().imperialShopDic, lastLevel_);
     createTab();
-    resetData();
 }
 
 ImperialShopPanelView::ImperialShopPanelView() = default;
@@ -132,6 +131,8 @@ void ImperialShopPanelView::createTab() {
         button->SetActive(static_cast<std::size_t>(tab) >= levels.size() ||
                           lastLevel_ >= levels[static_cast<std::size_t>(tab)]);
     }
+    // Every opening starts on the first tab, whichever the player left it on.
+    onTabToggle(0);
 }
 
 void ImperialShopPanelView::onTabToggle(int id) {

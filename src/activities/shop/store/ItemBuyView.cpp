@@ -164,7 +164,11 @@ void ItemBuyView::mainCityShop() {
     maximum_ = BuyMaximum(restrictionNum, vo_->hadNum, ownMoney_, vo_->currentPrice);
     if (restrictionNum != 0) {
         const int left = std::max(0, restrictionNum - vo_->hadNum);
-        SetLabel("MainCityCtn/limilLabel", BuyColoured(kPale, Text(kLimitText) + " ") +
+        ShopManager* m = Manager();
+        const std::string limit = vo_->shopType != ShopManager::WesternTreasure ? Text(kLimitText)
+                                  : m->ports.keyedText ? m->ports.keyedText(kWTLimitKey)
+                                                       : std::string();
+        SetLabel("MainCityCtn/limilLabel", BuyColoured(kPale, limit + " ") +
                                                BuyColoured(kGreen, std::to_string(left)) +
                                                BuyColoured(kPale, " " + Text(kPieceText)));
     } else {

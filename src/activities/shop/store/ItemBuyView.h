@@ -28,6 +28,8 @@ public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::ItemBuyId);
     static constexpr float kFlyDelay = 0.3f;
     static constexpr int kLotText = 198, kPieceText = 470, kLimitText = 496;
+    // The western treasure names its purchase limit in a text of its own.
+    static constexpr std::string_view kWTLimitKey = "twShop";
     static constexpr int kGradeText = 467, kBattleText = 500, kAttrText = 468, kHeroTypeText = 527,
                          kPotentialText = 528, kOwnText = 472, kCountText = 46;
     static constexpr int kNoCountType = 75, kPlainTypes = 10, kNoCountItem = 20039;

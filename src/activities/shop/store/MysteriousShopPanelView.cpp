@@ -69,6 +69,8 @@ void MysteriousShopPanelView::openPanel() {
 void MysteriousShopPanelView::closePanel() {
     ShopManager* m = Manager();
     if (!m) return;
+    // A purchase's warning tip goes with the shop instead of staying over the city.
+    if (m->ports.closeMenu) m->ports.closeMenu(kWarnTipMenu);
     playExitMusic();
     if (m->ports.setStructureBubble)
         m->ports.setStructureBubble(ShopManager::kMysteriousStructure, kMenuId, "", 0);

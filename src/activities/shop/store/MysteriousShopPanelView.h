@@ -20,7 +20,7 @@ class MysteriousShopPanelView
 public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::MythMarket);
     static constexpr int kCells = 10, kRouteMenu = 122, kAutoClosedText = 414, kAutoOpenText = 415;
-    static constexpr int kFirstLine = 1, kLinesEnd = 5, kGuidedCells = 8;
+    static constexpr int kFirstLine = 1, kLinesEnd = 5, kGuidedCells = 8, kWarnTipMenu = 201;
 
     MysteriousShopPanelView();
     MysteriousShopPanelView(const MysteriousShopPanelView& other);

@@ -8,9 +8,11 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "player/account/UserData.h"
 #include "proto/S_Store_AutoBuyRes_0x174.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/ItemModel.h"
 
 #include <algorithm>
 
@@ -97,6 +99,10 @@ void PromoteView::setData() {
         show(false, true, true);
         SetLabel("refreshBtn/btnLabel", text(kTokenText));
         SetLabel("item_cost/own_order", text(kTimesText) + std::to_string(tokens));
+        const auto tokenItem = m->ports.inventoryItem ? m->ports.inventoryItem(*token) : nullptr;
+        if (auto* icon = GetGameObject()->GetComponentAt<Engine::UISprite>("item_cost/orderImage");
+            icon && tokenItem)
+            icon->spriteName = tokenItem->AssetName();
         SetLabel("numBg/numLabel", std::to_string(tokens));
     } else if (token) {
         mode_ = Mode::Gold;
@@ -122,6 +128,8 @@ void PromoteView::updateAutoBtnLabel() {
     const bool running = m && m->mstsVO().isStarAutoRefresh;
     SetLabel("autoRefreshBtn/autoRefreshLabel", Utils::Localized::Instance().Replace(std::string_view(
                                                     running ? "mysteriousShop2" : "mysteriousShop1")));
+    if (auto* face = GetGameObject()->GetComponentAt<Engine::UISprite>("autoRefreshBtn"))
+        face->spriteName = running ? kAutoRunningSprite : kAutoIdleSprite;
     ShowChild("autoMaskCollider", running);
     ShowChild("autoMaskCollider2", running);
 }

@@ -27,6 +27,9 @@ public:
                          kGoldUnitText = 349, kTokenText = 416, kTimeText = 409, kTimesText = 87;
     static constexpr int kTokenConst = 412;
     static constexpr int kNoGoldMessage = 1, kNoRefreshLeftMessage = 271, kNothingBoughtMessage = 2380;
+    // The automatic-refresh button's face while the refresh runs and while it does not.
+    static constexpr const char* kAutoRunningSprite = "T_CommonUI_ButtonBlue3";
+    static constexpr const char* kAutoIdleSprite = "T_CommonUI_ButtonRed4";
 
     PromoteView() = default;
     PromoteView(const PromoteView& other) : CloneableComponent(other) {}

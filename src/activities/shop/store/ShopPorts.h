@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vek::Module::CommonUI {
@@ -88,6 +89,8 @@ struct ShopPorts {
     Core::Hook<void(const std::string& name)> playSound{"ShopPorts.playSound"};
     Core::Hook<void(std::function<void()> call, float seconds)> delay{"ShopPorts.delay"};
     Core::Hook<std::string(int textId)> text{"ShopPorts.text"};
+    // A text the text table names by a key instead of a number.
+    Core::Hook<std::string(std::string_view key)> keyedText{"ShopPorts.keyedText"};
     Core::Hook<bool(int menuId)> canOpenMenu{"ShopPorts.canOpenMenu"};
     Core::Hook<void(int structureId, int menuId, std::string icon, int priority)> setStructureBubble{
         "ShopPorts.setStructureBubble"};

@@ -10,8 +10,10 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
+#include "ui/text/StringUtils.h"
 #include "widgets/controls/ListSupport.h"
 #include "widgets/icons/ItemModel.h"
 
@@ -219,7 +221,12 @@ void VIPPanel::UpdatePrivilegeView() {
         if (slot >= row->giftItemNums.size()) continue;
         const Core::PB::ItemNum& gift = row->giftItemNums[slot];
         const auto item = vip->ports.makeItem ? vip->ports.makeItem(gift.id()) : nullptr;
-        label((path + "/Name").c_str(), (item ? item->FullName() : "") + " x" + std::to_string(gift.num()));
+        // The slot shows the gift's picture, and its name in the item's quality colour.
+        if (auto* picture = icon->GetComponent<Engine::UISprite>(); picture && item)
+            picture->spriteName = item->AssetName();
+        label((path + "/Name").c_str(),
+              (item ? Utils::StringUtils::AddColor(item->FullName(), item->Color()) : std::string()) + " x" +
+                  std::to_string(gift.num()));
     }
     const std::uint32_t status = vip->Model().topupStatus;
     const bool claimed =

@@ -1,10 +1,13 @@
 // What the firework windows show of the model's state: a fort's marks by layer and
-// status, and a reward stage's count, claimable and claimed marks.
+// status, a reward stage's count, claimable and claimed marks, and a guard's labels.
 
 #include "activities/shop/fireworkview/FireworkFortressView.h"
 #include "activities/shop/fireworkview/FireworkRankView.h"
 #include "activities/shop/fireworkview/FireworkView.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "items/core/Item.h"
 #include "ui/text/Localized.h"
 
@@ -108,6 +111,34 @@ TEST(FireworkMarksTest, TheBuildingStandsMirroredFromItsTableAndUnknownIconsTake
     EXPECT_EQ(three.width, 250);
     EXPECT_EQ(BuildingOf(9).width, 1);
     EXPECT_EQ(BuildingOf(-1).height, 1);
+}
+
+TEST(FireworkMarksTest, AGuardsNameTakesItsQualityColourAndItsBattlePointsTheNumberFormat) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("guard");
+    for (const char* part : {"lblName", "lblBattlePoint"})
+        Engine::GameObject::Create(part, root)->AddComponent<Engine::UILabel>();
+    Engine::GameObject::Create("objBeaten", root);
+    auto* avatar = root->AddComponent<FireworkAvatar>();
+    const std::string points = Utils::Localized::Instance().Replace(FireworkAvatar::kBattlePointText) +
+                               Utils::Localized::Instance().Replace(FireworkAvatar::kColonText);
+    const struct {
+        GuardLook look;
+        std::uint64_t battlePoints;
+        std::string name, shownPoints;
+    } cases[] = {
+        {{"", "Liang", 3}, 12000, "[10AFEA]Liang[-]", points + "12000"},
+        // A player's lord has no quality: colour id 9.
+        {{"", "Lady Spark", -1}, 1500000, "[ffe11a]Lady Spark[-]", points + "150万"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.look.name);
+        avatar->InitView(c.look, c.battlePoints, false);
+        EXPECT_EQ(root->FindChild("lblName")->GetComponent<Engine::UILabel>()->text(), c.name);
+        EXPECT_EQ(root->FindChild("lblBattlePoint")->GetComponent<Engine::UILabel>()->text(), c.shownPoints);
+    }
+    Engine::Object::DestroyImmediate(root);
 }
 
 } // namespace

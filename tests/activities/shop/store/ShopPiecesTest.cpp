@@ -9,8 +9,11 @@
 #include "activities/shop/store/AutoHeroSelectCell.h"
 #include "activities/shop/store/GetSoulWayPanelView.h"
 #include "activities/shop/store/ItemBuyView.h"
+#include "activities/shop/store/MysteriousShopPanelView.h"
+#include "activities/shop/store/PromoteView.h"
 #include "activities/shop/store/ShopBasicPanelView.h"
 #include "activities/shop/store/ShopMoneyCell.h"
+#include "activities/shop/vip/VipService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
@@ -196,6 +199,60 @@ TEST_F(ShopPiecesTest, AChosenHeroGlows) {
     EXPECT_TRUE(root->FindChild("selectRoll")->ActiveSelf());
     cell->IsShow(false);
     EXPECT_EQ(effect->etype, Widgets::ColorEffectType::Normal);
+}
+
+// The refresh bar draws the token it spends and dresses the automatic-refresh button for
+// whether that refresh runs.
+TEST_F(ShopPiecesTest, TheRefreshBarShowsItsTokenAndTheAutomaticRefreshsFace) {
+    SetConst(122, {10});
+    SetConst(412, {20050, 1});
+    Vip::VipService vip;
+    vip.vipConfigSet = std::make_shared<Vip::VipConfigSet>();
+    Vip::VipConfig row;
+    row.level(0);
+    row.mysteriousShopBuyCount(5);
+    vip.vipConfigSet->Add(0, std::move(row));
+    user->Account.gold = 100;
+    GameObject* root = GameObject::Create("proView");
+    for (const char* group : {"gold_cost", "item_cost", "numBg", "autoMaskCollider", "autoMaskCollider2"})
+        GameObject::Create(group, root);
+    GameObject::Create("orderImage", root->FindChild("item_cost"))->AddComponent<Engine::UISprite>();
+    GameObject::Create("autoRefreshBtn", root)->AddComponent<Engine::UISprite>();
+    auto* bar = root->AddComponent<PromoteView>();
+    bar->manager = &manager;
+    bar->vipService = &vip;
+    const auto sprite = [root](const char* path) {
+        return root->FindChild(path)->GetComponent<Engine::UISprite>()->spriteName;
+    };
+
+    ShopFixture::held[20050] = 2;
+    bar->setData();
+    EXPECT_EQ(bar->Shown(), PromoteView::Mode::Token);
+    EXPECT_EQ(sprite("item_cost/orderImage"), "T_Gold") << "the token's own picture";
+    EXPECT_NE(std::find(asked.begin(), asked.end(), 20050), asked.end());
+
+    ShopFixture::held[20050] = 0;
+    bar->setData();
+    ASSERT_EQ(bar->Shown(), PromoteView::Mode::Gold);
+    EXPECT_EQ(sprite("autoRefreshBtn"), PromoteView::kAutoIdleSprite);
+    bar->OnClickAutoBtn();
+    EXPECT_TRUE(manager.mstsVO().isStarAutoRefresh);
+    EXPECT_EQ(sprite("autoRefreshBtn"), PromoteView::kAutoRunningSprite);
+    EXPECT_TRUE(root->FindChild("autoMaskCollider")->ActiveSelf());
+    bar->OnClickAutoBtn();
+    EXPECT_EQ(sprite("autoRefreshBtn"), PromoteView::kAutoIdleSprite);
+    Engine::Object::DestroyImmediate(root);
+}
+
+// A purchase opens the warning tip over the shop; closing the shop takes the tip with it.
+TEST_F(ShopPiecesTest, ClosingTheMysteriousShopClosesItsWarningTip) {
+    GameObject* root = GameObject::Create("MythMarket");
+    GameObject::Create("srollview", root);
+    auto* shop = root->AddComponent<MysteriousShopPanelView>();
+    shop->manager = &manager;
+    shop->OnDeferHide();
+    EXPECT_EQ(closed, std::vector<int>{MysteriousShopPanelView::kWarnTipMenu});
+    Engine::Object::DestroyImmediate(root);
 }
 
 } // namespace

@@ -217,6 +217,36 @@ TEST_F(ShopManagerTestForPanel, TheBuyWindowNamesTheGoodInItsQualityAndPlacesIts
     Engine::Object::DestroyImmediate(root);
 }
 
+TEST_F(ShopManagerTestForPanel, TheCountedBuyWindowNamesTheLimitOfItsShop) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    manager.ports.text = [](int id) { return id == 496 ? std::string("Left") : std::string("pcs"); };
+    manager.ports.keyedText = [](std::string_view key) {
+        return key == "twShop" ? std::string("Exchangeable") : std::string();
+    };
+    held[2] = 1000;
+    Engine::GameObject* root = Engine::GameObject::Create("ItemBuy");
+    Engine::GameObject* counted = Engine::GameObject::Create("MainCityCtn", root);
+    for (const char* part : {"limilLabel", "manyPriLabel"})
+        Engine::GameObject::Create(part, counted)->AddComponent<Engine::UILabel>();
+    auto* view = root->AddComponent<ItemBuyView>();
+    view->manager = &manager;
+    const struct {
+        int shopType;
+        std::string limit;
+    } cases[] = {{ShopManager::Guild, "[d7bd70]Left [-][47af2f]3[-][d7bd70] pcs[-]"},
+                 {ShopManager::WesternTreasure, "[d7bd70]Exchangeable [-][47af2f]3[-][d7bd70] pcs[-]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shopType);
+        auto good = std::make_shared<ShopVO>(Row(c.shopType, 9, 509, "2,100,100"));
+        good->maxNum = 5;
+        good->hadNum = 2;
+        view->SetGrowup(good, 0);
+        EXPECT_EQ(counted->FindChild("limilLabel")->GetComponent<Engine::UILabel>()->text(), c.limit);
+    }
+    Engine::Object::DestroyImmediate(root);
+}
+
 TEST_F(ShopManagerTestForPanel, AGuildGoodAboveTheGuildsLevelNamesTheLevelItNeeds) {
     Engine::Scene scene;
     scene.MakeActive();
@@ -308,6 +338,27 @@ TEST_F(ShopManagerTestForPanel, ALockedImperialTabSaysItsLevel) {
     EXPECT_EQ(view.tabId(), 2);
     EXPECT_TRUE(view.scrollViews[1]->ActiveSelf()) << "a locked tab leaves the shown one";
     EXPECT_EQ(shown, (std::vector<std::pair<int, std::string>>{{204, "20"}}));
+    Engine::Object::DestroyImmediate(root);
+}
+
+TEST_F(ShopManagerTestForPanel, TheImperialShopOpensOnItsFirstTabWhicheverWasLeftShown) {
+    SetConst(553, {1, 10, 20});
+    user->Account.level = 12;
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialShop");
+    for (int tab = 1; tab <= 3; ++tab)
+        Engine::GameObject::Create("scrollView" + std::to_string(tab), root)->AddComponent<Engine::UIPanel>();
+    for (int tab = 0; tab < 3; ++tab) Engine::GameObject::Create("tab" + std::to_string(tab), root);
+    auto& view = *root->AddComponent<ImperialShopPanelView>();
+    view.manager = &manager;
+    view.onTabToggle(1);
+    ASSERT_EQ(view.tabId(), 2);
+    view.initData();
+    EXPECT_EQ(view.tabId(), 1);
+    EXPECT_TRUE(view.scrollViews[0]->ActiveSelf());
+    EXPECT_FALSE(view.scrollViews[1]->ActiveSelf());
+    EXPECT_FALSE(root->FindChild("tab2")->ActiveSelf()) << "the third tab opens at level 20";
     Engine::Object::DestroyImmediate(root);
 }
 

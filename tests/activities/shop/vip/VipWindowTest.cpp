@@ -1,11 +1,15 @@
 // The VIP window's rules: which products the top-up page lists and in what order, the
-// privilege lines of a level, the red point, and the table's line form.
+// privilege lines of a level and its gift slots, the red point, and the table's line form.
 
 #include "VipTestKit.h"
 
 #include "activities/shop/vip/VIPPanel.h"
 #include "activities/shop/vip/VipCsv.h"
 #include "activities/shop/vip/VipPrivileges.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "proto/Codec.h"
 #include "ui/util/ColorUtil.h"
 
@@ -41,6 +45,35 @@ TEST_F(VipWindowTest, TopupOrderFollowsTheFlagWord) {
     EXPECT_EQ(Listed(VIPModel::kForeverCardBit, true),
               (std::vector<int>{kMonthCard, kForeverCard, kFirst3, kPack}));
     EXPECT_EQ(Listed((1u << 5) | (1u << 7)), (std::vector<int>{kMonthCard, kForeverCard, kNormal, kFirst3}));
+}
+
+TEST_F(VipWindowTest, AGiftSlotShowsTheItemsPictureAndItsNameInTheItemsColour) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    VipConfig top = Vip(4, 400);
+    Core::PB::ItemNum& gift = top.giftItemNums.emplace_back();
+    gift.id(kPack);
+    gift.num(3);
+    service.vipConfigSet->Add(4, std::move(top));
+    user->Account.vip = 4;
+    Engine::GameObject* root = Engine::GameObject::Create("VIPPanel");
+    Engine::GameObject::Create("topup_ContentContainer", root);
+    Engine::GameObject* page = Engine::GameObject::Create("privilege_CotentContainer", root);
+    Engine::GameObject* gifts = Engine::GameObject::Create("privilege_vipold1", page);
+    for (const char* slot : {"gift0", "gift1"}) {
+        Engine::GameObject* icon = Engine::GameObject::Create(slot, gifts);
+        icon->AddComponent<Engine::UISprite>()->spriteName = "T_ItemIcon_BG1";
+        Engine::GameObject::Create("Name", icon)->AddComponent<Engine::UILabel>();
+    }
+    auto* panel = root->AddComponent<VIPPanel>();
+    panel->service = &service;
+    panel->OnVIPButtonClick();
+    ASSERT_TRUE(page->ActiveSelf()) << "the header button turns to the privilege page";
+    Engine::GameObject* first = gifts->FindChild("gift0");
+    EXPECT_EQ(first->GetComponent<Engine::UISprite>()->spriteName, "icon903");
+    EXPECT_EQ(first->FindChild("Name")->GetComponent<Engine::UILabel>()->text(), "[FFFFFF]Pack(first)[-] x3");
+    EXPECT_FALSE(gifts->FindChild("gift1")->ActiveSelf()) << "one gift fills one slot";
+    Engine::Object::DestroyImmediate(root);
 }
 
 TEST(VipPrivileges, KeysReadTheColouredValueExceptForFlags) {
