@@ -154,6 +154,10 @@ TEST(OrderBuySelectViewTest, EightGoodsOnTwoLinesAndTheConfirmWaitsForTwo) {
     view->ChosenCells()[0]->OnClickItem();
     EXPECT_EQ(view->choice.selectRewardList, std::vector<int>{504});
     EXPECT_EQ(view->ChosenCells()[1]->id, 0) << "the freed slot is empty again";
+    Engine::GameObject* freed = view->ChosenCells()[1]->GetGameObject();
+    EXPECT_FALSE(freed->FindChild("icon")->ActiveSelf()) << "the removed good leaves the slot";
+    EXPECT_TRUE(freed->FindChild("emptyImage")->ActiveSelf());
+    EXPECT_TRUE(view->ChosenCells()[0]->GetGameObject()->FindChild("icon")->ActiveSelf());
     EXPECT_EQ(view->PoolCells()[0]->status, 0);
     EXPECT_FALSE(collider->Enabled());
 

@@ -1,6 +1,6 @@
 // The refine box: the take's reward list (equipment and jewels one entry per unit, capped),
-// the open-box panel's places, the lit goods of an information message and the cool-down
-// label with the box out of reach.
+// the open-box panel's places, the lit goods of an information message, the cool-down
+// label with the box out of reach, the goods' tips and the effect hidden with the view.
 
 #include "activities/timed/OpenActModel.h"
 #include "activities/timed/OpenActSignal.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/UITweener.h"
 #include "proto/S_FineTreasure_Info_0xA50.h"
 #include "tests/login/LoginTestKit.h"
+#include "widgets/controls/PressControls.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,28 @@ TEST_F(RefineBoxViewTest, AnOpenedBoxCoolsDownOutOfReach) {
     Info(0b1011, 0, 120, 1000);
     EXPECT_FALSE(timeLabel->ActiveSelf()) << "no box is left to wait for";
     EXPECT_FALSE(view->isClick()) << "an opened box refuses refines and openings";
+}
+
+TEST_F(RefineBoxViewTest, ALongPressOnAGoodShowsItsTipAndAHiddenViewHidesTheEffect) {
+    std::vector<std::pair<int, int>> tips;
+    int hidden = 0;
+    model.ports.showTips = [&](int id, int count, Engine::GameObject*, int) { tips.emplace_back(id, count); };
+    model.ports.hideTips = [&] { ++hidden; };
+    Engine::GameObject* root = view->GetGameObject();
+    Engine::GameObject* effect = Engine::GameObject::Create("effect", root);
+    Info(0b0010, 2, 0, 1000);
+    scene.RunFrame();
+
+    auto* press = root->FindChild("cells/1")->GetComponent<Module::Widgets::LongPressedHandler>();
+    ASSERT_NE(press, nullptr) << "every good takes a long press";
+    press->OnLongPressHandler();
+    press->OnPressUpHandler();
+    EXPECT_EQ(tips, (std::vector<std::pair<int, int>>{{502, 3}}));
+    EXPECT_EQ(hidden, 1);
+
+    effect->SetActive(true);
+    root->SetActive(false);
+    EXPECT_FALSE(effect->ActiveSelf()) << "the refine effect goes with the view";
 }
 
 TEST_F(RefineBoxViewTest, ABoxBeingRefinedPulsesAndCanBeOpened) {

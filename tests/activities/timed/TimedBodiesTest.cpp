@@ -609,4 +609,46 @@ TEST(ActGoodsRowTest, EachRowKindPlacesItsGoodsIcons) {
     }
 }
 
+TEST(ConveneCellTest, AnInviteRowCountsToItsTargetAndColoursItsButtonByKind) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    const struct {
+        int logic, state;
+        const char* sprite;
+        const char* colour;
+        const char* progress;
+        bool pressable;
+    } cases[] = {
+        {1, kClaimable, "T_CommonUI_ButtonRed4", "ffffff", "1/10", true},
+        {1, kNotReached, "T_CommonUI_ButtonRed4", "c2b599", "0/10", false},
+        {11, kNotReached, "T_CommonUI_ButtonBlue3", "d7bd70", "0/10", true},
+        {32, kNotReached, "T_CommonUI_ButtonBlue3", "d7bd70", "0/10", true},
+        {18, kNotReached, "T_CommonUI_ButtonBlue3", "ffffff", "0/10", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "logic " << c.logic << " state " << c.state);
+        auto row = std::make_shared<OpenActConfigVO>();
+        row->id = 670;
+        row->serialId = 1;
+        row->typeId = c.logic;
+        row->get_condition = 10;
+        // A progress kind of its own does not change an invite row's count.
+        row->listProType = 1;
+        GameObject* root = GameObject::Create("invite");
+        GameObject* btn = GameObject::Create("btn", root);
+        btn->AddComponent<Engine::UISprite>();
+        btn->AddComponent<Engine::UICollider>();
+        GameObject::Create("Label", btn)->AddComponent<Engine::UILabel>();
+        GameObject::Create("progress_label", root)->AddComponent<Engine::UILabel>();
+        auto* cell = root->AddComponent<ConveneCell>();
+        cell->setData(row, c.state);
+        EXPECT_EQ(btn->GetComponent<Engine::UISprite>()->spriteName, c.sprite);
+        EXPECT_EQ(btn->FindChild("Label")->GetComponent<Engine::UILabel>()->color,
+                  Engine::Color::ParseHex(c.colour).value());
+        EXPECT_EQ(root->FindChild("progress_label")->GetComponent<Engine::UILabel>()->text(), c.progress);
+        EXPECT_EQ(btn->GetComponent<Engine::UICollider>()->Enabled(), c.pressable);
+        Engine::Object::DestroyImmediate(root);
+    }
+}
+
 } // namespace

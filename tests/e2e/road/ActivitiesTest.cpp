@@ -130,7 +130,8 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
     const std::string sevenDayShot = kBuild + "/tests/e2e/road/timed-activity-seven-day.png";
     const std::string recruitShot = kBuild + "/tests/e2e/road/timed-activity-recruit.png";
     const std::string pollShot = kBuild + "/tests/e2e/road/timed-activity-hero-poll.png";
-    for (const std::string& shot : {claimShot, codeShot, sevenDayShot, recruitShot, pollShot})
+    const std::string inviteShot = kBuild + "/tests/e2e/road/timed-activity-invite.png";
+    for (const std::string& shot : {claimShot, codeShot, sevenDayShot, recruitShot, pollShot, inviteShot})
         std::filesystem::remove(shot);
     // The level rush is the first tab; its first cell is reached, the gift code is the second tab.
     const std::string window = "OpenActivity/";
@@ -211,6 +212,14 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
                         "expect-text " +
                         window +
                         "Factory/conveneView/CodeLabel INV-demo\n"
+                        // The invitation not made yet greys its button and counts none of one.
+                        "expect-text " +
+                        window +
+                        "Factory/conveneView/Grid/0/progress_label 0/1\n"
+                        "wait 0.3\n"
+                        "screenshot " +
+                        inviteShot +
+                        "\n"
                         "click " +
                         window +
                         "Tabs/Grid/6\n"
@@ -273,6 +282,7 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
     EXPECT_EQ(peers.game.Count(0x945), 1u) << "the recruit" << run.output;
     EXPECT_TRUE(std::filesystem::exists(recruitShot)) << run.output;
     EXPECT_TRUE(std::filesystem::exists(pollShot)) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(inviteShot)) << run.output;
     EXPECT_EQ(peers.game.Count(0x2C), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x949), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x96E), 1u) << run.output;

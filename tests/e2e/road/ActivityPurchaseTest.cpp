@@ -125,10 +125,12 @@ TEST_F(ActivityPurchaseTest, AFestivalExchangeIsMadeThroughItsQuantityWindow) {
 
 TEST_F(ActivityPurchaseTest, AnOrderedPackIsChosenThenBought) {
     const std::string shot = FreshShot(kHere + "/timed-activity-order-buy.png");
+    const std::string choiceShot = FreshShot(kHere + "/timed-activity-order-choice.png");
     const std::string window = "OpenActivity/";
     const std::string tab = window + "Tabs/Grid/" + kOrderBuyTab;
     const std::string row = window + "Factory/orderBuyView/rowParent/0/";
-    // The first pack has two slots: bread and iron ore are chosen from its pool of eight.
+    // The first pack has two slots: bread and iron ore are chosen from its pool of eight; a
+    // third good finds no room, and bread taken back out of the chosen row frees its slot.
     const ClientRun run = PlayInActivities(
         "order-buy", "click " + tab +
                          "\n"
@@ -141,6 +143,14 @@ TEST_F(ActivityPurchaseTest, AnOrderedPackIsChosenThenBought) {
                          "click OrderBuySelect/poolParent/0\n"
                          "click OrderBuySelect/poolParent/3\n"
                          "click OrderBuySelect/poolParent/5\n"
+                         "click OrderBuySelect/chosenParent/0\n"
+                         "expect-shown OrderBuySelect/chosenParent/1/emptyImage\n"
+                         "expect-gone OrderBuySelect/chosenParent/1/icon\n"
+                         "wait 0.3\n"
+                         "screenshot " +
+                         choiceShot +
+                         "\n"
+                         "click OrderBuySelect/poolParent/0\n"
                          "click OrderBuySelect/confirmBtn\n"
                          "expect-gone OrderBuySelect\n"
                          "click " +
@@ -160,7 +170,9 @@ TEST_F(ActivityPurchaseTest, AnOrderedPackIsChosenThenBought) {
     EXPECT_EQ(peers.game.Count(0x955), 2u) << run.output;
     EXPECT_EQ(peers.game.Count(0x943), 2u) << run.output;
     EXPECT_NE(run.output.find("SimSDK pays for"), std::string::npos) << run.output;
-    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    for (const std::string& picture : {shot, choiceShot})
+        EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
+            << run.output;
 }
 
 TEST_F(ActivityPurchaseTest, ALimitShopGoodIsBoughtAndSoldOut) {

@@ -67,7 +67,8 @@ const std::map<std::uint32_t, std::vector<std::uint64_t>> kCellRewards{
     {71002, {ItemWord(4, 10)}},
     {72001, {ItemWord(2, 6000), ItemWord(4, 30)}},
     {82001, {ItemWord(2, 3000), ItemWord(501, 1)}},
-    {82002, {ItemWord(4, 10)}}};
+    {82002, {ItemWord(4, 10)}},
+    {87001, {ItemWord(2, 3000)}}};
 const std::vector<std::uint64_t> kGiftCodeRewards{ItemWord(2, 8888), ItemWord(502, 2)};
 const std::vector<std::uint64_t> kPollRewards{ItemWord(4, 5)};
 constexpr std::uint32_t kPollHeroes = 3, kVoteWeight = 1;
@@ -177,6 +178,14 @@ TimedActivityDesk::State& TimedActivityDesk::Of(const std::string& user) {
                                     .progress = {Progress(1, 0), Progress(2, 1)},
                                     .cells = {kNotReached, kNotReached},
                                     .groupBuy = {GroupWord(28, 0), GroupWord(40, 1)}});
+        // The returning player: the first tier's points are reached, the two above not yet.
+        state.activities.push_back({.id = kRegress,
+                                    .state = 1,
+                                    .progress = {Progress(0, kRegressPoints)},
+                                    .cells = {kClaimable, kNotReached, kNotReached}});
+        // The questionnaire, the VIP gift and the warm-up page: pages without cells.
+        for (const std::uint32_t page : {kQuestionnaire, kVipGift, kWarmUp})
+            state.activities.push_back({.id = page, .state = 1});
     }
     return state;
 }
@@ -202,6 +211,7 @@ Reply TimedActivityDesk::List(const std::string& user, std::uint32_t now) {
     for (const Activity& activity : Of(user).activities) list.activityInfo.push_back(Record(activity, now));
     list.param1(15000);
     list.param2(3);
+    list.para(now + kVipGiftSeconds);
     return Reply::Of(list);
 }
 

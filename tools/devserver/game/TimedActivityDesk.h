@@ -25,7 +25,8 @@ public:
                                    kBigGift = 720, kCashBag = 730, kCashRecharge = 740, kMonthCard = 750,
                                    kGroupBuy = 760, kTurntable = 770, kRefineBox = 780, kFestival = 790,
                                    kOrderBuy = 800, kLimitShop = 810, kFirstFight = 820, kBindPhone = 830,
-                                   kAuthenticate = 840, kContact = 850, kAddCharge = 860;
+                                   kAuthenticate = 840, kContact = 850, kAddCharge = 860, kRegress = 870,
+                                   kQuestionnaire = 880, kVipGift = 890, kWarmUp = 900;
     // The code the demo's text message carries to every phone.
     static constexpr const char* kPhoneCode = "123456";
     // Refines one player may make on a box.
@@ -37,6 +38,8 @@ public:
     static constexpr const char* kUsedGiftCode = "USED";
     static constexpr std::size_t kTurntableEntry = 21;
     static constexpr std::uint32_t kDemoTurns = 2, kDemoGoldTurns = 1;
+    // The returning player's points, and how long the VIP gift still runs after a listing.
+    static constexpr std::uint32_t kRegressPoints = 200, kVipGiftSeconds = 2 * 86400 + 3600;
 
     // The activity list (pushed after the login and answered to 0x940).
     Reply List(const std::string& user, std::uint32_t now);

@@ -7,7 +7,9 @@
 #include "activities/timed/OpenActModel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 
@@ -22,6 +24,11 @@ constexpr int kGoToText = 237, kShareText = 346;
 // The claim button's red and the grey of a cell not reached yet.
 constexpr Engine::Color kClaimColour{0.69f, 0.23f, 0.16f, 1.f}, kItemGreyColour{0.43f, 0.43f, 0.43f, 1.f};
 constexpr float kCellIconStep = 85.f, kCellIconX = -205.f, kCellIconY = -17.f, kCellIconScale = 1.1f;
+// An invite row's button: red to claim, blue where a row not reached leads elsewhere; its
+// text's colour ids.
+constexpr const char* kClaimSprite = "T_CommonUI_ButtonRed4";
+constexpr const char* kLeadSprite = "T_CommonUI_ButtonBlue3";
+constexpr int kClaimColourId = 0, kGoToColourId = 3, kWaitColourId = 8;
 
 // The cell's count: a single word counts for every cell, else the last word of the serial.
 int ProgressOf(const std::vector<std::uint32_t>& words, int serial, int fallback) {
@@ -73,6 +80,42 @@ OpenActItemLook LookOf(const OpenActConfigVO& row, int state, const std::vector<
     return look;
 }
 
+OpenActItemLook ConveneLookOf(const OpenActConfigVO& row, int state,
+                              const std::vector<std::uint32_t>& progressList, int serial) {
+    OpenActItemLook look;
+    look.sprite = kClaimSprite;
+    look.captionColour = kClaimColourId;
+    int fallback = 0;
+    switch (state) {
+        case kClaimable:
+            look.button = look.pressable = true;
+            fallback = 1;
+            break;
+        case kNotReached:
+            look.button = true;
+            if (row.typeId == kMenuLogic || row.typeId == kPageLogic) {
+                look.caption = kGoToText;
+                look.captionColour = kGoToColourId;
+            } else if (row.typeId == kShareLogic) {
+                look.caption = kShareText;
+            } else {
+                look.captionColour = kWaitColourId;
+            }
+            look.pressable = look.caption != kClaimCaption;
+            if (look.pressable) look.sprite = kLeadSprite;
+            break;
+        case kClaimed:
+            look.received = true;
+            fallback = 1;
+            break;
+        default:
+            look.expired = true;
+    }
+    look.progress =
+        std::to_string(ProgressOf(progressList, serial, fallback)) + "/" + std::to_string(row.get_condition);
+    return look;
+}
+
 void OpenActItem::Awake() {
     RowView::OnClick(
         GetGameObject(), "btn", [this] { ReceiveGoodsClick(); }, this, "ReceiveGoodsClick");
@@ -121,9 +164,14 @@ void OpenActItem::updateData() {
             words = &it->second->progressList;
     const LordValues lord =
         model ? LordValues{model->ports.lordLevel(), model->ports.battlePoints()} : LordValues{};
-    const OpenActItemLook look = LookOf(*configVO, state, *words, serial, lord);
+    const OpenActItemLook look = Look(*words, serial, lord);
     RowView::SetText(self, "condition_label", configVO->condition_content);
     RowView::SetText(self, "btn/Label", Utils::Localized::Instance().Replace(look.caption));
+    if (!look.sprite.empty()) RowView::SetSprite(self, "btn", look.sprite);
+    if (Engine::GameObject* caption = look.captionColour ? RowView::Find(self, "btn/Label") : nullptr)
+        if (auto* label = caption->GetComponent<Engine::UILabel>())
+            label->color = Engine::Color::ParseHex(Utils::ColorPalette::ColorTextById(*look.captionColour))
+                               .value_or(label->color);
     setBtnVisible(look.button);
     // A cell that cannot be claimed yet is greyed and takes no press.
     if (Engine::GameObject* button = RowView::Find(self, "btn")) {
@@ -134,6 +182,11 @@ void OpenActItem::updateData() {
     RowView::SetShown(self, "received", look.received);
     RowView::SetShown(self, "Expired", look.expired);
     RowView::SetText(self, "progress_label", look.progress);
+}
+
+OpenActItemLook OpenActItem::Look(const std::vector<std::uint32_t>& progressList, int serial,
+                                  const LordValues& lord) const {
+    return LookOf(*configVO, state, progressList, serial, lord);
 }
 
 void OpenActItem::setBtnVisible(bool visible) { RowView::SetShown(GetGameObject(), "btn", visible); }
@@ -200,6 +253,11 @@ void OpenActOneAwardItem::setScale(Engine::GameObject* icon) {
 
 void ConveneCell::setPosition(Engine::GameObject* icon, int n) {
     icon->SetLocalPosition({kIconStep * static_cast<float>(n - 1) + kIconX, kIconY, 1.f});
+}
+
+OpenActItemLook ConveneCell::Look(const std::vector<std::uint32_t>& progressList, int serial,
+                                  const LordValues&) const {
+    return ConveneLookOf(*configVO, state, progressList, serial);
 }
 
 void ConveneCell::ReceiveGoodsClick() {

@@ -6,7 +6,9 @@
 #include "activities/timed/OpenActVO.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Vek::Module::Activity {
 
@@ -18,6 +20,9 @@ struct OpenActItemLook {
     // The claim button's text id.
     int caption = kClaimCaption;
     std::string progress;
+    // The button's sprite and its text's colour id, where the row kind names them.
+    std::string sprite;
+    std::optional<int> captionColour;
 };
 struct LordValues {
     int level = 0;
@@ -26,6 +31,10 @@ struct LordValues {
 // `progressList` is the activity's progress words; `serial` the cell's serial for progress.
 OpenActItemLook LookOf(const OpenActConfigVO& row, int state, const std::vector<std::uint32_t>& progressList,
                        int serial, const LordValues& lord);
+// An invite reward row: its count against its target whatever the row's progress kind, and
+// the button's sprite and text colour by state and kind.
+OpenActItemLook ConveneLookOf(const OpenActConfigVO& row, int state,
+                              const std::vector<std::uint32_t>& progressList, int serial);
 
 class OpenActItem : public Engine::CloneableComponent<OpenActItem> {
 public:
@@ -42,6 +51,9 @@ public:
 
 protected:
     void Awake() override;
+    // What the row shows for its state and the activity's progress words.
+    virtual OpenActItemLook Look(const std::vector<std::uint32_t>& progressList, int serial,
+                                 const LordValues& lord) const;
     // Where the n-th goods icon (from 1) stands and how large it is.
     virtual void setPosition(Engine::GameObject* icon, int n);
     virtual void setScale(Engine::GameObject* icon);
@@ -81,6 +93,8 @@ public:
     std::string_view TypeName() const override { return "ConveneCell"; }
 
 protected:
+    OpenActItemLook Look(const std::vector<std::uint32_t>& progressList, int serial,
+                         const LordValues& lord) const override;
     void setPosition(Engine::GameObject* icon, int n) override;
 };
 

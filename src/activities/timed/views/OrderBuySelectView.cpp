@@ -53,7 +53,9 @@ void OrderBuyItemCell::setData(int itemId, int itemCount, int itemStatus, int it
     Engine::GameObject* emptyImage = RowView::Find(self, "emptyImage");
     if (!icon || !emptyImage || !RowView::Find(self, "chosenMark") || !RowView::Find(self, "deleteMark"))
         return;
-    if (auto* sprite = icon->GetComponent<Engine::UISprite>()) {
+    // The icon's picture is the good's.
+    Engine::GameObject* picture = RowView::Find(icon, "Image");
+    if (auto* sprite = picture ? picture->GetComponent<Engine::UISprite>() : nullptr) {
         sprite->width(kIconSize);
         sprite->height(kIconSize);
     }
@@ -61,13 +63,13 @@ void OrderBuyItemCell::setData(int itemId, int itemCount, int itemStatus, int it
     RowView::SetShown(emptyImage, id == 0);
     RowView::SetShown(self, "chosenMark", id != 0 && chosen && side == OrderChoice::kPoolSide);
     RowView::SetShown(self, "deleteMark", id != 0 && chosen && side == OrderChoice::kChosenSide);
-    auto* good = icon->GetComponent<ItemIconNum>();
-    if (id != 0) {
-        if (good) good->SetData(Inventory::ItemNum::Create(id, count));
-        RowView::SetShown(icon, true);
-    } else {
-        RowView::SetSprite(self, "icon", kEmptySprite);
+    // An empty slot hides the good it may have held and shows the empty background.
+    RowView::SetShown(icon, id != 0);
+    if (id == 0) {
+        RowView::SetSprite(self, "emptyImage", kEmptySprite);
+        return;
     }
+    if (auto* good = icon->GetComponent<ItemIconNum>()) good->SetData(Inventory::ItemNum::Create(id, count));
 }
 
 void OrderBuyItemCell::OnClickItem() {

@@ -158,6 +158,41 @@ void RefineBoxView::Start() {
             tips->actionClose = [this] { OnTipClose(); };
         }
     RowView::SetShown(GetGameObject(), "tips", false);
+    FollowPresses();
+}
+
+void RefineBoxView::OnDisable() { RowView::SetShown(GetGameObject(), "effect", false); }
+
+void RefineBoxView::FollowPresses() {
+    Engine::GameObject* cells = RowView::Find(GetGameObject(), "cells");
+    if (!cells) return;
+    for (Engine::GameObject* object : cells->Children()) {
+        auto* cell = object->GetComponent<RefineBoxCell>();
+        if (!cell) continue;
+        auto* press = object->GetComponent<Widgets::LongPressedHandler>();
+        if (!press) press = object->AddComponent<Widgets::LongPressedHandler>();
+        presses_.emplace_back(press);
+        press->OnLongPressHandler = [cell] {
+            const std::uint64_t word = cell->vo.uItem;
+            if (OpenActModel* model = OpenActModel::instance; model && ItemIdOf(word) != 0)
+                model->ports.showTips(ItemIdOf(word),
+                                      static_cast<int>(std::min<std::uint64_t>(CountOf(word), INT32_MAX)),
+                                      cell->GetGameObject(), 0);
+        };
+        press->OnPressUpHandler = [] {
+            if (OpenActModel* model = OpenActModel::instance) model->ports.hideTips();
+        };
+    }
+}
+
+void RefineBoxView::UnfollowPresses() {
+    // The cells may go before the view: only those still alive are told.
+    for (const Engine::Ref<Widgets::LongPressedHandler>& ref : presses_)
+        if (Widgets::LongPressedHandler* press = ref.Get()) {
+            press->OnLongPressHandler = nullptr;
+            press->OnPressUpHandler = nullptr;
+        }
+    presses_.clear();
 }
 
 void RefineBoxView::OnTipOpen() {
@@ -302,6 +337,7 @@ void RefineBoxView::OnCountDown() {
 }
 
 void RefineBoxView::OnDestroy() {
+    UnfollowPresses();
     for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     const OpenActModel* model = OpenActModel::instance;

@@ -7,6 +7,7 @@
 #include "activities/timed/OpenActModel.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "widgets/controls/PressControls.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,7 +27,7 @@ constexpr float RefineTipX(int b, int a) { return static_cast<float>(75 * b + 35
 // Cool-down seconds left: the sent cool-down from when it arrived, 32-bit signed.
 int RefineCooldownLeft(const RefineBoxVO& box, std::uint32_t now);
 
-// One good of the box: "image", "countLabel", "got", "bg1", "bg2".
+// One good of the box: "image", "countLabel", "got", "bg1", "bg2"; the cell is its press area.
 class RefineBoxCell : public Engine::CloneableComponent<RefineBoxCell> {
 public:
     RefineBoxVOVO vo;
@@ -85,14 +86,20 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Hiding the view also hides the refine effect.
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void Refine();
     bool SkipConfirm() const;
+    // A long press on a good shows its item tip until released.
+    void FollowPresses();
+    void UnfollowPresses();
 
     std::vector<Engine::Subscription> listeners_;
     std::optional<Engine::ListenerId> tick_;
+    std::vector<Engine::Ref<Widgets::LongPressedHandler>> presses_;
 };
 
 } // namespace Vek::Module::Activity

@@ -90,6 +90,7 @@ void VipGiftView::Start() {
         for (Engine::GameObject* child : goods->Children()) Engine::Object::DestroyImmediate(child);
         for (std::size_t i = 0; i < config->items.size(); ++i) {
             Engine::GameObject* copy = Engine::Object::Instantiate(*icon, goods);
+            copy->SetName(std::to_string(i));
             copy->SetActive(true);
             copy->SetLocalPosition({kGoodX + kGoodStep * static_cast<float>(i), 0.f, 0.f});
             copy->SetLocalScale({kGoodScale, kGoodScale, kGoodScale});
