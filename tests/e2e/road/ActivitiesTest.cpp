@@ -124,6 +124,27 @@ TEST_F(ActivitiesTest, TheSignInWindowSignsInToday) {
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+TEST_F(ActivitiesTest, TheQuestAdviceSignInAndDailyWindowsCloseByTheirCloseControl) {
+    const std::pair<const char*, const char*> windows[] = {
+        {"QuestPanel", "click Menu66\n"},
+        {"AdvicePanel", "click Menu202\n"},
+        {"RegisterView", "click Menu97\n"},
+        {"DailyView", "click Menu88\n"},
+    };
+    std::string steps = "wait-state 17\nwait 1\n";
+    std::vector<std::string> shots;
+    for (const auto& [window, route] : windows) {
+        shots.push_back(kBuild + "/tests/e2e/road/close-" + window + ".png");
+        steps += OpenPictureAndClose(route, window, shots.back());
+    }
+    const std::string script = WriteScript("activity-close", steps);
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "activity-close");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const std::string& shot : shots)
+        EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << shot;
+}
+
 TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
     const std::string claimShot = kBuild + "/tests/e2e/road/timed-activity-claim.png";
     const std::string codeShot = kBuild + "/tests/e2e/road/timed-activity-gift-code.png";

@@ -208,5 +208,37 @@ TEST_F(ShopTest, HeroesAreChosenForTheAutomaticBuying) {
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+TEST_F(ShopTest, EveryShopClosesByItsCloseControl) {
+    struct Shop {
+        const char* window;
+        std::string route;
+    };
+    const Shop shops[] = {
+        {"MysteriousShop", "click ImperialCity/Map/StructureContainer/13/Image\n"},
+        {"HoroscopeShop",
+         "click ImperialCity/Map/StructureContainer/16/Image\n"
+         "click ImperialCity/OptionView/Cells/150\n"},
+        {"ImperialShop",
+         "click ImperialCity/Map/StructureContainer/0/Image\n"
+         "click ImperialCity/OptionView/Cells/149\n"},
+        {"WTShop", "click Menu1251\n"},
+        // Last: the guild shop opens from the camp map, which stays behind it.
+        {"GuildShop",
+         kToGuildCampMap + "wait 1.5\nclick GuildWarMain/map/GWMapContainer/GWCities/City4/btn\n"},
+    };
+    std::string steps = "wait-state 17\nwait 1\n";
+    std::vector<std::string> shots;
+    for (const Shop& shop : shops) {
+        shots.push_back(kBuild + "/tests/e2e/road/close-" + shop.window + ".png");
+        steps += OpenPictureAndClose(shop.route, shop.window, shots.back());
+    }
+    const std::string script = WriteScript("shop-close", steps);
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "shop-close");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const std::string& shot : shots)
+        EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << shot;
+}
+
 } // namespace
 } // namespace Vek::DevServer
