@@ -209,6 +209,9 @@ TEST_F(ShopTest, HeroesAreChosenForTheAutomaticBuying) {
 }
 
 TEST_F(ShopTest, EveryShopClosesByItsCloseControl) {
+    // Every route starts in play; the camp map's route brings its own way into play.
+    const std::string intoPlay = "wait-state 17\nwait 1\n";
+    ASSERT_EQ(kToGuildCampMap.rfind(intoPlay, 0), 0u);
     struct Shop {
         const char* window;
         std::string route;
@@ -223,10 +226,10 @@ TEST_F(ShopTest, EveryShopClosesByItsCloseControl) {
          "click ImperialCity/OptionView/Cells/149\n"},
         {"WTShop", "click Menu1251\n"},
         // Last: the guild shop opens from the camp map, which stays behind it.
-        {"GuildShop",
-         kToGuildCampMap + "wait 1.5\nclick GuildWarMain/map/GWMapContainer/GWCities/City4/btn\n"},
+        {"GuildShop", kToGuildCampMap.substr(intoPlay.size()) +
+                          "wait 1.5\nclick GuildWarMain/map/GWMapContainer/GWCities/City4/btn\n"},
     };
-    std::string steps = "wait-state 17\nwait 1\n";
+    std::string steps = intoPlay;
     std::vector<std::string> shots;
     for (const Shop& shop : shops) {
         shots.push_back(kBuild + "/tests/e2e/road/close-" + shop.window + ".png");
