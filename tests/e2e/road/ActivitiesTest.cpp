@@ -3,7 +3,8 @@
 // claimed and its rewards show, and a finger pulls the main list up to its last quest,
 // whose button then leads to the item's sources; the advice button opens the guide, whose section
 // shows its entries with their pictures; the sign-in button opens the calendar, today's cell
-// signs in and the day's reward shows;
+// signs in and the day's reward shows; the quest, advice, sign-in and daily windows are each
+// left by their close control;
 // the activity button opens the timed activities, a reached cell is claimed and a gift
 // code is exchanged, each showing its rewards, the seven-day login's reached day is
 // claimed, a treasure box is bought through its window, the invite tab shows the own

@@ -5,7 +5,7 @@
 // the buy window with the warning tip naming it, a free refresh dealing new goods, and the
 // hero-soul button of the mysterious shop leading the demo lord, of the level that opens the
 // automatic buying, to its settings and their hero choice (lower lords it leads to the route
-// of hero souls).
+// of hero souls); every shop, and the route of hero souls, is left by its close control.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -241,6 +241,21 @@ TEST_F(ShopTest, EveryShopClosesByItsCloseControl) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const std::string& shot : shots)
         EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << shot;
+}
+
+TEST_F(ShopTest, ALowLordsHeroSoulRouteClosesByItsCloseControl) {
+    // A new lord, below the level that opens the automatic buying: the hero-soul button leads
+    // to the route window.
+    const std::string shot = kBuild + "/tests/e2e/road/close-GetSoulWay.png";
+    const std::string script =
+        WriteScript("soul-route-close",
+                    "wait-state 17\nwait 1\nclick ImperialCity/Map/StructureContainer/13/Image\n" +
+                        OpenPictureAndClose("click MysteriousShop/heroSoulBtn\n", "GetSoulWay", shot));
+    const ClientRun run =
+        RunClient(peers, "--user seeker --role-name Seeker --script " + script + " --until-state 17",
+                  "soul-route-close");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 } // namespace
