@@ -46,6 +46,11 @@ TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
              "screenshot " + fortShot,
              std::string("click FireworkFortress/closeBtn"),
              std::string("wait 0.5"),
+             // The reused fortress window asks for a second fortress's guards once.
+             "click " + forts + "2",
+             std::string("expect-text FireworkFortress/titleLabel Spark Tower"),
+             std::string("click FireworkFortress/closeBtn"),
+             std::string("wait 0.5"),
              std::string("click Firework/ui/rankBtn"),
              std::string(
                  "expect-text FireworkRank/proxylist/Grid/row0/itemTemplate/content Lord Ember 已通关"),
@@ -69,7 +74,7 @@ TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
         peers, "--user demo --script " + WriteScript("firework", steps) + " --until-state 17", "firework");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GE(peers.game.Count(0x963), 1u) << "the passer list is asked for";
-    EXPECT_EQ(peers.game.Count(0x960), 1u) << "the fortress's guards are asked for once";
+    EXPECT_EQ(peers.game.Count(0x960), 2u) << "each fortress's guards are asked for once";
     for (const std::string& shot : {mapShot, fortShot, rankShot, tipShot})
         EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }

@@ -118,14 +118,12 @@ FireworkFortressView::~FireworkFortressView() = default;
 void FireworkFortressView::Awake() {
     Engine::UIEventListener::BindClicks(GetGameObject(), this, {{"closeBtn", [this] { Hide(); }}});
     OnSetParameters.Add([this] { OnSetParam(); });
-    OnDeferShow.Add([this] {
-        ReadFortId();
-        if (FireworkModel* model = Model()) {
-            mediator_ = std::make_unique<FireworkFortressMediator>(*this, *model);
-            if (fortId_ >= 0) model->RequestFortress(fortId_);
-        }
-    });
-    OnDeferHide.Add([this] { mediator_.reset(); });
+    // The window follows its fortress from its making to its end; each opening asks for its
+    // fortress once, through its new parameters.
+    FireworkModel* model = Model();
+    if (model) mediator_ = std::make_unique<FireworkFortressMediator>(*this, *model);
+    ReadFortId();
+    if (model && fortId_ >= 0) model->RequestFortress(fortId_);
     initialized_ = true;
     Window::Awake();
 }
@@ -176,7 +174,6 @@ Engine::GameObject* FireworkFortressView::IconAt(std::size_t k) {
 
 void FireworkFortressView::UpdateView(NodeInfo* node) {
     if (!node || !node->fortress || node->nodeId != fortId_) return;
-    info_ = node;
     Engine::GameObject* self = GetGameObject();
     const FortressConfig& row = *node->fortress;
     SetLabel(self, "titleLabel", row.name());
@@ -221,9 +218,11 @@ void FireworkFortressView::OnClickAvatar(const FireworkAvatar* avatar) {
     std::size_t k = 0;
     while (k < avatars_.size() && avatars_[k].Get() != avatar) ++k;
     FireworkModel* model = Model();
-    if (k == avatars_.size() || !model || !info_) return;
+    // The model's node of the shown fortress: its list is rebuilt on every progress report.
+    const NodeInfo* info = model ? model->GetFortress(fortId_) : nullptr;
+    if (k == avatars_.size() || !info) return;
     const ItemPtr rations = model->ports.rationItem ? model->ports.rationItem() : nullptr;
-    if (const int refusal = FightRefusal(*info_, k, rations)) {
+    if (const int refusal = FightRefusal(*info, k, rations)) {
         if (model->ports.showSysmsg) model->ports.showSysmsg(refusal);
         return;
     }

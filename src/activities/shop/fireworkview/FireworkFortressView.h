@@ -73,7 +73,6 @@ public:
     void UpdateView(NodeInfo* node);
     void UpdateStatus(NodeInfo* node);
     void OnClickAvatar(const FireworkAvatar* avatar);
-    int FortId() const { return fortId_; }
 
 protected:
     void Awake() override;
@@ -87,7 +86,6 @@ private:
 
     int fortId_ = -1;
     bool initialized_ = false;
-    const NodeInfo* info_ = nullptr;
     std::vector<Engine::Ref<FireworkAvatar>> avatars_;
     std::vector<Engine::Ref<Engine::GameObject>> icons_;
     std::unique_ptr<FireworkFortressMediator> mediator_;

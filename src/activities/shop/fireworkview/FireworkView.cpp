@@ -196,8 +196,14 @@ void FireworkView::UpdateMole() {
 }
 
 void FireworkView::RefreshMap() {
+    // The model rebuilds its nodes on every opening and progress report: each fort takes its
+    // node afresh.
+    FireworkModel* model = Model();
     for (const Engine::Ref<FireworkFort>& fort : forts_)
-        if (FireworkFort* shown = fort.Get()) shown->Refresh();
+        if (FireworkFort* shown = fort.Get()) {
+            shown->data = model ? model->GetFortress(shown->fortId) : nullptr;
+            shown->Refresh();
+        }
 }
 
 void FireworkView::OnClickFortress(int nodeId) {

@@ -37,6 +37,7 @@ public:
     std::function<void(int nodeId)> clickHandler;
     // A drag that starts on the fort moves the map under it.
     std::function<void(Engine::Vector2 delta)> OnDragFortress;
+    // The node last shown; the map window renews it before every refresh.
     const NodeInfo* data = nullptr;
 
     using UI::MView::Init; // the view's own set-up stays reachable beside the fort's

@@ -41,9 +41,11 @@ void HRBetItem::SetData(int row, const HRBetVO& bet, const HorseRaceVO* horse) {
         back->spriteName = "T_CommonUI_List_ItemBg" + std::to_string(iconIndex);
         back->width(row < kPodiumRows ? kPodiumWidth : kOtherWidth);
     }
-    if (Engine::UISprite* rank = Sprite(self, "Rank"))
+    if (Engine::UISprite* rank = Sprite(self, "Rank")) {
         rank->spriteName =
             (row < kPodiumRows ? "T_TrialRank_Rank" : "T_TrialRank_Number") + std::to_string(row + 1);
+        rank->MakePixelPerfect(); // medals and numbers differ in size
+    }
     // A lane without a horse shows nothing.
     SetShown(self, "Name", horse != nullptr);
     SetShown(self, "Count", horse != nullptr);
