@@ -79,5 +79,48 @@ TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
         EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+// The fight road: a touch on a standing guard starts its battle; the won battle clears the
+// fortress, whose rewards wait for the battle's end, and the map then shows the fortress beaten
+// and its neighbour attackable.
+TEST_F(FireworkRoadTest, AWonFightClearsTheFortressAndItsRewardsFollowTheBattle) {
+    const std::string rewardShot = kBuild + "/tests/e2e/road/firework-fight-reward.png";
+    const std::string clearedShot = kBuild + "/tests/e2e/road/firework-cleared-map.png";
+    for (const std::string& shot : {rewardShot, clearedShot}) std::filesystem::remove(shot);
+    const std::string forts = "Firework/panel/mapcontain/forts/";
+    std::string steps;
+    for (const std::string& step : {
+             std::string("wait-state 17"),
+             std::string("wait 1"),
+             std::string("tap ImperialCity/Map/StructureContainer/7/Image"),
+             std::string("wait 0.5"),
+             std::string("tap ImperialCity/OptionView/Cells/250"),
+             "expect-shown " + forts + "1/objavailable",
+             "click " + forts + "1",
+             std::string("expect-text FireworkFortress/titleLabel Cinder Wall"),
+             std::string("click FireworkFortress/avatarContain/guard0"),
+             std::string("expect-shown BattleUI/Wave"),
+             std::string("expect-shown BattleResult/Close"),
+             std::string("click BattleResult/Close"),
+             std::string("expect-shown TrialRewardList/btnConfirm"),
+             std::string("wait 0.5"),
+             "screenshot " + rewardShot,
+             std::string("click TrialRewardList/btnConfirm"),
+             std::string("expect-gone TrialRewardList"),
+             "expect-shown " + forts + "1/objbeaten",
+             "expect-gone " + forts + "1/objavailable",
+             "expect-shown " + forts + "3/objavailable",
+             std::string("wait 0.5"),
+             "screenshot " + clearedShot,
+         })
+        steps += step + "\n";
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + WriteScript("firework-fight", steps) + " --until-state 17",
+                  "firework-fight");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x962), 1u) << "one fight asked for";
+    for (const std::string& shot : {rewardShot, clearedShot})
+        EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 } // namespace
 } // namespace Vek::DevServer
