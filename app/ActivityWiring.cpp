@@ -83,17 +83,21 @@ void ShowItemGet(Module::UI::UiWiring* windows, std::vector<ItemPtr> items, std:
                     });
 }
 
-// The items of packed item words and of the keys of owned item instances (absent keys skipped).
+// The items of packed item words, of the keys of owned item instances and of the uids of
+// owned heroes (absent keys and heroes skipped).
 std::vector<ItemPtr> GainedItems(const std::weak_ptr<Module::Inventory::ItemModel>& items,
                                  const std::vector<std::uint64_t>& words,
-                                 const std::vector<std::uint32_t>& keys) {
+                                 const std::vector<std::uint32_t>& keys,
+                                 const std::vector<std::uint32_t>& heroes = {}) {
     std::vector<ItemPtr> gained;
     if (auto* factory = Module::Inventory::ItemFactory::instance.get())
         for (const std::uint64_t word : words)
             if (auto item = factory->MakeItem(word)) gained.push_back(std::move(item));
-    if (const auto model = items.lock())
+    if (const auto model = items.lock()) {
         for (const std::uint32_t key : keys)
             if (auto item = model->Item(key)) gained.push_back(std::move(item));
+        model->AddHeroes(gained, heroes);
+    }
     return gained;
 }
 
@@ -276,10 +280,10 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
     Act::OpenActPorts& ports = model->ports;
     const std::weak_ptr<Module::Inventory::ItemModel> items =
         binder.GetOrBindSingle<Module::Inventory::ItemModel>();
-    // Hero rewards come as the hero's card among the item words; the uids list is not shown here.
+    // Heroes granted come back as roster uids, shown as the roster's hero items.
     ports.showItems = [windows, items](std::vector<std::uint64_t> words, std::vector<std::uint32_t> keys,
-                                       std::vector<std::uint32_t>, std::function<void()> onClosed) {
-        std::vector<ItemPtr> gained = GainedItems(items, words, keys);
+                                       std::vector<std::uint32_t> heroes, std::function<void()> onClosed) {
+        std::vector<ItemPtr> gained = GainedItems(items, words, keys, heroes);
         if (gained.empty()) return false;
         ShowItemGet(windows, std::move(gained), std::move(onClosed));
         return true;

@@ -30,14 +30,17 @@
 #include "hud/MainUISignals.h"
 #include "items/core/HeroItemAdapter.h"
 #include "items/core/HeroRoster.h"
+#include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemKinds.h"
 #include "items/core/ItemModel.h"
+#include "items/core/ItemSignals.h"
 #include "lua/LuaBridgeManager.h"
 #include "lua/LuaSignalBridge.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "player/props/PropConfig.h"
+#include "social/otherplayer/OtherPlayerInfo.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
@@ -171,6 +174,19 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
         Module::Sysmsg::SysmsgManager::ItemLack(
             Module::Sysmsg::SysmsgManager::ItemTypeRow{.rough = type->rough(), .info = type->info()});
     };
+    std::weak_ptr<Module::Inventory::ItemSourceSignal> sources =
+        binder.GetOrBindSingle<Module::Inventory::ItemSourceSignal>();
+    services.hasSource = [factory](int itemId) {
+        const auto items = factory.lock();
+        const auto item = items ? items->MakeItem(itemId, 0) : nullptr;
+        return item && item->HasSource();
+    };
+    services.openSource = [factory, sources](int itemId) {
+        const auto items = factory.lock();
+        const auto signal = sources.lock();
+        auto item = items ? items->MakeItem(itemId, 0) : nullptr;
+        if (item && item->HasSource() && signal) signal->Dispatch(std::move(item), false);
+    };
     services.showMessage = [](int messageId, std::function<void()> confirm) {
         if (!confirm) {
             Module::Sysmsg::SysmsgManager::Execute(messageId);
@@ -205,6 +221,11 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     };
     services.downloadArt = [] {
         if (Core::GameFlow* flow = Core::GameFlow::instance) flow->HandleEvent(Core::EventID::Game_Optional);
+    };
+    services.otherPlayerHeroes = [](const std::any& parameter) -> std::optional<Hero::OtherPlayerHeroes> {
+        const auto* record = std::any_cast<Module::OtherPlayer::OtherPlayerInfoPtr>(&parameter);
+        if (!record || !*record) return std::nullopt;
+        return Hero::OtherPlayerHeroes{.heros = (*record)->heros, .avatar = (*record)->avatar};
     };
     Hero::HeroWindowServices::current = &services;
     PlugFormationWindows(binder, sound);

@@ -139,7 +139,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     // Its part went with the old parent; the new one measures it afresh.
     placed_ = {};
     parent_ = parent;
-    ++Detail::transformChanges;
+    Detail::CountTransformChange();
     if (parent) parent->LayoutChanged();
     persistent_ = false;
     if (parent)

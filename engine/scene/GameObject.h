@@ -177,7 +177,7 @@ private:
     void SetTransformPart(Vector3& part, Vector3 value) {
         if (SameBits(part, value)) return;
         part = value;
-        ++Detail::transformChanges;
+        Detail::CountTransformChange();
         if (!parent_) return;
         parent_->ListLayoutChange(this);
         parent_->StampLayoutUpwards();

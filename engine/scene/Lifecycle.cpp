@@ -202,7 +202,7 @@ void SceneInternals::RemoveFromUpdates(Component* component) {
 }
 
 void SceneInternals::MarkDestroying(Object* object) {
-    ++Detail::destroyMarks;
+    Detail::CountDestroyMark();
     if (auto* component = dynamic_cast<Component*>(object)) {
         component->destroying_ = true;
         RemoveFromUpdates(component);

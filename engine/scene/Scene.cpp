@@ -330,7 +330,7 @@ void SceneInternals::CopyObjectState(const GameObject& from, GameObject& to) {
     to.localPosition_ = from.localPosition_;
     to.localScale_ = from.localScale_;
     to.localEuler_ = from.localEuler_;
-    ++Detail::transformChanges;
+    Detail::CountTransformChange();
 }
 
 void SceneInternals::AddUnattached(GameObject& object, std::unique_ptr<Component> component) {

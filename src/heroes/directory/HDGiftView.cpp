@@ -129,15 +129,10 @@ void HDGiftView::refreshItems() {
         item->SetName("Skill" + std::to_string(i));
         item->SetActive(true);
         item->SetLocalPosition(SkillPosition(static_cast<int>(i)));
-        SkillVO& skill = *skills[i];
-        if (auto* icon = item->GetComponentAt<Engine::UISprite>("skillTexture"))
-            icon->spriteName = skill.asset;
-        SetLabel(item, "skillName", skill.name);
-        SetLabel(item, "skillName2", skill.ColorName());
         auto* pressed = item->GetComponent<HDHeroSkillItem>();
         if (!pressed) pressed = item->AddComponent<HDHeroSkillItem>();
-        pressed->data = &skill;
         pressed->tips = root->GetComponentAt<HeroPanelTips>(kTipsPath);
+        pressed->Data(skills[i]);
     }
     if (auto* scroll = root->GetComponentAt<Engine::UIScrollView>("scroll")) scroll->ResetPosition();
 }

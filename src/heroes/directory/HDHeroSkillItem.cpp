@@ -2,7 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
+#include "heroes/core/SkillVO.h"
 #include "heroes/window/HeroPanelTips.h"
+#include "heroes/window/HeroViewKit.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/controls/PressControls.h"
 
 namespace Vek::Module::Hero {
@@ -15,11 +18,30 @@ void HDHeroSkillItem::Awake() {
     pressed->OnPressUpHandler = [this] { pressUp(); };
 }
 
+void HDHeroSkillItem::OnDestroy() { changed_.Remove(); }
+
+void HDHeroSkillItem::Data(SkillVO* value) {
+    changed_.Remove();
+    data_ = value;
+    if (data_)
+        changed_ = Engine::Subscription(&data_->change, data_->change.AddListener([this] { change = true; }));
+    initData();
+}
+
+void HDHeroSkillItem::initData() {
+    if (!data_) return;
+    Engine::GameObject* item = GetGameObject();
+    if (auto* icon = item->GetComponentAt<Engine::UISprite>("skillTexture")) icon->spriteName = data_->asset;
+    SetLabel(item, "skillName", data_->name);
+    SetLabel(item, "skillName2", data_->ColorName());
+    if (auto* effect = item->GetComponent<Widgets::ColorEffect>()) effect->ToNormal(true);
+}
+
 void HDHeroSkillItem::press() {
     HeroPanelTips* panel = tips.Get();
-    HeroSkillToolTips* shown = panel && data ? panel->skillTips() : nullptr;
+    HeroSkillToolTips* shown = panel && data_ ? panel->skillTips() : nullptr;
     if (!shown) return;
-    shown->SetSkillVO(*data, true);
+    shown->SetSkillVO(*data_, true);
     Engine::GameObject* tooltip = shown->GetGameObject();
     const auto* background = tooltip->GetComponentAt<Engine::UISprite>("sprite");
     const float half = background ? static_cast<float>(background->height()) / 2.f : 0.f;

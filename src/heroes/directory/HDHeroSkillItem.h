@@ -1,7 +1,8 @@
 #pragma once
-// One skill of the directory's skills window: a long press shows the skill's tooltip
-// above the item, the release hides it.
+// One skill of the directory's skills window: its icon and names, and a long press shows
+// the skill's tooltip above the item, the release hides it.
 
+#include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -14,9 +15,15 @@ class HDHeroSkillItem : public Engine::CloneableComponent<HDHeroSkillItem> {
 public:
     std::string_view TypeName() const override { return "HDHeroSkillItem"; }
 
-    SkillVO* data = nullptr;
     Engine::Ref<HeroPanelTips> tips;
+    // Set when the shown skill record reports a change.
+    bool change = false;
 
+    SkillVO* Data() const { return data_; }
+    // Follows the new record's change instead of the old one's and draws it.
+    void Data(SkillVO* value);
+    // Icon, name and coloured skill name; the colour effect back to normal over the item.
+    void initData();
     // The tooltip stands at the item's place in its list's parent, raised by half its
     // background's height.
     void press();
@@ -24,6 +31,11 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
+
+private:
+    SkillVO* data_ = nullptr;
+    Engine::Subscription changed_;
 };
 
 } // namespace Vek::Module::Hero

@@ -1,8 +1,11 @@
 #include "heroes/redheroview/StarMap.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Physics.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/WorldTweens.h"
+#include "heroes/window/HeroViewKit.h"
 
 #include <algorithm>
 
@@ -33,6 +36,29 @@ void Constellation::color(int value) {
     _item = items[at];
     for (ConstellationItem* look : items)
         if (look) look->GetGameObject()->SetActive(look == _item);
+}
+
+// A star takes its touches, and the clicks the drag layer over the map forwards to what a
+// ray from a camera meets: the star's sphere spans its touch rectangle.
+void Constellation::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    if (!self->GetComponent<Engine::SphereCollider>()) {
+        auto* sphere = self->AddComponent<Engine::SphereCollider>();
+        if (const auto* touch = self->GetComponent<Engine::UICollider>()) {
+            sphere->center = {touch->center.x, touch->center.y, 0.f};
+            sphere->radius = std::max(touch->size.x, touch->size.y) / 2.f;
+        }
+    }
+    OnClick(
+        this, self, "", [this] { Clicked(); }, "OnClick");
+}
+
+void Constellation::Clicked() {
+    for (Engine::GameObject* at = GetGameObject()->Parent(); at; at = at->Parent())
+        if (auto* map = at->GetComponent<ConstellationContainer>()) {
+            map->OnClick(*this);
+            return;
+        }
 }
 
 void ConstellationContainer::Awake() { Collect(); }

@@ -47,6 +47,11 @@ public:
     // Shows the look of colour `value` (the last look for a larger value), made from its
     // template on first use; the other looks are hidden.
     void color(int value);
+    // A touch of the star selects it on its map.
+    void Clicked();
+
+protected:
+    void Awake() override;
 
 private:
     std::array<ConstellationItem*, kLooks> items{};

@@ -29,9 +29,13 @@ void SpriteName(Engine::GameObject* root, std::string_view path, const std::stri
 }
 } // namespace
 
+std::string UnitTypeSprite(const HeroInfo& hero) {
+    return "UnitType_" + std::to_string(hero.type() == 0 ? 1 : hero.type());
+}
+
 void PaintCardFace(Engine::GameObject* card, const HeroInfo& hero, int colour) {
     if (auto* unit = card->GetComponentAt<Engine::UISprite>("heroUnitType"))
-        unit->spriteName = "UnitType_" + std::to_string(hero.type() == 0 ? 1 : hero.type());
+        unit->spriteName = UnitTypeSprite(hero);
     const Engine::Color tint = Utils::ColorUtil::GetColorByHeroQuality(colour);
     for (const char* path : {"heroColor_0", "heroColor_2"})
         if (auto* sprite = card->GetComponentAt<Engine::UISprite>(path)) sprite->color = tint;

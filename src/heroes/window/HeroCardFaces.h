@@ -20,6 +20,8 @@
 
 namespace Vek::Module::Hero {
 
+// The unit-type sprite of a hero ("UnitType_" and its hero type, 1 for type 0).
+std::string UnitTypeSprite(const HeroInfo& hero);
 // The unit-type sprite and the two quality tints of a card face.
 void PaintCardFace(Engine::GameObject* card, const HeroInfo& hero, int colour);
 

@@ -1,8 +1,11 @@
 #include "heroes/window/HeroCardPanels.h"
 
+#include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroPropSet.h"
 #include "heroes/core/HeroProperty.h"
 #include "heroes/core/HeroVO.h"
 #include "heroes/core/SkillVO.h"
@@ -18,6 +21,7 @@
 #include "heroes/window/StarContainer.h"
 #include "player/props/Prop.h"
 #include "player/props/PropId.h"
+#include "ui/text/StringUtils.h"
 
 namespace Vek::Module::Hero {
 
@@ -97,15 +101,31 @@ void UIHeroInfoPanel::resetHero(HeroInfoPtr value) {
     shown_ = std::move(value);
     follow_.Follow(shown_, [this] { refreshProps(); });
     if (!shown_) return;
-    SetLabel(GetGameObject(), "nameLabel", shown_->htmlName());
-    DrawPanelStars(GetGameObject(), *shown_);
+    Engine::GameObject* panel = GetGameObject();
+    SetLabel(panel, "nameLabel", shown_->htmlName());
+    if (auto* figure = panel->GetComponentAt<CommonUI::UIAvatar>(kFigurePath)) {
+        const bool legendForm =
+            shown_->isLegend() && CommonUI::UIAvatar::hasOptional && CommonUI::UIAvatar::hasOptional();
+        figure->UpdateView(static_cast<int>(shown_->config.id()), true, legendForm);
+    }
+    if (auto* job = panel->GetComponentAt<Engine::UISprite>("jobSprite"))
+        job->spriteName = UnitTypeSprite(*shown_);
     refreshProps();
+    DrawPanelStars(panel, *shown_);
+    const auto* set = shown_->heroProp ? shown_->heroProp->PropSet().get() : nullptr;
+    const int level = set ? set->level() : 0;
+    SetLabel(panel, "levelLabel",
+             Utils::StringUtils::AddColor("Lv" + std::to_string(level), shown_->color()));
 }
 
 void UIHeroInfoPanel::refreshProps() {
     if (!shown_ || !shown_->heroProp) return;
-    SetLabel(GetGameObject(), "battlePowerLabel", std::to_string(shown_->heroProp->BattlePoints()));
-    SetLabel(GetGameObject(), "heroPotential", std::to_string(shown_->potential()));
+    Engine::GameObject* panel = GetGameObject();
+    SetLabel(panel, "battlePowerLabel", std::to_string(shown_->heroProp->BattlePoints()));
+    ShowChild(panel, "battleLabel", false);
+    SetLabel(panel, "unitTypeLabel", shown_->config.unitTypeName());
+    SetLabel(panel, "heroTypeLabel", shown_->config.typeName());
+    SetLabel(panel, "heroPotential", std::to_string(shown_->potential()));
     // A new hero's values show at once; a change of the same hero's rolls first.
     const bool sameHero = drawnFor_ == shown_.get();
     drawnFor_ = shown_.get();
@@ -124,6 +144,17 @@ void UIHeroInfoPanel::Awake() {
     HeroSetView::Awake();
     Hero::OnClick(
         this, GetGameObject(), "downButton", [this] { GoTODownload(); }, "GoTODownload");
+}
+
+void UIHeroInfoPanel::OnDisable() {
+    if (auto* figure = GetGameObject()->GetComponentAt<CommonUI::UIAvatar>(kFigurePath)) figure->Clean();
+    HeroSetView::OnDisable();
+}
+
+void UIHeroInfoPanel::OnDestroy() {
+    follow_.Stop();
+    shown_.reset();
+    HeroSetView::OnDestroy();
 }
 
 void UIHeroInfoPanel::GoTODownload() {

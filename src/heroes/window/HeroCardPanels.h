@@ -78,9 +78,14 @@ public:
     void ResetView(int tab);
     // Asks (message 644) and then downloads the optional hero art.
     void GoTODownload();
+    // The hero's animated figure, in its legend form for a legend while the optional art is there.
+    static constexpr const char* kFigurePath = "avatar";
 
 protected:
     void Awake() override;
+    // A hidden panel lets its figure go; the next enabling draws it again.
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void refreshProps();

@@ -86,12 +86,17 @@ int HeroSkillToolTips::BackgroundWidth() const {
     return background ? background->width() : 0;
 }
 
-void HeroStarToolTips::SetSkillVO(const GrowupVO& node, int colour) {
+std::vector<Widgets::Prop> GrowupProps(const GrowupVO& node) {
     std::vector<Widgets::Prop> props;
     if (const auto* row = node.config())
         for (const auto handle : row->props)
             if (const auto prop = Props::PropStatic::ToProp(handle))
                 props.push_back({prop->Name(), prop->ValueStr()});
+    return props;
+}
+
+void HeroStarToolTips::SetSkillVO(const GrowupVO& node, int colour) {
+    const std::vector<Widgets::Prop> props = GrowupProps(node);
     SetLabel(GetGameObject(), "skillName",
              Utils::StringUtils::AddColor(
                  Text(kGrowthNodeText) + (props.empty() ? std::string() : props[0].name), colour));

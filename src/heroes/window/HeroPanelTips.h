@@ -4,8 +4,10 @@
 // the tips object, and then reused.
 
 #include "engine/scene/Component.h"
+#include "widgets/controls/Prop.h"
 
 #include <string_view>
+#include <vector>
 
 namespace Vek::Module::Hero {
 
@@ -26,6 +28,9 @@ public:
     // The main background ("sprite"), which sets where the tooltip is placed.
     int BackgroundWidth() const;
 };
+
+// The attributes a growth node adds, in its row's order, as grid rows (none without a row).
+std::vector<Widgets::Prop> GrowupProps(const GrowupVO& node);
 
 class HeroStarToolTips : public Engine::CloneableComponent<HeroStarToolTips> {
 public:

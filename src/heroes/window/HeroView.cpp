@@ -139,6 +139,11 @@ void HeroView::OnDestroy() {
 void HeroView::OnEventShow() {
     const OtherPlayerHeroes* other =
         parameters && !parameters->empty() ? std::any_cast<OtherPlayerHeroes>(&parameters->front()) : nullptr;
+    // The other-player panel opens its views with its own record of that player.
+    std::optional<OtherPlayerHeroes> read;
+    if (HeroWindowServices* services = HeroViewServices();
+        !other && parameters && !parameters->empty() && services && services->otherPlayerHeroes)
+        if ((read = services->otherPlayerHeroes(parameters->front()))) other = &*read;
     if (other) {
         otherPlayer_ = other->avatar;
         if (UIHeroCardFront* shown = card() ? card()->front() : nullptr) shown->otherInfo = other->avatar;
@@ -276,6 +281,13 @@ void HeroView::ToPageAndSelectHero(int index, const HeroPtr& hero) {
     _selectPage = index;
     SelectTab(index);
     if (hero) OnHeadIconSelect(hero);
+}
+
+void HeroView::ToPageAndSelectHero(int index, int position) {
+    _selectPage = index;
+    SelectTab(index);
+    if (position >= 0 && static_cast<std::size_t>(position) < listed_.size())
+        OnHeadIconSelect(listed_[static_cast<std::size_t>(position)]);
 }
 
 void HeroView::ToYokePage(int index, int yokeUid, const HeroPtr& hero) {

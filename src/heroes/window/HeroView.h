@@ -59,6 +59,8 @@ public:
     void Init() override;
 
     void ToPageAndSelectHero(int index, const HeroPtr& hero);
+    // The tab `index` with the head-list entry at `position` (0-based) selected.
+    void ToPageAndSelectHero(int index, int position);
     // The bonds tab of `hero` with the bond that holds the member `yokeUid` selected; a
     // hero without growth state or a uid in none of its bonds only switches the tab.
     void ToYokePage(int index, int yokeUid, const HeroPtr& hero);

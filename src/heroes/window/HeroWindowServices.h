@@ -7,9 +7,11 @@
 #include "core/Hook.h"
 #include "engine/inject/Signal.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,12 @@ class HeroService;
 class HeroInfo;
 class UserHeroData;
 
+// The first window parameter that shows another player's heroes (read-only).
+struct OtherPlayerHeroes {
+    std::vector<std::shared_ptr<HeroInfo>> heros;
+    std::uint64_t avatar = 0;
+};
+
 struct HeroWindowServices {
     Core::Hook<HeroService*> heroService{"HeroWindowServices.heroService"};
     Core::Hook<UserHeroData*> roster{"HeroWindowServices.roster"};
@@ -38,6 +46,9 @@ struct HeroWindowServices {
     Core::Hook<std::uint64_t()> avatarActivated{"HeroWindowServices.avatarActivated"};
     // The item's type row has rough kind 0 (a currency).
     Core::Hook<bool(int itemId)> isCurrency{"HeroWindowServices.isCurrency"};
+    // Whether the item's row names where it can be had, and that source list opened.
+    Core::Hook<bool(int itemId)> hasSource{"HeroWindowServices.hasSource"};
+    Core::Hook<void(int itemId)> openSource{"HeroWindowServices.openSource"};
     // The missing-item message of the item's type.
     Core::Hook<void(int itemId)> itemLack{"HeroWindowServices.itemLack"};
     // A system message; `confirm` runs on its confirmation (none: a plain message).
@@ -64,14 +75,13 @@ struct HeroWindowServices {
     Core::Hook<std::shared_ptr<Inventory::Item>(const HeroInfo& hero)> heroItem{
         "HeroWindowServices.heroItem"};
 
+    // Another feature's record of another player, as the hero window's first parameter,
+    // read as that player's heroes (none: not such a record).
+    Core::Hook<std::optional<OtherPlayerHeroes>(const std::any& parameter)> otherPlayerHeroes{
+        "HeroWindowServices.otherPlayerHeroes"};
+
     static HeroWindowServices& Shared();
     static Core::Hook<HeroWindowServices*> current;
-};
-
-// The first window parameter that shows another player's heroes (read-only).
-struct OtherPlayerHeroes {
-    std::vector<std::shared_ptr<HeroInfo>> heros;
-    std::uint64_t avatar = 0;
 };
 
 } // namespace Vek::Module::Hero

@@ -141,12 +141,17 @@ void LegendPanel::ShowNeeds(Engine::GameObject* state) {
             icon->SetMouseEnable(true);
         }
         if (!icon->itemFactory) icon->itemFactory = Inventory::ItemFactory::instance;
-        // A hero card counts the spare copies of that hero the player could hand in.
-        int count = needs[i].num;
+        // The icon shows the player's own stack; a hero card counts the spare copies of that
+        // hero the player could hand in, any other item also names the count it needs.
+        int count = IHeroItems::Current().HeldCount(needs[i].id);
+        int needed = needs[i].num;
         const int heroId = needs[i].id - IHeroItems::HERO_FIX;
-        if (heroId > 0 && HeroInfo::CreateInstance(heroId))
+        if (heroId > 0 && HeroInfo::CreateInstance(heroId)) {
             count = HeroManager::GetCardHadNum(heroId, 0, hero_->uid());
+            needed = 0;
+        }
         icon->setItemStr(std::to_string(needs[i].id) + "," + std::to_string(count));
+        icon->SetAcquire(needed);
     }
     if (auto* layout = grid->GetComponent<Engine::UIGrid>()) layout->Reposition();
 }

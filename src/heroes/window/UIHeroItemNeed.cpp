@@ -9,6 +9,17 @@
 
 namespace Vek::Module::Hero {
 
+void UIHeroItemNeed::Awake() {
+    MView::Awake();
+    OnClick(
+        this, GetGameObject(), kLookPath, [this] { OpenLink(); }, "OpenLink");
+}
+
+void UIHeroItemNeed::OpenLink() {
+    const HeroWindowServices* services = HeroWindowServices::current;
+    if (itemId_ && services && services->openSource) services->openSource(*itemId_);
+}
+
 void UIHeroItemNeed::SetItem(int itemId, int count, int uid) {
     itemId_ = itemId;
     needNum = count;
@@ -17,7 +28,8 @@ void UIHeroItemNeed::SetItem(int itemId, int count, int uid) {
     if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::UIImage>(kIconPath))
         icon->AssetName(IHeroItems::Current().TableItem(itemId).asset);
     SetEnable(true);
-    ShowChild(GetGameObject(), kLookPath, true);
+    const HeroWindowServices* services = HeroWindowServices::current;
+    ShowChild(GetGameObject(), kLookPath, services && services->hasSource && services->hasSource(itemId));
     if (GetGameObject()->ActiveInHierarchy()) Follow();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One cost cell of a growth action: the cost item with the number needed and the
 // number held, kept current while the cell is shown. A hero card never counts the
-// hero it is spent for; a currency shows no held number.
+// hero it is spent for; a currency shows no held number. Its look control, shown for an
+// item that can be had somewhere, lists where.
 
 #include "engine/inject/Signal.h"
 #include "ui/framework/MView.h"
@@ -31,11 +32,14 @@ public:
     void SetEnable(bool value);
     std::optional<int> GetItem() const { return itemId_; }
     bool Low() const { return itemId_ && num < needNum; }
+    // The look control: the item's source list (nothing for an empty cell).
+    void OpenLink();
 
     int needNum = 0;
     int num = 0;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -12,12 +12,14 @@
 #include "heroes/upstep/HeroUpstepFeed.h"
 #include "heroes/upstep/HeroUpstepModel.h"
 #include "heroes/upstep/UpstepVO.h"
+#include "heroes/window/HeroPanelTips.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/UIHeroItemNeed.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/controls/PropGrid.h"
 #include "widgets/icons/UIImage.h"
 
 #include <any>
@@ -93,7 +95,10 @@ void UIHeroItemNeedView::SetGrowup(GrowupVO* node, int colour) {
     SetLabel(GetGameObject(), "titleLable", Text(kGrowTitle));
     SetLabel(GetGameObject(), kButtonLabelPath, Text(kGrowButton));
     ShowReason(std::nullopt);
-    ShowChild(GetGameObject(), "propGrid", true);
+    ShowChild(GetGameObject(), kFlashPath, true);
+    ShowChild(GetGameObject(), kPropGridPath, true);
+    if (auto* grid = GetGameObject()->GetComponentAt<Widgets::PropGrid>(kPropGridPath))
+        grid->SetProps(node ? GrowupProps(*node) : std::vector<Widgets::Prop>{});
     ShowChild(GetGameObject(), "propLabel", false);
 }
 
@@ -113,7 +118,9 @@ void UIHeroItemNeedView::SetUpstep(UpstepVO* step, int heroId, std::uint32_t uid
     SetLabel(GetGameObject(), "propLabel",
              Utils::StringUtils::AddColor(step->skillVO().description, kSkillDescriptionColour));
     ShowChild(GetGameObject(), "propLabel", true);
-    ShowChild(GetGameObject(), "propGrid", false);
+    ShowChild(GetGameObject(), kFlashPath, true);
+    if (auto* grid = GetGameObject()->GetComponentAt<Widgets::PropGrid>(kPropGridPath)) grid->clean();
+    ShowChild(GetGameObject(), kPropGridPath, false);
     SetLabel(GetGameObject(), "titleLable", Text(kStepTitle));
     SetLabel(GetGameObject(), kButtonLabelPath, Text(kStepButton));
 

@@ -28,6 +28,9 @@ public:
     static constexpr const char* kButtonLabelPath = "button/buttonLable";
     static constexpr const char* kClosePath = "closeButton";
     static constexpr const char* kErrorPath = "errorInfo";
+    // The attributes a growth node adds.
+    static constexpr const char* kPropGridPath = "propGrid";
+    static constexpr const char* kFlashPath = "flash";
 
     UIHeroItemNeedView() = default;
     UIHeroItemNeedView(const UIHeroItemNeedView& other) : CloneableComponent(other) {}

@@ -184,6 +184,8 @@ public:
     // Marks items whose deadline passed; once per frame.
     void CheckExpiry();
     void JudgeDated(const ItemPtr& item);
+    // Appends the owned heroes of these uids as the roster's hero items (unknown uids skipped).
+    void AddHeroes(std::vector<ItemPtr>& list, const std::vector<std::uint32_t>& uids);
 
 private:
     IItemSubSys* SubSysOf(const class Item& item) const;
@@ -195,7 +197,6 @@ private:
                       std::uint32_t* lastHorse);
     void AddCurrencies(std::vector<ItemPtr>& list, const std::vector<std::uint32_t>& words,
                        bool dropPlaceholders);
-    void AddHeroes(std::vector<ItemPtr>& list, const std::vector<std::uint32_t>& uids);
     void OpenItemGet(std::vector<ItemPtr> list);
     void ApplyProtect(const std::vector<std::uint32_t>& words);
 

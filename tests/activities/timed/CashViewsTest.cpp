@@ -9,6 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "proto/C_WonderActivity_Buy_0x943.h"
 #include "proto/C_WonderActivity_Checkibuy_0x952.h"
 #include "proto/S_WonderActivity_BuyRes_0x943.h"
@@ -157,6 +160,24 @@ TEST_F(CashViewsTest, AConfirmedBagPaymentGreysOnlyTheClickedRowAndACancelledOne
     EXPECT_EQ(BuysSent(), (std::vector<std::uint32_t>{reserve, reserve, reserve + 1}));
     EXPECT_FALSE(Pressable(view->Items()[0])) << "the clicked row waits for its payment";
     EXPECT_TRUE(Pressable(view->Items()[1]));
+}
+
+TEST_F(CashViewsTest, ABagChosenAgainOpensAtItsFirstPack) {
+    OpenActPtr act = Act(kBag, {});
+    auto* view = Body<CashBagView, CashBagItem>("scrollView", "itemTemplate");
+    GameObject* list = view->GetGameObject()->FindChild("scrollView");
+    auto* panel = list->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {-155.f, 70.f, 600.f, 100.f};
+    auto* scroll = list->AddComponent<Engine::UIScrollView>();
+    scroll->movement = Engine::UIScrollView::Movement::Vertical;
+    view->GetGameObject()->FindChild("itemTemplate")->AddComponent<Engine::UISprite>()->height(110);
+    view->setData(act, true);
+    const float atFirst = panel->clipOffset().y;
+    scroll->SetDragAmount(0.f, 1.f);
+    ASSERT_NE(panel->clipOffset().y, atFirst) << "two packs are taller than the list";
+    view->setData(act, true);
+    EXPECT_EQ(panel->clipOffset().y, atFirst);
 }
 
 TEST_F(CashViewsTest, ARechargeRowShowsItsPurchaseAndATopUpOfItsProduct) {

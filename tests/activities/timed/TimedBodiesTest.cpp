@@ -21,8 +21,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "proto/C_Player_BindPhoneNumber_0x1055.h"
@@ -32,6 +35,7 @@
 #include "proto/S_ActPoll_Info_0x96D.h"
 #include "proto/S_ActPoll_Vote_0x96E.h"
 #include "proto/S_WonderActivity_GetQuestionnaireReward_0x1072.h"
+#include "tests/core/LogCapture.h"
 #include "tests/login/LoginTestKit.h"
 #include "ui/text/TimeToString.h"
 
@@ -352,6 +356,53 @@ TEST_F(TimedBodiesTest, DailyGiftsShowTheDaysPairAndTheCountdownStopsAtItsLastVa
     EXPECT_EQ(label(), last) << "the countdown stopped at its last value";
 }
 
+TEST_F(TimedBodiesTest, FirstFightRowsKeepTheirButtonColourWhenClaimableAndGreyOnlyItsColoursOtherwise) {
+    table.Load(configs, {{.id = 820, .logic = 1}, {.id = 820, .serialId = 2, .logic = 1}});
+    const Engine::Color green = *Engine::Color::ParseHex("3f8f3f");
+    GameObject* root = GameObject::Create("firstFightView");
+    GameObject* rows = Child(root, "rows");
+    std::vector<FirstFightItem*> items;
+    for (const char* name : {"0", "1"}) {
+        GameObject* row = Child(rows, name);
+        GameObject* button = Child(row, "btn");
+        button->AddComponent<Engine::UISprite>()->color = green;
+        button->AddComponent<Engine::UICollider>();
+        Child(button, "Label")->AddComponent<Engine::UILabel>();
+        Child(row, "received");
+        items.push_back(row->AddComponent<FirstFightItem>());
+    }
+    auto* view = root->AddComponent<FirstFightView>();
+    OpenActPtr act =
+        Act(820, 1, {kClaimable, kNotReached}, {configs.allDic.at(82001), configs.allDic.at(82002)});
+    view->setData(act);
+    const auto button = [&items](int row) {
+        return items[static_cast<std::size_t>(row)]->GetGameObject()->FindChild("btn");
+    };
+    const auto colour = [&button](int row) { return button(row)->GetComponent<Engine::UISprite>()->color; };
+    const auto caption = [&button](int row) {
+        return button(row)->GetComponentAt<Engine::UILabel>("Label")->color;
+    };
+    EXPECT_EQ(colour(0), green) << "a claimable row keeps the template's button colour";
+    EXPECT_EQ(caption(0), *Engine::Color::ParseHex("ffffff"));
+    EXPECT_NE(colour(1), green) << "a row not reached is greyed";
+    EXPECT_EQ(caption(1), *Engine::Color::ParseHex("c2b599"));
+    EXPECT_TRUE(button(1)->ActiveSelf());
+    EXPECT_TRUE(button(1)->GetComponent<Engine::UICollider>()->Enabled()) << "greyed in colours only";
+
+    // Once reached, the greyed row takes the template's colour back.
+    act->cellList[1]->state = kClaimable;
+    act->cellList[0]->state = kClaimed;
+    view->setData(act);
+    EXPECT_EQ(colour(1), green);
+    EXPECT_FALSE(button(0)->ActiveSelf());
+    EXPECT_TRUE(items[0]->GetGameObject()->FindChild("received")->ActiveSelf());
+    items[1]->OnClickBtn();
+    AckAll();
+    const auto claims = Sent<Core::PB::C_WonderActivity_GetAward_0x942>();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]->activityId, 82002u);
+}
+
 TEST_F(TimedBodiesTest, PhoneBindingChecksItsInputAndWaitsAMinuteForANewCode) {
     OpenActPtr act = Act(710, 25, {kClaimed});
     std::vector<int> messages;
@@ -513,6 +564,45 @@ TEST_F(TimedBodiesTest, AVoteMarksItsCardAndShowsTheRewardAfterAMoment) {
     EXPECT_FALSE(voted->FindChild("effect")->ActiveSelf()) << "the effect ends with the reward";
 }
 
+TEST_F(TimedBodiesTest, AnEndedPollLightsOnlyTheWinnerAndOffersNoVoteToAVoter) {
+    configs.constTable = std::make_shared<Core::ConstVarsTable>();
+    Core::PB::ConstVarsConfig heroes;
+    heroes.id(1580);
+    heroes.value = {101, 102, 103};
+    configs.constTable->Add(1580, std::move(heroes));
+    OpenActPtr act = Act(700, 22, {});
+    GameObject* root = GameObject::Create("heroUpgradeView");
+    Child(root, "cardParent");
+    GameObject* card = Child(root, "cardTemplate");
+    Child(card, "card")->AddComponent<Engine::UISprite>();
+    for (const char* part : {"supportBtn", "voted"}) Child(card, part)->AddComponent<Engine::UISprite>();
+    for (const char* part : {"popularity", "highlight"}) Child(card, part)->SetActive(false);
+    card->AddComponent<HeroUpgradeCardCell>();
+    card->SetActive(false);
+    auto* view = root->AddComponent<HeroUpgradeView>();
+    view->setData(act, true);
+    for (const bool voted : {false, true}) {
+        SCOPED_TRACE(voted ? "a voter" : "no vote");
+        Core::PB::S_ActPoll_Info_0x96D info;
+        info.count = {5, 7, 9};
+        info.result(2);
+        if (voted) info.voted(0);
+        Deliver(std::move(info));
+        ASSERT_EQ(view->Cards().size(), 3u);
+        for (std::size_t p = 0; p < 3; ++p) {
+            GameObject* at = view->Cards()[p]->GetGameObject();
+            const bool winner = p == 1;
+            EXPECT_EQ(view->Cards()[p]->index, std::vector<int>({0, 2, 1})[p])
+                << "the winner stands in the middle";
+            EXPECT_EQ(at->FindChild("highlight")->ActiveSelf(), winner) << p;
+            EXPECT_FLOAT_EQ(at->LocalScale().x, winner ? 1.f : 0.9f) << p;
+            EXPECT_EQ(at->FindChild("supportBtn")->ActiveSelf(), winner && !voted) << p;
+            EXPECT_EQ(at->FindChild("voted")->GetComponent<Engine::UISprite>()->spriteName,
+                      "updateHeroSuccess");
+        }
+    }
+}
+
 } // namespace
 
 namespace {
@@ -538,9 +628,15 @@ TEST_F(TimedBodiesTest, RecruitCardsUnlockOnceEveryTaskIsClaimedAndCloseAfterARe
     heroes.value = {101, 102, 103, 104, 105};
     configs.constTable->Add(421, std::move(heroes));
     GameObject* root = GameObject::Create("activeReward");
-    Child(root, "scrollView");
+    GameObject* list = Child(root, "scrollView");
+    auto* panel = list->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {-160.f, -11.f, 340.f, 100.f};
+    auto* scroll = list->AddComponent<Engine::UIScrollView>();
+    scroll->movement = Engine::UIScrollView::Movement::Vertical;
     Child(root, "cardParent");
     GameObject* row = Child(root, "rowTemplate");
+    row->AddComponent<Engine::UISprite>()->height(126);
     row->SetActive(false);
     GameObject* card = Child(root, "cardTemplate");
     for (const char* part : {"card", "select", "nameLabel"}) Child(card, part);
@@ -568,6 +664,13 @@ TEST_F(TimedBodiesTest, RecruitCardsUnlockOnceEveryTaskIsClaimedAndCloseAfterARe
     EXPECT_FLOAT_EQ(view->Cards()[0]->GetGameObject()->LocalPosition().x, -105.f);
     EXPECT_FALSE(view->Cards()[0]->GetGameObject()->FindChild("select")->ActiveSelf());
     EXPECT_TRUE(view->Cards()[2]->GetGameObject()->FindChild("select")->ActiveSelf());
+
+    // The task list chosen again opens at its first task.
+    const float atFirst = panel->clipOffset().y;
+    scroll->SetDragAmount(0.f, 1.f);
+    ASSERT_NE(panel->clipOffset().y, atFirst) << "two tasks are taller than the list";
+    view->setData(model.actDic.at(800), true);
+    EXPECT_EQ(panel->clipOffset().y, atFirst);
 }
 
 } // namespace
@@ -600,6 +703,17 @@ TEST_F(TimedBodiesTest, AOneAwardCellShowsItsGoodsInOneRowAndTheFirstTopUpOpensT
     }
     cell->firsrRecharge();
     EXPECT_EQ(opened, std::vector<int>{OpenActOneAwardItem::kVipMenu});
+}
+
+TEST_F(TimedBodiesTest, ABigGiftCellWithoutATopUpButtonLooksForNone) {
+    GameObject* root = GameObject::Create("bigGift");
+    for (const char* part : {"btn", "buyed", "condition_label", "progress_label", "itemParent"})
+        Child(root, part);
+    Core::Testing::LogCapture log;
+    root->AddComponent<OpenActOneAwardItem>();
+    for (const auto& entry : log.entries)
+        EXPECT_EQ(entry.message.find(OpenActOneAwardItem::kRechargeButton), std::string::npos)
+            << entry.message;
 }
 
 } // namespace

@@ -6,11 +6,14 @@
 #include "activities/timed/views/ActFactory.h"
 #include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/OpenActItem.h"
+#include "activities/timed/views/OpenActListView.h"
 #include "activities/timed/views/OpenActTextView.h"
 #include "activities/timed/views/OpenActivityPanelView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "proto/C_WonderActivity_Buy_0x943.h"
 #include "proto/C_WonderActivity_CheckShare_0x946.h"
@@ -132,6 +135,41 @@ TEST_F(TimedViewsTest, TheFactoryShowsTheBodyOfItsKindOnTheBackgroundOfItsRow) {
     Engine::Object::DestroyImmediate(root);
 }
 
+TEST_F(TimedViewsTest, ACellListOpensAtItsTopForAChosenTabAndARefreshKeepsItsScroll) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("listView");
+    Engine::GameObject* grid = Engine::GameObject::Create("Grid", root);
+    auto* panel = grid->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {-152.f, -60.f, 600.f, 380.f};
+    auto* scroll = grid->AddComponent<Engine::UIScrollView>();
+    scroll->movement = Engine::UIScrollView::Movement::Vertical;
+    Engine::GameObject* cell = Engine::GameObject::Create("CellTemplate", root);
+    auto* back = cell->AddComponent<Engine::UISprite>();
+    back->width(560);
+    back->height(126);
+    cell->SetActive(false);
+    auto* view = root->AddComponent<OpenActListView>();
+    const auto activity = [this](int id) {
+        OpenActPtr act = Act(id, 1, nullptr);
+        for (int n = 1; n <= 6; ++n) {
+            act->cellList.push_back(std::make_shared<OpenActCellVO>());
+            act->cellList.back()->index = n;
+        }
+        return act;
+    };
+    view->setData(activity(645), true);
+    const float atTop = panel->clipOffset().y;
+    scroll->SetDragAmount(0.f, 1.f);
+    ASSERT_NE(panel->clipOffset().y, atTop) << "six cells are taller than the list";
+    const float scrolled = panel->clipOffset().y;
+    view->setData(model.actDic.at(645), false);
+    EXPECT_EQ(panel->clipOffset().y, scrolled) << "a refresh after a claim keeps the player's place";
+    view->setData(activity(646), true);
+    EXPECT_EQ(panel->clipOffset().y, atTop);
+}
+
 TEST_F(TimedViewsTest, AMenuRowNotReachedOpensItsMenuOrTheContest) {
     table.Load(configs,
                {{.id = 830, .logic = 11, .condition2 = "118"}, {.id = 840, .logic = 11, .condition2 = "28"}});
@@ -186,13 +224,18 @@ TEST(OpenActItemLookTest, ProgressByKindAndState) {
 }
 
 TEST(OpenActItemLookTest, ACellThatLeadsElsewhereSaysSoWhileItIsNotReached) {
+    constexpr const char* red = "T_CommonUI_ButtonRed4";
+    constexpr const char* blue = "T_CommonUI_ButtonBlue3";
     const struct {
         int logic, state;
         int caption;
         bool pressable;
+        const char* sprite;
+        int captionColour;
     } cases[] = {
-        {11, kNotReached, 237, true}, {32, kNotReached, 237, true}, {18, kNotReached, 346, true},
-        {1, kNotReached, 315, false}, {11, kClaimable, 315, true},
+        {11, kNotReached, 237, true, blue, 3}, {32, kNotReached, 237, true, blue, 3},
+        {18, kNotReached, 346, true, blue, 0}, {1, kNotReached, 315, false, red, 8},
+        {11, kClaimable, 315, true, red, 0},
     };
     for (const auto& c : cases) {
         OpenActConfigVO row;
@@ -200,6 +243,9 @@ TEST(OpenActItemLookTest, ACellThatLeadsElsewhereSaysSoWhileItIsNotReached) {
         const OpenActItemLook look = LookOf(row, c.state, {}, 1, {});
         EXPECT_EQ(look.caption, c.caption) << "logic " << c.logic << " state " << c.state;
         EXPECT_EQ(look.pressable, c.pressable) << "logic " << c.logic << " state " << c.state;
+        EXPECT_EQ(look.sprite, c.sprite) << "logic " << c.logic << " state " << c.state;
+        EXPECT_EQ(look.captionColour.value_or(-1), c.captionColour)
+            << "logic " << c.logic << " state " << c.state;
     }
 }
 

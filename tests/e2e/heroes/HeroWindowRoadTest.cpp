@@ -45,6 +45,11 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
                     "expect-shown HeroView/card/cardFront\n"
                     // Tor's card picture, its bottom edge faded as his card row says.
                     "expect-sprite HeroView/card/cardFront/heroPicture Hero_FullBody_hero_103\n"
+                    // The info panel names his unit and hero type beside his battle points.
+                    "expect-text HeroView/heroInfo/infoPanel/unitTypeLabel Cavalry\n"
+                    "expect-text HeroView/heroInfo/infoPanel/heroTypeLabel Warrior\n"
+                    "expect-shown HeroView/heroInfo/infoPanel/levelLabel\n"
+                    "expect-shown HeroView/heroInfo/infoPanel/avatar\n"
                     "click HeroView/tabs/tab1\n"
                     "expect-shown HeroView/heroInfo/skillScroll/scrollView/Skill0\n"
                     // The hero's main skill leads the list (text 216).
@@ -71,6 +76,8 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
                         kStars + "/open\n" + "click " + kStars +
                         "\n"
                         "wait 1\n"
+                        // The node's window lists the attributes it adds.
+                        "expect-shown HeroItemNeed/propGrid/mainGrid/row0/prop0\n"
                         "screenshot " +
                         needs +
                         "\n"
@@ -101,25 +108,28 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
 }
 
 // Kai, red and idle at step 0, has his step-up line like every hero of the roster: on
-// the stars tab his first growth icon is still closed and opens the needed-items window.
+// the stars tab his first growth icon is still closed and opens the needed-items window,
+// whose cost row shows the silver it needs without a source link.
 TEST(HeroWindowRoadTest, TheRedHeroKaiOpensTheNeededItemsWindowFromHisFirstGrowthIcon) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string steps[] = {"wait-state 17",
-                                 "click Menu35",
-                                 "click HeroView/heads/grid/Hero7012",
-                                 "expect-shown " + kStars,
-                                 "expect-gone " + kStars + "/open",
-                                 "click " + kStars,
-                                 "wait 1",
-                                 "expect-shown HeroItemNeed/button"};
+    const std::string cost = kBuild + "/tests/e2e/heroes/hero-needed-items-cost.png";
+    std::filesystem::remove(cost);
+    const std::string steps[] = {"wait-state 17", "click Menu35", "click HeroView/heads/grid/Hero7012",
+                                 "expect-shown " + kStars, "expect-gone " + kStars + "/open",
+                                 "click " + kStars, "wait 1", "expect-shown HeroItemNeed/button",
+                                 // His node costs silver, a currency that names no source.
+                                 "expect-text HeroItemNeed/itemList/cell0/countLabel \u00d7200000",
+                                 "expect-gone HeroItemNeed/itemList/cell0/look",
+                                 "expect-gone HeroItemNeed/itemList/cell1/icon", "screenshot " + cost};
     std::string lines;
     for (const std::string& step : steps) lines += step + "\n";
     const std::string script = WriteScript("hero_window_kai", lines);
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_window_kai");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(cost), 0u);
 }
 
 } // namespace

@@ -192,5 +192,33 @@ TEST(RedHeroWindowRoadTest, TheHomeCityLeadsToTheFrontFightersGiftsAndSpells) {
     }
 }
 
+// A touch on a star of the training map selects it: its name and description show below.
+TEST(RedHeroWindowRoadTest, ATouchedTrainingStarIsSelected) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/red-hero-touched-star.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("red_hero_star_touch",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "act red-hero-window 7011\n"
+                    "expect-text RedHeroGrowUpPanel/animationObj/train/ui/trainItemName "
+                    "Training 3-1\n"
+                    "wait 0.6\n"
+                    "tap RedHeroGrowUpPanel/animationObj/train/measure/map0/star2\n"
+                    "wait 0.6\n"
+                    "expect-text RedHeroGrowUpPanel/animationObj/train/ui/trainItemName "
+                    "Training 3-3\n"
+                    "screenshot " +
+                        shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "red_hero_star_touch");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer

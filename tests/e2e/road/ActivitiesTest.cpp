@@ -294,5 +294,49 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
         << run.output;
 }
 
+TEST_F(ActivitiesTest, ThePackAndRewardTabsAreLaidOutToBePlayed) {
+    const std::string dir = kBuild + "/tests/e2e/road/";
+    const std::vector<std::string> shots = {
+        dir + "timed-activity-cells.png",     dir + "timed-activity-daily-gift.png",
+        dir + "timed-activity-treasure.png",  dir + "timed-activity-recruit-layout.png",
+        dir + "timed-activity-bags.png",      dir + "timed-activity-gift-packs.png",
+        dir + "timed-activity-group-buy.png", dir + "timed-activity-first-fight.png"};
+    for (const std::string& shot : shots) std::filesystem::remove(shot);
+    const std::string window = "OpenActivity/";
+    // A body that prints its own dates and title leaves the header's title writing hidden;
+    // every tab's buttons take their taps and no text lies under another widget.
+    const auto tab = [&window](int index, const std::string& shown, const std::string& shot) {
+        return "click " + window + "Tabs/Grid/" + std::to_string(index) + "\nexpect-shown " + window +
+               "Factory/" + shown + "\nwait 0.5\nexpect-layout OpenActivity\nscreenshot " + shot + "\n";
+    };
+    const std::string noWriting = "expect-gone " + window + "Factory/headView/writingImage\n";
+    // The gift's third day shows its fifth and sixth gifts; the free one is bought.
+    const std::string gifts = window + "Factory/limitGiftView/cellParent/";
+    const std::string buyGift =
+        "expect-text " + gifts + "1/titleLabel VIP gift\nexpect-shown " + gifts + "1/vipLabel\nclick " +
+        gifts +
+        "0/buyBtn\nexpect-text ItemGetView/Confirm/Label OK\nclick ItemGetView/Confirm\n"
+        "expect-shown " +
+        gifts + "0/bought\n";
+    const std::string script = WriteScript(
+        "timed-layout",
+        "wait-state 17\n"
+        "wait 1\n"
+        "click Menu146\n"
+        "expect-text " +
+            window + "Tabs/Grid/0/Name Level rush\n" + tab(0, "listView/Grid/0/condition_label", shots[0]) +
+            tab(3, "limitGiftView/cellParent/1", shots[1]) + buyGift +
+            tab(4, "godTreasureView/boxParent/0", shots[2]) + noWriting +
+            tab(7, "activeReward/cardParent/0", shots[3]) + tab(9, "cashBagView/scrollView/0", shots[4]) +
+            noWriting + tab(10, "cashReView/cellParent/1", shots[5]) +
+            tab(12, "groupBuyView/listPanel/1", shots[6]) + tab(18, "firstFightView/rows/0/btn", shots[7]));
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "timed-layout");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x942), 1u) << "today's free gift" << run.output;
+    for (const std::string& shot : shots)
+        EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << shot;
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -327,8 +327,12 @@ TEST_F(Hierarchy, PointsThroughParentsTurnedInTurnFollowEachParentsAngles) {
     ExpectNear(onQuarter->Position(), {0, -1, 0});
 }
 
-// A holder of what it worked out of world positions keeps it while the count stands, so
-// whatever can move an object's world position moves the count on.
+int transformRings = 0;
+void CountTransformRing() { ++transformRings; }
+
+// A holder of what it worked out of world positions keeps it while the count stands, or
+// waits for the next change: whatever can move an object's world position moves the count
+// on and rings the one waiting, once.
 TEST_F(Hierarchy, EveryChangeThatCanMoveAWorldPositionIsCounted) {
     GameObject* parent = GameObject::Create("Parent");
     GameObject* other = GameObject::Create("Other");
@@ -358,13 +362,24 @@ TEST_F(Hierarchy, EveryChangeThatCanMoveAWorldPositionIsCounted) {
     };
     for (const Change& change : changes) {
         const std::uint64_t before = Vek::Engine::TransformChangeCount();
+        transformRings = 0;
+        Vek::Engine::WaitForTransformChange(&CountTransformRing);
+        Vek::Engine::WaitForTransformChange(&CountTransformRing);
         change.make();
         EXPECT_NE(Vek::Engine::TransformChangeCount(), before) << change.what;
+        EXPECT_EQ(transformRings, 1) << change.what;
+        change.make();
+        EXPECT_EQ(transformRings, 1) << change.what << ": a ring is for one change";
     }
     const std::uint64_t before = Vek::Engine::TransformChangeCount();
+    transformRings = 0;
+    Vek::Engine::WaitForTransformChange(&CountTransformRing);
     (void)child->Position();
     GameObject::Create("Newcomer", parent);
     EXPECT_EQ(Vek::Engine::TransformChangeCount(), before) << "reading and making objects move nothing";
+    EXPECT_EQ(transformRings, 0);
+    child->SetLocalPosition({7, 0, 0});
+    EXPECT_EQ(transformRings, 1);
 }
 
 std::vector<GameObject*> Sorted(std::span<GameObject* const> objects) {

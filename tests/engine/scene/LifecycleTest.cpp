@@ -1,5 +1,6 @@
 #include "SceneFixture.h"
 
+#include "engine/scene/DestroyMarks.h"
 #include "engine/scene/FrameHooks.h"
 
 #include <algorithm>
@@ -160,6 +161,26 @@ TEST_F(Lifecycle, DestroyedObjectIsStillThereForTheRestOfTheFrame) {
     EXPECT_EQ(scene->FindRoot("Root"), root);
     Frame();
     EXPECT_EQ(scene->FindRoot("Root"), nullptr);
+}
+
+int destroyRings = 0;
+
+// Who waits for the next mark hears of it as the object is marked, not at the frame's end;
+// one who waits again as it is told hears of the mark after.
+TEST_F(Lifecycle, TheNextDestroyMarkRingsItsWaitersOnceAsItIsMade) {
+    GameObject* first = GameObject::Create("First");
+    GameObject* second = GameObject::Create("Second");
+    destroyRings = 0;
+    Vek::Engine::WaitForDestroyMark([] {
+        ++destroyRings;
+        Vek::Engine::WaitForDestroyMark([] { destroyRings += 10; });
+    });
+    Object::Destroy(first);
+    EXPECT_EQ(destroyRings, 1);
+    Object::Destroy(second);
+    EXPECT_EQ(destroyRings, 11);
+    Frame();
+    EXPECT_EQ(destroyRings, 11) << "the frame's end marks nothing more";
 }
 
 TEST_F(Lifecycle, DestroyOfOneComponentLeavesTheObject) {

@@ -22,6 +22,8 @@
 #include "heroes/window/HeroPanelTips.h"
 #include "widgets/controls/PressControls.h"
 
+#include "widgets/controls/ColorEffect.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
@@ -114,7 +116,7 @@ TEST(HeroDirectoryTest, ALongPressedSkillShowsItsTooltipAboveTheItemUntilRelease
     auto* item = skillObject->AddComponent<HDHeroSkillItem>();
     SkillVO skill;
     skill.name = "Strike";
-    item->data = &skill;
+    item->Data(&skill);
     item->tips = panel;
 
     auto* pressed = skillObject->GetComponent<Widgets::LongPressedHandler>();
@@ -127,6 +129,27 @@ TEST(HeroDirectoryTest, ALongPressedSkillShowsItsTooltipAboveTheItemUntilRelease
     EXPECT_EQ(shown->GetGameObject()->LocalPosition(), (Vector3{-90.f, 90.f, 0.f}));
     pressed->OnPressUpHandler();
     EXPECT_FALSE(shown->GetGameObject()->ActiveSelf());
+}
+
+TEST(HeroDirectoryTest, ASkillItemDrawsItsRecordAndFollowsOnlyTheLatest) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    GameObject* skillObject = GameObject::Create("Skill0");
+    GameObject::Create("skillName", skillObject)->AddComponent<Engine::UILabel>();
+    auto* effect = skillObject->AddComponent<Widgets::ColorEffect>();
+    effect->ToGray(true, 0.5f, 0.17857149f);
+    auto* item = skillObject->AddComponent<HDHeroSkillItem>();
+    SkillVO first, second;
+    first.name = "Strike";
+    second.name = "Guard";
+    item->Data(&first);
+    item->Data(&second);
+    EXPECT_EQ(skillObject->GetComponentAt<Engine::UILabel>("skillName")->text(), "Guard");
+    EXPECT_EQ(effect->etype, Widgets::ColorEffectType::Normal) << "a reused item loses its grey";
+    first.activated(true);
+    EXPECT_FALSE(item->change) << "the record it showed before is no longer followed";
+    second.activated(true);
+    EXPECT_TRUE(item->change);
 }
 
 TEST(HeroDirectoryTest, TheDiagramUsesThePointsOfItsMemberCount) {

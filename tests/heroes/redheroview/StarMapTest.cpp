@@ -100,6 +100,33 @@ TEST_F(StarMapTest, SelectingAStarShowsOnlyItsSelectionAndTellsTheView) {
     for (const Constellation* star : map->cs) EXPECT_EQ(star->SelectedObj()->ActiveSelf(), star->id == 2);
 }
 
+TEST_F(StarMapTest, ATouchedStarIsSelectedOnItsMap) {
+    ConstellationContainer* map = MakeMap(3);
+    map->init({0});
+    map->cs[1]->GetGameObject()->SendMessage("OnClick");
+    EXPECT_EQ(map->selectedId, 1);
+    EXPECT_TRUE(map->cs[1]->SelectedObj()->ActiveSelf());
+}
+
+// The drag layer forwards its click to the star a ray from the camera meets: the star's
+// sphere spans its touch rectangle (here wide enough to meet every ray from the camera).
+TEST_F(StarMapTest, TheDragLayersClickSelectsTheStarTheRayMeets) {
+    GameObject::Create("camera")->AddComponent<Engine::Camera>();
+    GameObject* root = GameObject::Create("map");
+    GameObject* far = GameObject::Create("star0", root);
+    far->SetPosition({1000.f, 0.f, 0.f});
+    far->AddComponent<Constellation>()->id = 0;
+    GameObject* near = GameObject::Create("star1", root);
+    near->SetPosition({0.f, 0.f, 10.f});
+    near->AddComponent<Engine::UICollider>()->size = {200.f, 200.f};
+    near->AddComponent<Constellation>()->id = 1;
+    auto* map = root->AddComponent<ConstellationContainer>();
+    auto* mask = GameObject::Create("mask")->AddComponent<RedHeroDragMask>();
+    mask->realTime = [] { return 5.f; };
+    EXPECT_TRUE(mask->Click());
+    EXPECT_EQ(map->selectedId, 1);
+}
+
 TEST(RedHeroDragMaskTest, AReleaseStepsByTheLastDragAndWraps) {
     Engine::Scene scene;
     scene.MakeActive();

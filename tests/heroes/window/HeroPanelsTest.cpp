@@ -5,14 +5,19 @@
 // an attribute row rolls a changed value; the hero window's card tints, marks dark and
 // violet heroes and turns over.
 
+#include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroPropSet.h"
+#include "heroes/core/HeroProperty.h"
 #include "heroes/upstep/GrowupVO.h"
 #include "heroes/upstep/HeroUpstepModel.h"
 #include "heroes/upstep/UpstepVO.h"
@@ -38,8 +43,10 @@
 #include "tests/heroes/upstep/UpstepTestKit.h"
 #include "tests/player/props/PropTestTable.h"
 #include "ui/text/ColorPalette.h"
+#include "ui/text/StringUtils.h"
 #include "ui/util/ColorUtil.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/controls/PropGrid.h"
 #include "widgets/icons/UIImage.h"
 
 #include <functional>
@@ -117,16 +124,71 @@ TEST_F(HeroPanelsTest, AGrowthNodeIsNamedByItsFirstAttributeInTheStepsColourAndI
     GameObject* window = GameObject::Create("HeroItemNeed");
     for (const char* part : {"nameLabel", "titleLable", "errorInfo", "propLabel"}) Labelled(part, window);
     Labelled("buttonLable", GameObject::Create(UIHeroItemNeedView::kButtonPath, window));
+    GameObject* grid = GameObject::Create(UIHeroItemNeedView::kPropGridPath, window);
+    GameObject* rows = GameObject::Create("mainGrid", grid);
+    rows->AddComponent<Engine::UIGrid>();
+    for (int row = 0; row < 3; ++row)
+        GameObject::Create("row" + std::to_string(row), rows)->AddComponent<Engine::UIGrid>();
+    for (int i = 0; i < Widgets::PropGrid::Max; ++i) {
+        GameObject* line = GameObject::Create("prop" + std::to_string(i), grid);
+        Labelled("name", line);
+        Labelled("value", line);
+    }
+    auto* attributes = grid->AddComponent<Widgets::PropGrid>();
     auto* view = window->AddComponent<UIHeroItemNeedView>();
     view->Init();
     constexpr int kColour = 4;
     view->SetGrowup(&node, kColour);
     const auto prop = Props::PropStatic::ToProp(node.config()->props.front());
     ASSERT_TRUE(prop);
+    // The grid lists what the node adds, one row per attribute of its row.
+    ASSERT_EQ(attributes->items.size(), static_cast<std::size_t>(Widgets::PropGrid::Max));
+    EXPECT_TRUE(grid->ActiveSelf());
+    EXPECT_TRUE(attributes->items[0]->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(attributes->items[0]->valueLabel->text(), prop->ValueStr());
+    EXPECT_EQ(attributes->items[node.config()->props.size()]->GetGameObject()->ActiveSelf(), false);
     EXPECT_EQ(LabelOf(window, UIHeroItemNeedView::kButtonLabelPath), Text(235));
     EXPECT_EQ(LabelOf(window, "nameLabel"), Text(241) + "[" +
                                                 std::string(Utils::ColorPalette::QualityText(kColour)) + "]" +
                                                 prop->Name() + "[-]");
+}
+
+TEST_F(HeroPanelsTest, TheInfoPanelShowsTheUnitTypeHeroTypeAndLevelInTheHerosColour) {
+    GameObject* node = GameObject::Create("infoPanel");
+    for (const char* part : {"nameLabel", "unitTypeLabel", "heroTypeLabel", "levelLabel", "battleLabel"})
+        Labelled(part, node);
+    Labelled("battlePowerLabel", GameObject::Create("battlePointObj", node));
+    Labelled("heroPotential", GameObject::Create("propertyObj", node));
+    auto* job = GameObject::Create("jobSprite", node)->AddComponent<Engine::UISprite>();
+    auto* panel = node->AddComponent<UIHeroInfoPanel>();
+    auto hero = HeroInfo::CreateOwned(2, 7, true);
+    ASSERT_TRUE(hero && hero->heroProp && hero->heroProp->PropSet());
+    hero->config.type(0);
+    hero->config.typeName("Tactician");
+    hero->config.unitTypeName("Archers");
+    panel->SetHero(hero);
+    EXPECT_EQ(job->spriteName, "UnitType_1") << "hero type 0 draws type 1";
+    EXPECT_EQ(LabelOf(node, "unitTypeLabel"), "Archers");
+    EXPECT_EQ(LabelOf(node, "heroTypeLabel"), "Tactician");
+    EXPECT_EQ(LabelOf(node, "battlePointObj/battlePowerLabel"),
+              std::to_string(hero->heroProp->BattlePoints()));
+    EXPECT_FALSE(node->FindChild("battleLabel")->ActiveSelf());
+    EXPECT_EQ(LabelOf(node, "levelLabel"),
+              Utils::StringUtils::AddColor("Lv" + std::to_string(hero->heroProp->PropSet()->level()),
+                                           hero->color()));
+}
+
+TEST_F(HeroPanelsTest, TheInfoPanelShowsTheHerosFigureWhileShownAndLetsItGoWhenHidden) {
+    GameObject* node = GameObject::Create("infoPanel");
+    auto* figure = GameObject::Create(UIHeroInfoPanel::kFigurePath, node)->AddComponent<CommonUI::UIAvatar>();
+    auto* panel = node->AddComponent<UIHeroInfoPanel>();
+    panel->SetHero(Owned(2, 7, 0, 0));
+    EXPECT_EQ(figure->cachedHeroId, 2);
+    EXPECT_TRUE(figure->cachedIsHero);
+    node->SetActive(false);
+    EXPECT_EQ(figure->cachedHeroId, -1) << "a hidden panel lets its figure go";
+    node->SetActive(true);
+    EXPECT_EQ(figure->cachedHeroId, 2) << "shown again, it draws the hero again";
 }
 
 TEST_F(HeroPanelsTest, TheLegendTabOffersTheArtDownloadOnlyWhereItCanBeHad) {
@@ -307,6 +369,24 @@ TEST_F(HeroPanelsTest, ASingleCostLeavesTheSecondCellEmpty) {
     EXPECT_FALSE(node->FindChild("cell1/icon")->ActiveSelf());
     EXPECT_FALSE(node->FindChild("cell1/look")->ActiveSelf());
     EXPECT_TRUE(list->Low());
+}
+
+TEST_F(HeroPanelsTest, ACostCellOffersItsSourceListOnlyForAnItemThatCanBeHadSomewhere) {
+    GameObject* node = GameObject::Create("itemList");
+    CostCell(node, "cell0");
+    CostCell(node, "cell1");
+    auto* list = node->AddComponent<UIHeroItemNeedList>();
+    std::vector<int> opened;
+    services.hasSource = [](int itemId) { return itemId == 501; };
+    services.openSource = [&opened](int itemId) { opened.push_back(itemId); };
+    list->SetItems({{.id = 501, .count = 1}, {.id = 502, .count = 1}}, -1);
+    EXPECT_TRUE(node->FindChild("cell0/look")->ActiveSelf());
+    EXPECT_FALSE(node->FindChild("cell1/look")->ActiveSelf()) << "no source, no link";
+    list->cell(0)->OpenLink();
+    EXPECT_EQ(opened, std::vector<int>{501});
+    list->cell(0)->SetEmpty();
+    list->cell(0)->OpenLink();
+    EXPECT_EQ(opened.size(), 1u) << "an empty cell opens nothing";
 }
 
 TEST_F(HeroPanelsTest, TheRedHeroCardCountsItsPotentialUpInStepsOfAtLeastFiftyMillisecondsOnceItsClipIsOut) {

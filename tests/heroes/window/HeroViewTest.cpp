@@ -314,6 +314,37 @@ TEST_F(HeroViewTest, AnotherPlayersHeroesThenAPlainOpenShowTheOwnRosterAgain) {
     EXPECT_EQ(view->currentHero(), own);
 }
 
+TEST_F(HeroViewTest, AnEntryByListPositionSelectsThatHeadAndTab) {
+    Listed(2, 7, HeroState::Fight, 160);
+    Listed(3, 8, HeroState::Idle, 100);
+    HeroView* view = MakeView();
+    Show(*view);
+    ASSERT_EQ(view->listed().size(), 2u);
+    view->ToPageAndSelectHero(1, 1);
+    EXPECT_EQ(view->curtab(), 1);
+    EXPECT_EQ(view->currentHero(), view->listed()[1]);
+    view->ToPageAndSelectHero(0, 5);
+    EXPECT_EQ(view->curtab(), 0);
+    EXPECT_EQ(view->currentHero(), view->listed()[1]) << "a position past the list keeps the hero";
+}
+
+TEST_F(HeroViewTest, AnotherFeaturesRecordOfAPlayerShowsThatPlayersHeroes) {
+    Listed(2, 7, HeroState::Fight, 160);
+    HeroView* view = MakeView();
+    OtherPlayerHeroes other;
+    other.heros = {Owned(3, 100, 0, 0)};
+    services.otherPlayerHeroes = [&other](const std::any& parameter) -> std::optional<OtherPlayerHeroes> {
+        if (const auto* name = std::any_cast<std::string>(&parameter); name && *name == "Lin") return other;
+        return std::nullopt;
+    };
+    Show(*view, std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::string("Lin")}));
+    EXPECT_TRUE(view->showsOtherPlayer());
+    ASSERT_EQ(view->listed().size(), 1u);
+    EXPECT_EQ(view->currentHero(), other.heros[0]);
+    Show(*view, std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::string("Mo")}));
+    EXPECT_FALSE(view->showsOtherPlayer()) << "a parameter that is no such record shows the own roster";
+}
+
 TEST_F(HeroViewTest, HidingTheWindowResetsTheTab) {
     Listed(2, 7, HeroState::Fight, 160);
     HeroView* view = MakeView();

@@ -10,6 +10,7 @@
 #include "heroes/core/HeroPropSet.h"
 #include "heroes/core/HeroProperty.h"
 #include "heroes/core/HeroVO.h"
+#include "heroes/core/IHeroItems.h"
 #include "heroes/core/LegendAnimation.h"
 #include "heroes/core/SkillVO.h"
 #include "heroes/legend/HeroLegendModel.h"
@@ -20,6 +21,7 @@
 #include "heroes/window/RedHeroEntry.h"
 #include "proto/ItemNum.h"
 #include "tests/heroes/core/HeroTestKit.h"
+#include "tests/widgets/icons/FakeItems.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +136,55 @@ TEST_F(LegendPanelTest, TheActivationStepShowsOneItemIconPerNeededItem) {
     for (GameObject* cell : grid->Children()) {
         EXPECT_TRUE(cell->ActiveSelf());
         EXPECT_NE(cell->GetComponent<CommonUI::ItemIcon>(), nullptr);
+    }
+}
+
+// The icons show the player's own stacks (the needed count stands beside them), not an
+// item made of the needed count.
+TEST_F(LegendPanelTest, TheActivationIconsShowThePlayersOwnStacks) {
+    class HeldItems final : public IHeroItems {
+    public:
+        ItemLists GetPropItems(std::uint32_t uid) override { return none_.GetPropItems(uid); }
+        int HeldCount(int itemId) const override { return itemId == 3001 ? 7 : 0; }
+        bool hasAccessoryHasRefineProps(std::uint32_t) const override { return false; }
+        void UpdateFormationHero() override {}
+
+    private:
+        NoHeroItems none_;
+    };
+    class Factory final : public CommonUI::ItemFactory {
+    public:
+        std::shared_ptr<CommonUI::Item> MakeItem(std::uint32_t id) override {
+            auto item = std::make_shared<CommonUI::Testing::FakeItem>();
+            item->key = id;
+            return item;
+        }
+    };
+    IHeroItems::Plug(std::make_shared<HeldItems>());
+    Factory factory;
+    auto rows = HeroConfigManager::instance->legendHeroConfig();
+    auto& row = const_cast<PB::LegendHeroConfig&>(*(*rows)[3]);
+    for (const auto& [id, num] : {std::pair{3001, 2}, std::pair{3002, 5}}) {
+        PB::ItemNum item;
+        item.id(id);
+        item.num(num);
+        row.items.push_back(std::move(item));
+    }
+    auto hero = HeroInfo::CreateOwned(3, 5, false);
+    hero->heroVO->SetLegendStep(3);
+    LegendPanel* panel = MakePanel();
+    panel->GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("legendGameObj/state2/itemObj")->itemFactory =
+        &factory;
+    panel->resetHero(hero);
+    GameObject* grid = panel->GetGameObject()->FindChild("legendGameObj/state2/uiGrid");
+    IHeroItems::Plug(nullptr);
+    ASSERT_EQ(grid->Children().size(), 2u);
+    // Item 3001: 7 held of 2 needed; item 3002: none held of 5 needed.
+    const std::int64_t held[] = {7, 0};
+    for (std::size_t i = 0; i < std::size(held); ++i) {
+        const auto& item = grid->Children()[i]->GetComponent<CommonUI::ItemIcon>()->MItem();
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_EQ(item->Count(), held[i]) << "the stack held, not the count needed";
     }
 }
 

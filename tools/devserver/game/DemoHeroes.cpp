@@ -15,6 +15,8 @@ constexpr std::uint32_t kForgedTreasureLevel = 2u << 16 | 5u;
 // Tor: forge level 3, both steps, unsealed (refine step 1, quench 0), Metal at 10 and the
 // other four elements at 4.
 constexpr DemoLegend kTorLegend{0xFFu, 3u, 2u, 1u << 6, 10u | 4u << 4 | 4u << 8 | 4u << 12 | 4u << 16};
+// The idle Tor has walked his first two legend quests: the last step, the activation, waits.
+constexpr DemoLegend kTorWaitsLegend{2u};
 } // namespace
 
 const std::vector<DemoHero>& DemoHeroList() {
@@ -28,7 +30,7 @@ const std::vector<DemoHero>& DemoHeroList() {
         {106, 7007, kIdle, 1, 0},
         {101, 7008, kIdle, 0, 0},
         {202, 7009, kExitTeam, 0, 0},
-        {103, 7010, kIdle, 0, 0},
+        {103, 7010, kIdle, 0, 0, {}, 0, 0, kTorWaitsLegend},
         {105, 7011, kIdle, 2, 0, {1, 2}, kTwinTreasureLevel, kTwinTraining},
         {107, 7012, kIdle, 0, 0, {}, 0, kRedTraining},
     };

@@ -4,7 +4,8 @@
 // bond, and Rin's red-quality twin holding two treasures) and one that left the team.
 // Of the two red heroes Yun has forged a treasure whose sixth rune waits, and Kai holds none.
 // Each carries its three demo accessory records. Tor is a legend whose equipment is
-// unsealed, in its first refine step with one element full.
+// unsealed, in its first refine step with one element full; the idle Tor waits to activate
+// his legend.
 
 #include "tools/devserver/game/FrameServer.h"
 

@@ -61,6 +61,7 @@ const std::map<std::uint32_t, std::vector<std::uint64_t>> kCellRewards{
     {64503, {ItemWord(4, 20)}},
     {1801, {ItemWord(2, 2000)}},
     {1802, {ItemWord(501, 3)}},
+    {68005, {ItemWord(601, 2), ItemWord(501, 3)}},
     {69001, {ItemWord(601, 1)}},
     {69002, {ItemWord(4, 10)}},
     {67001, {ItemWord(2, 3000)}},
@@ -126,8 +127,14 @@ TimedActivityDesk::State& TimedActivityDesk::Of(const std::string& user) {
                                     .day = 2,
                                     .progress = {Progress(1, 2)},
                                     .cells = {kClaimed, kClaimable}});
-        // The daily gift ends with its third day.
-        state.activities.push_back({.id = kLimitGift, .state = 1, .day = 3, .cells = {kNotReached}});
+        // The daily gift ends with its third day, two gifts a day: the first two days' are
+        // taken, today's free one waits and its VIP one is not reached yet.
+        state.activities.push_back(
+            {.id = kLimitGift,
+             .state = 1,
+             .day = 3,
+             .red = true,
+             .cells = {kClaimed, kClaimed, kClaimed, kClaimed, kClaimable, kNotReached}});
         // Two treasure boxes, neither bought yet.
         state.activities.push_back({.id = kTreasureBox,
                                     .state = 1,

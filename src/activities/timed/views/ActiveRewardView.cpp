@@ -4,6 +4,7 @@
 #include "activities/timed/OpenActConfigManager.h"
 #include "activities/timed/OpenActModel.h"
 #include "activities/timed/OpenActSignal.h"
+#include "activities/timed/views/ActScroll.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
@@ -136,6 +137,7 @@ void ActiveRewardView::setData(OpenActPtr act, bool isCreate) {
     }
     FillRows();
     FillCards();
+    if (isCreate) ResetScrollOf(RowView::Find(GetGameObject(), "scrollView"));
 }
 
 void ActiveRewardView::CreateRows() {

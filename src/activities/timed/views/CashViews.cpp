@@ -4,6 +4,7 @@
 #include "activities/timed/OpenActModel.h"
 #include "activities/timed/OpenActSignal.h"
 #include "activities/timed/views/ActDates.h"
+#include "activities/timed/views/ActScroll.h"
 #include "activities/timed/views/RewardIcons.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
@@ -303,6 +304,7 @@ void CashBagView::CreateItems() {
         items_.push_back(CellOn<CashBagItem>(copy));
         items_.back()->setData(actVO->cellList[i]->configVO);
     }
+    ResetScrollOf(parent);
 }
 
 void CashBagView::OnUpdate() {

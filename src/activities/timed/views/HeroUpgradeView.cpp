@@ -70,6 +70,7 @@ void HeroUpgradeCardCell::setData(int heroIndex) {
     const bool winner = index == model->updateGradeHero;
     RowView::SetShown(self, "supportBtn", winner);
     RowView::SetShown(self, "popularity", winner);
+    RowView::SetShown(self, kHighlightPath, winner);
     if (Engine::GameObject* card = RowView::Find(self, "card"))
         if (auto* sprite = card->GetComponent<Engine::UISprite>())
             sprite->color = winner ? kUpgradeNormalColour : kUpgradeGreyColour;

@@ -22,6 +22,8 @@ class HeroUpgradeCardCell : public Engine::CloneableComponent<HeroUpgradeCardCel
 public:
     static constexpr const char* kVotedClip = "polledani";
     static constexpr const char* kEffectPath = "effect";
+    // The frame that lights the winner's card once the poll has ended.
+    static constexpr const char* kHighlightPath = "highlight";
 
     int index = -1;
     int _cardState = 0; // 0 not voted, 1 voted for this hero, 2 voted for another

@@ -13,6 +13,8 @@
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 
+#include <algorithm>
+
 namespace Vek::Module::Activity {
 namespace {
 
@@ -21,11 +23,13 @@ constexpr int kShareLogic = 18, kMenuLogic = 11, kPageLogic = 32;
 // The button of a cell not reached yet: "go to" for the cells that lead elsewhere, "share"
 // for the share cells.
 constexpr int kGoToText = 237, kShareText = 346;
-// The claim button's red and the grey of a cell not reached yet.
-constexpr Engine::Color kClaimColour{0.69f, 0.23f, 0.16f, 1.f}, kItemGreyColour{0.43f, 0.43f, 0.43f, 1.f};
+// The claim button's red, the blue of one that leads elsewhere and the grey of a cell not
+// reached yet.
+constexpr Engine::Color kClaimColour{0.69f, 0.23f, 0.16f, 1.f}, kGoToColour{0.16f, 0.42f, 0.69f, 1.f},
+    kItemGreyColour{0.43f, 0.43f, 0.43f, 1.f};
 constexpr float kCellIconStep = 85.f, kCellIconX = -205.f, kCellIconY = -17.f, kCellIconScale = 1.1f;
-// An invite row's button: red to claim, blue where a row not reached leads elsewhere; its
-// text's colour ids.
+// A cell's button: red to claim, blue where a cell not reached leads elsewhere; its text's
+// colour ids.
 constexpr const char* kClaimSprite = "T_CommonUI_ButtonRed4";
 constexpr const char* kLeadSprite = "T_CommonUI_ButtonBlue3";
 constexpr int kClaimColourId = 0, kGoToColourId = 3, kWaitColourId = 8;
@@ -39,30 +43,43 @@ int ProgressOf(const std::vector<std::uint32_t>& words, int serial, int fallback
     return value;
 }
 
+// The button, marks and caption of a cell's state; returns the progress a cell without its
+// own word counts (1 for a claimable or claimed cell, else 0).
+int ButtonLook(const OpenActConfigVO& row, int state, OpenActItemLook& look) {
+    look.sprite = kClaimSprite;
+    look.captionColour = kClaimColourId;
+    switch (state) {
+        case kClaimable:
+            look.button = look.pressable = true;
+            return 1;
+        case kNotReached:
+            look.button = true;
+            if (row.typeId == kMenuLogic || row.typeId == kPageLogic) {
+                look.caption = kGoToText;
+                look.captionColour = kGoToColourId;
+            } else if (row.typeId == kShareLogic) {
+                look.caption = kShareText;
+            } else {
+                look.captionColour = kWaitColourId;
+            }
+            look.pressable = look.caption != kClaimCaption;
+            if (look.pressable) look.sprite = kLeadSprite;
+            return 0;
+        case kClaimed:
+            look.received = true;
+            return 1;
+        default:
+            look.expired = true;
+            return 0;
+    }
+}
+
 } // namespace
 
 OpenActItemLook LookOf(const OpenActConfigVO& row, int state, const std::vector<std::uint32_t>& progressList,
                        int serial, const LordValues& lord) {
     OpenActItemLook look;
-    int fallback = 0;
-    switch (state) {
-        case kClaimable:
-            look.button = look.pressable = true;
-            fallback = 1;
-            break;
-        case kNotReached:
-            look.button = true;
-            if (row.typeId == kMenuLogic || row.typeId == kPageLogic) look.caption = kGoToText;
-            if (row.typeId == kShareLogic) look.caption = kShareText;
-            look.pressable = look.caption != kClaimCaption;
-            break;
-        case kClaimed:
-            look.received = true;
-            fallback = 1;
-            break;
-        default:
-            look.expired = true;
-    }
+    const int fallback = ButtonLook(row, state, look);
     const std::string target = std::to_string(row.get_condition);
     switch (row.listProType) {
         case kProgressOnce:
@@ -83,34 +100,7 @@ OpenActItemLook LookOf(const OpenActConfigVO& row, int state, const std::vector<
 OpenActItemLook ConveneLookOf(const OpenActConfigVO& row, int state,
                               const std::vector<std::uint32_t>& progressList, int serial) {
     OpenActItemLook look;
-    look.sprite = kClaimSprite;
-    look.captionColour = kClaimColourId;
-    int fallback = 0;
-    switch (state) {
-        case kClaimable:
-            look.button = look.pressable = true;
-            fallback = 1;
-            break;
-        case kNotReached:
-            look.button = true;
-            if (row.typeId == kMenuLogic || row.typeId == kPageLogic) {
-                look.caption = kGoToText;
-                look.captionColour = kGoToColourId;
-            } else if (row.typeId == kShareLogic) {
-                look.caption = kShareText;
-            } else {
-                look.captionColour = kWaitColourId;
-            }
-            look.pressable = look.caption != kClaimCaption;
-            if (look.pressable) look.sprite = kLeadSprite;
-            break;
-        case kClaimed:
-            look.received = true;
-            fallback = 1;
-            break;
-        default:
-            look.expired = true;
-    }
+    const int fallback = ButtonLook(row, state, look);
     look.progress =
         std::to_string(ProgressOf(progressList, serial, fallback)) + "/" + std::to_string(row.get_condition);
     return look;
@@ -177,7 +167,9 @@ void OpenActItem::updateData() {
     if (Engine::GameObject* button = RowView::Find(self, "btn")) {
         if (auto* collider = button->GetComponent<Engine::UICollider>()) collider->SetEnabled(look.pressable);
         if (auto* sprite = button->GetComponent<Engine::UISprite>())
-            sprite->color = look.pressable ? kClaimColour : kItemGreyColour;
+            sprite->color = !look.pressable              ? kItemGreyColour
+                            : look.sprite == kLeadSprite ? kGoToColour
+                                                         : kClaimColour;
     }
     RowView::SetShown(self, "received", look.received);
     RowView::SetShown(self, "Expired", look.expired);
@@ -228,8 +220,12 @@ void OpenActItem::ReceiveGoodsClick() {
 
 void OpenActOneAwardItem::Awake() {
     OpenActItem::Awake();
-    RowView::OnClick(
-        GetGameObject(), "rechargeBtn", [this] { firsrRecharge(); }, this, "firsrRecharge");
+    // Only the first top-up's cell leads to the VIP window; the big gift has no such button.
+    const std::vector<Engine::GameObject*> parts = GetGameObject()->Children();
+    if (std::any_of(parts.begin(), parts.end(),
+                    [](const Engine::GameObject* part) { return part->Name() == kRechargeButton; }))
+        RowView::OnClick(
+            GetGameObject(), kRechargeButton, [this] { firsrRecharge(); }, this, "firsrRecharge");
 }
 
 void OpenActOneAwardItem::updateData() {

@@ -20,7 +20,8 @@ struct OpenActItemLook {
     // The claim button's text id.
     int caption = kClaimCaption;
     std::string progress;
-    // The button's sprite and its text's colour id, where the row kind names them.
+    // The button's sprite (red to claim, blue where a cell not reached leads elsewhere or
+    // shares) and its text's colour id.
     std::string sprite;
     std::optional<int> captionColour;
 };
@@ -69,6 +70,7 @@ private:
 class OpenActOneAwardItem : public Engine::CloneableComponent<OpenActOneAwardItem, OpenActItem> {
 public:
     static constexpr int kNamedType = 4, kVipMenu = 28;
+    static constexpr const char* kRechargeButton = "rechargeBtn";
     static constexpr float kIconStep = 90.f, kIconX = -240.f, kIconScale = 1.1f;
 
     int type = 0;

@@ -2,6 +2,7 @@
 
 #include "activities/quests/RowViewKit.h"
 #include "activities/timed/OpenActModel.h"
+#include "activities/timed/views/ActScroll.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
@@ -35,6 +36,7 @@ void OpenActListView::setData(OpenActPtr act, bool isCreate) {
         cellList_[n]->cellVO = record;
         cellList_[n]->setData(record->configVO, record->state);
     }
+    if (isCreate) ResetScrollOf(parentPanel);
 }
 
 void ActSpecialView::Awake() {

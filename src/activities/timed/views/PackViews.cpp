@@ -7,8 +7,10 @@
 #include "activities/timed/views/ActDates.h"
 #include "activities/timed/views/RewardIcons.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "items/core/Item.h"
+#include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 #include "ui/text/TimeToString.h"
@@ -17,6 +19,7 @@ namespace Vek::Module::Activity {
 namespace {
 
 constexpr Engine::Color kNormalColour{1.f, 1.f, 1.f, 1.f}, kGreyColour{0.43f, 0.43f, 0.43f, 1.f};
+constexpr int kCaptionColourId = 0, kGreyCaptionColourId = 8;
 
 using Utils::Text;
 
@@ -252,10 +255,19 @@ void FirstFightItem::setData(OpenActConfigPtr vo, int cellState) {
     Engine::GameObject* self = GetGameObject();
     ShowRewards(RowView::Find(self, "rewards"), RowView::Find(self, "IconTemplate"), *configVO, -110.f, 80.f,
                 -4.f, 1.f);
-    // Greyed in colour only: the button stays pressable.
-    if (Engine::GameObject* button = RowView::Find(self, "btn"))
-        if (auto* sprite = button->GetComponent<Engine::UISprite>())
-            sprite->color = state == kClaimable ? kNormalColour : kGreyColour;
+    // Greyed in colour only: the button stays pressable. A claimable row keeps the button's
+    // own colour, and its caption the light colour id 0; the others take colour id 8.
+    if (Engine::GameObject* button = RowView::Find(self, "btn")) {
+        const bool claimable = state == kClaimable;
+        if (auto* sprite = button->GetComponent<Engine::UISprite>()) {
+            if (!buttonColour_) buttonColour_ = sprite->color;
+            sprite->color = claimable ? *buttonColour_ : kGreyColour;
+        }
+        if (auto* label = button->GetComponentAt<Engine::UILabel>("Label"))
+            label->color = Engine::Color::ParseHex(Utils::ColorPalette::ColorTextById(
+                                                       claimable ? kCaptionColourId : kGreyCaptionColourId))
+                               .value_or(kNormalColour);
+    }
     RowView::SetShown(self, "btn", state == kClaimable || state == kNotReached);
     RowView::SetShown(self, "received", state == kClaimed);
 }

@@ -7,6 +7,7 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
+#include "engine/ui/Color.h"
 #include "ui/framework/Window.h"
 
 #include <optional>
@@ -131,6 +132,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // The claim button's colour in the template, restored when the row can be claimed.
+    std::optional<Engine::Color> buttonColour_;
 };
 
 // The rows "rows/0.." of the template (FirstFightItem).

@@ -248,16 +248,12 @@ void SnapshotRegistry(std::vector<BaseAI*>& registry, std::vector<BaseAI*>& snap
 }
 } // namespace
 
-void BattleWorld::SyncUnitAI() {
-    // Nothing joined, left or began to go since the last snapshot: it still holds what the
-    // registries hold, every unit of it startable already. That spares reading every unit
-    // in every step. The registries change only through the objects, which count it, or by
-    // being cleared, which their sizes show.
+void BattleWorld::Resnapshot() {
+    // The snapshot that still holds spares reading every unit in every step. The registries
+    // change only through the objects, which count it, or by being cleared, which their
+    // sizes show.
     const std::uint64_t marks = Engine::DestroyMarkCount();
     const std::uint64_t changes = BaseAI::RegistryChanges();
-    if (marks == snapshotMarks_ && changes == snapshotChanges_ && AllUnits.size() == allUnits.size() &&
-        AllLateUnits.size() == allLateUnits.size())
-        return;
     // Units only joined since a snapshot: each join adds one unit at the registry's end and
     // counts one change, and a unit that left, went or was destroyed moved a count without
     // adding one. The snapshot, its awake set and the woken list still hold for the others:
@@ -365,15 +361,11 @@ void BattleWorld::CheckAwake() {
     checkedMarks_ = Engine::DestroyMarkCount();
 }
 
-void BattleWorld::StartUnstarted() {
-    // A unit that a start pass found unsteppable stays so until something is enabled or
-    // activated, which the count of enables shows (wakes aside: a woken unit was steppable
-    // as it woke); one enabled during the pass, after its turn, moves the count on for the
-    // next pass. Most units that never start are the behaviours not current: asking them in
-    // every step cost more than the rest of the walk.
-    const std::uint64_t enables = BaseAI::EnableChanges() - BaseAI::Wakes();
-    if (enables == startsChecked_) return;
-    startsChecked_ = enables;
+void BattleWorld::StartUnstartedNow() {
+    // One enabled during the pass, after its turn, moves the count on for the next pass. Most
+    // units that never start are the behaviours not current: asking them in every step cost
+    // more than the rest of the walk.
+    startsChecked_ = BaseAI::EnableChanges() - BaseAI::Wakes();
     const std::size_t unstarted = unstartedUnits_.size();
     for (std::size_t i = 0; i < unstarted; ++i) {
         BaseAI* unit = unstartedUnits_[i];
@@ -573,6 +565,7 @@ void BattleWorld::OnStateUpdate() {
             break;
         case BattleState::BATTLE:
             CheckBattleResult();
+            DozeWhileUndecided();
             break;
         case BattleState::NEXT:
         case BattleState::NEXT_LEAVE:
@@ -632,6 +625,25 @@ void BattleWorld::CheckBattleResult() {
     SendHarmHp();
     state(BattleState::BEFORE_END);
 }
+
+void BattleWorld::DozeWhileUndecided() {
+    if (!BattleUtility::LogicOnly || state() != BattleState::BATTLE || _isStateChanged ||
+        battleVO == nullptr || battleData == nullptr ||
+        !(resultWatch_ == ResultWatch{legionA, legionB, UnitAI::DeathChanges(), Engine::DestroyMarkCount()}))
+        return;
+    if (std::find(undecided_.begin(), undecided_.end(), this) == undecided_.end()) undecided_.push_back(this);
+    UnitAI::WaitForDeathChange(&WakeUndecided);
+    Engine::WaitForDestroyMark(&WakeUndecided);
+    Doze();
+}
+
+void BattleWorld::WakeUndecided() {
+    // A wake changes nothing a world reads: no world joins or leaves the list meanwhile.
+    for (BattleWorld* world : undecided_) world->Wake();
+    undecided_.clear();
+}
+
+BattleWorld::~BattleWorld() { std::erase(undecided_, this); }
 
 void BattleWorld::InitializeNextBattle() {
     CleanRevivePoints();

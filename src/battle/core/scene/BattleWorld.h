@@ -10,6 +10,7 @@
 #include "battle/core/scene/PlaceBits.h"
 #include "battle/core/world/FSM.h"
 #include "battle/core/world/IBattleWorld.h"
+#include "engine/scene/DestroyMarks.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Vector.h"
 
@@ -82,11 +83,26 @@ public:
     // Raised for each relief or reference hero who joins a side during the battle.
     std::function<void(const HeroAI&)> OnReliefHeroAdded;
 
+    ~BattleWorld() override;
+
+    // A new state is entered in the next step, by a dozing world too.
+    using FSM<BattleState>::state;
+    void state(BattleState value) override {
+        FSM<BattleState>::state(value);
+        Wake();
+    }
+
     // The set-up; runs once, on the first frame at the latest.
     void StartRoutine() override;
     // The frame step: nothing under a global pause; else a snapshot and one step.
     void Frame();
-    void SyncUnitAI();
+    // Nothing joined, left or began to go since the last snapshot: it still holds what the
+    // registries hold, every unit of it startable already, which most steps find inline.
+    void SyncUnitAI() {
+        if (Engine::DestroyMarkCount() != snapshotMarks_ || BaseAI::RegistryChanges() != snapshotChanges_ ||
+            AllUnits.size() != allUnits.size() || AllLateUnits.size() != allLateUnits.size())
+            Resnapshot();
+    }
     void Forward();
     void CheckBattleResult();
     void InitializeBattleField();
@@ -168,8 +184,15 @@ private:
     void GuardSteps(Walk&& walk);
     void LegionsCollect(std::vector<BaseAI*>& list, bool pausing, bool includeMaster);
     std::vector<BaseAI*> unstartedUnits_; // the snapshot's units not started yet
-    // The start phase: starts the unstarted units that may step, in snapshot order.
-    void StartUnstarted();
+    // The start phase: starts the unstarted units that may step, in snapshot order. A unit
+    // that a start pass found unsteppable stays so until something is enabled or activated,
+    // which the count of enables shows (wakes aside: a woken unit was steppable as it woke).
+    void StartUnstarted() {
+        if (BaseAI::EnableChanges() - BaseAI::Wakes() != startsChecked_) StartUnstartedNow();
+    }
+    void StartUnstartedNow();
+    // SyncUnitAI's snapshot taken again, or grown by the units that joined.
+    void Resnapshot();
     std::uint64_t startsChecked_ = ~std::uint64_t{0}; // the count of enables at the last start pass
     // The snapshot places of the units that may step: those with a step that were enabled
     // and awake when last seen. About a fifth of a battle's units (pieces, bots, legions)
@@ -216,6 +239,12 @@ private:
         bool operator==(const ResultWatch&) const = default;
     };
     ResultWatch resultWatch_;
+    // Headless, a battle under way goes on as it went until a death or return, a destruction
+    // mark or a new state: the result check would find again what it found. The world dozes
+    // until one of them; the state's setter wakes it.
+    void DozeWhileUndecided();
+    static void WakeUndecided();
+    static inline std::vector<BattleWorld*> undecided_;
     // Cleared when the world goes: a legion that outlives it raises its idle event into nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

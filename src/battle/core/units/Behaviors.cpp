@@ -162,7 +162,7 @@ void MoveTo::HandleExit() {
         chess->reservedNode->Unreserve();
         chess->reservedNode = nullptr;
     }
-    if (chess->board != nullptr) chess->board->changed = true;
+    if (chess->board != nullptr) chess->board->MarkChanged();
 }
 
 void MoveTo::DoUpdate() {
@@ -178,7 +178,7 @@ void MoveTo::DoUpdate() {
     Chess* chess = unit->chess;
     unit->Search();
     if (chess == nullptr) return;
-    if (chess->board != nullptr) chess->board->changed = true;
+    if (chess->board != nullptr) chess->board->MarkChanged();
     chess->state(ChessState::IDLE);
     if (chess->reservedNode != nullptr) {
         chess->reservedNode->Unreserve();

@@ -24,6 +24,8 @@ void BoardNode::Unreserve() {
     --reserveCount;
 }
 
+Board::~Board() { std::erase(sleeping_, this); }
+
 void Board::StartRoutine() {
     BaseAI::StartRoutine();
     standingKnown_ = false;
@@ -61,7 +63,7 @@ void Board::Reset() {
 }
 
 bool Board::StandsAsItStood(std::uint64_t moves) const {
-    return standingKnown_ && moves == seenMoves_ && !changed && !entered_ &&
+    return standingKnown_ && moves == seenMoves_ && !changed_ && !entered_ &&
            pieceChanges_ == standingChanges_ && Engine::DestroyMarkCount() == standingDestroys_;
 }
 
@@ -72,13 +74,29 @@ void Board::NoteStanding(std::uint64_t moves) {
     seenMoves_ = moves;
 }
 
+void Board::DozeUntilChange() {
+    if (std::find(sleeping_.begin(), sleeping_.end(), this) == sleeping_.end()) sleeping_.push_back(this);
+    Engine::WaitForTransformChange(&WakeSleeping);
+    Engine::WaitForDestroyMark(&WakeSleeping);
+    Doze();
+}
+
+void Board::WakeSleeping() {
+    // A wake changes nothing a board reads: no board joins or leaves the list meanwhile.
+    for (Board* board : sleeping_) board->Wake();
+    sleeping_.clear();
+}
+
 void Board::DoUpdate() {
     // In most steps no object moves at all. Then every piece stands where it stood, on the
     // cell it was seen on; if no piece entered a cell in the last step, none died or came
     // back, had its cell set, its unit, state or claim on its cell changed, and nothing was
     // destroyed or added, this step would clear and mark the very cells the last one marked.
     const std::uint64_t moves = Engine::TransformChangeCount();
-    if (StandsAsItStood(moves)) return;
+    if (StandsAsItStood(moves)) {
+        DozeUntilChange();
+        return;
+    }
     for (const std::size_t cell : markedCells_) nodes[cell].occupied = false;
     markedCells_.clear();
     // No object moved since the last step: the board stands where it stood then. It does not
@@ -129,7 +147,7 @@ void Board::DoUpdate() {
                     if (BoardNode* old = GetNode(chess->coord())) old->occupied = false;
                 chess->coord({tempCoord.row, tempCoord.col});
             }
-            changed = true;
+            changed_ = true;
             chess->isEnterNode = true;
             entered_ = true;
         }
@@ -139,7 +157,7 @@ void Board::DoUpdate() {
                 markedCells_.push_back(static_cast<std::size_t>(node - nodes.data()));
             }
     }
-    if (!changed) return;
+    if (!changed_) return;
     // A copy: a search may add or remove pieces. It is made in the last copy's storage, taken
     // out of the member while it is read, so a step a search might start meanwhile copies
     // into a list of its own.
@@ -148,7 +166,7 @@ void Board::DoUpdate() {
     for (Chess* chess : told) chess->NotifyChange();
     told.clear();
     toldSpare_ = std::move(told);
-    changed = false;
+    changed_ = false;
 }
 
 bool Board::MatchAOE(const BoardCoord& coord, const AOEData& aoe, const BoardTransform* transform) const {

@@ -57,11 +57,17 @@ public:
     int rows = 0;
     std::vector<Chess*> chesses;
     std::vector<BoardNode> nodes;
-    bool changed = false;
+
+    ~Board() override;
 
     // Builds the nodes from the board data.
     void StartRoutine() override;
     void DoUpdate() override;
+    // A piece's move changed what the board holds: every piece is told in the next step.
+    void MarkChanged() {
+        changed_ = true;
+        Wake();
+    }
 
     bool Contains(const BoardCoord& coord) const { return Contains(coord.row, coord.col); }
     bool Contains(int row, int col) const { return row >= 0 && row < rows && col >= 0 && col < columns; }
@@ -93,12 +99,19 @@ public:
 
     // A piece's cell, unit, state or claim on its cell set, a piece added or removed, or a
     // unit going into death or out of it: what a board that saw no object move reads besides.
-    static void PieceChanged() { ++pieceChanges_; }
+    static void PieceChanged() {
+        ++pieceChanges_;
+        if (!sleeping_.empty()) WakeSleeping();
+    }
 
 private:
     // Nothing the step reads changed since the last one: it would leave the board as it is.
     bool StandsAsItStood(std::uint64_t moves) const;
     void NoteStanding(std::uint64_t moves);
+    // Until an object moves or is marked for destruction, a piece changes or the board is told
+    // of a change, its steps would find it standing as it stood: it dozes until then.
+    void DozeUntilChange();
+    static void WakeSleeping();
 
     static void PositionToCoord(Engine::Vector3 position, Engine::Vector3 origin, Engine::Vector3 scale,
                                 BoardCoord& coord);
@@ -120,7 +133,10 @@ private:
     std::uint64_t standingDestroys_ = 0;
     bool standingKnown_ = false;
     bool entered_ = false;
+    bool changed_ = false;
     static inline std::uint64_t pieceChanges_ = 0;
+    // The boards dozing until a change.
+    static inline std::vector<Board*> sleeping_;
 };
 
 } // namespace Vek::Module::Battle

@@ -118,6 +118,7 @@ void UnitAI::state(UnitState value) {
     if ((value == UnitState::DIE) != (state() == UnitState::DIE)) {
         Board::PieceChanged();
         ++deathChanges_;
+        deathBell_.Toll();
     }
     FSM2<UnitState>::state(value);
     WakeFight();

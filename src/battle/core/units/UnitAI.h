@@ -7,6 +7,7 @@
 #include "battle/core/world/FSM.h"
 #include "core/Hook.h"
 #include "engine/inject/Signal.h"
+#include "engine/scene/ChangeBell.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 
@@ -105,9 +106,12 @@ public:
     // Counts the units that went into death or came out of it, over the program: while it
     // stands, every unit that was dead is, and every other one is not.
     static std::uint64_t DeathChanges() { return deathChanges_; }
+    // `ring` is called once, at the next death or return.
+    static void WaitForDeathChange(Engine::ChangeBell::Ring ring) { deathBell_.Wait(ring); }
 
 private:
     static inline std::uint64_t deathChanges_ = 0;
+    static inline Engine::ChangeBell deathBell_;
     double mp_ = 0.0;
     double attackCd_ = 0.0;
     // While the dozing fight counts: the step its count stands at, and what each turn takes off.

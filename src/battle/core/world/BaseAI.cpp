@@ -94,13 +94,6 @@ void BaseAI::DropAlarm() {
 
 void BaseAI::NoteFirstDue() { firstDue_ = alarms_.empty() ? UINT64_MAX : alarms_.back().step; }
 
-void BaseAI::BeginStep() {
-    ++stepCount_;
-    turn_ = -1;
-    // Each wake takes its own alarm out.
-    while (firstDue_ <= stepCount_) alarms_.back().object->Ring();
-}
-
 void BaseAI::WakeSleepers() {
     while (!alarms_.empty()) alarms_.back().object->Ring();
 }

@@ -99,7 +99,12 @@ public:
     // The world's step count: a step counts from its update phase on, before any unit's turn in
     // it, and there the alarms set for it ring.
     static std::uint64_t StepCount() { return stepCount_; }
-    static void BeginStep();
+    static void BeginStep() {
+        ++stepCount_;
+        turn_ = -1;
+        // Each wake takes its own alarm out.
+        while (firstDue_ <= stepCount_) alarms_.back().object->Ring();
+    }
     // The update phase has given every unit its turn in the step under way.
     static void EndTurns() { turn_ = INT_MAX; }
     // Whether the object's turn in the step under way (the last step, between steps) has come

@@ -14,7 +14,7 @@ void BattleHolds::Release(int token) {
     pending_.erase(found);
 }
 
-void BattleHolds::RunReleased() {
+void BattleHolds::RunReleasedNow() {
     // A continuation may start and (headless) release further holds: run until none is left.
     for (std::size_t i = 0; i < released_.size(); ++i) {
         std::function<void()> then = std::move(released_[i]);

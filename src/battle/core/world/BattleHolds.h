@@ -19,12 +19,16 @@ public:
     static void Release(int token);
     static bool Suspended() { return !pending_.empty(); }
     // The continuations of the released holds, in release order, and those they release in turn.
-    static void RunReleased();
+    // Asked between every two steps, and mostly none was released: told inline.
+    static void RunReleased() {
+        if (!released_.empty()) RunReleasedNow();
+    }
     // Every pending hold released (a battle settled headless waits for no view).
     static void ReleaseAll();
     static void Reset();
 
 private:
+    static void RunReleasedNow();
     static inline int next_ = 0;
     static inline std::map<int, std::function<void()>> pending_;
     static inline std::vector<std::function<void()>> released_;

@@ -49,10 +49,18 @@ inline double LessSteps(double figure, float step, std::uint64_t turns) {
 // `figure` after `turns` steps of `step` each. A double figure the steps subtract exactly
 // from is worked out at once: a dozing unit's cool-down and its buffs' countdowns are settled
 // by the hundred steps as they wake.
+// A float figure (a cast's phases), and a double one the steps round, is stepped: four
+// subtractions to a turn of the loop, each rounded as its own step rounds it.
 template <class Figure>
 Figure CountedDown(Figure figure, float step, std::uint64_t turns) {
     if constexpr (std::is_same_v<Figure, double>)
         if (Detail::SubtractsExactly(figure, step, turns)) return Detail::LessSteps(figure, step, turns);
+    for (; turns >= 4; turns -= 4) {
+        figure -= step;
+        figure -= step;
+        figure -= step;
+        figure -= step;
+    }
     for (; turns > 0; --turns) figure -= step;
     return figure;
 }
@@ -97,6 +105,20 @@ CountOut<Figure> CountOutSteps(Figure figure, float step,
             }
         }
     }
+    // Four steps at a time while the fourth leaves the figure above 0 with more steps allowed
+    // after it: a step above 0 never raises a figure, so none of the four took it to 0 or
+    // below. The last steps, and those of any other step, are counted one by one.
+    if (step > 0.0f)
+        while (longest - out.steps > 4) {
+            Figure ahead = figure;
+            ahead -= step;
+            ahead -= step;
+            ahead -= step;
+            ahead -= step;
+            if (!(ahead > Figure{0})) break;
+            figure = ahead;
+            out.steps += 4;
+        }
     do {
         out.last = figure;
         figure -= step;

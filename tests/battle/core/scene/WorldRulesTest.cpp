@@ -48,6 +48,28 @@ TEST(WorldRulesTest, BothSidesWipedInOneStepSideALoses) {
     EXPECT_EQ(run.ends, 1);
 }
 
+// Headless, the world dozes while nothing that could decide the battle happens, and a side
+// wiped out between two steps still ends it in the next one.
+TEST(WorldRulesTest, AHeadlessWorldDozingThroughTheFightEndsItInTheStepAfterASideIsWiped) {
+    struct Case {
+        const char* wiped;
+        Legion* BattleWorld::*side;
+        bool won;
+    };
+    for (const Case& c :
+         {Case{"side B", &BattleWorld::legionB, true}, Case{"side A", &BattleWorld::legionA, false}}) {
+        SCOPED_TRACE(c.wiped);
+        BattleRun run({.fixture = "battle_1v1"});
+        ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
+        run.Frames(2);
+        EXPECT_TRUE(run.world->Dozing());
+        KillAll(run.world->*c.side);
+        run.Frames(1);
+        EXPECT_EQ(run.world->state(), BattleState::BEFORE_END);
+        EXPECT_EQ(run.vo.resultVO.isWin, c.won);
+    }
+}
+
 // At a won battle's end every living hero of the winning side stands in the win behaviour.
 TEST(WorldRulesTest, TheWinnersStandAsWinners) {
     BattleRun run({.fixture = "battle_1v1", .seed = 11});

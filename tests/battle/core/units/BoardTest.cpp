@@ -142,7 +142,7 @@ TEST_F(BoardTest, AStepWithoutMovesStillSeesEveryOtherChangeOfItsPieces) {
          1},
         {"a piece leaves the board",
          [](Board& board, UnitAI& unit, UnitAI&) { board.RemoveChess(unit.chess); }, 0},
-        {"the board is told of a change", [](Board& board, UnitAI&, UnitAI&) { board.changed = true; }, 1},
+        {"the board is told of a change", [](Board& board, UnitAI&, UnitAI&) { board.MarkChanged(); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -153,6 +153,7 @@ TEST_F(BoardTest, AStepWithoutMovesStillSeesEveryOtherChangeOfItsPieces) {
         UnitAI* unit = Place(1.0f, 1.0f);
         UnitAI* other = Place(3.0f, 4.0f);
         stepper.Steps(3); // entered, then standing still
+        EXPECT_TRUE(board->Dozing());
         const int searches = other->searches;
         c.make(*board, *unit, *other);
         stepper.Step();

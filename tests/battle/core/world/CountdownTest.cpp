@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -106,10 +107,28 @@ TEST(CountdownTest, ManyBattleFiguresCountAsTheStepsDo) {
     }
 }
 
-// A float countdown (a cast's phases) is stepped as it always was.
+// A float countdown (a cast's phases) is stepped as it always was, also where a count ends
+// within four steps of its start, of its limit or of 0.
 TEST(CountdownTest, AFloatFigureCountsAsTheStepsDo) {
     for (const float figure : {1.0f, 0.3f, 2.5f, 0.0f, -1.0f})
         for (const float step : {kFrame, 0.1f}) ExpectSameAsTheSteps(figure, step, 500);
+    for (int k = 0; k <= 9; ++k)
+        for (const std::uint64_t longest : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{4},
+                                            std::uint64_t{5}, std::uint64_t{8}, std::uint64_t{9}, kNoLimit}) {
+            const float figure = static_cast<float>(k) * kFrame;
+            ExpectSameAsTheSteps(figure, kFrame, longest);
+            ExpectSameAsTheSteps(std::nextafter(figure, 1.0f), kFrame, longest);
+            ExpectSameAsTheSteps(std::nextafter(figure, -1.0f), kFrame, longest);
+        }
+    const float odd[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         std::numeric_limits<float>::denorm_min(), 1e30f};
+    for (const float figure : odd) ExpectSameAsTheSteps(figure, kFrame, 12);
+    for (const float step : {0.0f, -kFrame, std::numeric_limits<float>::quiet_NaN(),
+                             std::numeric_limits<float>::denorm_min(), 1e-30f})
+        ExpectSameAsTheSteps(1.0f, step, 11);
+    std::mt19937_64 random(20270104);
+    std::uniform_real_distribution<float> seconds(0.0f, 3.0f);
+    for (int i = 0; i < 3000; ++i) ExpectSameAsTheSteps(seconds(random), i % 2 ? kFrame : 0.01667f, kNoLimit);
 }
 
 } // namespace
