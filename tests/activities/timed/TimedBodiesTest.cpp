@@ -185,9 +185,10 @@ TEST_F(TimedBodiesTest, SevenDaysGroupTheirRowsAndOnlyReachedDaysOpen) {
         picture->atlas = atlas;
         picture->SetDimensions(100, 180);
     }
-    act->config = std::make_shared<OpenActConfigVO>();
-    act->config->get_condition2 = "5";
-    act->config->writingId = 2;
+    auto title = std::make_shared<OpenActConfigVO>();
+    title->get_condition2 = "5";
+    title->writingId = 2;
+    act->config = title;
     auto* view = root->AddComponent<SevenDayLoginView>();
     view->setData(act, true);
     const auto size = [root](const char* name) {
@@ -234,8 +235,9 @@ TEST_F(TimedBodiesTest, TheOrderedPacksTitleStandsAtItsOwnSize) {
     title->atlas = atlas;
     title->SetDimensions(100, 40);
     OpenActPtr act = Act(800, 24, {});
-    act->config = std::make_shared<OpenActConfigVO>();
-    act->config->writingId = 3;
+    auto row = std::make_shared<OpenActConfigVO>();
+    row->writingId = 3;
+    act->config = row;
     root->AddComponent<OrderBuyView>()->setData(act);
     EXPECT_EQ(title->spriteName, "T_Act_Title3");
     EXPECT_EQ(std::pair(title->width(), title->height()), std::pair(280, 64));

@@ -289,13 +289,8 @@ TEST_F(ActivityPurchaseTest, EachShopPageLaysOutItsOwnDatesClearOfItsGoods) {
     for (const Page& page : pages) {
         const std::string tab = "OpenActivity/Tabs/Grid/" + page.tab;
         shots.push_back(FreshShot(kHere + "/" + page.shot + ".png"));
-        steps += "click " + tab + "
-expect-text " + tab + "/Name " + page.name +
-                 "
-wait 0.3
-expect-layout OpenActivity
-screenshot " + shots.back() + "
-";
+        steps += "click " + tab + "\nexpect-text " + tab + "/Name " + page.name +
+                 "\nwait 0.3\nexpect-layout OpenActivity\nscreenshot " + shots.back() + "\n";
     }
     const ClientRun run = PlayInActivities("shop-pages", steps);
     ASSERT_EQ(run.exitCode, 0) << run.output;
