@@ -125,10 +125,10 @@ TEST(OpenActDemoContentTest, PagesThatPrintTheirOwnDatesTakeAHeaderWithoutDates)
         if (!selfDated.contains(title->bottomType)) continue;
         ++pages;
         EXPECT_TRUE(withoutDates.contains(title->headType))
-            << "activity " << id << " (body kind " << title->bottomType << ") has header kind " << title->headType;
+            << "activity " << id << " (body kind " << title->bottomType << ") has header kind "
+            << title->headType;
     }
     EXPECT_EQ(pages, 7) << "each such page is in the demo";
 }
 
 } // namespace
-
