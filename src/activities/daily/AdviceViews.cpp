@@ -446,6 +446,8 @@ void AdvicePanelView::Awake() {
     aqView = ComponentOn<AqView>(RowView::Find(self, "Quests"));
     if (rightView) rightView->manager = manager;
     if (aqView) aqView->manager = manager;
+    RowView::OnClick(
+        self, "closeBtn", [this] { Hide(); }, this, "Hide");
     OnDeferShow.Add([this] { OpenPanel(); });
     OnDeferHide.Add([this] { closePanel(); });
     Window::Awake();

@@ -335,6 +335,8 @@ void DailyView::Awake() {
     if (Engine::GameObject* strip = RowView::Find(GetGameObject(), "CardsPanel/Cards"))
         for (Engine::GameObject* child : strip->Children())
             cards_.push_back(child->GetComponent<DailyCard>());
+    RowView::OnClick(
+        GetGameObject(), "closeBtn", [this] { Hide(); }, this, "Hide");
     OnDeferShow.Add([this] { Initialization(); });
     OnDeferHide.Add([this] { OnHideDestroyImge(); });
     Window::Awake();

@@ -65,6 +65,8 @@ void QuestView::Awake() {
     helperContainer = RowView::Find(self, "Helper");
     RowView::OnClick(
         oneKeySprite, "", [this] { onClickGetAll(); }, this, "onClickGetAll");
+    RowView::OnClick(
+        self, "closeBtn", [this] { Hide(); }, this, "Hide");
     OnDeferShow.Add([this] { OnShown(); });
     OnHide.Add([this] { RowView::SetShown(helperContainer, false); });
     Window::Awake();

@@ -275,6 +275,8 @@ void RegisterPanelView::Awake() {
     mediator_ = std::make_unique<RegisterPanelMediator>(*this);
     if (monthView) monthView->createItem();
     if (addUpView) addUpView->createItem();
+    RowView::OnClick(
+        self, "closeBtn", [this] { Hide(); }, this, "Hide");
     OnDeferShow.Add([this] { OpenPanel(); });
     Window::Awake();
 }

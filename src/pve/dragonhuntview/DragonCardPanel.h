@@ -101,10 +101,12 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // Also run when the panel is disabled: a hidden board follows no card signal until it is
+    // shown again.
+    void RemoveListeners() override;
 
 private:
     void Listen();
-    void RemoveListeners();
     void OnCardClick(DragonUICard* slot);
     void OnOpenCard(DragonHuntCardVO* card, bool dragon);
     void OnPopTips(DragonHuntCardVO* card);

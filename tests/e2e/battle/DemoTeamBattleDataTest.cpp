@@ -1,5 +1,7 @@
 // Every hero the demo lords send into battle has a troop in the demo battle data: a hero
-// without one fights without a record ("Invalid HeroId").
+// without one fights without a record ("Invalid HeroId"). Every hero row's battle figure is
+// an asset of the demo list: a hero without one stands on the formation field and in battle
+// without a figure ("The AvatarData is NULL").
 
 #include "tools/devserver/game/DemoHeroes.h"
 
@@ -14,6 +16,19 @@
 
 namespace Vek::DevServer {
 namespace {
+
+std::string SourceFile(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(VEK_SOURCE_DIR) / relative);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> Matches(const std::string& text, const std::regex& pattern) {
+    std::set<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+         ++it)
+        found.insert((*it)[1].str());
+    return found;
+}
 
 TEST(DemoTeamBattleDataTest, EveryFightingDemoHeroHasABattleRecord) {
     std::ifstream in(std::filesystem::path(VEK_SOURCE_DIR) / "content/battle/BattleBundle.json");
@@ -30,6 +45,15 @@ TEST(DemoTeamBattleDataTest, EveryFightingDemoHeroHasABattleRecord) {
             EXPECT_TRUE(recorded.contains(demo.id)) << "hero " << demo.id;
         }
     }
+}
+
+TEST(DemoTeamBattleDataTest, EveryHeroRowNamesABattleFigureOfTheAssetList) {
+    const std::set<std::string> assets =
+        Matches(SourceFile("content/assets/assets.json"), std::regex(R"re("name": "([^"]+)")re"));
+    const std::set<std::string> figures = Matches(SourceFile("content/config/hero.json"),
+                                                  std::regex(R"re("hero(?:Legend)?AssetName": "([^"]+)")re"));
+    ASSERT_FALSE(figures.empty());
+    for (const std::string& figure : figures) EXPECT_TRUE(assets.contains(figure)) << figure;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The formation window in play, run as a player would: the built client against the
 // loopback peers. The HUD's formation button opens the window on the demo team; Mei is
 // tapped out and Ash in; the confirm sends the team change, whose reply closes the
-// window; opened again, the window shows Ash in the team and Mei out of it. The demo
-// layout of formation 1 is a 3 x 3 grid, so three of the five places reach the field.
+// window; opened again, the window shows Ash in the team and Mei out of it. All five of
+// the team stand on the field.
 // The head row shows seven heads: the eighth is reached by sliding the row along.
 
 #include "proto/C_Formation_IntoBattle_0x223.h"
@@ -42,8 +42,7 @@ TEST(FormationWindowRoadTest, TheHudOpensTheFormationWindowWhoseConfirmChangesTh
                                                "expect-gone " +
                                                kHeads + "Head102/select/check\n" + "expect-shown " + kHeads +
                                                "Head104/select/check\n"
-                                               "expect-shown FormationView/field/hero2\n"
-                                               "expect-gone FormationView/field/hero3\n"
+                                               "expect-shown FormationView/field/hero4\n"
                                                "wait 0.3\n"
                                                "screenshot " +
                                                shot +
@@ -118,8 +117,8 @@ TEST(FormationWindowRoadTest, AFingerSlidesTheHeadRowToTheHeroPastItsEdge) {
 }
 
 // The scripts' squad order window, opened as their host call would: Liang (hero 101) is in
-// the squad of formation 1, Mei (102) and Tor (103) join, and the confirm hands the squad
-// word back.
+// the squad of formation 1, Mei (102) and Tor (103) join and all three stand on the field,
+// and the confirm hands the squad word back.
 TEST(FormationWindowRoadTest, TheSquadOrderWindowHandsTheSquadWordToTheScripts) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -136,7 +135,8 @@ TEST(FormationWindowRoadTest, TheSquadOrderWindowHandsTheSquadWordToTheScripts) 
             std::to_string(before) + " 3 101 102 " + std::to_string(0x200 | 103) + " 0\n" + "expect-shown " +
             heads + "Head101/select/check\n" + "expect-gone " + heads + "Head102/select/check\n" + "click " +
             heads + "Head102\n" + "expect-shown " + heads + "Head102/select/check\n" + "click " + heads +
-            "Head103\n" + "expect-shown AdjustFormationView/field/hero1\n" +
+            "Head103\n" + "expect-shown AdjustFormationView/field/hero2\n" +
+            "expect-gone AdjustFormationView/field/hero3\n" +
             "expect-text AdjustFormationView/labelName Square\n" + "screenshot " + shot + "\n" +
             "click AdjustFormationView/confirm\n" + "wait 0.5\n");
     const ClientRun run =

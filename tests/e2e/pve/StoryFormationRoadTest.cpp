@@ -1,8 +1,8 @@
 // The story formation window as a player reaches it: the library's script window opens it
 // from its story button, and the scripts' table puts Liang (101) in the squad of formation
 // 1 with Mei (102) as a fixed member among eleven candidates, more than the row shows; a
-// drag scrolls the row to Fen (203), who joins, and the confirm sends the squad to
-// the server.
+// drag scrolls the row to Fen (203), who joins the other two on the field, and the confirm
+// sends the squad to the server.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/SnatchDesk.h"
@@ -37,7 +37,8 @@ TEST(StoryFormationRoadTest, TheConfirmedSquadReachesTheServer) {
                         "wait 1\n"
                         "tap " +
                         heads + "Head203\n" + "expect-shown " + heads + "Head203/select/check\n" +
-                        "expect-shown StoryFormatioinView/field/hero1\n"
+                        "expect-shown StoryFormatioinView/field/hero2\n"
+                        "expect-gone StoryFormatioinView/field/hero3\n"
                         "wait 1\n"
                         "screenshot " +
                         shot +

@@ -3,7 +3,8 @@
 // claimed and its rewards show, and a finger pulls the main list up to its last quest,
 // whose button then leads to the item's sources; the advice button opens the guide, whose section
 // shows its entries with their pictures; the sign-in button opens the calendar, today's cell
-// signs in and the day's reward shows;
+// signs in and the day's reward shows; the quest, advice, sign-in and daily windows are each
+// left by their close control;
 // the activity button opens the timed activities, a reached cell is claimed and a gift
 // code is exchanged, each showing its rewards, the seven-day login's reached day is
 // claimed, a treasure box is bought through its window, the invite tab shows the own
@@ -122,6 +123,27 @@ TEST_F(ActivitiesTest, TheSignInWindowSignsInToday) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x561), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ActivitiesTest, TheQuestAdviceSignInAndDailyWindowsCloseByTheirCloseControl) {
+    const std::pair<const char*, const char*> windows[] = {
+        {"QuestPanel", "click Menu66\n"},
+        {"AdvicePanel", "click Menu202\n"},
+        {"RegisterView", "click Menu97\n"},
+        {"DailyView", "click Menu88\n"},
+    };
+    std::string steps = "wait-state 17\nwait 1\n";
+    std::vector<std::string> shots;
+    for (const auto& [window, route] : windows) {
+        shots.push_back(kBuild + "/tests/e2e/road/close-" + window + ".png");
+        steps += OpenPictureAndClose(route, window, shots.back());
+    }
+    const std::string script = WriteScript("activity-close", steps);
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "activity-close");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const std::string& shot : shots)
+        EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << shot;
 }
 
 TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {

@@ -142,6 +142,14 @@ inline std::string FreshShot(const std::string& path) {
     return path;
 }
 
+// Steps that open a window along `route`, picture it in `shot` once its close control shows,
+// tap that control and wait until the window is gone.
+inline std::string OpenPictureAndClose(const std::string& route, const std::string& window,
+                                       const std::string& shot) {
+    return route + "expect-shown " + window + "/closeBtn\nwait 0.5\nscreenshot " + FreshShot(shot) +
+           "\ntap " + window + "/closeBtn\nexpect-gone " + window + "\n";
+}
+
 // A road test against loopback peers started afresh for each test, played as the demo lord.
 class DemoRoadTest : public ::testing::Test {
 protected:

@@ -390,8 +390,10 @@ TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheRewar
 TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-trial.png";
     const std::string joinShot = kBuild + "/tests/e2e/road/guild-trial-join.png";
+    const std::string formationShot = kBuild + "/tests/e2e/road/guild-trial-formation.png";
     std::filesystem::remove(shot);
     std::filesystem::remove(joinShot);
+    std::filesystem::remove(formationShot);
     const std::string teams = "Retrial/scroll_panel/teamList/grid/";
     const std::string script =
         WriteScript("guild-trial",
@@ -440,8 +442,13 @@ TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
                         "expect-shown RetrialFormation/heroList/grid/Head103/head\n"
                         "click RetrialFormation/heroList/grid/Head103/head\n"
                         "click RetrialFormation/heroList/grid/Head101/head\n"
-                        "expect-shown RetrialFormation/field/heroes/hero0\n"
+                        // Both chosen heroes stand on the field.
+                        "expect-shown RetrialFormation/field/heroes/hero1\n"
+                        "expect-gone RetrialFormation/field/heroes/hero2\n"
                         "wait 0.6\n"
+                        "screenshot " +
+                        formationShot +
+                        "\n"
                         "click RetrialFormation/btnConfirm\n"
                         "expect-shown BattleUI/Wave\n"
                         "expect-shown BattleResult/Close\n"
@@ -472,7 +479,7 @@ TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(end->requested);
-    for (const std::string& picture : {shot, joinShot})
+    for (const std::string& picture : {shot, joinShot, formationShot})
         EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
             << run.output;
     // The boss in the frame of its colour (3), a teammate's hero under a star of colour 1.

@@ -5,7 +5,7 @@
 // the buy window with the warning tip naming it, a free refresh dealing new goods, and the
 // hero-soul button of the mysterious shop leading the demo lord, of the level that opens the
 // automatic buying, to its settings and their hero choice (lower lords it leads to the route
-// of hero souls).
+// of hero souls); every shop, and the route of hero souls, is left by its close control.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -205,6 +205,56 @@ TEST_F(ShopTest, HeroesAreChosenForTheAutomaticBuying) {
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "shop-heroes");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x175), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ShopTest, EveryShopClosesByItsCloseControl) {
+    // Every route starts in play; the camp map's route brings its own way into play.
+    const std::string intoPlay = "wait-state 17\nwait 1\n";
+    ASSERT_EQ(kToGuildCampMap.rfind(intoPlay, 0), 0u);
+    struct Shop {
+        const char* window;
+        std::string route;
+    };
+    const Shop shops[] = {
+        {"MysteriousShop", "click ImperialCity/Map/StructureContainer/13/Image\n"},
+        {"HoroscopeShop",
+         "click ImperialCity/Map/StructureContainer/16/Image\n"
+         "click ImperialCity/OptionView/Cells/150\n"},
+        {"ImperialShop",
+         "click ImperialCity/Map/StructureContainer/0/Image\n"
+         "click ImperialCity/OptionView/Cells/149\n"},
+        {"WTShop", "click Menu1251\n"},
+        // Last: the guild shop opens from the camp map, which stays behind it.
+        {"GuildShop", kToGuildCampMap.substr(intoPlay.size()) +
+                          "wait 1.5\nclick GuildWarMain/map/GWMapContainer/GWCities/City4/btn\n"},
+    };
+    std::string steps = intoPlay;
+    std::vector<std::string> shots;
+    for (const Shop& shop : shops) {
+        shots.push_back(kBuild + "/tests/e2e/road/close-" + shop.window + ".png");
+        steps += OpenPictureAndClose(shop.route, shop.window, shots.back());
+    }
+    const std::string script = WriteScript("shop-close", steps);
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "shop-close");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const std::string& shot : shots)
+        EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << shot;
+}
+
+TEST_F(ShopTest, ALowLordsHeroSoulRouteClosesByItsCloseControl) {
+    // A new lord, below the level that opens the automatic buying: the hero-soul button leads
+    // to the route window.
+    const std::string shot = kBuild + "/tests/e2e/road/close-GetSoulWay.png";
+    const std::string script =
+        WriteScript("soul-route-close",
+                    "wait-state 17\nwait 1\nclick ImperialCity/Map/StructureContainer/13/Image\n" +
+                        OpenPictureAndClose("click MysteriousShop/heroSoulBtn\n", "GetSoulWay", shot));
+    const ClientRun run =
+        RunClient(peers, "--user seeker --role-name Seeker --script " + script + " --until-state 17",
+                  "soul-route-close");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

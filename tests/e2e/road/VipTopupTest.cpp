@@ -117,6 +117,10 @@ TEST_F(VipTopupTest, ALevelsGiftSlotsShowTheGiftsPicturesAndColouredNames) {
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "vipgifts");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The page knows its three slots: it never goes looking for a fourth.
+    EXPECT_EQ(run.output.find("No object \"privilege_CotentContainer/privilege_vipold1/gift"),
+              std::string::npos)
+        << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

@@ -27,7 +27,8 @@ ShopManager* GetSoulWayPanelView::Manager() const { return manager ? manager : S
 void GetSoulWayPanelView::Awake() {
     const std::pair<const char*, void (GetSoulWayPanelView::*)()> buttons[] = {
         {"goBreakView", &GetSoulWayPanelView::goBreakView},
-        {"goHeroSoulFb", &GetSoulWayPanelView::goHeroSoulFb}};
+        {"goHeroSoulFb", &GetSoulWayPanelView::goHeroSoulFb},
+        {"closeBtn", &GetSoulWayPanelView::Hide}};
     for (const auto& [name, action] : buttons)
         if (Engine::GameObject* button = GetGameObject()->FindChild(name))
             Engine::UIEventListener::Get(button)->onClick = {

@@ -27,6 +27,8 @@ void ShopBasicPanelView::Awake() {
     }
     OnClick(
         "shopkeeper", [this] { wordsHandler(); }, "wordsHandler");
+    OnClick(
+        "closeBtn", [this] { Hide(); }, "Hide");
     Window::Awake();
 }
 

@@ -78,6 +78,14 @@ void VIPPanel::Awake() {
     if (!service) service = VipService::instance;
     ShowChild("topup_ContentContainer", true);
     ShowChild("privilege_CotentContainer", false);
+    // The gift slots are the template's "gift" children of the level page, each with its name.
+    if (Engine::GameObject* gifts = Child("privilege_CotentContainer/privilege_vipold1"))
+        for (Engine::GameObject* slot : gifts->Children()) {
+            if (!slot->Name().starts_with("gift")) continue;
+            Engine::GameObject* name = slot->FindChild("Name");
+            privilege_itemIconList.push_back(slot);
+            privilege_itemNameList.push_back(name ? name->GetComponent<Engine::UILabel>() : nullptr);
+        }
     OnDeferShow.Add([this] { UpdateView(); });
     const auto listen = [this](auto& signal, auto call) {
         listeners_.emplace_back(&signal, signal.AddListener(std::move(call)));
@@ -108,6 +116,8 @@ void VIPPanel::Awake() {
 void VIPPanel::OnDestroy() {
     for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
+    privilege_itemIconList.clear();
+    privilege_itemNameList.clear();
     Window::OnDestroy();
 }
 
@@ -213,10 +223,8 @@ void VIPPanel::UpdatePrivilegeView() {
     label("privilege_vipLevelLabel", std::to_string(selectedLevel_));
     const VipConfig* row = vip->GetVIPConfig(selectedLevel_);
     if (!row) return;
-    for (std::size_t slot = 0;; ++slot) {
-        const std::string path = "privilege_vipold1/gift" + std::to_string(slot);
-        Engine::GameObject* icon = Child((page + path).c_str());
-        if (!icon) break;
+    for (std::size_t slot = 0; slot < privilege_itemIconList.size(); ++slot) {
+        Engine::GameObject* icon = privilege_itemIconList[slot];
         icon->SetActive(slot < row->giftItemNums.size());
         if (slot >= row->giftItemNums.size()) continue;
         const Core::PB::ItemNum& gift = row->giftItemNums[slot];
@@ -224,9 +232,10 @@ void VIPPanel::UpdatePrivilegeView() {
         // The slot shows the gift's picture, and its name in the item's quality colour.
         if (auto* picture = icon->GetComponent<Engine::UISprite>(); picture && item)
             picture->spriteName = item->AssetName();
-        label((path + "/Name").c_str(),
-              (item ? Utils::StringUtils::AddColor(item->FullName(), item->Color()) : std::string()) + " x" +
-                  std::to_string(gift.num()));
+        if (Engine::UILabel* name = privilege_itemNameList[slot])
+            name->text(
+                (item ? Utils::StringUtils::AddColor(item->FullName(), item->Color()) : std::string()) +
+                " x" + std::to_string(gift.num()));
     }
     const std::uint32_t status = vip->Model().topupStatus;
     const bool claimed =

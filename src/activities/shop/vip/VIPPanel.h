@@ -16,7 +16,8 @@
 
 namespace Vek::Engine {
 class GameObject;
-}
+class UILabel;
+} // namespace Vek::Engine
 
 namespace Vek::Module::Vip {
 
@@ -86,6 +87,9 @@ private:
     std::vector<const TopupConfig*> topupRows_;
     std::vector<VIPTopupCell*> topupCells_;
     std::vector<VIPPrivilegeCell*> privilegeCells_;
+    // The level page's gift slots and their name labels, same length, in template order.
+    std::vector<Engine::GameObject*> privilege_itemIconList;
+    std::vector<Engine::UILabel*> privilege_itemNameList;
     std::vector<Engine::Subscription> listeners_;
 };
 

@@ -6,6 +6,7 @@
 #include "activities/shop/vip/VIPPanel.h"
 #include "activities/shop/vip/VipCsv.h"
 #include "activities/shop/vip/VipPrivileges.h"
+#include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
@@ -65,9 +66,17 @@ TEST_F(VipWindowTest, AGiftSlotShowsTheItemsPictureAndItsNameInTheItemsColour) {
         icon->AddComponent<Engine::UISprite>()->spriteName = "T_ItemIcon_BG1";
         Engine::GameObject::Create("Name", icon)->AddComponent<Engine::UILabel>();
     }
+    std::vector<std::string> warnings;
+    const int log = Engine::EngineLog::AddListener(
+        [&warnings](Engine::LogType type, std::string_view message, std::string_view, bool) {
+            if (type == Engine::LogType::Warning && message.find("vipold1/gift") != std::string_view::npos)
+                warnings.emplace_back(message);
+        });
     auto* panel = root->AddComponent<VIPPanel>();
     panel->service = &service;
     panel->OnVIPButtonClick();
+    Engine::EngineLog::RemoveListener(log);
+    EXPECT_EQ(warnings, std::vector<std::string>{}) << "the page looks for no gift slot the template lacks";
     ASSERT_TRUE(page->ActiveSelf()) << "the header button turns to the privilege page";
     Engine::GameObject* first = gifts->FindChild("gift0");
     EXPECT_EQ(first->GetComponent<Engine::UISprite>()->spriteName, "icon903");

@@ -46,8 +46,8 @@ TEST(BundleProviderTest, BothFormsAnswerTheSameRecords) {
         ASSERT_NE(legion, nullptr);
         EXPECT_EQ(legion->troops.size(), 2u);
         EXPECT_EQ(provider.GetLegionData(1001), legion) << "the shared record";
-        ASSERT_NE(provider.GetFormationData(2), nullptr);
-        EXPECT_EQ(provider.GetFormationData(2)->columns, 3);
+        ASSERT_NE(provider.GetFormationData(4), nullptr);
+        EXPECT_EQ(provider.GetFormationData(4)->columns, 3);
         EXPECT_EQ(provider.GetNewSoldierData(2)->soldierId, 2);
         ASSERT_NE(provider.GetMasterSkill(2), nullptr);
         EXPECT_EQ(provider.GetMasterSkill(2)->iconName, "lord_skill_5002");

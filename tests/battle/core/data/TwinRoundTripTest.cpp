@@ -128,8 +128,8 @@ TEST(TwinRoundTripTest, TheDemoBundleReadsAsWritten) {
         BundleProvider::Materialise(Testing::CompileFile("content/battle/BattleBundle.json"));
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->battleVersion, 3);
-    EXPECT_EQ(bundle->formations.size(), 4u)
-        << "a layout for each row of the formation table, and the siege camp's with its siege cell";
+    EXPECT_EQ(bundle->formations.size(), 5u) << "a layout for each row of the formation table, the "
+                                                "soldiers' rank and the siege camp's with its siege cell";
     EXPECT_EQ(bundle->BattleMapDataUrl, "BattleMap_");
     ASSERT_NE(bundle->battleData, nullptr);
     LegionData* player = bundle->battleData->legionA;

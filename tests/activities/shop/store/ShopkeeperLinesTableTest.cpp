@@ -1,0 +1,53 @@
+// The shopkeepers' lines as the build compiles them into the demo bundle: each shop draws
+// its own range of ids, and the gem merchant draws the type-2 rows among keys 0 to the row
+// count - 1, so neither may speak the other's lines.
+
+#include "activities/shop/store/FixedShopPanelView.h"
+#include "activities/shop/store/ShopTables.h"
+#include "data/config/ConfigManager.h"
+#include "engine/bundle/Asset.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Vek::Module::Shop {
+namespace {
+
+TEST(ShopkeeperLinesTableTest, EachShopDrawsItsOwnLinesAndTheMerchantFindsAllOfHis) {
+    std::ifstream in(std::string(VEK_BINARY_DIR) + "/content/config.bytes", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    ASSERT_TRUE(in) << "the build writes content/config.bytes";
+    const auto asset = std::make_shared<Engine::TextAsset>("config", bytes.str());
+    Core::ConfigManager manager;
+    RegisterShopTables(manager);
+    manager.assetLoader = [&](const std::string& name, bool, auto callback) { callback(name, asset); };
+    manager.Initialize();
+    const auto lines = manager.GetConfig<std::int32_t, DialougeConfig>();
+    ASSERT_TRUE(lines && lines->Done());
+    const struct {
+        const char* shop;
+        int first, end;
+    } shops[] = {{"imperial", ImperialShopPanelView::kFirstLine, ImperialShopPanelView::kLinesEnd},
+                 {"guild", GuildShopPanelView::kFirstLine, GuildShopPanelView::kLinesEnd}};
+    for (const auto& shop : shops)
+        for (int id = shop.first; id < shop.end; ++id) {
+            const DialougeConfig* row = (*lines)[id];
+            ASSERT_NE(row, nullptr) << shop.shop << " line " << id;
+            EXPECT_NE(row->type(), 2) << shop.shop << " line " << id << " is the gem merchant's";
+            EXPECT_FALSE(row->content().empty()) << shop.shop << " line " << id;
+        }
+    int merchantRows = 0, merchantReached = 0;
+    for (const std::int32_t key : lines->Keys())
+        if ((*lines)[key]->type() == 2) {
+            ++merchantRows;
+            if (key >= 0 && key < static_cast<std::int32_t>(lines->Count())) ++merchantReached;
+        }
+    EXPECT_GT(merchantRows, 0);
+    EXPECT_EQ(merchantReached, merchantRows) << "the merchant looks up keys 0 to the row count - 1";
+}
+
+} // namespace
+} // namespace Vek::Module::Shop
