@@ -37,6 +37,14 @@ void SetSprite(Engine::GameObject* root, std::string_view path, const std::strin
         if (auto* widget = object->GetComponent<Engine::UISprite>()) widget->spriteName = sprite;
 }
 
+void SetSpriteAtNaturalSize(Engine::GameObject* root, std::string_view path, const std::string& sprite) {
+    if (Engine::GameObject* object = Find(root, path))
+        if (auto* widget = object->GetComponent<Engine::UISprite>()) {
+            widget->spriteName = sprite;
+            widget->MakePixelPerfect();
+        }
+}
+
 void OnClick(Engine::GameObject* root, std::string_view path, std::function<void()> action,
              Engine::Component* owner, const char* name) {
     Engine::GameObject* object = Find(root, path);

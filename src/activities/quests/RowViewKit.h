@@ -23,6 +23,8 @@ std::string Text(Engine::GameObject* root, std::string_view path);
 void SetShown(Engine::GameObject* root, std::string_view path, bool shown);
 void SetShown(Engine::GameObject* object, bool shown);
 void SetSprite(Engine::GameObject* root, std::string_view path, const std::string& sprite);
+// The picture at its size in the atlas (kept as it is when the atlas lacks it).
+void SetSpriteAtNaturalSize(Engine::GameObject* root, std::string_view path, const std::string& sprite);
 void OnClick(Engine::GameObject* root, std::string_view path, std::function<void()> action,
              Engine::Component* owner, const char* name);
 // The claimed row's slide-out and a following row's rise; both restart from the start.

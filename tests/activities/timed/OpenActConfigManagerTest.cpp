@@ -2,9 +2,14 @@
 
 #include "activities/timed/OpenActTables.h"
 #include "data/config/ConfigManager.h"
+#include "engine/bundle/Asset.h"
 #include "tests/data/config/ConfigTestSupport.h"
+#include "tools/contentc/ContentCompiler.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
 
 using namespace Vek::Module::Activity;
 using Testing::RowSpec;
@@ -92,6 +97,38 @@ TEST(OpenActTablesTest, TheScriptsRowAndTheTablesOwnRowBothReadTheSharedBlob) {
         EXPECT_FALSE((configs.GetConfig<std::int32_t, OpenActLuaConfig>())->Done())
             << "the blob left the bundle once both tables had read it";
     }
+}
+
+// A page that prints its own dates (festival exchange 9, limit shop 11, turntable 13,
+// invite 17, returning player 18, refine box 23, ordered packs 24) takes a header that
+// prints none (3, 8, 10): the panel's header would write the dates a second time over
+// the page's goods.
+TEST(OpenActDemoContentTest, PagesThatPrintTheirOwnDatesTakeAHeaderWithoutDates) {
+    const std::filesystem::path folder = std::filesystem::path(VEK_SOURCE_DIR) / "content/config";
+    Vek::Tools::Content::ContentCompiler compiler(TimedActivityTableRowClasses());
+    const Vek::Core::PB::Bytes bytes = compiler.CompileBundle({folder / "new_server_activity.json"});
+    auto asset = std::make_shared<Vek::Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
+    Vek::Core::ConfigManager configs;
+    configs.assetLoader = [&](const std::string& name, bool, auto callback) { callback(name, asset); };
+    configs.Initialize();
+    RegisterTimedActivityTables(configs);
+    const auto table = configs.GetConfig<std::int32_t, OpenActConfig>();
+    ASSERT_TRUE(table && table->Done());
+    std::vector<const OpenActConfig*> rows;
+    table->Each([&rows](const OpenActConfig& row) { rows.push_back(&row); });
+    OpenActConfigManager manager;
+    manager.parseOpenActConfig(rows);
+
+    const std::set<std::uint32_t> selfDated = {9, 11, 13, 17, 18, 23, 24}, withoutDates = {3, 8, 10};
+    int pages = 0;
+    for (const auto& [id, title] : manager.titleDic) {
+        if (!selfDated.contains(title->bottomType)) continue;
+        ++pages;
+        EXPECT_TRUE(withoutDates.contains(title->headType))
+            << "activity " << id << " (body kind " << title->bottomType << ") has header kind "
+            << title->headType;
+    }
+    EXPECT_EQ(pages, 7) << "each such page is in the demo";
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Activity bodies: the returning player's bar and tiers, the seven-day login's days and
-// their rows, the VIP gift's box and countdown, the questionnaire's claim and page, the
-// treasure boxes, daily gifts and first-fight rows, the phone binding's checks and its
-// code countdown, the account authentication's buttons, the hero poll's cards.
+// their rows, the ordered packs' title, the VIP gift's box and countdown, the
+// questionnaire's claim and page, the treasure boxes, daily gifts and first-fight rows, the
+// phone binding's checks and its code countdown, the account authentication's buttons, the
+// hero poll's cards.
 
 #include "TimedTestKit.h"
 #include "activities/quests/RowViewKit.h"
@@ -11,6 +12,7 @@
 #include "activities/timed/views/ContactViews.h"
 #include "activities/timed/views/HeroUpgradeView.h"
 #include "activities/timed/views/OpenActItem.h"
+#include "activities/timed/views/OrderBuyView.h"
 #include "activities/timed/views/PackViews.h"
 #include "activities/timed/views/RegressView.h"
 #include "activities/timed/views/SevenDayLoginView.h"
@@ -18,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -172,8 +175,29 @@ TEST_F(TimedBodiesTest, SevenDaysGroupTheirRowsAndOnlyReachedDaysOpen) {
     GameObject* row = Child(root, "rowTemplate");
     row->AddComponent<OpenActItem>();
     row->SetActive(false);
+    // The hero and its title stand at their own sizes; the background keeps the template's.
+    auto atlas = std::make_shared<Engine::UIAtlas>();
+    atlas->AddSprite({.name = "T_Act_Hero5", .width = 320, .height = 410});
+    atlas->AddSprite({.name = "T_Act_Hero_Title2", .width = 260, .height = 70});
+    atlas->AddSprite({.name = "T_SevenDay_Hero5", .width = 500, .height = 500});
+    for (const char* name : {"heroImage", "titleImage", "heroBg"}) {
+        auto* picture = Child(root, name)->AddComponent<Engine::UISprite>();
+        picture->atlas = atlas;
+        picture->SetDimensions(100, 180);
+    }
+    auto title = std::make_shared<OpenActConfigVO>();
+    title->get_condition2 = "5";
+    title->writingId = 2;
+    act->config = title;
     auto* view = root->AddComponent<SevenDayLoginView>();
     view->setData(act, true);
+    const auto size = [root](const char* name) {
+        const auto* picture = root->FindChild(name)->GetComponent<Engine::UISprite>();
+        return std::pair{picture->width(), picture->height()};
+    };
+    EXPECT_EQ(size("heroImage"), std::pair(320, 410));
+    EXPECT_EQ(size("titleImage"), std::pair(260, 70));
+    EXPECT_EQ(size("heroBg"), std::pair(100, 180));
     const auto& buttons = view->btnList();
     ASSERT_EQ(buttons.size(), 7u);
     EXPECT_EQ(view->clickIndex, 2);
@@ -201,6 +225,22 @@ TEST_F(TimedBodiesTest, SevenDaysGroupTheirRowsAndOnlyReachedDaysOpen) {
     claimed->cellList[3]->state = kClaimed;
     view->setData(claimed, false);
     EXPECT_FALSE(buttons[1]->GetGameObject()->FindChild("redPoint")->ActiveSelf());
+}
+
+TEST_F(TimedBodiesTest, TheOrderedPacksTitleStandsAtItsOwnSize) {
+    auto atlas = std::make_shared<Engine::UIAtlas>();
+    atlas->AddSprite({.name = "T_Act_Title3", .width = 280, .height = 64});
+    GameObject* root = GameObject::Create("orderBuy");
+    auto* title = Child(root, "titleImage")->AddComponent<Engine::UISprite>();
+    title->atlas = atlas;
+    title->SetDimensions(100, 40);
+    OpenActPtr act = Act(800, 24, {});
+    auto row = std::make_shared<OpenActConfigVO>();
+    row->writingId = 3;
+    act->config = row;
+    root->AddComponent<OrderBuyView>()->setData(act);
+    EXPECT_EQ(title->spriteName, "T_Act_Title3");
+    EXPECT_EQ(std::pair(title->width(), title->height()), std::pair(280, 64));
 }
 
 TEST(VipGiftTest, TheBoxFollowsTheLevelsAndTheCountdownItsEnd) {

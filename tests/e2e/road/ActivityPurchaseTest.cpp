@@ -4,7 +4,8 @@
 // pays, and the row shows one purchase fewer left; a group buy of two breads brings the
 // good to its second threshold and its lower price; a festival exchange of bread for wine
 // is made through its quantity window; an ordered pack's goods are chosen in its choice
-// window before the pack is bought; a good of the limit shop is bought and sold out.
+// window before the pack is bought; a good of the limit shop is bought and sold out; each
+// shop page lays out its own dates without the panel's header over its goods.
 
 #include "ClientRunKit.h"
 
@@ -269,6 +270,32 @@ TEST_F(ActivityPurchaseTest, ABoxIsRefinedAndOpenedForItsGoods) {
     EXPECT_EQ(peers.game.Count(0xA51), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0xA52), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ActivityPurchaseTest, EachShopPageLaysOutItsOwnDatesClearOfItsGoods) {
+    // The pages print their own dates and texts, so the panel's header over them stays empty.
+    struct Page {
+        std::string tab, name, shot;
+    };
+    const std::vector<Page> pages = {
+        {kTurntableTab, "Turntable", "timed-activity-turntable-page"},
+        {kRefineBoxTab, "Refine box", "timed-activity-refine-box-page"},
+        {"15", "Festival exchange", "timed-activity-festival-page"},
+        {kOrderBuyTab, "Ordered packs", "timed-activity-order-buy-page"},
+        {kLimitShopTab, "Limit shop", "timed-activity-limit-shop-page"},
+    };
+    std::string steps;
+    std::vector<std::string> shots;
+    for (const Page& page : pages) {
+        const std::string tab = "OpenActivity/Tabs/Grid/" + page.tab;
+        shots.push_back(FreshShot(kHere + "/" + page.shot + ".png"));
+        steps += "click " + tab + "\nexpect-text " + tab + "/Name " + page.name +
+                 "\nwait 0.3\nexpect-layout OpenActivity\nscreenshot " + shots.back() + "\n";
+    }
+    const ClientRun run = PlayInActivities("shop-pages", steps);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const std::string& shot : shots)
+        EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 } // namespace

@@ -185,7 +185,8 @@ void OrderBuyView::setData(OpenActPtr act) {
     RowView::SetText(self, "tipLabel1", Text("orderBuyTip1"));
     RowView::SetText(self, "tipLabel2", Text("orderBuyTip2"));
     if (actVO->config)
-        RowView::SetSprite(self, "titleImage", "T_Act_Title" + std::to_string(actVO->config->writingId));
+        RowView::SetSpriteAtNaturalSize(self, "titleImage",
+                                        "T_Act_Title" + std::to_string(actVO->config->writingId));
     RowView::SetText(self, "dateLabel",
                      ActDateRange(actVO->startTime, actVO->endTime, Text(kDatePattern), Text(kDateJoin)));
     model->On_CS_Send_OrderItems(model->orderActId);

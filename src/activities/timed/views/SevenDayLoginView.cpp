@@ -121,8 +121,9 @@ void SevenDayLoginView::setData(OpenActPtr act, bool isCreate) {
     Start();
     Engine::GameObject* self = GetGameObject();
     if (vo->config) {
-        RowView::SetSprite(self, "heroImage", "T_Act_Hero" + vo->config->get_condition2);
-        RowView::SetSprite(self, "titleImage", "T_Act_Hero_Title" + std::to_string(vo->config->writingId));
+        RowView::SetSpriteAtNaturalSize(self, "heroImage", "T_Act_Hero" + vo->config->get_condition2);
+        RowView::SetSpriteAtNaturalSize(self, "titleImage",
+                                        "T_Act_Hero_Title" + std::to_string(vo->config->writingId));
         RowView::SetSprite(self, "heroBg", "T_SevenDay_Hero" + vo->config->get_condition2);
     }
     const bool ownRows = vo->typeId == SenvenDayLoginBtnCell::kOwnRowsType;
