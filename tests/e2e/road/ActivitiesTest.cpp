@@ -320,11 +320,14 @@ TEST_F(ActivitiesTest, ThePackAndRewardTabsAreLaidOutToBePlayed) {
     // Names of their own: the purchase and binding roads write their own group-buy and
     // first-fight pictures, and a test running beside this one clears its file first.
     const std::string dir = kBuild + "/tests/e2e/road/";
-    const std::vector<std::string> shots = {
-        dir + "timed-activity-cells.png",     dir + "timed-activity-daily-gift.png",
-        dir + "timed-activity-treasure.png",  dir + "timed-activity-recruit-layout.png",
-        dir + "timed-activity-bags.png",      dir + "timed-activity-gift-packs.png",
-        dir + "timed-activity-group-buy-layout.png", dir + "timed-activity-first-fight-layout.png"};
+    const std::vector<std::string> shots = {dir + "timed-activity-cells.png",
+                                            dir + "timed-activity-daily-gift.png",
+                                            dir + "timed-activity-treasure.png",
+                                            dir + "timed-activity-recruit-layout.png",
+                                            dir + "timed-activity-bags.png",
+                                            dir + "timed-activity-gift-packs.png",
+                                            dir + "timed-activity-group-buy-layout.png",
+                                            dir + "timed-activity-first-fight-layout.png"};
     for (const std::string& shot : shots) std::filesystem::remove(shot);
     const std::string window = "OpenActivity/";
     // A body that prints its own dates and title leaves the header's title writing hidden;
