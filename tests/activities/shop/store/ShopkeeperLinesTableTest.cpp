@@ -3,28 +3,14 @@
 // count - 1, so neither may speak the other's lines.
 
 #include "activities/shop/store/FixedShopPanelView.h"
-#include "activities/shop/store/ShopTables.h"
-#include "data/config/ConfigManager.h"
-#include "engine/bundle/Asset.h"
-
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
+#include "tests/activities/shop/store/DemoShopTables.h"
 
 namespace Vek::Module::Shop {
 namespace {
 
-TEST(ShopkeeperLinesTableTest, EachShopDrawsItsOwnLinesAndTheMerchantFindsAllOfHis) {
-    std::ifstream in(std::string(VEK_BINARY_DIR) + "/content/config.bytes", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    ASSERT_TRUE(in) << "the build writes content/config.bytes";
-    const auto asset = std::make_shared<Engine::TextAsset>("config", bytes.str());
-    Core::ConfigManager manager;
-    RegisterShopTables(manager);
-    manager.assetLoader = [&](const std::string& name, bool, auto callback) { callback(name, asset); };
-    manager.Initialize();
+using ShopkeeperLinesTableTest = DemoShopTables;
+
+TEST_F(ShopkeeperLinesTableTest, EachShopDrawsItsOwnLinesAndTheMerchantFindsAllOfHis) {
     const auto lines = manager.GetConfig<std::int32_t, DialougeConfig>();
     ASSERT_TRUE(lines && lines->Done());
     const struct {
