@@ -5,6 +5,7 @@
 #include "flow/FlowPorts.h"
 #include "platform/ApiRoute.h"
 #include "platform/PlatformManager.h"
+#include "ui/text/Localized.h"
 
 namespace Vek::App {
 namespace {
@@ -44,7 +45,8 @@ bool ApplyContentServer(const std::string& download) {
         return false;
     }
     Core::ContentServerSettings& servers = Core::AssetBundlePath::Servers();
-    servers.codeLang = 0;
+    // The installation's code language picks the path layout the content server is asked in.
+    servers.codeLang = static_cast<int>(Utils::Localized::Instance().GetCodeLanguage());
     servers.mainlandRoot = servers.regionalRoot = "http://" + download;
     return true;
 }
