@@ -17,6 +17,7 @@ public:
 
     int Status() const override { return inner_->Status(); }
     void PrepareAssets() override {
+        ApplyCodeLanguage();
         if (platform_.mServerData) ApplyContentServer(platform_.mServerData->addressVo.download);
         inner_->PrepareAssets();
     }
@@ -45,10 +46,13 @@ bool ApplyContentServer(const std::string& download) {
         return false;
     }
     Core::ContentServerSettings& servers = Core::AssetBundlePath::Servers();
-    // The installation's code language picks the path layout the content server is asked in.
-    servers.codeLang = static_cast<int>(Utils::Localized::Instance().GetCodeLanguage());
     servers.mainlandRoot = servers.regionalRoot = "http://" + download;
     return true;
+}
+
+void ApplyCodeLanguage() {
+    Core::AssetBundlePath::Servers().codeLang =
+        static_cast<int>(Utils::Localized::Instance().GetCodeLanguage());
 }
 
 std::shared_ptr<Core::IFlowAssets> WithAnnouncedContentServer(std::shared_ptr<Core::IFlowAssets> assets,

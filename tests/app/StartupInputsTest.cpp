@@ -98,7 +98,8 @@ TEST(ContentServerRootTest, TheInstallationsCodeLanguageChoosesThePathLayout) {
     for (const auto& c : cases) {
         source.text = c.codeLang;
         Core::AssetBundlePath::Servers() = {};
-        ASSERT_TRUE(ApplyContentServer("127.0.0.1:18090"));
+        ApplyCodeLanguage();
+        ASSERT_TRUE(ApplyContentServer("127.0.0.1:18090")) << "the announced server keeps the layout";
         const auto pattern = Core::AssetBundlePath::listPath();
         ASSERT_TRUE(pattern);
         EXPECT_EQ(Core::AssetBundlePath::UriFormatter.FormatPattern(*pattern, {"1.2.3", "android"}),
