@@ -141,60 +141,6 @@ TEST_F(FarmScreensTest, AFieldWithoutPlantingsLeftRefusesThePlanting) {
     EXPECT_EQ(shown[0].first, FarmPlantView::kNoPlantingsMessage);
 }
 
-TEST_F(FarmScreensTest, AnOpenPlantingWindowFollowsTheVipAndTheNewDay) {
-    std::int32_t limit = 2;
-    model.farmLimit = [&limit] { return limit; };
-    FarmBlockInfo& field = *model.GetBlockInfo(0);
-    field.status = FarmBlockStatus::Empty;
-    field.planted = 2;
-    PB::S_Minion_FarmPlant_0x53B reply;
-    reply.result = 1;
-    reply.classcount(1); // one grade-0 planting today
-    model.OnFarmPlant(reply);
-    Engine::GameObject* root = Engine::GameObject::Create("FarmPoor");
-    auto* left = AddAt<Engine::UILabel>(root, "Left");
-    auto* view = root->AddComponent<FarmPlantView>();
-    view->services = &views;
-    FarmPlantView::selection = 0;
-    auto parameters = std::make_shared<std::vector<std::any>>();
-    parameters->emplace_back(&field);
-    parameters->emplace_back(std::int32_t{1});
-    view->SetParameters(parameters);
-    scene.RunFrame(); // the window starts and follows the signals
-    ASSERT_EQ(view->Left(), 0);
-    ASSERT_TRUE(view->Price());
-    EXPECT_EQ(view->Price()->amount, 100) << "the second planting of the day";
-
-    limit = 3;
-    model.vipChangeSignal->Dispatch();
-    EXPECT_EQ(view->Left(), 1) << "a higher VIP level allows one more planting today";
-    EXPECT_TRUE(left->text().ends_with("1")) << left->text();
-
-    model.passDaySignal->Dispatch(std::vector<std::uint64_t>{});
-    EXPECT_EQ(view->Left(), 3) << "a new day forgets the plantings";
-    EXPECT_TRUE(left->text().ends_with("3")) << left->text();
-    ASSERT_TRUE(view->Price());
-    EXPECT_EQ(view->Price()->amount, 0) << "the first planting of the new day";
-
-    // A hidden window lets the signals go.
-    root->SetActive(false);
-    limit = 0;
-    model.vipChangeSignal->Dispatch();
-    EXPECT_EQ(view->Left(), 3);
-}
-
-TEST_F(FarmScreensTest, AFieldThatIsPutAwayHidesItsPlantingEffect) {
-    Engine::GameObject* root = Engine::GameObject::Create("Field");
-    Engine::GameObject* effect = Engine::GameObject::Create("PlantEffect", root);
-    effect->SetActive(false);
-    auto* block = root->AddComponent<FarmlandBlock>();
-    block->PlantEffect();
-    ASSERT_TRUE(effect->ActiveSelf());
-    root->SetActive(false);
-    root->SetActive(true);
-    EXPECT_FALSE(effect->ActiveSelf()) << "the screen shown again shows no planting left over";
-}
-
 class PackedItem final : public CommonUI::Item {
 public:
     explicit PackedItem(std::int64_t count, std::string asset = {})
@@ -255,6 +201,60 @@ TEST_F(FarmScreensTest, TheProduceCountsFollowTheirItemsWhileTheFarmIsShown) {
     supply->SetCount(9);
     supply->OnItemChange.Invoke();
     EXPECT_TRUE(supplyLabel->text().ends_with("2")) << "a hidden farm follows nothing";
+}
+
+TEST_F(FarmScreensTest, AnOpenPlantingWindowFollowsTheVipAndTheNewDay) {
+    std::int32_t limit = 2;
+    model.farmLimit = [&limit] { return limit; };
+    FarmBlockInfo& field = *model.GetBlockInfo(0);
+    field.status = FarmBlockStatus::Empty;
+    field.planted = 2;
+    PB::S_Minion_FarmPlant_0x53B reply;
+    reply.result = 1;
+    reply.classcount(1); // one grade-0 planting today
+    model.OnFarmPlant(reply);
+    Engine::GameObject* root = Engine::GameObject::Create("FarmPoor");
+    auto* left = AddAt<Engine::UILabel>(root, "Left");
+    auto* view = root->AddComponent<FarmPlantView>();
+    view->services = &views;
+    FarmPlantView::selection = 0;
+    auto parameters = std::make_shared<std::vector<std::any>>();
+    parameters->emplace_back(&field);
+    parameters->emplace_back(std::int32_t{1});
+    view->SetParameters(parameters);
+    scene.RunFrame(); // the window starts and follows the signals
+    ASSERT_EQ(view->Left(), 0);
+    ASSERT_TRUE(view->Price());
+    EXPECT_EQ(view->Price()->amount, 100) << "the second planting of the day";
+
+    limit = 3;
+    model.vipChangeSignal->Dispatch();
+    EXPECT_EQ(view->Left(), 1) << "a higher VIP level allows one more planting today";
+    EXPECT_TRUE(left->text().ends_with("1")) << left->text();
+
+    model.passDaySignal->Dispatch(std::vector<std::uint64_t>{});
+    EXPECT_EQ(view->Left(), 3) << "a new day forgets the plantings";
+    EXPECT_TRUE(left->text().ends_with("3")) << left->text();
+    ASSERT_TRUE(view->Price());
+    EXPECT_EQ(view->Price()->amount, 0) << "the first planting of the new day";
+
+    // A hidden window lets the signals go.
+    root->SetActive(false);
+    limit = 0;
+    model.vipChangeSignal->Dispatch();
+    EXPECT_EQ(view->Left(), 3);
+}
+
+TEST_F(FarmScreensTest, AFieldThatIsPutAwayHidesItsPlantingEffect) {
+    Engine::GameObject* root = Engine::GameObject::Create("Field");
+    Engine::GameObject* effect = Engine::GameObject::Create("PlantEffect", root);
+    effect->SetActive(false);
+    auto* block = root->AddComponent<FarmlandBlock>();
+    block->PlantEffect();
+    ASSERT_TRUE(effect->ActiveSelf());
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(effect->ActiveSelf()) << "the screen shown again shows no planting left over";
 }
 
 // Where the price row's two widgets stand: centred on x 0, the icon first, 4 apart.
