@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "platform/ApiRoute.h"
 #include "platform/Channels.h"
+#include "platform/NetworkReporter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -104,7 +105,7 @@ Engine::Routine SimSDK::LoginRoutine() {
     std::string reply;
     if (route) {
         if (!error.empty()) Debugger::LogWarning(error);
-        auto request = BuildRequest(*route, "user/su", {}, std::move(form), {});
+        auto request = BuildRequest(*route, "user/su", {}, std::move(form), NetworkReporter::instance());
         Engine::WaitUntil finished = Utils::BehaviourEx::Wait(request);
         co_await finished;
         ok = request->error().empty();

@@ -2,6 +2,9 @@
 
 #include "PlatformFixture.h"
 
+#include "engine/device/JavaBridge.h"
+#include "platform/NetworkReporter.h"
+
 namespace Vek::Testing {
 namespace {
 
@@ -28,6 +31,15 @@ protected:
     }
     SimSDK* sdk = nullptr;
     Recorder* listener = nullptr;
+
+    // The connection-health reports made since the last call, as the analytics SDK gets them.
+    static std::vector<Engine::JavaCall> HealthReports() {
+        NetworkReporter::instance()->Flush();
+        std::vector<Engine::JavaCall> reports =
+            Engine::JavaBridge::CallsTo(NetworkReporter::trackerClass, "serverHealth");
+        Engine::JavaBridge::Reset();
+        return reports;
+    }
 };
 
 TEST_F(SimSDKTest, StartsOnceWhicheverOfInitAndListenerComesSecond) {
@@ -44,10 +56,15 @@ TEST_F(SimSDKTest, StartsOnceWhicheverOfInitAndListenerComesSecond) {
 TEST_F(SimSDKTest, LoginPostsTheUserIdAndPassesTheReplyOn) {
     http->bodies["user/su"] = R"({"secret":"abc"})";
     sdk->setUserListener(listener->GetGameObject(), "OnUser");
+    HealthReports();
     sdk->login();
     sdk->login(); // ignored while the first runs
     ASSERT_TRUE(RunUntil([&] { return !listener->messages.empty(); }));
     EXPECT_EQ(http->Count("user/su"), 1);
+    const std::vector<Engine::JavaCall> reports = HealthReports();
+    ASSERT_EQ(reports.size(), 1u) << "the login attempt is a connection-health report";
+    EXPECT_EQ(reports[0].args[1], Engine::JavaValue(true));
+    EXPECT_EQ(reports[0].args[2], Engine::JavaValue(std::string("success")));
     EXPECT_EQ(listener->messages, std::vector<std::string>{R"(code=2&msg={"secret":"abc"})"});
     const AccountHttp::Call* call = http->Last("user/su");
     EXPECT_EQ(call->form.at("uid"), sdk->getUserID());
@@ -58,10 +75,19 @@ TEST_F(SimSDKTest, LoginPostsTheUserIdAndPassesTheReplyOn) {
 TEST_F(SimSDKTest, AFailedLoginAnswersCodeFive) {
     http->errors["user/su"] = "connection refused";
     sdk->setUserListener(listener->GetGameObject(), "OnUser");
+    HealthReports();
     sdk->login();
     ASSERT_TRUE(RunUntil([&] { return !listener->messages.empty(); }));
     EXPECT_EQ(listener->messages, std::vector<std::string>{"code=5&msg="});
     EXPECT_EQ(http->Count("user/su"), 14) << "seven tries on each root";
+    const std::vector<Engine::JavaCall> reports = HealthReports();
+    ASSERT_EQ(reports.size(), 14u) << "each failed try is reported";
+    for (const Engine::JavaCall& report : reports) {
+        EXPECT_EQ(report.args[1], Engine::JavaValue(false));
+        const std::string* text = std::get_if<std::string>(&report.args[2]);
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->starts_with("failed , error = ")) << *text;
+    }
 }
 
 TEST_F(SimSDKTest, AccountSwitchCarriesTheConfiguredSecretWithoutARequest) {

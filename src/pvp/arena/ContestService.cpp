@@ -150,12 +150,14 @@ void ContestService::ShowSysmsg(int id) {
     if (ports.showSysmsg) ports.showSysmsg(id);
 }
 
-PlayerList ContestService::ParseOpponents(const std::vector<PB::CommonPlayerInfo>& records) const {
+PlayerList ContestService::ParsePlayers(const std::vector<PB::CommonPlayerInfo>& records,
+                                        bool withHeroes) const {
     PlayerList players;
     players.reserve(records.size());
     for (const PB::CommonPlayerInfo& record : records) {
         players.push_back(Decode(record));
-        if (players.back()) PlayerHeroes::Give(*players.back(), record.heroes, players.back()->level);
+        if (withHeroes && players.back())
+            PlayerHeroes::Give(*players.back(), record.heroes, players.back()->level);
     }
     return players;
 }
@@ -247,7 +249,7 @@ void ContestService::RequestRank(std::function<void(const PlayerList&)> onComple
 
 void ContestService::OnRankReply(const PB::S_Contest_Rank_0x415& message) {
     if (message.ver != model().lastRankVersion) {
-        rankVOs_ = ParseOpponents(message.players);
+        rankVOs_ = ParsePlayers(message.players, false);
         model().lastRankVersion = message.ver;
     }
     if (packetManager) packetManager->RemoveCallback<PB::S_Contest_Rank_0x415>(&kRankKey);
@@ -280,7 +282,7 @@ void ContestService::RequestHistory(std::function<void(const PlayerList&)> onCom
 }
 
 void ContestService::OnHistoryReply(const PB::S_Contest_History_0x418& message) {
-    history_ = ParseOpponents(message.players);
+    history_ = ParsePlayers(message.players, false);
     while (history_.size() < kHistoryMinimum) {
         auto placeholder = std::make_shared<CommonUI::CommonPlayer>();
         placeholder->name = Utils::Localized::Instance().Replace(kPlaceholderText);
@@ -304,7 +306,7 @@ void ContestService::contestInfo(const PB::S_Contest_Info_0x410& message) {
     m.battleCD = static_cast<int>(message.battleCD);
     m.buyCount = static_cast<int>(message.buyCount);
     m.count = static_cast<int>(message.count);
-    playerInfos_ = ParseOpponents(message.players);
+    playerInfos_ = ParsePlayers(message.players, true);
     if (!inBattle) ListChange.Dispatch(playerInfos_, m.type(), false);
 }
 
@@ -318,7 +320,7 @@ void ContestService::contestChangeOpponent(const PB::S_Contest_ChangeOpponent_0x
         ShowSysmsg(kNoSilver);
         return;
     }
-    playerInfos_ = ParseOpponents(message.players);
+    playerInfos_ = ParsePlayers(message.players, true);
     if (!inBattle) ListChange.Dispatch(playerInfos_, model().type(), true);
 }
 

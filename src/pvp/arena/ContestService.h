@@ -136,7 +136,9 @@ public:
     void OnOpenReply(const Core::PB::S_Contest_Info_0x410& message);
 
 private:
-    PlayerList ParseOpponents(const std::vector<Core::PB::CommonPlayerInfo>& records) const;
+    // Opponents come with their heroes at their level; the ranking and the history,
+    // which show names and ranks only, come without.
+    PlayerList ParsePlayers(const std::vector<Core::PB::CommonPlayerInfo>& records, bool withHeroes) const;
     void ShowSysmsg(int id);
     template <class M>
     void Drop();

@@ -297,6 +297,33 @@ TEST_F(ContestServiceTest, ARankReplyOfTheStoredVersionDeliversTheStoredListByTe
     EXPECT_EQ(service.model().lastRankVersion, 7u);
 }
 
+TEST_F(ContestServiceTest, OpponentsComeWithTheirHeroesTheRankingAndTheHistoryWithout) {
+    const auto withHeroes = [] {
+        PB::CommonPlayerInfo record = Record(1, "p");
+        record.heroes = {1u | 1u << 8};
+        return record;
+    };
+    PB::S_Contest_Info_0x410 info;
+    info.players.push_back(withHeroes());
+    service.contestInfo(info);
+    PB::S_Contest_Rank_0x415 rank;
+    rank.ver = 1;
+    rank.players.push_back(withHeroes());
+    service.RequestRank({}, 0);
+    service.OnRankReply(rank);
+    PB::S_Contest_History_0x418 history;
+    history.players.push_back(withHeroes());
+    service.RequestHistory({});
+    service.OnHistoryReply(history);
+
+    ASSERT_EQ(service.playerInfos().size(), 1u);
+    EXPECT_TRUE(service.playerInfos()[0]->heroes.has_value());
+    ASSERT_EQ(service.ContestRankVOs().size(), 1u);
+    EXPECT_FALSE(service.ContestRankVOs()[0]->heroes.has_value());
+    ASSERT_FALSE(service.history().empty());
+    EXPECT_FALSE(service.history()[0]->heroes.has_value());
+}
+
 TEST_F(ContestServiceTest, CleanupDropsTheModelAndItsValues) {
     service.model().myRank = 9;
     service.inBattle = true;

@@ -548,6 +548,7 @@ void SiegeManager::checkRes(const PB::S_Siege_CheckRes_0x931& message) {
 void SiegeManager::changeInform(const PB::S_Siege_ChangeInform_0x928& message) {
     if (message.type == 1 && message.posInfo) {
         model_.CloseSiegePanel();
+        Core::Debugger::Log("清除清除清除");
         model_.parseSiegeInfoService(*message.posInfo, siegeConfig_);
         SiegeSignal::enterSignal.Dispatch();
         return;
@@ -598,7 +599,7 @@ void SiegeManager::extr(const PB::S_Siege_extr_0x934& message) {
 
 void SiegeManager::collectRes(const PB::S_Siege_CollectRes_0x935& message) {
     if (message.res != 0) {
-        Core::Debugger::Log("SiegeManager: collect refused (" + std::to_string(message.res) + ")");
+        Core::Debugger::Log("失败");
         return;
     }
     SiegeCityVO& city = model_.cityVO;

@@ -6,6 +6,7 @@
 #include "battle/core/record/BattleVO.h"
 #include "core/CallMB.h"
 #include "core/CallUtil.h"
+#include "engine/log/EngineLog.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
@@ -27,6 +28,10 @@
 #include "proto/S_Siege_SearchRes_0x922.h"
 #include "proto/S_Siege_robRes_0x921.h"
 #include "pvp/siege/model/SiegeSignal.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -307,6 +312,31 @@ TEST_F(SiegeManagerTest, ACollectRestartsTheOwnPlotsProduction) {
     EXPECT_EQ(city.GetPlayerVo(4)->lave_time, 8u * 3600u);
     EXPECT_EQ(city.GetPlayerVo(0)->lave_time, 900u);
     EXPECT_EQ(signals.collect, 1);
+}
+
+TEST_F(SiegeManagerTest, ARefusedCollectAndACityReplacingNoticeWriteTheirLogLines) {
+    std::vector<std::string> logged;
+    const int listener = Engine::EngineLog::AddListener(
+        [&](Engine::LogType, std::string_view text, std::string_view, bool) { logged.emplace_back(text); });
+    service.enterRes(Enter(0, 0));
+    PB::S_Siege_CollectRes_0x935 refused;
+    refused.res = 3;
+    refused.item = std::uint64_t{640} << 16 | 2u;
+    service.collectRes(refused);
+    EXPECT_EQ(service.Model().cityVO.itemCount, 0u) << "a refusal changes nothing";
+    PB::S_Siege_ChangeInform_0x928 fresh;
+    fresh.type = 1;
+    fresh.posInfo = std::make_unique<PB::SiegeInfo>();
+    fresh.posInfo->nowId = 2;
+    service.changeInform(fresh);
+    Engine::EngineLog::RemoveListener(listener);
+    const auto wrote = [&](std::string_view line) {
+        return std::find_if(logged.begin(), logged.end(), [&](const std::string& text) {
+                   return text.find(line) != std::string::npos;
+               }) != logged.end();
+    };
+    EXPECT_TRUE(wrote("失败"));
+    EXPECT_TRUE(wrote("清除清除清除"));
 }
 
 TEST_F(SiegeManagerTest, TheTimeCheckSetsTheRedStateOfTheDailyBoard) {
