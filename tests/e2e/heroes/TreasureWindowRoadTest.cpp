@@ -111,8 +111,9 @@ TEST(TreasureWindowRoadTest, AForgedTreasureShowsItsTipsItsWaitingRuneAndItsReca
     ASSERT_TRUE(peers.Start(error)) << error;
     std::filesystem::create_directories(kHere);
     const std::string tips = kHere + "/treasure-tips.png", rune = kHere + "/treasure-rune-activate.png",
-                      recast = kHere + "/treasure-recast.png";
-    for (const std::string& shot : {tips, rune, recast}) std::filesystem::remove(shot);
+                      recast = kHere + "/treasure-recast.png",
+                      recastDone = kHere + "/treasure-recast-done.png";
+    for (const std::string& shot : {tips, rune, recast, recastDone}) std::filesystem::remove(shot);
     const std::string script = WriteScript(
         "treasure_forged", std::string("wait-state 17\n"
                                        "wait 1\n") +
@@ -143,11 +144,21 @@ TEST(TreasureWindowRoadTest, AForgedTreasureShowsItsTipsItsWaitingRuneAndItsReca
                                "expect-gone PreciousList/actBtn\n"
                                "wait 0.5\n"
                                "screenshot " +
-                               recast + "\n");
+                               recast +
+                               "\n"
+                               // The Tiger Tally, held by no one, takes the Dragon Seal's place.
+                               "click PreciousList/scrollView/cell0/preciousIcon\n"
+                               "click PreciousList/actBtn\n"
+                               "click AlertWithButtonView/Buttons/OkButton\n"
+                               "expect-text PreciousEffect/titleLabel 宝物重铸成功\n"
+                               "wait 0.5\n"
+                               "screenshot " +
+                               recastDone + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "treasure-forged");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const std::string& shot : {tips, rune, recast})
+    EXPECT_EQ(peers.game.Count(0x993), 1u) << run.output;
+    for (const std::string& shot : {tips, rune, recast, recastDone})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
