@@ -5,6 +5,7 @@
 #include "flow/FlowPorts.h"
 #include "platform/ApiRoute.h"
 #include "platform/PlatformManager.h"
+#include "ui/text/Localized.h"
 
 namespace Vek::App {
 namespace {
@@ -16,6 +17,7 @@ public:
 
     int Status() const override { return inner_->Status(); }
     void PrepareAssets() override {
+        ApplyCodeLanguage();
         if (platform_.mServerData) ApplyContentServer(platform_.mServerData->addressVo.download);
         inner_->PrepareAssets();
     }
@@ -44,9 +46,13 @@ bool ApplyContentServer(const std::string& download) {
         return false;
     }
     Core::ContentServerSettings& servers = Core::AssetBundlePath::Servers();
-    servers.codeLang = 0;
     servers.mainlandRoot = servers.regionalRoot = "http://" + download;
     return true;
+}
+
+void ApplyCodeLanguage() {
+    Core::AssetBundlePath::Servers().codeLang =
+        static_cast<int>(Utils::Localized::Instance().GetCodeLanguage());
 }
 
 std::shared_ptr<Core::IFlowAssets> WithAnnouncedContentServer(std::shared_ptr<Core::IFlowAssets> assets,

@@ -18,7 +18,12 @@ namespace Vek::App {
 // Sets the content roots from the server list's download address; true when it did.
 bool ApplyContentServer(const std::string& download);
 
-// The flow's asset port, applying the announced content server before each asset-list fetch.
+// Takes the installation's code language (the text table's "codeLang") as the one that
+// picks the content server's path layout.
+void ApplyCodeLanguage();
+
+// The flow's asset port, applying the code language and the announced content server before
+// each asset-list fetch.
 std::shared_ptr<Core::IFlowAssets> WithAnnouncedContentServer(std::shared_ptr<Core::IFlowAssets> assets,
                                                               const Core::PlatformManager& platform);
 

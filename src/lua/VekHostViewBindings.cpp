@@ -12,6 +12,7 @@
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "heroes/core/HeroConfigManager.h"
+#include "heroes/core/HeroInfo.h"
 #include "lua/HostNumbers.h"
 
 #include <charconv>
@@ -164,8 +165,12 @@ void BindHeroTexts(Engine::LuaClass& api) {
         {"GetHeroAssetId", [](const std::string& asset) { return asset; }},
         {"HeroHeadPortrait", Core::AssetUrlUtil::HeroHeadPortrait},
         {"HeroCard", Core::AssetUrlUtil::HeroCard},
+        // A channel build always speaks a hero's first line, as the hero service's own voice does.
         {"HeroAudioClipKey",
-         [](const std::string& asset) { return Core::AssetUrlUtil::HeroAudioClipKey(asset, false); }},
+         [](const std::string& asset) {
+             const auto& channelBuild = Hero::HeroInfo::channelBuild;
+             return Core::AssetUrlUtil::HeroAudioClipKey(asset, channelBuild && channelBuild());
+         }},
     };
     for (const AssetName& form : kAssets)
         api.Static(form.member, {K::Number}, [name = form.name](LuaCall& c) {

@@ -6,6 +6,8 @@
 #include "ContentServerRoot.h"
 
 #include "data/AssetBundlePath.h"
+#include "ui/text/Localized.h"
+#include "ui/text/TextAssetSource.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,39 @@ TEST(ContentServerRootTest, OnlyALoopbackContentServerFromTheServerListIsUsed) {
             EXPECT_EQ(root, Core::ContentServerSettings{}.mainlandRoot)
                 << c.download << ": the built-in root stays";
     }
+    Core::AssetBundlePath::Servers() = {};
+}
+
+TEST(ContentServerRootTest, TheInstallationsCodeLanguageChoosesThePathLayout) {
+    struct CodeLang final : Utils::ITextAssetSource {
+        std::optional<std::string> text;
+        std::optional<std::string> LoadBuiltIn(std::string_view name) override {
+            return name == Utils::Localized::codelangPath ? text : std::nullopt;
+        }
+        void LoadFromBundles(std::string_view, Answer answer) override { answer(std::nullopt); }
+    } source;
+    const struct {
+        std::optional<std::string> codeLang;
+        const char* listPath; // revision 1.2.3, device android
+    } cases[] = {
+        {"TraditionalChinese", "/pnq/load/tw_1.2.3/tw/android/asset_list.bytes"},
+        {"Vietnam", "/pnq/load/yn_1.2.3/yn/android/asset_list.bytes"},
+        {"SimpleChinese", "/cdnroot/73731/android/asset_list.bytes"},
+        {std::nullopt, "/cdnroot/73731/android/asset_list.bytes"},
+    };
+    Utils::Localized::SetAssetSource(&source);
+    for (const auto& c : cases) {
+        source.text = c.codeLang;
+        Core::AssetBundlePath::Servers() = {};
+        ApplyCodeLanguage();
+        ASSERT_TRUE(ApplyContentServer("127.0.0.1:18090")) << "the announced server keeps the layout";
+        const auto pattern = Core::AssetBundlePath::listPath();
+        ASSERT_TRUE(pattern);
+        EXPECT_EQ(Core::AssetBundlePath::UriFormatter.FormatPattern(*pattern, {"1.2.3", "android"}),
+                  std::string("http://127.0.0.1:18090") + c.listPath)
+            << c.codeLang.value_or("no codeLang");
+    }
+    Utils::Localized::SetAssetSource(nullptr);
     Core::AssetBundlePath::Servers() = {};
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "guide/data/DataManager.h"
+#include "heroes/core/HeroInfo.h"
 #include "lua/HostPersist.h"
 #include "lua/VekHostAPI.h"
 #include "net/MainProcessor.h"
@@ -210,6 +211,14 @@ TEST_F(VekHostAPITest, ViewHelpersRefuseBadTextsAndAnswerEmptyValuesForMissingPi
         "VekHostAPI.OnPanelClipMove(P, function() end)");
     EXPECT_EQ(NewCalls(), (Strings{"layout 0 0 0", "asset []"}));
     EXPECT_FALSE(panel->onClipMove) << "a panel without soft clipping keeps its handler";
+}
+
+TEST_F(VekHostAPITest, HeroVoiceOfAChannelBuildIsAlwaysTheFirstLine) {
+    // Elsewhere the line is drawn from 1 and 2; twenty draws that all give 1 show the channel rule.
+    Hero::HeroInfo::channelBuild = [] { return true; };
+    Run("for i = 1, 20 do calls[#calls + 1] = VekHostAPI.HeroAudioClipKey(12) end");
+    Hero::HeroInfo::channelBuild = nullptr;
+    EXPECT_EQ(NewCalls(), Strings(20, "audio_Hero_1"));
 }
 
 TEST_F(VekHostAPITest, UpdataDailyRefreshesTheBoardsCardAndIgnoresOtherIds) {

@@ -14,6 +14,7 @@
 #include "heroes/core/IHeroItems.h"
 #include "heroes/directory/HeroDirectoryView.h"
 #include "heroes/window/HeroViewKit.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/HeadIcon.h"
 
 #include <any>
@@ -60,6 +61,8 @@ void HDYokeIconItem::refresh() {
         SetLabel(icon, "iconName", item.htmlName.empty() ? std::to_string(member.id) : item.htmlName);
     }
     ShowChild(icon, "activateSprite", true);
+    // A reused icon loses a grey look it was given; its children keep their own.
+    if (auto* effect = icon->GetComponent<Widgets::ColorEffect>()) effect->ToNormal(false);
 }
 
 void HDYokeItem::Awake() {

@@ -59,11 +59,11 @@ void RedHeroGiftLine::initVOs(const Core::PB::RedHeroGiftConfig& row) {
 
 void RedHeroGiftLine::ResetParentVOs() {
     for (auto& [position, vo] : giftVOs_) {
-        // The tree is complete: each gift shows the row of its level.
+        // The parents are those its last row names; then the gift shows the row of its level.
+        if (vo->config)
+            for (int parent : vo->config->puuid)
+                if (RedHeroGiftVO* found = gift(parent)) vo->AddParent(*found);
         vo->initLevel(vo->level());
-        if (!vo->config) continue;
-        for (int parent : vo->config->puuid)
-            if (RedHeroGiftVO* found = gift(parent)) vo->AddParent(*found);
     }
 }
 

@@ -47,6 +47,14 @@ void After(T* owner, float seconds, void (T::*action)()) {
     Core::CallUtil::Instance().SetTimeOut(std::move(run), seconds);
 }
 
+// Stops `player` with `clip` as its clip, held at `at` seconds (the resting card's pose).
+void HoldClip(Engine::Animation* player, const char* clip, float at) {
+    if (!player) return;
+    const bool known = player->Play(clip);
+    player->Stop();
+    if (known) player->SetTime(at);
+}
+
 void PlayClip(Engine::GameObject* node, const char* clip) {
     if (auto* player = node ? node->GetComponent<Engine::Animation>() : nullptr) {
         player->Stop();
@@ -108,9 +116,8 @@ Engine::Animation* HeroGroshopCardTurn::TurnAnimation() {
 
 void HeroGroshopCardTurn::ResetState() {
     Engine::GameObject* self = GetGameObject();
-    for (const char* player : {"cardTurn", ""})
-        if (auto* clips = player[0] ? self->GetComponentAt<Engine::Animation>(player) : TurnAnimation())
-            clips->Stop();
+    HoldClip(self->GetComponentAt<Engine::Animation>("cardTurn"), "anim_card_turn", kRestTurnTime);
+    HoldClip(TurnAnimation(), "anim_card_small_to_big", 0.f);
     Hero::ShowChild(self, "cardTurn/cardBack", true);
     Hero::ShowChild(self, "cardTurn/cardFront", false);
     if (Engine::GameObject* turn = self->FindChild("cardTurn")) {

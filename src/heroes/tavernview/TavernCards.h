@@ -40,6 +40,8 @@ public:
     static constexpr int kRestBack = 3550, kRestFront = 3551, kMovingBack = 3600, kMovingFront = 3601;
     static constexpr int kFirstGlowColour = 4;
     static constexpr float kCardScale = 0.35008f;
+    // The resting card stands 0.3 s into its turn clip, the back facing the player.
+    static constexpr float kRestTurnTime = 0.3f;
 
     HeroGroshopCardTurn() = default;
     HeroGroshopCardTurn(const HeroGroshopCardTurn& other) : CloneableComponent(other) {}

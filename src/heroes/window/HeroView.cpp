@@ -106,6 +106,13 @@ void HeroView::Init() {
     OnShow.Add([this] { OnEventShow(); });
     // Only a hide that goes through (not one swallowed by the close debounce) resets.
     OnHide.Add([this] { OnEventHide(); });
+    // A quest link names the tab and the position of the hero in the head list.
+    RegisterOperation(kSelectPageAndHero, [this](const UI::Parameters& args) {
+        if (!args || args->size() < 2) return;
+        const int* page = std::any_cast<int>(&(*args)[0]);
+        const int* position = std::any_cast<int>(&(*args)[1]);
+        if (page && position) ToPageAndSelectHero(*page, *position);
+    });
 }
 
 void HeroView::Start() {
@@ -144,6 +151,8 @@ void HeroView::OnEventShow() {
     if (HeroWindowServices* services = HeroViewServices();
         !other && parameters && !parameters->empty() && services && services->otherPlayerHeroes)
         if ((read = services->otherPlayerHeroes(parameters->front()))) other = &*read;
+    // The bag button and its call to look at new heroes belong to the own roster.
+    ShowChild(GetGameObject(), kNewHeroAnimationPath, !other);
     if (other) {
         otherPlayer_ = other->avatar;
         if (UIHeroCardFront* shown = card() ? card()->front() : nullptr) shown->otherInfo = other->avatar;

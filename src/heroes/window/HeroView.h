@@ -37,6 +37,7 @@ class HeroView : public Engine::CloneableComponent<HeroView, UI::Window> {
 public:
     using HeroPtr = std::shared_ptr<HeroInfo>;
     static constexpr int kMenuId = 35;
+    static constexpr const char* kSelectPageAndHero = "SelectPageAndHero";
     static constexpr int kTabs = 4;
     static constexpr int kHeroBagMenu = 84, kPropertyMenu = 126;
     // The head column is a recycling list: its proxies, named for their heroes, sit in

@@ -173,6 +173,25 @@ TEST_F(AssetsEndToEnd, FirstStartDownloadsWithProgressAndTheSecondFindsEverythin
     EXPECT_EQ(int(server_->Requests().size()), requestsBefore) << "nothing is fetched again";
 }
 
+TEST_F(AssetsEndToEnd, TheRegionalEditionsFetchListAndBundlesInTheirOwnPathLayout) {
+    const struct {
+        int codeLang;
+        const char* root; // revision 1.0.1, device android
+    } cases[] = {{1, "/pnq/load/tw_1.0.1/tw/android/"}, {2, "/pnq/load/yn_1.0.1/yn/android/"}};
+    for (const auto& c : cases) {
+        Core::AssetBundlePath::Servers().codeLang = c.codeLang;
+        std::filesystem::remove_all(persistent_ / "Cache");
+        StartClient("");
+        Prepare();
+        ASSERT_EQ(manager_->Status(), AssetManager::ST_InitListOK) << c.root;
+        EXPECT_EQ(server_->CountRequests(std::string(c.root) + "asset_list.bytes"), 1) << c.root;
+        Download();
+        ASSERT_EQ(manager_->Status(), AssetManager::ST_DownloadUpdateOK) << c.root;
+        EXPECT_EQ(server_->CountRequests(std::string(c.root) + "Bundle/"), 5) << c.root;
+        EXPECT_TRUE(LoadNow("BattleBundle")) << c.root;
+    }
+}
+
 TEST_F(AssetsEndToEnd, ACachedBundleDamagedOnDiskIsNoticedAtStartAndFetchedAgain) {
     StartClient("");
     Prepare();

@@ -4,7 +4,8 @@
 // his bonds (his pact with Mei, placed while she fights) and, a legend at the
 // red-hero level, the way to his red-hero growth; back on the stars tab his first growth
 // icon opens the needed-items window, whose confirm sends the growth request; the reply
-// and the hero change turn the icon open.
+// and the hero change turn the icon open. Another player's panel opens the same window
+// on his heroes, read-only.
 
 #include "proto/C_Hero_Growup_0x124.h"
 #include "proto/Codec.h"
@@ -130,6 +131,37 @@ TEST(HeroWindowRoadTest, TheRedHeroKaiOpensTheNeededItemsWindowFromHisFirstGrowt
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_window_kai");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(std::filesystem::file_size(cost), 0u);
+}
+
+// Another player's heroes, read-only: the leaderboard's first row opens his panel, whose
+// hero button opens the hero window on his three heroes. His Liang would have the legend
+// tab were he the player's own; beside his heroes there is no legend tab, no avatar
+// switch and no bag of the player's own heroes.
+TEST(HeroWindowRoadTest, AnotherPlayersPanelOpensTheHeroWindowOnHisHeroesReadOnly) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/heroes/hero-window-other.png";
+    std::filesystem::remove(shot);
+    const std::string steps[] = {"wait-state 17",
+                                 "click Menu95",
+                                 "click RnakList/rightList/scroll/grid/Slot1/Row/playerRankCell",
+                                 "expect-shown OtherPlayerPanel/buttonList/Menu35",
+                                 "click OtherPlayerPanel/buttonList/Menu35",
+                                 "expect-shown HeroView/heads/grid/Hero3",
+                                 "expect-text HeroView/card/cardFront/heroName Liang",
+                                 "expect-gone HeroView/tabs/tab3",
+                                 "expect-gone HeroView/heroAvatarObj",
+                                 "expect-gone HeroView/heroBag",
+                                 "wait 0.5",
+                                 "screenshot " + shot};
+    std::string lines;
+    for (const std::string& step : steps) lines += step + "\n";
+    const std::string script = WriteScript("hero_window_other", lines);
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_window_other");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 } // namespace

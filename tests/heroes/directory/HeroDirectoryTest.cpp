@@ -159,6 +159,22 @@ TEST(HeroDirectoryTest, TheDiagramUsesThePointsOfItsMemberCount) {
     EXPECT_STREQ(DiagramPoints(4), "points10");
 }
 
+TEST(HeroDirectoryTest, AMemberIconGivenANewMemberLosesItsGreyAndShowsItsMark) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    GameObject* icon = GameObject::Create("icon0");
+    GameObject::Create("iconName", icon)->AddComponent<Engine::UILabel>();
+    GameObject* activate = GameObject::Create("activateSprite", icon);
+    activate->SetActive(false);
+    auto* effect = icon->AddComponent<Widgets::ColorEffect>();
+    effect->ToGray(false, 0.5f, 0.17857149f);
+    MemberVO member(MemberVO::kEquipBond, 30001, 7, 0, {30001}, nullptr);
+    icon->AddComponent<HDYokeIconItem>()->memberVO(&member);
+    EXPECT_EQ(effect->etype, Widgets::ColorEffectType::Normal);
+    EXPECT_TRUE(activate->ActiveSelf());
+    EXPECT_EQ(icon->GetComponentAt<Engine::UILabel>("iconName")->text(), "30001");
+}
+
 TEST(HeroDirectoryTest, TheBondsOfAHeroWithoutBondsStayEmpty) {
     Engine::Scene scene;
     scene.MakeActive();

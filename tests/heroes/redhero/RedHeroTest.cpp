@@ -1,5 +1,6 @@
 #include "heroes/core/HeroVO.h"
 #include "heroes/core/UserHeroData.h"
+#include "heroes/redhero/RedHeroGiftLine.h"
 #include "heroes/redhero/RedHeroManager.h"
 #include "heroes/redhero/RedHeroModel.h"
 #include "player/props/Prop.h"
@@ -239,6 +240,37 @@ TEST_F(RedHeroTest, AGrowthLineAnswersPastItsLastModuleWithItAndATrainingLineWit
     EXPECT_EQ(first->trainVOs[1].config->uuid(), 10011);
     const IConstellationAsset& asset = *first;
     EXPECT_EQ(asset.assetId().size(), first->trainVOs.size()) << "one colour per star";
+}
+
+TEST(RedHeroGiftTreeTest, AGiftTakesItsParentsFromItsLastRowAndWaitsForThemToComplete) {
+    auto row = [](int uuid, unsigned level, int y, std::vector<int> parents) {
+        PB::RedHeroGiftConfig made;
+        made.line(1);
+        made.uuid(uuid);
+        made.moduleId(1);
+        made.level(level);
+        made.xy = {0, y};
+        made.puuid = std::move(parents);
+        return made;
+    };
+    // Gift 2 stands below gift 1; only its second row names gift 1 as its parent.
+    std::vector<PB::RedHeroGiftConfig> rows;
+    rows.push_back(row(1, 1, 0, {}));
+    rows.push_back(row(2, 1, 1, {}));
+    rows.push_back(row(2, 2, 1, {1}));
+    RedHeroGiftLine tree;
+    for (const auto& each : rows) tree.initVOs(each);
+    tree.ResetParentVOs();
+    RedHeroGiftVO& parent = *tree.gift(1);
+    RedHeroGiftVO& child = *tree.gift(2);
+    EXPECT_EQ(child.config, &rows[1]) << "at level 0 the gift shows its first row";
+    EXPECT_FALSE(child.canUp());
+    EXPECT_EQ(child.direction(), 1) << "its parent is drawn above it";
+    int repaints = 0;
+    child.change.AddListener([&repaints] { ++repaints; });
+    parent.level(1);
+    EXPECT_TRUE(child.canUp());
+    EXPECT_EQ(repaints, 1);
 }
 
 TEST_F(RedHeroTest, TheSpellChainFollowsItsWords) {

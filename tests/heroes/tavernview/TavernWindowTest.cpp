@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Renderer.h"
@@ -358,6 +359,31 @@ TEST_F(TavernCardsTest, HighColoursFlyInAndWaitForATouchBeforeTheNextCardTurns) 
     for (int i = 0; i < 8; ++i) RunDelays();
     EXPECT_TRUE(ten->GetGameObject()->FindChild("uipanel")->ActiveSelf());
     for (int i = 0; i < HeroGroshopCardTen::kCards; ++i) EXPECT_TRUE(ten->Card(i)->EnableClick()) << i;
+}
+
+TEST_F(TavernCardsTest, ADealtCardRestsOnTheBackPoseOfItsTurnAndItsSmallSize) {
+    GameObject* card = GameObject::Create("card0");
+    const auto player = [](GameObject* node, std::vector<std::string> names) {
+        auto* clips = node->AddComponent<Engine::Animation>();
+        clips->playAutomatically = false;
+        for (const std::string& name : names) clips->clips[name] = 1.f;
+        return clips;
+    };
+    Engine::Animation* turn =
+        player(GameObject::Create("cardTurn", card), {"anim_card_turn", "anim_card_turnDrop"});
+    Engine::Animation* size = player(card, {"anim_card_small_to_big", "anim_card_big_to_small"});
+    auto* cardTurn = card->AddComponent<HeroGroshopCardTurn>();
+    cardTurn->PlayTurnFly();        // drop-turns and grows
+    cardTurn->PlayTurnFlyReverse(); // shrinks
+    ASSERT_EQ(turn->clipName, "anim_card_turnDrop");
+    ASSERT_EQ(size->clipName, "anim_card_big_to_small");
+    cardTurn->SetCardData(2);
+    EXPECT_EQ(turn->clipName, "anim_card_turn");
+    EXPECT_FLOAT_EQ(turn->time(), 0.3f);
+    EXPECT_FALSE(turn->isPlaying());
+    EXPECT_EQ(size->clipName, "anim_card_small_to_big");
+    EXPECT_FLOAT_EQ(size->time(), 0.f);
+    EXPECT_FALSE(size->isPlaying());
 }
 
 TEST_F(TavernCardsTest, ALookedAtCardHoldsTheButtonsUntilItHasDroppedBack) {

@@ -68,7 +68,7 @@ protected:
         GameObject* tabs = GameObject::Create("tabs", window);
         for (int i = 0; i < HeroView::kTabs; ++i)
             GameObject::Create("selected", GameObject::Create("tab" + std::to_string(i), tabs));
-        for (const char* part : {"starPanel", "legendPanel", "heroAvatarObj", "newSprite"})
+        for (const char* part : {"starPanel", "legendPanel", "heroAvatarObj", "newSprite", "heroBag"})
             GameObject::Create(part, window);
         auto* view = window->AddComponent<HeroView>();
         view->Init();
@@ -308,10 +308,12 @@ TEST_F(HeroViewTest, AnotherPlayersHeroesThenAPlainOpenShowTheOwnRosterAgain) {
     ASSERT_EQ(view->listed().size(), 2u);
     EXPECT_EQ(view->currentHero(), other.heros[0]);
     EXPECT_FALSE(Shown(*view, HeroView::kTab4Path)) << "no legend tab for another player's hero";
+    EXPECT_FALSE(Shown(*view, HeroView::kNewHeroAnimationPath)) << "no own hero bag beside his heroes";
     Show(*view);
     EXPECT_FALSE(view->showsOtherPlayer());
     ASSERT_EQ(view->listed().size(), 1u);
     EXPECT_EQ(view->currentHero(), own);
+    EXPECT_TRUE(Shown(*view, HeroView::kNewHeroAnimationPath));
 }
 
 TEST_F(HeroViewTest, AnEntryByListPositionSelectsThatHeadAndTab) {
@@ -326,6 +328,11 @@ TEST_F(HeroViewTest, AnEntryByListPositionSelectsThatHeadAndTab) {
     view->ToPageAndSelectHero(0, 5);
     EXPECT_EQ(view->curtab(), 0);
     EXPECT_EQ(view->currentHero(), view->listed()[1]) << "a position past the list keeps the hero";
+    // A quest link reaches the same entry by its name once the window is open.
+    EXPECT_TRUE(view->CallOperation(HeroView::kSelectPageAndHero,
+                                    std::make_shared<std::vector<std::any>>(std::vector<std::any>{2, 0})));
+    EXPECT_EQ(view->curtab(), 2);
+    EXPECT_EQ(view->currentHero(), view->listed()[0]);
 }
 
 TEST_F(HeroViewTest, AnotherFeaturesRecordOfAPlayerShowsThatPlayersHeroes) {
