@@ -111,7 +111,7 @@ void PlugLord(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Plat
     }
     // The display tab edits the game-variable word through the guide's data (app/GuideWiring.cpp).
     if (platform) ports.logout = [platform] { platform->GameLogout(true); };
-    // The own guild's name; empty while the account has none, and the panel then draws no guild line.
+    // The own guild's name; empty while the account has none, and the panel then names no guild.
     ports.guildName = [guild = std::weak_ptr(binder.GetOrBindSingle<Module::Guild::GuildModel>())] {
         const auto model = guild.lock();
         return model && model->selfGuild ? model->selfGuild->name() : std::string();
