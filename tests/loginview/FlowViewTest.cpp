@@ -1,5 +1,7 @@
 #include "LoginViewFixture.h"
 
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "loginview/AlertTemplateViews.h"
 #include "loginview/FlowView.h"
 #include "loginview/FlowWindows.h"

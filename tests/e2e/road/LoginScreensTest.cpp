@@ -63,9 +63,7 @@ constexpr std::uint32_t kStartupColour = 0x18243A;
 TEST_F(LoginScreensTest, TheStartupWindowCoversAWideScreenFromTheFirstState) {
     const std::string shot = FreshShot(kHere + "/startup-wide.png");
     const std::string script =
-        WriteScript("startup-wide", "expect-shown RevisionUpdatePanel/Title
-screenshot " + shot + "
-");
+        WriteScript("startup-wide", "expect-shown RevisionUpdatePanel/Title\nscreenshot " + shot + "\n");
     const ClientRun run = RunClient(peers, "--server 1 --screen 1600x720 --frames 400 --script " + script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto picture = Engine::ReadPng(shot);
