@@ -54,6 +54,26 @@ TEST_F(LoginScreensTest, TheAgreementLinkShowsTheAgreementAndTheLoginPressBefore
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The start-up window's plain colour (content/ui/windows/StartupWindow.json), shown from the
+// flow's first state until the asset list names its picture.
+constexpr std::uint32_t kStartupColour = 0x18243A;
+
+// On a screen wider than the windows are made for, the start-up window's background reaches
+// both sides before its picture arrives.
+TEST_F(LoginScreensTest, TheStartupWindowCoversAWideScreenFromTheFirstState) {
+    const std::string shot = FreshShot(kHere + "/startup-wide.png");
+    const std::string script =
+        WriteScript("startup-wide", "expect-shown RevisionUpdatePanel/Title\nscreenshot " + shot + "\n");
+    const ClientRun run = RunClient(peers, "--server 1 --screen 1600x720 --frames 400 --script " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto picture = Engine::ReadPng(shot);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width(), 1600);
+    for (const ShotArea side : {ShotArea{0, 0, 100, 720}, ShotArea{1500, 0, 1600, 720}})
+        EXPECT_EQ(CountColour(*picture, kStartupColour, side), 100 * 720)
+            << "a side of the screen left uncovered at x " << side.x0;
+}
+
 // The demo realm's thirteen open servers come in two groups, the highest first; the newest
 // server is new (294) and the others hot (295). A server in maintenance is chosen by taps, and
 // the login press is answered with the maintenance alert, whose OK leads back to the login view.
