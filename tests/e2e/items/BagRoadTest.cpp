@@ -38,7 +38,7 @@ TEST(BagRoadTest, TheBagOpensAChestAndSellsBreadAndShowsTheNewCounts) {
                                            "expect-gone ItemPack/Tabs/Tab0/Selected\n"
                                            "click " +
                                                cell +
-                                               "4\n"
+                                               "5\n"
                                                "expect-shown ItemPack/Info/Chest\n"
                                                "click ItemPack/Info/Chest/BtnUse\n"
                                                "wait 1\n"
@@ -317,6 +317,59 @@ TEST(BagRoadTest, TheChoiceBoxGivesTheChosenCandidate) {
     const Book book = peers.game.Items().Of("demo");
     EXPECT_EQ(book.stacks.at(kChoiceBox), 0);
     EXPECT_EQ(book.stacks.at(kChosenWine), 3 + 2) << "the demo's three wines and the two chosen";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The hero choice box on the goods tab opens the hero select window on its three heroes;
+// confirming without a choice keeps the window open, tapping Tor and confirming opens the
+// box for Tor's shards, and the server's answer shows them.
+TEST(BagRoadTest, TheHeroChoiceBoxGivesTheShardsOfTheHeroTheSelectWindowChose) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/hero-choice-box.png";
+    std::filesystem::remove(shot);
+    constexpr std::uint32_t kHeroChoiceBox = 701, kTorShard = 18603;
+    const std::string heads = "HeroSelectView/scroll/widget/";
+    const std::string script = WriteScript("herochoicebox",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu34\n"
+                                           "wait 0.5\n"
+                                           "click ItemPack/Tabs/Tab4\n"
+                                           "click ItemPack/Grid/Items/IconContain/Icon4\n"
+                                           "expect-shown ItemPack/Info/MagicBox\n"
+                                           "click ItemPack/Info/MagicBox/BtnUse\n"
+                                           "wait 1\n"
+                                           "expect-shown " +
+                                               heads + "Head101\n" + "expect-shown " + heads + "Head104\n" +
+                                               "expect-gone HeroSelectView/number\n"
+                                               "click HeroSelectView/confirm\n"
+                                               "expect-shown HeroSelectView\n"
+                                               "click " +
+                                               heads + "Head103\n" + "expect-shown " + heads +
+                                               "Head103/select/check\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click HeroSelectView/confirm\n"
+                                               "expect-gone HeroSelectView\n"
+                                               "wait 1.5\n"
+                                               "expect-shown ItemGetView\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "herochoicebox");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> opened;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x55)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Item_Collapse_0x55>(frame.body))
+                opened.emplace_back(request->item, request->target);
+    EXPECT_EQ(opened,
+              (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{kHeroChoiceBox | 1u << 16, kTorShard}}));
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.stacks.at(kHeroChoiceBox), 0);
+    EXPECT_EQ(book.stacks.at(kTorShard), 10);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

@@ -36,7 +36,7 @@ TEST(EquipmentInfoRoadTest, ThePacksArmourShowsTheEquipmentPanel) {
     // The enhance title, level caption and value, the health caption and value, and the
     // jewel title alone for the armour's empty socket.
     EXPECT_NE(run.output.find("EquipmentInfo: described with 6 labels"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("ItemView: tab 0 of 20 items, item 2002 selected (1 held) in panel 7"),
+    EXPECT_NE(run.output.find("ItemView: tab 0 of 21 items, item 2002 selected (1 held) in panel 7"),
               std::string::npos)
         << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
@@ -55,7 +55,7 @@ TEST(EquipmentInfoRoadTest, ARecruitOrderShowsTheRecruitPanelWhoseUseOpensTheTav
                                            "wait 0.5\n"
                                            "click Menu34\n"
                                            "wait 0.5\n"
-                                           "click ItemPack/Grid/Items/IconContain/Icon14\n"
+                                           "click ItemPack/Grid/Items/IconContain/Icon15\n"
                                            "expect-shown ItemPack/Info/Recruit\n"
                                            "expect-gone ItemPack/Info/Common\n"
                                            "expect-text ItemPack/Info/Recruit/CostGroup/Price 50\n"

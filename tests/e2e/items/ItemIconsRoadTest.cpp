@@ -32,7 +32,7 @@ TEST(ItemIconsRoadTest, TheBagTheRewardsAndTheEquipmentShowTheirItems) {
                                                "2/Style0/Count 5\n"
                                                "tap " +
                                                cell +
-                                               "4\n"
+                                               "5\n"
                                                "tap ItemPack/Info/Chest/BtnUse\n"
                                                "expect-shown ItemGetView\n"
                                                "wait 1.5\n"

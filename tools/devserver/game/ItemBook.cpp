@@ -51,12 +51,12 @@ struct Gain {
 const std::map<std::uint32_t, Gain> kOpened = {
     {751, {.item = 501, .count = 2, .currency = ItemBook::kSilver, .amount = 100}},
     {752, {.item = 502, .count = 1, .currency = ItemBook::kGold, .amount = 20}},
-    {701, {.item = 1101, .count = 5}},
 };
 // The demo's choice boxes (content item infos): what each candidate gives for one box,
-// by the candidate's item id.
-constexpr std::uint32_t kSupplyChoiceBox = 702;
+// by the candidate's item id. The hero choice box names its heroes by their shard items.
+constexpr std::uint32_t kHeroChoiceBox = 701, kSupplyChoiceBox = 702;
 const std::map<std::uint32_t, std::map<std::uint32_t, int>> kChoiceBoxes = {
+    {kHeroChoiceBox, {{18601, 10}, {18603, 10}, {18604, 10}}},
     {kSupplyChoiceBox, {{501, 5}, {502, 2}, {504, 3}}}};
 // The demo top-up products by their number: the voucher price and the gold they bring.
 struct Product {
@@ -191,7 +191,8 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
                            {kVoucher, kDemoVouchers}};
         book.stacks = {{501, 5},           {502, 3},  {506, 6},         {507, 8},
                        {kRecruitOrder, 3}, {601, 2},  {751, 2},         {1001, 25},
-                       {1101, 19},         {9101, 3}, {kSoulShard, 12}, {kSupplyChoiceBox, 1}};
+                       {1101, 19},         {9101, 3}, {kSoulShard, 12}, {kSupplyChoiceBox, 1},
+                       {kHeroChoiceBox, 1}};
         book.separate[book.nextUid++] = {.id = 801};
         // A horse ridden by the first demo hero with two souls (slots 2 and 5: the wind soul
         // at level 2 with 112 experience, the fire soul at level 1 with 50), a pack
