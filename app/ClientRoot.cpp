@@ -118,6 +118,15 @@ void ReadChannelDescription(const std::filesystem::path& path, Core::PlatformMan
                              "vek-client: no channel description in " + path.string() + ": " + error);
 }
 
+// The simulated SDK's credentials are package settings beside the channel rows.
+void ReadSimSDKDescription(const std::filesystem::path& path, Core::PlatformService& service) {
+    const std::optional<std::string> text = ReadText(path);
+    std::string error = "cannot read the file";
+    if (text && Core::ReadSimSDKSettings(*text, service.sim, error)) return;
+    Engine::EngineLog::Write(Engine::LogType::Warning,
+                             "vek-client: no simulated SDK settings in " + path.string() + ": " + error);
+}
+
 // One path entry with the given roots, plain HTTP (they are loopback peers).
 Core::PathItem AccountPaths(const ClientRootOptions& options) {
     Core::PathItem entry;
@@ -261,6 +270,7 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     platform->revision = options.clientRevision;
     if (!options.accountRoot.empty()) platform->data.pathes = {AccountPaths(options)};
     ReadChannelDescription(options.dataFolder / kChannelAsset, *platform);
+    ReadSimSDKDescription(options.dataFolder / kChannelAsset, Core::PlatformService::instance());
     // No publisher SDK on this machine: the simulated one answers in its place.
     platform->sim = root->AddComponent<Core::SimSDK>();
     AddScreenManager(*root, *platform, options.notchedScreen);

@@ -52,8 +52,7 @@ public:
 class SimPlatformService final : public IPlatformService {
 public:
     // Handed to the simulated SDK's init, which keeps them without reading them.
-    std::string appKey = SimSDKSettings::appKey, appSecret = SimSDKSettings::appSecret,
-                privateKey = SimSDKSettings::privateKey, oauthLoginServer = SimSDKSettings::oauthLoginServer;
+    SimSDKSettings sim;
 
     std::string PlatformOriginalChannelId() override;
     std::string PlatformChannelId() override;

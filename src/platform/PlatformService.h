@@ -54,9 +54,8 @@ public:
     // for the others.
     std::string appIdSpecial, appIdDefault;
     std::string appVersion;
-    // Handed to the simulated SDK's init.
-    std::string simAppKey = SimSDKSettings::appKey, simAppSecret = SimSDKSettings::appSecret,
-                simPrivateKey = SimSDKSettings::privateKey, simLoginUrl = SimSDKSettings::oauthLoginServer;
+    // Handed to the simulated SDK's init; read from the package by the start-up code.
+    SimSDKSettings sim;
     // Analytics events: nothing is sent while the address is empty.
     std::string eventUrl;
     std::shared_ptr<Engine::IHttpClient> http;

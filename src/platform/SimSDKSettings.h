@@ -1,13 +1,21 @@
 #pragma once
-// The simulated SDK's build settings: the three credentials of the publisher's demo
-// application and the login address of its OAuth demo server, handed to the simulated
-// SDK's init when the platform SDK starts.
+// The simulated SDK's settings: the three credentials of the publisher's demo application
+// and the login address of its OAuth demo server, handed to the simulated SDK's init when
+// the platform SDK starts. They are package settings (the "simulatedSdk" object of the
+// package's channel description), never part of the code.
 
-namespace Vek::Core::SimSDKSettings {
+#include <string>
+#include <string_view>
 
-inline constexpr const char* appKey = "3FC053FA-5F84-41B7-82D0-EFCD9DDEFECC";
-inline constexpr const char* appSecret = "16291fc727e7202da5079e4d6d9544eb";
-inline constexpr const char* privateKey = "FCDE633502C7583FF498E01C09B7005E";
-inline constexpr const char* oauthLoginServer = "https://oauth.quorven.example/api/OauthLoginDemo/Login.php";
+namespace Vek::Core {
 
-} // namespace Vek::Core::SimSDKSettings
+struct SimSDKSettings {
+    std::string appKey, appSecret, privateKey, loginUrl;
+};
+
+// Reads {"simulatedSdk": {"appKey", "appSecret", "privateKey", "loginUrl"}} of the
+// package's description. On a text that is no JSON object, a missing object or a value
+// that is not text, `settings` stays as it was and `error` says why.
+bool ReadSimSDKSettings(std::string_view text, SimSDKSettings& settings, std::string& error);
+
+} // namespace Vek::Core
