@@ -122,7 +122,8 @@ TEST(SimSDKSettingsTest, AnUnreadableDescriptionLeavesTheSettingsAsTheyWere) {
         std::string error;
         EXPECT_FALSE(ReadSimSDKSettings(text, settings, error)) << text;
         EXPECT_FALSE(error.empty()) << text;
-        EXPECT_EQ(settings.appKey + settings.appSecret + settings.privateKey + settings.loginUrl, "kspu") << text;
+        EXPECT_EQ(settings.appKey + settings.appSecret + settings.privateKey + settings.loginUrl, "kspu")
+            << text;
     }
 }
 
