@@ -150,6 +150,38 @@ TEST(FormationWindowRoadTest, TheSquadOrderWindowHandsTheSquadWordToTheScripts) 
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// A scripts' squad that offers every template hero lists more heads than the row shows: Fen
+// (hero 203) stands past its edge, where a tap takes nothing; a finger sliding the row left
+// brings Fen in, and a tap then puts Fen into the squad beside Liang.
+TEST(FormationWindowRoadTest, AFingerSlidesTheSquadRowToTheHeroPastItsEdge) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/heroes/squad-order-scrolled.png";
+    std::filesystem::remove(shot);
+    const std::string heads = "AdjustFormationView/scroll/";
+    const std::uint64_t word = 1 + (101u << 4);
+    const std::string script = WriteScript(
+        "squad_scroll",
+        "wait-state 17\n"
+        "act squad-order-all " +
+            std::to_string(word) + " 3\n" + "wait 0.5\n" + "tap " + heads + "Head203\n" + "wait 0.3\n" +
+            "expect-gone " + heads + "Head203/select/check\n" + "drag " + heads + "Head101 -600 0\n" +
+            "wait 0.5\n" + "tap " + heads + "Head203\n" + "expect-shown " + heads + "Head203/select/check\n" +
+            "expect-shown AdjustFormationView/field/hero1\n" + "wait 0.3\n" + "screenshot " + shot + "\n" +
+            "click AdjustFormationView/confirm\n" + "wait 0.5\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "squad_scroll");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Liang and Fen, in the order of their rows' formation places.
+    const std::uint64_t liangFirst = word + (203u << 12), fenFirst = 1 + (203u << 4) + (101u << 12);
+    const std::string taken = "Squad order: the scripts take squad word ";
+    EXPECT_TRUE(run.output.find(taken + std::to_string(liangFirst)) != std::string::npos ||
+                run.output.find(taken + std::to_string(fenFirst)) != std::string::npos)
+        << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 // The hero select window as a hero choice box of five boxes opens it: a confirm without a
 // choice is refused (message 2101), a choice of Tor (hero 103) is handed to the box.
 TEST(FormationWindowRoadTest, TheHeroSelectWindowHandsTheChosenHeroToItsCaller) {
