@@ -61,6 +61,10 @@ std::shared_ptr<void> PlugFarm(Core::ModuleContext& context, Module::UI::MenuMan
         const auto item = model ? model->Item(static_cast<std::uint32_t>(itemId)) : nullptr;
         return item ? item->Count() : 0;
     };
+    views.packItem = [items](std::int32_t itemId) -> std::shared_ptr<Module::CommonUI::Item> {
+        const auto model = items.lock();
+        return model ? model->GetItemOrMake(itemId) : nullptr;
+    };
     Module::Farmland::FarmViewServices::current = &views;
     return parts;
 }

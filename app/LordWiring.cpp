@@ -121,7 +121,7 @@ void PlugLord(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Plat
         };
     }
     if (platform) ports.logout = [platform] { platform->GameLogout(true); };
-    // The own guild's name; empty while the account has none, and the panel then draws no guild line.
+    // The own guild's name; empty while the account has none, and the panel then names no guild.
     ports.guildName = [guild = std::weak_ptr(binder.GetOrBindSingle<Module::Guild::GuildModel>())] {
         const auto model = guild.lock();
         return model && model->selfGuild ? model->selfGuild->name() : std::string();

@@ -41,6 +41,9 @@
 #include "proto/S_WonderActivity_TurntableInfoRes_0x951.h"
 #include "proto/S_WonderActivity_TurntableRes_0x950.h"
 
+#include <string>
+#include <string_view>
+
 namespace Vek::Module::Activity {
 namespace {
 
@@ -61,6 +64,22 @@ constexpr int kRefineFailedMessage = 1, kShareRefusedMessage = 608;
 constexpr std::uint32_t kOrderRegion = 3;
 // The pass-day list's turntable entry: gold turns high, total turns low.
 constexpr std::size_t kTurntablePassDayEntry = 21;
+
+// The refine box's refusals, logged in the server's own words.
+struct RefusalLog {
+    std::uint32_t result;
+    const char* text;
+};
+constexpr RefusalLog kRefineRefusals[] = {
+    {1, "1元宝不足"}, {2, "2次数已达上限"}, {3, "3已领取"}, {4, "4活动未开启"}};
+constexpr RefusalLog kTakeRefusals[] = {{1, "1已领取"}, {2, "2活动未开启"}};
+
+template <std::size_t N>
+void LogRefusal(const RefusalLog (&table)[N], std::uint32_t result, std::string_view reply) {
+    for (const RefusalLog& row : table)
+        if (row.result == result) return Core::Debugger::Log(row.text);
+    Core::Debugger::Log(std::string(reply) + " result " + std::to_string(result));
+}
 
 } // namespace
 
@@ -298,16 +317,14 @@ void OpenActModel::OnFineTreasureInfo(const PB::S_FineTreasure_Info_0xA50& messa
 }
 
 void OpenActModel::OnFineTreasureRefine(const PB::S_FineTreasure_Refine_0xA51& message) {
-    if (message.result == 1) {
-        Message(kRefineFailedMessage);
-    } else if (message.result >= 2 && message.result <= 4) {
-        Core::Debugger::Log("FineTreasure refine result " + std::to_string(message.result));
-    }
+    if (message.result == 0) return;
+    LogRefusal(kRefineRefusals, message.result, "FineTreasure refine");
+    if (message.result == 1) Message(kRefineFailedMessage);
 }
 
 void OpenActModel::OnFineTreasureTake(const PB::S_FineTreasure_Take_0xA52& message) {
     if (message.result != 0) {
-        Core::Debugger::Log("FineTreasure take result " + std::to_string(message.result));
+        LogRefusal(kTakeRefusals, message.result, "FineTreasure take");
         return;
     }
     refineBox_.rbTime = message.cooldownSpecified() ? message.cooldown() : 0;

@@ -169,7 +169,7 @@ void RedHeroGiftUpdataView::ShowFirstProp(int index, const Core::PB::RedHeroGift
     auto* item = root->GetComponentAt<PropItem>(path);
     const auto prop = Props::PropStatic::ToProp(row->props.front());
     if (!item || !prop) return;
-    item->SetProp(kValuePrefix, *prop);
+    item->SetProp(Props::PlusSign(prop->ValueStr()), *prop);
     ShowChild(root, path, true);
 }
 

@@ -32,8 +32,6 @@ public:
     static constexpr const char* kShortOfPointsKey = "redHeroGiftUpdataView1";
     static constexpr int kRejectMessage = 1103;
     static constexpr float kHideDelay = 0.5f;
-    // The attribute rows show "+" before each value.
-    static constexpr const char* kValuePrefix = "+";
 
     RedHeroGiftUpdataView() = default;
     RedHeroGiftUpdataView(const RedHeroGiftUpdataView& other) : CloneableComponent(other) {}

@@ -37,7 +37,6 @@ constexpr const char* kGrowUpWarn = "ui/warnLabel";
 constexpr const char* kGiftPoint = "ui/gift/redPoint";
 constexpr const char* kSpellPoint = "ui/spell/redPoint";
 constexpr const char* kCost = "ui/costCell";
-constexpr const char* kValuePrefix = "+";
 
 bool Notched() { return RedHeroViewPorts::Current().isNotched(); }
 
@@ -177,6 +176,14 @@ void RedHeroGrowUpView::onSelectedChange() {
     _selectedId = cContainer->selectedId;
     _vo = StarAt(_selectedId);
     if (!_vo) return;
+    resetLable();
+    refreshItem();
+    refreshPops();
+    resetButton();
+}
+
+void RedHeroGrowUpView::resetLable() {
+    if (!_vo) return;
     Engine::GameObject* root = GetGameObject();
     SetLabel(root, kName, _vo->name());
     if (auto* icon = root->GetComponentAt<RedHeroIcon>(kIcon)) icon->updateLable(_vo->describe());
@@ -184,9 +191,6 @@ void RedHeroGrowUpView::onSelectedChange() {
     Show(propsContainer, !described);
     ShowChild(root, kInfo, described);
     if (described) SetLabel(root, kInfo, _vo->describe2());
-    refreshItem();
-    refreshPops();
-    resetButton();
 }
 
 void RedHeroGrowUpView::refreshItem() {
@@ -211,7 +215,7 @@ void RedHeroGrowUpView::refreshPops() {
         if (!prop) continue;
         const auto id = static_cast<std::size_t>(prop->config ? prop->config->id() : 0);
         const std::string sum = id < summed.size() && summed[id] ? summed[id]->ValueStr() : std::string();
-        row->SetProp(" " + sum, *prop, kValuePrefix);
+        row->SetProp(" " + sum, *prop, Props::PlusSign(prop->ValueStr()));
     }
 }
 
@@ -240,7 +244,11 @@ void RedHeroGrowUpView::onGrowChange(int uid, int p, bool stateChanged) {
     growProgress = p;
     _vo = StarAt(p);
     refreshActive(stateChanged ? kCompleteStar + 1 : -1);
-    if (cContainer) onSelectedChange();
+    // The next star's name, cost and gains show at once; the buttons follow the selection,
+    // which moves on to that star when the map flies there.
+    refreshItem();
+    refreshPops();
+    resetLable();
     if (!stateChanged) playAt_ = Engine::Time::GameTime() + kNextStarDelay;
 }
 

@@ -55,6 +55,7 @@ public:
     void refreshActive(int p);
     void playTo(int id);
     void onSelectedChange();
+    void resetLable();
     void refreshItem();
     void refreshPops();
     void OnClickItemDetail();

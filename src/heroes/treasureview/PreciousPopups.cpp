@@ -252,8 +252,8 @@ void PreciousTipsView::ShowForged(const PreciousForgeConfig& row, int level) {
     if (!levelRow || !all) return;
     std::vector<std::string> basics;
     for (const auto& prop : PropArr(*levelRow))
-        basics.push_back(ColorCode(kNameColour) + prop->Name() + "[-]" + ColorCode(kValueColour) + " +" +
-                         prop->ValueStr() + "[-]");
+        basics.push_back(ColorCode(kNameColour) + prop->Name() + "[-]" + ColorCode(kValueColour) + " " +
+                         Props::PlusValue(prop->ValueStr()) + "[-]");
     FillLabels(self, "basicProps", basics);
     const auto activated = service->GetLastActivatedSixRuneConfigs(hero_.get(), preciousId_);
     std::vector<std::string> runes;

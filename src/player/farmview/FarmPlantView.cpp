@@ -1,10 +1,12 @@
 #include "player/farmview/FarmPlantView.h"
 
 #include "core/Debugger.h"
+#include "engine/inject/FollowSignal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "player/account/UserSignals.h"
 #include "player/farm/FarmPrices.h"
 #include "player/farm/FarmlandModel.h"
 #include "player/farmview/FarmBatchPlantView.h"
@@ -12,6 +14,7 @@
 #include "player/farmview/FarmPlantItem.h"
 #include "player/farmview/FarmRequests.h"
 #include "player/farmview/FarmViewServices.h"
+#include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/ItemModel.h"
@@ -32,7 +35,7 @@ C* Find(Engine::GameObject* root, const std::string& path) {
 FarmPlantView::FarmPlantView() = default;
 FarmPlantView::FarmPlantView(const FarmPlantView& other)
     : CloneableComponent(other), services(other.services) {}
-FarmPlantView::~FarmPlantView() = default;
+FarmPlantView::~FarmPlantView() { RemoveListener(); }
 
 void FarmPlantView::Awake() {
     if (!services) services = FarmViewServices::current;
@@ -63,6 +66,27 @@ void FarmPlantView::Init() {
     OnDeferShow.Add([this] { Refresh(); });
 }
 
+void FarmPlantView::AddListener() {
+    RemoveListener();
+    FarmlandModel* model = services ? services->model.get() : nullptr;
+    if (!model) return;
+    // The model follows the same signals from its start, so its counts are new by now.
+    Engine::FollowSignal(
+        model->passDaySignal,
+        [this](const std::vector<std::uint64_t>&) {
+            ShowLeft();
+            Select(selection);
+        },
+        follows_);
+    Engine::FollowSignal(
+        model->vipChangeSignal, [this] { ShowLeft(); }, follows_);
+}
+
+void FarmPlantView::RemoveListener() {
+    for (auto& remove : follows_) remove();
+    follows_.clear();
+}
+
 void FarmPlantView::SetParameters(UI::Parameters values) {
     // The window manager hands the parameters over before the window has awoken.
     if (!services) services = FarmViewServices::current;
@@ -79,7 +103,6 @@ void FarmPlantView::Refresh() {
     FarmlandModel* model = services ? services->model.get() : nullptr;
     if (!block_ || !model) return;
     const auto table = model->BlockTable();
-    Engine::GameObject* self = GetGameObject();
     for (FarmPlantItem* entry : items) {
         const FarmBlockConfig* row = entry && table ? (*table)[CropKey(crop_, entry->grade)] : nullptr;
         if (!row) continue;
@@ -88,10 +111,16 @@ void FarmPlantView::Refresh() {
         entry->Init(row->field(), item ? item->AssetName() : std::string(),
                     services->Text(kTimesText) + std::to_string(yield));
     }
-    left_ = PlantingsLeft(model->FarmLimit(), *block_);
-    if (auto* label = Find<Engine::UILabel>(self, "Left"))
-        label->text(services->Text(kLeftText) + std::to_string(left_));
+    ShowLeft();
     Select(selection);
+}
+
+void FarmPlantView::ShowLeft() {
+    FarmlandModel* model = services ? services->model.get() : nullptr;
+    if (!block_ || !model) return;
+    left_ = PlantingsLeft(model->FarmLimit(), *block_);
+    if (auto* label = Find<Engine::UILabel>(GetGameObject(), "Left"))
+        label->text(services->Text(kLeftText) + std::to_string(left_));
 }
 
 std::optional<FarmPrice> FarmPlantView::Price() const {

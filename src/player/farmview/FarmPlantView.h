@@ -2,13 +2,16 @@
 // The planting window (menu 324): one crop on one field, in one of two grades. Each
 // grade entry shows its crop and yield; the selected grade prices the next planting
 // of the day; the plant button checks the plantings left and the money before it
-// asks the server. The chosen grade is remembered for the run.
+// asks the server. The chosen grade is remembered for the run. While shown, a new
+// day refreshes the plantings left and the price, a VIP change the plantings left.
 
 #include "ui/framework/Window.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace Vek::Module::Farmland {
 
@@ -37,6 +40,8 @@ public:
     std::array<FarmPlantItem*, kGrades> items{};
 
     void Init() override;
+    void AddListener() override;
+    void RemoveListener() override;
     void SetParameters(UI::Parameters values) override;
     void Refresh();
     void Select(std::int32_t grade);
@@ -51,10 +56,12 @@ protected:
 
 private:
     bool MayPlant() const;
+    void ShowLeft();
 
     FarmBlockInfo* block_ = nullptr;
     std::int32_t crop_ = 0;
     std::int32_t left_ = 0;
+    std::vector<std::function<void()>> follows_;
 };
 
 } // namespace Vek::Module::Farmland

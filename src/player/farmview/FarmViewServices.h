@@ -20,6 +20,9 @@ namespace Vek::Module::UI {
 class MenuManager;
 class Window;
 } // namespace Vek::Module::UI
+namespace Vek::Module::CommonUI {
+class Item;
+} // namespace Vek::Module::CommonUI
 
 namespace Vek::Module::Farmland {
 
@@ -38,6 +41,9 @@ struct FarmViewServices {
     Core::Hook<std::shared_ptr<Core::MinionEnterSignal>> minionEnter{"FarmViewServices.minionEnter"};
     // The pack's count of an item (the farm's produce and the exchange token).
     Core::Hook<std::int64_t(std::int32_t itemId)> packCount{"FarmViewServices.packCount"};
+    // The pack's item of an id, made with a count of 0 when the pack has none, so that
+    // the farm can follow its changes.
+    Core::Hook<std::shared_ptr<CommonUI::Item>(std::int32_t itemId)> packItem{"FarmViewServices.packItem"};
     // System messages (id, arguments, the OK action): the message manager unless a caller
     // plugs its own.
     Core::Hook<void(int id, std::vector<std::string> args, std::function<void()> ok)> showMessage{

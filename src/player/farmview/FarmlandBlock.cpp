@@ -174,4 +174,9 @@ void FarmlandBlock::Selected(bool selected) {
 
 void FarmlandBlock::PlantEffect() { ShowChild("PlantEffect", true); }
 
+void FarmlandBlock::OnDisable() {
+    ShowChild("PlantEffect", false);
+    MView::OnDisable();
+}
+
 } // namespace Vek::Module::Farmland

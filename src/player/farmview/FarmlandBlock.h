@@ -52,6 +52,8 @@ public:
 
 protected:
     void Awake() override;
+    // A field that goes away takes its planting effect with it.
+    void OnDisable() override;
 
 private:
     void FindParts();

@@ -5,6 +5,7 @@
 #include "player/farmview/FarmViewServices.h"
 #include "player/farmview/FarmlandBlock.h"
 #include "player/farmview/FarmlandView.h"
+#include "widgets/icons/ItemModel.h"
 
 namespace Vek::Module::Farmland {
 
@@ -47,6 +48,15 @@ FarmlandMediator::FarmlandMediator(FarmlandView& view) : view_(&view) {
     listen(model->exchangeSignal, [](FarmlandView& shown) {
         if (Engine::GameObject* button = shown.exchangeButton.Get()) button->SetActive(true);
     });
+    // The produce counts follow their items, whatever changes them.
+    if (services->packItem)
+        for (const std::int32_t id : {FarmViewServices::kSupplyItem, FarmViewServices::kArmoryItem})
+            if (const std::shared_ptr<CommonUI::Item> item = services->packItem(id)) {
+                const int listener = item->OnItemChange.Add([this] {
+                    if (FarmlandView* shown = view_.Get()) shown->ShowProduce();
+                });
+                remove_.push_back([item, listener] { item->OnItemChange.Remove(listener); });
+            }
     ticking_.Start(services->tick, [this] {
         FarmlandView* shown = view_.Get();
         if (!shown) return;

@@ -16,6 +16,7 @@
 #include "player/farmview/FarmlandBlock.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/util/RuleManager.h"
 #include "widgets/controls/PopupMenus.h"
 #include "widgets/effects/ParticleEffects.h"
 #include "widgets/icons/ItemModel.h"
@@ -58,6 +59,7 @@ void FarmlandView::Awake() {
     Bind("CircleMenu/PlantSupply", &FarmlandView::OnPlantSupply, "OnPlantSupply");
     Bind("CircleMenu/PlantArmory", &FarmlandView::OnPlantArmory, "OnPlantArmory");
     Bind("CircleMenu/LevelUp", &FarmlandView::OnLevelUp, "OnLevelUp");
+    Bind("Rule", &FarmlandView::OnRule, "OnRule");
     Bind("Minion", &FarmlandView::OnMinion, "OnMinion");
     Bind("Exchange", &FarmlandView::OnExchange, "OnExchange");
     if (Engine::GameObject* button = self->FindChild("Close"))
@@ -290,6 +292,8 @@ void FarmlandView::OnLevelUp() {
 void FarmlandView::OnMinion() {
     if (services && services->minionEnter) services->minionEnter->Dispatch();
 }
+
+void FarmlandView::OnRule() { Rule::RuleManager::OpenRule(kFarmRule); }
 
 void FarmlandView::OnExchange() {
     if (UI::MenuManager* menus = Menus()) menus->OpenMenu(kExchangeMenu);

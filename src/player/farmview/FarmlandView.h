@@ -53,6 +53,8 @@ public:
     void OnLevelUp();
     void OnMinion();
     void OnExchange();
+    // The farm's help text: the rule window of the farm's rule type.
+    void OnRule();
     void RefreshBlocks();
     void ShowProduce();
     FarmlandBlock* Block(std::int32_t id) const;

@@ -187,8 +187,10 @@ Prop::Ptr operator*(const Prop& prop, double factor) {
     return copy;
 }
 
-std::string PlusValue(const std::string& valueText) {
-    return valueText.starts_with('+') || valueText.starts_with('-') ? valueText : "+" + valueText;
+std::string PlusValue(const std::string& valueText) { return std::string(PlusSign(valueText)) + valueText; }
+
+std::string_view PlusSign(const std::string& valueText) {
+    return valueText.starts_with('+') || valueText.starts_with('-') ? "" : "+";
 }
 
 } // namespace Vek::Module::Props

@@ -112,4 +112,7 @@ Prop::Ptr operator*(const Prop& prop, double factor);
 // (a prop's value text already carries its sign where its format has one).
 std::string PlusValue(const std::string& valueText);
 
+// The sign PlusValue puts before a value text: "+", or nothing for a text with a sign of its own.
+std::string_view PlusSign(const std::string& valueText);
+
 } // namespace Vek::Module::Props

@@ -8,6 +8,7 @@
 #include "proto/S_ActPoll_Info_0x96D.h"
 #include "proto/S_ActPoll_Vote_0x96E.h"
 #include "proto/S_FineTreasure_Info_0xA50.h"
+#include "proto/S_FineTreasure_Refine_0xA51.h"
 #include "proto/S_FineTreasure_Take_0xA52.h"
 #include "proto/S_Player_GiftCode_0x2C.h"
 #include "proto/S_WonderActivity_GetAwardRes_0x942.h"
@@ -16,6 +17,7 @@
 #include "proto/S_WonderActivity_OrderRes_0x954.h"
 #include "proto/S_WonderActivity_TurntableInfoRes_0x951.h"
 #include "proto/S_WonderActivity_TurntableRes_0x950.h"
+#include "tests/core/LogCapture.h"
 #include "tests/login/LoginTestKit.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +313,36 @@ TEST_F(OpenActModelTest, TheRefineBoxMarksTakenItemsByTheirBit) {
     Deliver(std::move(take));
     EXPECT_EQ(model.refineBoxVO().boxCount, 0u) << "an absent count is none";
     EXPECT_EQ(model.refineBoxVO().rbTime, 0u);
+}
+
+// Every refusal of the refine box is logged as the server words it; only a short purse
+// also tells the player.
+TEST_F(OpenActModelTest, RefineBoxRefusalsAreLoggedInTheServersWords) {
+    struct Case {
+        bool take;
+        std::uint32_t result;
+        const char* log;
+        bool told;
+    };
+    const Case cases[] = {{false, 1, "1元宝不足", true}, {false, 2, "2次数已达上限", false},
+                          {false, 3, "3已领取", false},  {false, 4, "4活动未开启", false},
+                          {true, 1, "1已领取", false},   {true, 2, "2活动未开启", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        Core::Testing::LogCapture log;
+        messages.clear();
+        if (c.take) {
+            Core::PB::S_FineTreasure_Take_0xA52 take;
+            take.result = c.result;
+            Deliver(std::move(take));
+        } else {
+            Core::PB::S_FineTreasure_Refine_0xA51 refine;
+            refine.result = c.result;
+            Deliver(std::move(refine));
+        }
+        EXPECT_TRUE(log.Contains(c.log));
+        EXPECT_EQ(messages.size(), c.told ? 1u : 0u);
+    }
 }
 
 TEST_F(OpenActModelTest, OrderedItemsGoToTheTopUpTheyFollow) {

@@ -101,5 +101,23 @@ TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndAB
             << file << run.output;
 }
 
+TEST_F(FarmlandTest, TheRuleButtonOpensTheFarmsRules) {
+    const std::string shot = kBuild + "/tests/e2e/road/farmland-rules.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("farmland-rules",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/8/Image\n"
+                                           "click ImperialCity/OptionView/Cells/320\n"
+                                           "click Farmland/Rule\n"
+                                           "expect-text RulePanel/Title Farmland\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "farmland-rules");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -125,6 +125,24 @@ TEST_F(GiftLevelWindowTest, TooFewSpentPointsHideTheButtonsWithTheSpentAndNeeded
     EXPECT_FALSE(ChildShown(blocked, "grid/buttonObj1"));
 }
 
+TEST_F(GiftLevelWindowTest, AValueShowsOnePlusWhetherOrNotItsFormatCarriesOne) {
+    const struct {
+        const char* format;
+        float value;
+    } cases[] = {{"{0}", 70.f}, {"+{0}", 80.f}};
+    for (const auto& c : cases) {
+        Props::PropConfig::Slots slots{};
+        slots[Props::PropId::Hp] = Props::Testing::Row(Props::PropId::Hp, "Hp", c.format, false);
+        Props::PropConfig::Initialize(slots);
+        // An attribute takes the table as it stands when its handle is first made.
+        for (const auto& row : tables.redHeroGiftConfigs()->Values())
+            const_cast<PB::RedHeroGiftConfig&>(row).props = {
+                Props::PropStatic::Register(Props::PropId::Hp, c.value, 0)};
+        EXPECT_EQ(Label(Open(1), "uigrid/prop1/propValue"), "+" + std::to_string(static_cast<int>(c.value)))
+            << c.format;
+    }
+}
+
 TEST_F(GiftLevelWindowTest, AOneLevelGiftShowsItsNextRowThenItsOwnAndClosesHalfASecondAfterCompleting) {
     const auto clock = Engine::Time::UseVirtualClock();
     RedHeroGiftUpdataView* window = Open(1);

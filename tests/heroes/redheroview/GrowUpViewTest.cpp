@@ -46,9 +46,12 @@ protected:
         return made;
     }
     // Growth star i of module 1 adds Hp 10 × (i + 1) and costs 100 × (i + 1) of item 1;
-    // its last star adds Atk 5 as well.
+    // its last star adds Atk 5 as well, whose format carries its own sign.
     void GiveGrowthStarsAttributes() {
-        Props::Testing::InstallNamedRows({{Props::PropId::Hp, "Hp"}, {Props::PropId::Atk, "Atk"}});
+        Props::PropConfig::Slots slots{};
+        slots[Props::PropId::Hp] = Props::Testing::Row(Props::PropId::Hp, "Hp", "{0}", false);
+        slots[Props::PropId::Atk] = Props::Testing::Row(Props::PropId::Atk, "Atk", "+{0}", false);
+        Props::PropConfig::Initialize(slots);
         for (const auto& row : tables.redHeroGrowupConfigs()->Values()) {
             if (row.type() == 1) continue;
             const int index = row.uuid() % 10;
@@ -106,6 +109,12 @@ TEST_F(GrowUpViewTest, AGrowthReplyLightsItsStarAndFliesOnHalfASecondLater) {
     EXPECT_EQ(Lit(), (std::vector<bool>{false, false, false})) << "another hero's reply changes nothing";
     manager.growChange.Dispatch(7, 1, false);
     EXPECT_EQ(Lit(), (std::vector<bool>{true, false, false}));
+    // The next star shows at once while the activated one is still selected, and the
+    // buttons stay: the player may go on activating.
+    EXPECT_EQ(Label("ui/name"), "star 1.1");
+    EXPECT_EQ(view->selectedStar()->uuid(), 10011);
+    EXPECT_TRUE(Shown("ui/buttons"));
+    EXPECT_FALSE(Shown("ui/warnLabel"));
     clock->Advance(0.4);
     scene.RunFrame();
     EXPECT_EQ(view->selectedId(), 0);
@@ -141,8 +150,8 @@ TEST_F(GrowUpViewTest, TheRowsShowTheSelectedStarsGainsBesideTheHerosSumsAndItsF
     EXPECT_FALSE(drawn[2].shown) << "the star has two attributes";
     EXPECT_EQ(drawn[0].name, "Hp 30");
     EXPECT_EQ(drawn[0].value, "+30");
-    EXPECT_EQ(drawn[1].name, "Atk 0");
-    EXPECT_EQ(drawn[1].value, "+5");
+    EXPECT_EQ(drawn[1].name, "Atk +0");
+    EXPECT_EQ(drawn[1].value, "+5") << "one plus, the format's own";
     EXPECT_EQ(Label("ui/costCell/Label"), "x300");
     view->OnClickItemDetail();
     EXPECT_EQ(detailItem, 1);

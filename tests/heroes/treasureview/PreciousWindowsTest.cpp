@@ -23,6 +23,7 @@
 #include "proto/RequestTable.h"
 #include "tests/heroes/treasure/PreciousFixture.h"
 #include "tests/net/NetTestKit.h"
+#include "tests/player/props/PropTestTable.h"
 #include "tests/ui/ShippedWindows.h"
 #include "tests/widgets/icons/HeadColumnKit.h"
 #include "widgets/controls/RenderQueue.h"
@@ -556,6 +557,24 @@ TEST_F(PreciousTipsTest, ATreasureWithFewerRunesThanLabelsLeavesTheRestEmpty) {
     Show(*tips, 1, 100.f);
     for (const std::string& text : Texts(back->FindChild("runePropos")))
         EXPECT_EQ(text.rfind(PreciousViews::ColorCode(5), 0), 0u) << "the id-5 colour: " << text;
+}
+
+TEST_F(PreciousTipsTest, AForgedTreasuresGainsCarryOnePlusWhateverTheirFormat) {
+    // Attack's format gives its own sign; HP's gives none.
+    Props::Testing::InstallTestTable();
+    for (const auto& row : service.PreciousLevelConfigSet_()->Values())
+        const_cast<PB::PreciousLevelConfig&>(row).props = {
+            Props::PropStatic::Register(Props::PropId::AtkAdd, 20.f, 0),
+            Props::PropStatic::Register(Props::PropId::Hp, 40.f, 0)};
+    PreciousTipsView* tips = MakeTips();
+    ASSERT_NE(tips, nullptr);
+    tips->SetParameters(std::make_shared<std::vector<std::any>>(
+        std::vector<std::any>{1, Engine::Vector2{100.f, 300.f}, Red(43, {1}, 2, 5)}));
+    tips->InitView();
+    const std::vector<std::string> basics = Texts(tips->GetGameObject()->FindChild("bg/basicProps"));
+    const std::string value = PreciousViews::ColorCode(2);
+    EXPECT_EQ(basics[0], PreciousViews::ColorCode(3) + "Attack[-]" + value + " +20[-]");
+    EXPECT_EQ(basics[1], PreciousViews::ColorCode(3) + "HP[-]" + value + " +40[-]");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The farm windows' refusals before any request: a locked field names what unlocks
 // it, and a field without plantings left today refuses the planting.
 
+#include "player/account/UserSignals.h"
+#include "player/farm/FarmPrices.h"
 #include "player/farm/FarmlandModel.h"
 #include "player/farmview/FarmFieldWindows.h"
 #include "player/farmview/FarmHarvestBubble.h"
@@ -22,6 +24,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "proto/S_Minion_FarmPlant_0x53B.h"
+#include "startup/AppSignals.h"
 #include "ui/text/ColorPalette.h"
 #include "ui/util/ColorUtil.h"
 #include "widgets/effects/SpriteEffects.h"
@@ -165,6 +169,92 @@ W* AddAt(Engine::GameObject* root, const std::string& path) {
         from = slash + 1;
     }
     return parent->AddComponent<W>();
+}
+
+TEST_F(FarmScreensTest, TheProduceCountsFollowTheirItemsWhileTheFarmIsShown) {
+    const auto supply = std::make_shared<PackedItem>(5);
+    const auto armory = std::make_shared<PackedItem>(7);
+    views.packItem = [&](std::int32_t id) -> std::shared_ptr<CommonUI::Item> {
+        return id == FarmViewServices::kSupplyItem ? supply : armory;
+    };
+    views.packCount = [&](std::int32_t id) -> std::int64_t {
+        return id == FarmViewServices::kSupplyItem ? supply->Count() : armory->Count();
+    };
+    Engine::GameObject* root = Engine::GameObject::Create("Farmland");
+    auto* supplyLabel = AddAt<Engine::UILabel>(root, "Supply");
+    auto* armoryLabel = AddAt<Engine::UILabel>(root, "Armory");
+    auto* view = root->AddComponent<FarmlandView>();
+    view->services = &views;
+    scene.RunFrame(); // the screen starts and its mediator follows the items
+    view->ShowProduce();
+    ASSERT_TRUE(supplyLabel->text().ends_with("5")) << supplyLabel->text();
+
+    // An exchange spends supply and gives armory: no farm message says so.
+    supply->SetCount(2);
+    supply->OnItemChange.Invoke();
+    armory->SetCount(19);
+    armory->OnItemChange.Invoke();
+    EXPECT_TRUE(supplyLabel->text().ends_with("2")) << supplyLabel->text();
+    EXPECT_TRUE(armoryLabel->text().ends_with("19")) << armoryLabel->text();
+
+    root->SetActive(false);
+    supply->SetCount(9);
+    supply->OnItemChange.Invoke();
+    EXPECT_TRUE(supplyLabel->text().ends_with("2")) << "a hidden farm follows nothing";
+}
+
+TEST_F(FarmScreensTest, AnOpenPlantingWindowFollowsTheVipAndTheNewDay) {
+    std::int32_t limit = 2;
+    model.farmLimit = [&limit] { return limit; };
+    FarmBlockInfo& field = *model.GetBlockInfo(0);
+    field.status = FarmBlockStatus::Empty;
+    field.planted = 2;
+    PB::S_Minion_FarmPlant_0x53B reply;
+    reply.result = 1;
+    reply.classcount(1); // one grade-0 planting today
+    model.OnFarmPlant(reply);
+    Engine::GameObject* root = Engine::GameObject::Create("FarmPoor");
+    auto* left = AddAt<Engine::UILabel>(root, "Left");
+    auto* view = root->AddComponent<FarmPlantView>();
+    view->services = &views;
+    FarmPlantView::selection = 0;
+    auto parameters = std::make_shared<std::vector<std::any>>();
+    parameters->emplace_back(&field);
+    parameters->emplace_back(std::int32_t{1});
+    view->SetParameters(parameters);
+    scene.RunFrame(); // the window starts and follows the signals
+    ASSERT_EQ(view->Left(), 0);
+    ASSERT_TRUE(view->Price());
+    EXPECT_EQ(view->Price()->amount, 100) << "the second planting of the day";
+
+    limit = 3;
+    model.vipChangeSignal->Dispatch();
+    EXPECT_EQ(view->Left(), 1) << "a higher VIP level allows one more planting today";
+    EXPECT_TRUE(left->text().ends_with("1")) << left->text();
+
+    model.passDaySignal->Dispatch(std::vector<std::uint64_t>{});
+    EXPECT_EQ(view->Left(), 3) << "a new day forgets the plantings";
+    EXPECT_TRUE(left->text().ends_with("3")) << left->text();
+    ASSERT_TRUE(view->Price());
+    EXPECT_EQ(view->Price()->amount, 0) << "the first planting of the new day";
+
+    // A hidden window lets the signals go.
+    root->SetActive(false);
+    limit = 0;
+    model.vipChangeSignal->Dispatch();
+    EXPECT_EQ(view->Left(), 3);
+}
+
+TEST_F(FarmScreensTest, AFieldThatIsPutAwayHidesItsPlantingEffect) {
+    Engine::GameObject* root = Engine::GameObject::Create("Field");
+    Engine::GameObject* effect = Engine::GameObject::Create("PlantEffect", root);
+    effect->SetActive(false);
+    auto* block = root->AddComponent<FarmlandBlock>();
+    block->PlantEffect();
+    ASSERT_TRUE(effect->ActiveSelf());
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(effect->ActiveSelf()) << "the screen shown again shows no planting left over";
 }
 
 // Where the price row's two widgets stand: centred on x 0, the icon first, 4 apart.

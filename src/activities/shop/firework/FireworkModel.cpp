@@ -324,7 +324,7 @@ void FireworkModel::TakeReward(int stage) {
 
 void FireworkModel::OnTakeReward(const PB::S_ActDungeon_RankAwardRes_0x965& message) {
     if (message.result != 0) return;
-    if (message.index < 32) reward_ |= 1u << message.index;
+    reward_ |= 1u << (message.index & 31u);
     if (ports.openRewardList) ports.openRewardList(MakeItems(message.items, message.inst), nullptr);
     rankChangeSignal->Dispatch();
     MoleCheck();

@@ -363,6 +363,7 @@ void ShopManager::onStoreReq(const Core::PB::S_Store_List_0x170& m) {
             limit_.alreadyFreshNum = static_cast<int>(m.buyFreshNum());
             limit_.buyedList = cells();
             ReadAutoBuyState(Limit, m.autoBuyState());
+            ShopSignal::limitShopFresh.Dispatch();
             break;
         case Horoscope:
             model_.horoscoreList = m.lists;

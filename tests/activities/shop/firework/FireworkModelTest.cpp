@@ -278,6 +278,24 @@ TEST_F(FireworkModelTest, PassersUnlockStagesThatAreClaimedOnce) {
     EXPECT_FALSE(redPoints.at(250));
 }
 
+// The reply's index names its bit modulo the word's 32 bits, as the server counts it.
+TEST_F(FireworkModelTest, ATakenRewardIndexWrapsAtThirtyTwo) {
+    State(0);
+    model.RequestPasses();
+    AckAll();
+    PB::S_ActDungeon_RankInfoRes_0x963 list;
+    list.playerNames = {"Ana", "Bo", "Cy"};
+    list.awardState = 0b1;
+    Deliver(std::move(list));
+    EXPECT_TRUE(redPoints.at(250));
+    PB::S_ActDungeon_RankAwardRes_0x965 award;
+    award.result = 0;
+    award.index = 33;
+    Deliver(std::move(award));
+    EXPECT_EQ(model.RewardStatus(), 0b11u);
+    EXPECT_FALSE(redPoints.at(250));
+}
+
 TEST_F(FireworkModelTest, RationsAndTheEventClosing) {
     State(0);
     EXPECT_FALSE(reminders.at(3)) << "149 rations";

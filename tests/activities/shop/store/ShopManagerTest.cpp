@@ -116,6 +116,29 @@ TEST_F(ShopManagerTest, ListsHookOneCountdownPerShop) {
     EXPECT_EQ(manager.mstsVO().nextFreshTime, 3599u);
 }
 
+// An open shop window redraws on its own shop's signal, whichever request brought the list.
+TEST_F(ShopManagerTest, EveryShopsListRaisesItsUpdateSignal) {
+    struct Case {
+        std::uint32_t type;
+        Engine::Signal<>* signal;
+    };
+    const Case cases[] = {{1, &ShopSignal::initMstsChange},  {2, &ShopSignal::imperShopUpdate},
+                          {3, &ShopSignal::updateGuildShop}, {4, &ShopSignal::limitShopFresh},
+                          {5, &ShopSignal::horoscoreChange}, {6, &WTShopEvent::wtShopUpdate}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        int raised = 0;
+        const Engine::ListenerId id = c.signal->AddListener([&raised] { ++raised; });
+        Core::PB::S_Store_List_0x170 list;
+        list.type = c.type;
+        list.lists = {1, 2};
+        manager.onStoreReq(list);
+        c.signal->RemoveListener(id);
+        EXPECT_EQ(raised, 1);
+    }
+    EXPECT_EQ(manager.limitShopVo().shopList, (std::vector<std::uint32_t>{1, 2}));
+}
+
 TEST_F(ShopManagerTest, RefreshRefusalsShowTheirMessages) {
     struct Case {
         std::uint32_t type, ret;
