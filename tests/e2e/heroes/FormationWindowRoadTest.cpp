@@ -137,16 +137,19 @@ TEST(FormationWindowRoadTest, TheSquadOrderWindowHandsTheSquadWordToTheScripts) 
             heads + "Head102\n" + "expect-shown " + heads + "Head102/select/check\n" + "click " + heads +
             "Head103\n" + "expect-shown AdjustFormationView/field/hero2\n" +
             "expect-gone AdjustFormationView/field/hero3\n" +
-            "expect-text AdjustFormationView/labelName Square\n" + "screenshot " + shot + "\n" +
-            "click AdjustFormationView/confirm\n" + "wait 0.5\n");
+            "expect-text AdjustFormationView/labelName Square\n" +
+            // A tap on the window's empty ground stays in the window: the city beneath hears nothing.
+            "tap AdjustFormationView/Bg\n" + "wait 0.3\n" + "expect-shown AdjustFormationView\n" +
+            "screenshot " + shot + "\n" + "click AdjustFormationView/confirm\n" + "wait 0.5\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "squad_order");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Squad order: the scripts take squad word " + std::to_string(after)),
               std::string::npos)
         << run.output;
-    // The window never talks to the server.
+    // The window never talks to the server, and the tavern under its ground never opened.
     EXPECT_EQ(peers.game.Count(0x223), 0u);
+    EXPECT_EQ(run.output.find("Name : HeroGrogshop"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
