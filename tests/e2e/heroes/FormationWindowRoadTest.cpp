@@ -199,6 +199,10 @@ TEST(FormationWindowRoadTest, TheHeroSelectWindowHandsTheChosenHeroToItsCaller) 
                                            "expect-text HeroSelectView/number 批量选择：5个\n"
                                            "click HeroSelectView/confirm\n"
                                            "expect-shown HeroSelectView\n"
+                                           // A tap on the window's empty ground stays in it.
+                                           "tap HeroSelectView/Bg\n"
+                                           "wait 0.3\n"
+                                           "expect-shown HeroSelectView\n"
                                            "click HeroSelectView/scroll/widget/Head103\n"
                                            "expect-shown HeroSelectView/scroll/widget/Head103/select/check\n"
                                            // The window ignores a close within 0.3 s of its opening.
@@ -212,6 +216,7 @@ TEST(FormationWindowRoadTest, TheHeroSelectWindowHandsTheChosenHeroToItsCaller) 
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_select");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Hero select: hero 103 chosen"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Name : HeroGrogshop"), std::string::npos) << run.output;
     // Message 2101 is a warning tip the table holds.
     EXPECT_EQ(run.output.find("where id=2101"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
