@@ -36,6 +36,10 @@ TEST(HeroBagRoadTest, TheHeroWindowOpensTheBagWhoseTipsJumpBackToTheHero) {
                     "# Tor's growth state has a red point; Rin's has none\n"
                     "click HeroPackPanel/grid/Items/IconContain/Icon2\n"
                     "expect-shown HeroPackPanel/heroTips/headIcon/pointRed\n"
+                    "# a tap on the card over the grid's sixth hero (Rin) stays on the card: it shows Tor\n"
+                    "tap HeroPackPanel/grid/Items/IconContain/Icon6\n"
+                    "wait 0.3\n"
+                    "expect-text HeroPackPanel/heroTips/heroTypeLabel Warrior\n"
                     "wait 0.2\n"
                     "screenshot " +
                         redPointShot +
