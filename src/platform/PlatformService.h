@@ -9,6 +9,7 @@
 #include "core/Hook.h"
 #include "platform/IPlatformService.h"
 #include "platform/PlatformGate.h"
+#include "platform/SimSDKSettings.h"
 
 #include <functional>
 #include <map>
@@ -54,7 +55,8 @@ public:
     std::string appIdSpecial, appIdDefault;
     std::string appVersion;
     // Handed to the simulated SDK's init.
-    std::string simAppKey, simAppSecret, simPrivateKey, simLoginUrl;
+    std::string simAppKey = SimSDKSettings::appKey, simAppSecret = SimSDKSettings::appSecret,
+                simPrivateKey = SimSDKSettings::privateKey, simLoginUrl = SimSDKSettings::oauthLoginServer;
     // Analytics events: nothing is sent while the address is empty.
     std::string eventUrl;
     std::shared_ptr<Engine::IHttpClient> http;

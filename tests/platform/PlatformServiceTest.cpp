@@ -8,6 +8,9 @@
 #include "engine/sdk/GameAnalytics.h"
 #include "platform/PlatformGate.h"
 
+#include <regex>
+#include <utility>
+
 namespace Vek::Testing {
 namespace {
 
@@ -87,6 +90,23 @@ TEST_F(PlatformServiceTest, SimulatedOperationsCallOnlySupportedFunctions) {
     EXPECT_EQ(fakeSim.calls, (std::vector<Text>{"func logout", "func getAnnouncementInfo", "login"}));
     EXPECT_EQ(service->PlatformGetOrderId(), "sim-order-7");
     EXPECT_TRUE(JavaBridge::Calls().empty()) << "the simulated road never reaches the device";
+}
+
+// The simulated SDK starts with its build settings: the demo application's three
+// credentials and the OAuth demo server's login address.
+TEST_F(PlatformServiceTest, TheSimulatedSdkStartsWithItsCredentialsAndLoginAddress) {
+    UseSimulated();
+    service->PlatformSDKInit();
+    ASSERT_EQ(fakeSim.initSettings.size(), 4u);
+    const std::pair<std::regex, const char*> shapes[] = {
+        {std::regex("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"), "upper-case GUID"},
+        {std::regex("[0-9a-f]{32}"), "32 lower-case hexadecimal digits"},
+        {std::regex("[0-9A-F]{32}"), "32 upper-case hexadecimal digits"},
+        {std::regex("https://[^/]+/api/OauthLoginDemo/Login\\.php"), "the OAuth demo login address"},
+    };
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(std::regex_match(fakeSim.initSettings[i], shapes[i].first))
+            << shapes[i].second << ": " << fakeSim.initSettings[i];
 }
 
 TEST_F(PlatformServiceTest, TheSimulatedSdkIsGivenThePushTagsAndAlias) {
