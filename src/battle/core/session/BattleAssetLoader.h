@@ -87,8 +87,9 @@ public:
     static void LoadEffectEntries(const std::vector<std::shared_ptr<EffectEntry>>& entries, Cells& cells,
                                   bool force);
     static void LoadOptionalData(const OptionalData* optional, Cells& cells, bool force);
-    // A cell for the loader's asset unless it already has it (or force); a loader without a
-    // list name adds nothing and is not kept for unloading.
+    // A cell for the loader's asset unless the loader counts as loaded (or force); no loader
+    // ever does, so every load asks afresh. A loader without a list name adds nothing and
+    // is not kept for unloading.
     static void LoadAsset(Core::AssetLoader& loader, Cells& cells, bool force);
     static void LoadBattleMap(const std::string& name, Cells& cells,
                               std::function<void(Engine::AssetPtr map)> onMap);

@@ -151,6 +151,7 @@ TEST(BattleAssetWalkTest, AReferenceTakesOnlyAnObjectOfItsOwnClass) {
     const auto avatar = std::make_shared<AvatarData>("avatar");
     const std::shared_ptr<Engine::AudioClip> clip = Engine::AudioClip::Create("clip", 8, 1, 8000);
     const auto text = std::make_shared<Engine::TextAsset>("text", "{}");
+    Core::AssetLoader anyLoader;
     AvatarDataLoader avatarLoader;
     Core::SceneObjectLoader effectLoader;
     Core::AudioClipLoader soundLoader;
@@ -162,7 +163,7 @@ TEST(BattleAssetWalkTest, AReferenceTakesOnlyAnObjectOfItsOwnClass) {
     const Case cases[] = {
         {&avatarLoader, avatar, true}, {&avatarLoader, text, false}, {&avatarLoader, clip, false},
         {&effectLoader, avatar, true}, {&effectLoader, text, false}, {&soundLoader, clip, true},
-        {&soundLoader, avatar, false},
+        {&soundLoader, avatar, false}, {&anyLoader, text, true},
     };
     for (const Case& c : cases) {
         Core::Testing::LogCapture log;
