@@ -1,8 +1,9 @@
 // The farmland as a player reaches it: the stud farm's option opens the farm, an
 // empty field's side menu leads to the planting window, the planting goes to the
 // server and the field counts its crop down; the crop that ripens during the run
-// shows its bubble and a press harvests it; a batch of two plants the next fields. The
-// farm is a screen of its own in place of the home city, which comes back when it closes.
+// shows its bubble and a press harvests it, its goods popping up at the field; a batch
+// of two plants the next fields. The farm is a screen of its own in place of the home
+// city, which comes back when it closes.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -56,6 +57,12 @@ TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndAB
                                                "expect-gone " +
                                                field +
                                                "1/Bubble\n"
+                                               // The harvested goods pop up at the field with
+                                               // their picture, and the farm counts them.
+                                               "expect-text Farmland/Results/ResultTemplate/Label "
+                                               "Army munitions×60\n"
+                                               "expect-shown Farmland/Results/ResultTemplate/Icon\n"
+                                               "expect-text Farmland/Armory 军械×60\n"
                                                // The harvest's sparks burst at the field.
                                                "wait 0.2\n"
                                                "screenshot " +
