@@ -108,6 +108,61 @@ TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndAB
             << file << run.output;
 }
 
+TEST_F(FarmlandTest, AGrowingCropIsFinishedForGoldAndAFieldShortOfExperienceIsNotLevelledUp) {
+    const std::string instant = kBuild + "/tests/e2e/road/farmland-instant.png";
+    const std::string levup = kBuild + "/tests/e2e/road/farmland-levup.png";
+    for (const std::string& file : {instant, levup}) std::filesystem::remove(file);
+    const std::string field = "Farmland/Blocks/";
+    // Field 6 grows supply for three hours: 180 started minutes at 2.5 gold finish it for
+    // 450. Field 2 has no experience yet against the 50 its level asks.
+    const std::string script = WriteScript("farmland-fields",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/8/Image\n"
+                                           "click ImperialCity/OptionView/Cells/320\n"
+                                           "expect-text " +
+                                               field +
+                                               "0/Level/Label 1\n"
+                                               "click " +
+                                               field +
+                                               "6/Land\n"
+                                               "expect-text FarmInst/Cost/Label 450\n"
+                                               "screenshot " +
+                                               instant +
+                                               "\n"
+                                               "click FarmInst/Finish\n"
+                                               "click AlertWithButtonView/Buttons/OkButton\n"
+                                               "expect-gone FarmInst\n"
+                                               "expect-gone " +
+                                               field +
+                                               "6/Timer\n"
+                                               "expect-shown " +
+                                               field +
+                                               "6/Level\n"
+                                               "click " +
+                                               field +
+                                               "2/Land\n"
+                                               "click Farmland/CircleMenu/LevelUp\n"
+                                               "expect-text FarmLevup/Exp/Label 0/50\n"
+                                               "screenshot " +
+                                               levup +
+                                               "\n"
+                                               "click FarmLevup/Upgrade\n"
+                                               "wait 0.5\n"
+                                               "expect-shown FarmLevup\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "farmland-fields");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x53C), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x53D), 0u) << "the upgrade is refused before any request" << run.output;
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.currencies.at(ItemBook::kGold), 1288 - 450);
+    EXPECT_EQ(book.stacks.at(21000), 100);
+    for (const std::string& file : {instant, levup})
+        EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0)
+            << file << run.output;
+}
+
 TEST_F(FarmlandTest, TheRuleButtonOpensTheFarmsRules) {
     const std::string shot = kBuild + "/tests/e2e/road/farmland-rules.png";
     std::filesystem::remove(shot);
