@@ -147,11 +147,6 @@ void FarmlandView::StepHarvestResults() {
     ShowResult(next.field, next.item);
 }
 
-std::size_t FarmlandView::ResultsShown() {
-    std::erase_if(results_, [](const Engine::Ref<Engine::GameObject>& shown) { return !shown.Get(); });
-    return results_.size();
-}
-
 void FarmlandView::ShowResult(std::int32_t field, const std::shared_ptr<CommonUI::Item>& item) {
     Engine::GameObject* container = GetGameObject()->FindChild("Results");
     Engine::GameObject* resultTemplate = GetGameObject()->FindChild("ResultTemplate");

@@ -7,6 +7,7 @@
 #include "player/farm/FarmSignals.h"
 #include "ui/framework/Window.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -64,7 +65,10 @@ public:
     // Advanced by the view's once-a-second tick.
     void StartHarvestResults(std::int32_t field, const FarmItems& items);
     void StepHarvestResults();
-    std::size_t ResultsShown();
+    std::size_t ResultsShown() const {
+        return static_cast<std::size_t>(std::count_if(
+            results_.begin(), results_.end(), [](const auto& shown) { return shown.Get() != nullptr; }));
+    }
     bool SideMenuShown() const;
     // The general effect (every harvest and level-up) and the two bonus grades' effects.
     enum class FieldEffect { General, Minor, Major };
