@@ -112,7 +112,7 @@ void BattleManager::battleState(BattleWorldState value) {
     if (value == _battleState) return;
     _battleState = value;
     Core::Debugger::Log("BattleManager BattleState = " + std::to_string(static_cast<int>(value)));
-    BattleStateChange.Dispatch();
+    BattleStateChange->Dispatch();
 }
 
 void BattleManager::_StartBattle(BattleVO& battle) {
@@ -470,6 +470,7 @@ void BattleManager::Inject(Engine::Injector& injector) {
     if (auto packets = injector.Get<Core::PacketManager>()) packetManager = packets.get();
     if (auto configs = injector.Get<Core::ConfigManager>()) configManager = configs.get();
     battleModel = injector.Binder().GetOrBindSingle<BattleModel>().get();
+    BattleStateChange = injector.Binder().GetOrBindSingle<Core::BattleStateChange>();
     // The context's provider, the one the battle code is given by injection.
     _bundleprov = injector.Binder().GetOrBindSingle<BundleProvider>();
     std::shared_ptr<BattlePauseSignal> pause = injector.Binder().GetOrBindSingle<BattlePauseSignal>();
