@@ -210,6 +210,7 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
         BattleNext();
         return;
     }
+    Core::Debugger::Log("LoadBattleAssets0 ....... " + std::to_string(Engine::Time::RealtimeSinceStartup()));
     battleState(BattleWorldState::Loading);
     BaseAI::AllUnits.clear();
     BaseAI::AllLateUnits.clear();
@@ -309,6 +310,8 @@ void BattleManager::_ExitBattle(BattleVO& battle) {
     BattleUtility::Clear();
     BattleUtility::LogicOnly = false;
     BattleAssetLoader::UnloadAllAssets();
+    // What only the battle used goes too; the garbage collection waits for the next load.
+    if (assetManager != nullptr) assetManager->UnloadAssets(true, false);
     battleState(BattleWorldState::Invalid);
     BattleNext();
 }
