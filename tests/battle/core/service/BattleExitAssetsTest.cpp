@@ -27,8 +27,9 @@ class BattleExitAssetsTest : public Vek::Test::DataFixture {
 protected:
     void SetUp() override {
         DataFixture::SetUp();
-        std::vector<Core::AssetInfo> entries{Vek::Test::Entry("kept", Core::AssetSource::BundleRemote, 1, "b/kept"),
-                                             Vek::Test::Entry("idle", Core::AssetSource::BundleRemote, 1, "b/idle")};
+        std::vector<Core::AssetInfo> entries{
+            Vek::Test::Entry("kept", Core::AssetSource::BundleRemote, 1, "b/kept"),
+            Vek::Test::Entry("idle", Core::AssetSource::BundleRemote, 1, "b/idle")};
         for (Core::AssetInfo& entry : entries) entry.crc = ServeBundle(entry);
         SetBuiltinList(entries);
         BaseAI::AllUnits.clear();
