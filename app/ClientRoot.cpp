@@ -83,6 +83,7 @@ namespace Vek::App {
 namespace {
 
 constexpr const char* kBindAsset = "BindInfo.json";
+constexpr const char* kChannelAsset = "PlatformData.json";
 
 // Answers a name with what the asset list's asset of that name holds (its atlas, its
 // texture), decoding it again only once nobody holds the last one handed out.
@@ -105,6 +106,25 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The package's channel rows and edition rows; without them every channel is read
+// with the common adapter and no edition twin.
+void ReadChannelDescription(const std::filesystem::path& path, Core::PlatformManager& platform) {
+    const std::optional<std::string> text = ReadText(path);
+    std::string error = "cannot read the file";
+    if (text && Core::ReadChannelTables(*text, platform.data, platform.nostalgic, error)) return;
+    Engine::EngineLog::Write(Engine::LogType::Warning,
+                             "vek-client: no channel description in " + path.string() + ": " + error);
+}
+
+// The simulated SDK's credentials are package settings beside the channel rows.
+void ReadSimSDKDescription(const std::filesystem::path& path, Core::PlatformService& service) {
+    const std::optional<std::string> text = ReadText(path);
+    std::string error = "cannot read the file";
+    if (text && Core::ReadSimSDKSettings(*text, service.sim, error)) return;
+    Engine::EngineLog::Write(Engine::LogType::Warning,
+                             "vek-client: no simulated SDK settings in " + path.string() + ": " + error);
 }
 
 // One path entry with the given roots, plain HTTP (they are loopback peers).
@@ -249,6 +269,8 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     platform->prefs = parts_->prefs;
     platform->revision = options.clientRevision;
     if (!options.accountRoot.empty()) platform->data.pathes = {AccountPaths(options)};
+    ReadChannelDescription(options.dataFolder / kChannelAsset, *platform);
+    ReadSimSDKDescription(options.dataFolder / kChannelAsset, Core::PlatformService::instance());
     // No publisher SDK on this machine: the simulated one answers in its place.
     platform->sim = root->AddComponent<Core::SimSDK>();
     AddScreenManager(*root, *platform, options.notchedScreen);

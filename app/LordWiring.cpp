@@ -31,8 +31,6 @@ namespace {
 
 namespace Lord = Module::LordInfo;
 
-constexpr const char* kGameVarPref = "game_var_setting";
-
 // Every game start asks for the lock state, after the steps the start already had.
 class LockGameStart final : public Core::ChainedGameStartSteps {
 public:
@@ -111,15 +109,7 @@ void PlugLord(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Plat
             return alive ? alive->GetFulfilTime(static_cast<int>(Core::CurrencyType::Stamina)) : 0;
         };
     }
-    if (prefs) {
-        // The guide keeps the word until it comes; the preference is the word's store.
-        ports.gameVar = [prefs] { return static_cast<std::uint32_t>(prefs->GetInt(kGameVarPref)); };
-        ports.resetGameVar = [prefs](std::uint32_t word) {
-            if (static_cast<std::uint32_t>(prefs->GetInt(kGameVarPref)) == word) return;
-            prefs->SetInt(kGameVarPref, static_cast<int>(word));
-            prefs->Save();
-        };
-    }
+    // The display tab edits the game-variable word through the guide's data (app/GuideWiring.cpp).
     if (platform) ports.logout = [platform] { platform->GameLogout(true); };
     // The own guild's name; empty while the account has none, and the panel then names no guild.
     ports.guildName = [guild = std::weak_ptr(binder.GetOrBindSingle<Module::Guild::GuildModel>())] {

@@ -19,6 +19,20 @@ std::any ToAny(const nlohmann::json& value) {
     return value.dump();
 }
 
+nlohmann::json FromAny(const std::string& name, const std::any& value) {
+    if (const auto* text = std::any_cast<std::string>(&value)) return *text;
+    if (const auto* text = std::any_cast<const char*>(&value))
+        return *text ? std::string(*text) : std::string();
+    if (const auto* flag = std::any_cast<bool>(&value)) return *flag;
+    if (const auto* number = std::any_cast<int>(&value)) return *number;
+    if (const auto* number = std::any_cast<std::int64_t>(&value)) return *number;
+    if (const auto* number = std::any_cast<double>(&value)) return *number;
+    if (const auto* number = std::any_cast<float>(&value)) return *number;
+    EngineLog::Write(LogType::Warning,
+                     "PubLive InvokeFunc: parameter " + name + " is not a text, number or boolean");
+    return nullptr;
+}
+
 } // namespace
 
 PubLive& PubLive::Instance() {
@@ -37,8 +51,11 @@ void PubLive::OpenPubLive(const std::string& appid, const std::string& uri, int 
 }
 void PubLive::ClosePubLive() { JavaBridge::CallStatic(SDK_CLASS, "ClosePubLive"); }
 
-std::string PubLive::InvokeFunc(const std::string& parametersJson, PubLiveFunc func) {
+std::string PubLive::InvokeFunc(const PubLiveParameters& parameters, PubLiveFunc func) {
     std::string callId = NewGuid();
+    nlohmann::json members = nlohmann::json::object();
+    for (const auto& [name, value] : parameters) members[name] = FromAny(name, value);
+    const std::string parametersJson = members.dump();
     GameObject* object = GameObject::Find(PubLiveListener::ObjectName);
     PubLiveListener* listener = object ? object->GetComponent<PubLiveListener>() : nullptr;
     if (listener)

@@ -15,6 +15,8 @@ namespace Vek::Engine {
 // A JSON object's members; texts, numbers, booleans or nested JSON texts.
 using PubLiveResult = std::map<std::string, std::any>;
 using PubLiveFunc = std::function<void(const PubLiveResult&)>;
+// The parameters of a function call, by name: texts, integers, floating numbers or booleans.
+using PubLiveParameters = std::map<std::string, std::any>;
 
 class PubLiveCallback {
 public:
@@ -34,8 +36,9 @@ public:
     void OpenPubLive(const std::string& appid, const std::string& uri);
     void OpenPubLive(const std::string& appid, const std::string& uri, int orientation);
     void ClosePubLive();
-    // `parameters` is a JSON object text (texts, numbers, booleans); returns the call id.
-    std::string InvokeFunc(const std::string& parametersJson, PubLiveFunc callback);
+    // Sends the parameters as one JSON object text; returns the call id. A value of any
+    // other kind is logged and sent as null.
+    std::string InvokeFunc(const PubLiveParameters& parameters, PubLiveFunc callback);
     void SetCallback(std::shared_ptr<PubLiveCallback> value) { callback = std::move(value); }
     PubLiveCallback* GetCallback() const { return callback.get(); }
 

@@ -1,6 +1,7 @@
 #include "loginview/RevisionUpdatePanel.h"
 
 #include "core/Debugger.h"
+#include "data/MainLoading.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -11,7 +12,6 @@
 #include "loginview/ViewParts.h"
 #include "ui/text/DateTimeUtils.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -52,6 +52,7 @@ void RevisionUpdatePanel::Bind() {
     fill_ = Find<Engine::UIWidget>(self, kBarFill);
     background_ = Find<Engine::UITexture>(self, kBackground);
     fullWidth_ = fill_ ? fill_->width() : 0;
+    if (background_) backgroundSize_ = {float(background_->width()), float(background_->height())};
 }
 
 void RevisionUpdatePanel::Awake() { OnShow(); }
@@ -95,7 +96,7 @@ std::string RevisionUpdatePanel::DownloadText(long long updatedBytes, long long 
 }
 
 void RevisionUpdatePanel::LayoutBackground() {
-    if (!background_ || !background_->mainTexture) return;
+    if (!background_) return;
     Engine::GameObject* self = GetGameObject();
     Engine::Vector2 view{};
     const auto* panel = self->GetComponent<Engine::UIPanel>();
@@ -108,11 +109,13 @@ void RevisionUpdatePanel::LayoutBackground() {
     } else {
         view = Engine::UIRoot::ScreenSize();
     }
-    const Engine::Texture2D& texture = *background_->mainTexture;
-    if (texture.width() <= 0 || texture.height() <= 0) return;
-    const float scale = std::max(view.x / float(texture.width()), view.y / float(texture.height()));
-    background_->SetDimensions(int(std::lround(texture.width() * scale)),
-                               int(std::lround(texture.height() * scale)));
+    // The picture's own size; before the picture arrives, the plain colour's authored size.
+    const Engine::Texture2D* texture = background_->mainTexture.get();
+    const Engine::Vector2 size =
+        texture ? Engine::Vector2{float(texture->width()), float(texture->height())} : backgroundSize_;
+    if (size.x <= 0 || size.y <= 0) return;
+    const float scale = Module::Loading::CoverScale(view.x, view.y, size.x, size.y);
+    background_->SetDimensions(int(std::lround(size.x * scale)), int(std::lround(size.y * scale)));
 }
 
 void RevisionUpdatePanel::Update() {

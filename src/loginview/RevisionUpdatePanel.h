@@ -5,6 +5,7 @@
 // to the analytics.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Vector.h"
 
 #include <string>
 #include <string_view>
@@ -53,6 +54,8 @@ private:
     Engine::GameObject* bar_ = nullptr;
     Engine::UIWidget* fill_ = nullptr;
     Engine::UITexture* background_ = nullptr;
+    // The background's authored size, which the plain colour covers the view from.
+    Engine::Vector2 backgroundSize_{};
     int fullWidth_ = 0;
     bool bound_ = false;
     bool reportedStart_ = false;

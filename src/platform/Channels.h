@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "core/Hook.h"
 
@@ -60,6 +61,13 @@ public:
     // The first row whose nostalgic channel is `channel`.
     const ChannelItem* GetNostalgicChannel(const std::string& channel) const;
 };
+
+// Fills the channel rows and the edition rows from the package's channel description,
+// a JSON object {"platforms": [{"channelId", "adaptType", "rootId"}...],
+// "channels": [{"channelId", "nostalgicChannelId"}...]}; a missing list leaves its
+// table empty. On a text that is no such object both tables stay as they were and
+// `error` says why.
+bool ReadChannelTables(std::string_view text, PlatformData& data, ChannelData& editions, std::string& error);
 
 // One per process.
 class ProxyConf {

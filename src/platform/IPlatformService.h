@@ -4,6 +4,8 @@
 // forwards to the simulated SDK of the proxy configuration and answers defaults
 // otherwise.
 
+#include "platform/SimSDKSettings.h"
+
 #include <string>
 
 namespace Vek::Engine {
@@ -50,7 +52,7 @@ public:
 class SimPlatformService final : public IPlatformService {
 public:
     // Handed to the simulated SDK's init, which keeps them without reading them.
-    std::string appKey, appSecret, privateKey, oauthLoginServer;
+    SimSDKSettings sim;
 
     std::string PlatformOriginalChannelId() override;
     std::string PlatformChannelId() override;

@@ -97,14 +97,24 @@ void PlatformManager::ChooseChannel() {
     if (stored.empty()) {
         channel = package;
     } else {
+        // A nostalgic package keeps either edition of its store; a classic package keeps the
+        // nostalgic twin that the login view's edition switch offered it, which the switch
+        // stored before quitting.
         const ChannelItem* row = nostalgic.GetNostalgicChannel(package);
-        bool keep =
-            stored == package || (row && (stored == row->channelId || stored == row->nostalgicChannelId));
+        bool keep = stored == package ||
+                    (row && (stored == row->channelId || stored == row->nostalgicChannelId)) ||
+                    IsClassicTwin(package, stored);
         if (!keep) channel = package;
     }
     if (channel != stored) prefs->SetString(kChannelKey, channel);
     mLoginData->channelId_Platform = channel;
     mLoginData->isNostalgic = IsNostalgicChannel(channel);
+}
+
+bool PlatformManager::IsClassicTwin(const std::string& package, const std::string& channel) const {
+    for (const ChannelItem& row : nostalgic.channels)
+        if (row.channelId == package && row.nostalgicChannelId == channel) return true;
+    return false;
 }
 
 bool PlatformManager::IsNostalgicChannel(const std::string& channel) const {

@@ -283,6 +283,8 @@ private:
     void RaiseFlowEvent(int eventId);
     void ChooseChannel();
     bool IsNostalgicChannel(const std::string& channel) const;
+    // Whether the edition table pairs the classic channel `package` with the nostalgic `channel`.
+    bool IsClassicTwin(const std::string& package, const std::string& channel) const;
     const std::string* ConstText(int id) const;
     void ReadLoginReply(Acc& account, const std::string& ext, bool guestReply);
     void OnInitSucceeded();

@@ -245,7 +245,7 @@ void PlatformService::PlatformSDKInit() {
             }
             break;
         case SdkRoad::Simulated:
-            Sim()->init(simAppKey, simAppSecret, simPrivateKey, simLoginUrl);
+            Sim()->init(sim.appKey, sim.appSecret, sim.privateKey, sim.loginUrl);
             break;
         case SdkRoad::Default:
             break;

@@ -9,6 +9,7 @@
 #include "core/Hook.h"
 #include "platform/IPlatformService.h"
 #include "platform/PlatformGate.h"
+#include "platform/SimSDKSettings.h"
 
 #include <functional>
 #include <map>
@@ -53,8 +54,8 @@ public:
     // for the others.
     std::string appIdSpecial, appIdDefault;
     std::string appVersion;
-    // Handed to the simulated SDK's init.
-    std::string simAppKey, simAppSecret, simPrivateKey, simLoginUrl;
+    // Handed to the simulated SDK's init; read from the package by the start-up code.
+    SimSDKSettings sim;
     // Analytics events: nothing is sent while the address is empty.
     std::string eventUrl;
     std::shared_ptr<Engine::IHttpClient> http;

@@ -25,7 +25,7 @@ void SimPlatformService::PlatformYAPSetListener(Engine::GameObject* listener, co
 }
 
 void SimPlatformService::PlatformSDKInit() {
-    if (Sim()) Sim()->init(appKey, appSecret, privateKey, oauthLoginServer);
+    if (Sim()) Sim()->init(sim.appKey, sim.appSecret, sim.privateKey, sim.loginUrl);
 }
 
 void SimPlatformService::PlatformLogin(const std::string&) {

@@ -1,5 +1,7 @@
 #include "LoginViewFixture.h"
 
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "loginview/AlertTemplateViews.h"
 #include "loginview/FlowView.h"
 #include "loginview/FlowWindows.h"
@@ -141,6 +143,19 @@ TEST_F(FlowViewTest, TheStartupWindowsOnShowDrawsItAfreshInTheEditionTheClientRu
     EXPECT_EQ(host.textures, std::vector<std::string>{RevisionUpdatePanel::kNostalgicBackground});
     EXPECT_FALSE(logo->ActiveSelf()) << "the classic logo is the classic edition's only";
     EXPECT_EQ(fill->width(), empty) << "the bar starts empty again";
+}
+
+TEST_F(FlowViewTest, TheStartupBackgroundCoversAWideScreenBeforeItsPictureArrives) {
+    auto* background = startup->GetGameObject()->FindChild("BG")->GetComponent<Engine::UITexture>();
+    ASSERT_EQ(background->mainTexture, nullptr) << "the asset list names no picture yet";
+    const Engine::Vector2 screen = Engine::UIRoot::ScreenSize();
+    Engine::UIRoot::SetScreenSize({1600.f, 640.f}); // 1600 x 640 units under the 640-unit root
+    startup->LayoutBackground();
+    EXPECT_EQ(background->width(), 1600) << "the plain colour reaches both sides";
+    EXPECT_EQ(background->height(), 900) << "its authored 16:9 shape kept";
+    startup->LayoutBackground();
+    EXPECT_EQ(background->width(), 1600) << "laid out from its authored size, not from the last layout";
+    Engine::UIRoot::SetScreenSize(screen);
 }
 
 TEST_F(FlowViewTest, IndicatorAndNoticeReachTheirServices) {

@@ -108,6 +108,43 @@ TEST(PlatformDataTest, GetPathesFollowsTheChannelRowsRootId) {
     EXPECT_TRUE(PathItem{}.apihttps);
 }
 
+TEST(ChannelTablesTest, TheChannelDescriptionFillsBothTablesOrLeavesThemAsTheyWere) {
+    PlatformData data;
+    ChannelData editions;
+    std::string error;
+    ASSERT_TRUE(ReadChannelTables(R"({"platforms": [{"channelId": "001134", "rootId": 2},
+                                                  {"channelId": "101134", "adaptType": "Vek.Core._vivoAsdkAdapter"}],
+                                    "channels": [{"channelId": "001134", "nostalgicChannelId": "101134"}]})",
+                                  data, editions, error))
+        << error;
+    ASSERT_EQ(data.platforms.size(), 2u);
+    EXPECT_EQ(data.platforms[0].adaptType, PlatformItem::defadapter)
+        << "a row without a class keeps the default";
+    EXPECT_EQ(data.platforms[0].rootId, 2);
+    EXPECT_EQ(data.platforms[1].adaptType, "Vek.Core._vivoAsdkAdapter");
+    ASSERT_NE(editions.GetNostalgicChannel("101134"), nullptr);
+    EXPECT_EQ(editions.GetNostalgicChannel("101134")->channelId, "001134");
+
+    const char* broken[] = {
+        "",
+        "[1, 2]",
+        R"({"platforms": {"channelId": "x"}})",
+        R"({"platforms": [], "channels": ["001134"]})",
+        R"({"platforms": [{"channelId": 1134}]})",
+    };
+    for (const char* text : broken) {
+        error.clear();
+        EXPECT_FALSE(ReadChannelTables(text, data, editions, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_EQ(data.platforms.size(), 2u) << text;
+        EXPECT_EQ(editions.channels.size(), 1u) << text;
+    }
+
+    ASSERT_TRUE(ReadChannelTables("{}", data, editions, error));
+    EXPECT_TRUE(data.platforms.empty());
+    EXPECT_TRUE(editions.channels.empty());
+}
+
 class ChannelChoiceTest : public PlatformFixture {};
 
 TEST_F(ChannelChoiceTest, StoredChannelIsKeptOnlyForThePackageOrItsEditionTwin) {
@@ -120,6 +157,7 @@ TEST_F(ChannelChoiceTest, StoredChannelIsKeptOnlyForThePackageOrItsEditionTwin) 
         {"", "001134", false},
         {"001134", "001134", false},
         {"700001", "001134", false}, // neither the package's channel nor its twin
+        {"101134", "101134", true},  // the twin that the login view's edition switch stored
     };
     for (const auto& c : cases) {
         prefs->SetString("game_channel_id", c.stored);

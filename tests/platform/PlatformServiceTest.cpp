@@ -8,6 +8,11 @@
 #include "engine/sdk/GameAnalytics.h"
 #include "platform/PlatformGate.h"
 
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <utility>
+
 namespace Vek::Testing {
 namespace {
 
@@ -87,6 +92,39 @@ TEST_F(PlatformServiceTest, SimulatedOperationsCallOnlySupportedFunctions) {
     EXPECT_EQ(fakeSim.calls, (std::vector<Text>{"func logout", "func getAnnouncementInfo", "login"}));
     EXPECT_EQ(service->PlatformGetOrderId(), "sim-order-7");
     EXPECT_TRUE(JavaBridge::Calls().empty()) << "the simulated road never reaches the device";
+}
+
+// The simulated SDK starts with its build settings: the demo application's three
+// credentials and the OAuth demo server's login address.
+TEST_F(PlatformServiceTest, TheSimulatedSdkStartsWithThePackagesCredentialsAndLoginAddress) {
+    std::ifstream in(std::string(VEK_SOURCE_DIR) + "/content/platform/PlatformData.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    ASSERT_TRUE(ReadSimSDKSettings(text, service->sim, error)) << error;
+    UseSimulated();
+    service->PlatformSDKInit();
+    ASSERT_EQ(fakeSim.initSettings.size(), 4u);
+    const std::pair<std::regex, const char*> shapes[] = {
+        {std::regex("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"), "upper-case GUID"},
+        {std::regex("[0-9a-f]{32}"), "32 lower-case hexadecimal digits"},
+        {std::regex("[0-9A-F]{32}"), "32 upper-case hexadecimal digits"},
+        {std::regex("https://[^/]+/api/OauthLoginDemo/Login\\.php"), "the OAuth demo login address"},
+    };
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(std::regex_match(fakeSim.initSettings[i], shapes[i].first))
+            << shapes[i].second << ": " << fakeSim.initSettings[i];
+}
+
+TEST(SimSDKSettingsTest, AnUnreadableDescriptionLeavesTheSettingsAsTheyWere) {
+    for (const char* text : {"", "[1]", R"({"platforms": []})", R"({"simulatedSdk": "key"})",
+                             R"({"simulatedSdk": {"appKey": 7}})"}) {
+        SimSDKSettings settings{"k", "s", "p", "u"};
+        std::string error;
+        EXPECT_FALSE(ReadSimSDKSettings(text, settings, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_EQ(settings.appKey + settings.appSecret + settings.privateKey + settings.loginUrl, "kspu")
+            << text;
+    }
 }
 
 TEST_F(PlatformServiceTest, TheSimulatedSdkIsGivenThePushTagsAndAlias) {

@@ -17,13 +17,16 @@ class RecordingSim final : public Core::ISimSDK {
 public:
     std::vector<std::string> calls;
     std::set<std::string> supported;
+    // The four settings of the last init.
+    std::vector<std::string> initSettings;
 
     void release() override { calls.push_back("release"); }
     std::string getChannelId() override { return "800002"; }
     bool isAnalyticsPluginExist() override { return false; }
-    void init(const std::string& key, const std::string&, const std::string&,
+    void init(const std::string& key, const std::string& secret, const std::string& privateKey,
               const std::string& url) override {
         calls.push_back("init " + key + " " + url);
+        initSettings = {key, secret, privateKey, url};
     }
     bool isPushPluginExist() override { return false; }
     bool isIAPPluginExist() override { return false; }

@@ -179,6 +179,7 @@ void PreciousListView::InitView() {
         copy->SetName("cell" + std::to_string(cells_.size()));
         const float n = static_cast<float>(cells_.size());
         copy->SetLocalPosition({w / 2 - panelWidth / 2 + n * w, kCellY, 0.f});
+        copy->SetLocalEulerAngles({});
         copy->SetLocalScale(Engine::Vector3::One());
         auto* cell = copy->GetComponent<PreciousListCell>();
         if (!cell) continue;

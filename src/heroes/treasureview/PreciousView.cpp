@@ -1,6 +1,7 @@
 #include "heroes/treasureview/PreciousView.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
@@ -79,7 +80,7 @@ void PreciousView::Awake() {
         scrollViewPos_ = scroll->LocalPosition();
         if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->disableDragIfFits = true;
     }
-    if (Engine::GameObject* anim = self->FindChild("floorAnim")) anim->SetActive(false);
+    if (Engine::Animation* anim = floorAnim()) anim->SetEnabled(false);
     // The head list takes the taps on its heads itself and reports the hero chosen.
     if (auto* heads = self->GetComponentAt<CommonUI::HeadList>(kHeads))
         heads->OnSelectHandler = [this](const CommonUI::HeadList::HeroPtr& head) {
@@ -153,6 +154,10 @@ void PreciousView::SetParameters(UI::Parameters values) {
     Window::SetParameters(std::move(values));
 }
 
+Engine::Animation* PreciousView::floorAnim() const {
+    return GetGameObject()->GetComponentAt<Engine::Animation>("floorAnim");
+}
+
 PreciousInfoCell* PreciousView::currentPIC() const {
     return GetGameObject()->GetComponentAt<PreciousInfoCell>("piCell1");
 }
@@ -200,9 +205,10 @@ void PreciousView::OnSelectHeroChange(const std::shared_ptr<Hero::HeroInfo>& her
     model.selectFloor = std::max(static_cast<int>(hero->heroVO->preciousIds.size()), 1);
     UpdatePreciousInfo();
     if (PreciousInfoCell* cell = currentPIC()) cell->UpdateView(hero, model.selectFloor);
-    if (Engine::GameObject* anim = GetGameObject()->FindChild("floorAnim")) {
-        anim->SetActive(false);
-        anim->SetActive(true);
+    if (Engine::Animation* anim = floorAnim()) {
+        anim->SetEnabled(true);
+        anim->Stop();
+        anim->Play();
     }
     UpdateLevelCellList();
     // The floor column restarts with its new buttons (its panel draws them afresh).
@@ -268,6 +274,7 @@ void PreciousView::UpdateLevelCellList() {
         Engine::GameObject* node = button->GetGameObject();
         node->SetActive(true);
         node->SetLocalPosition({0.f, panelHeight / 2 - h / 2 - static_cast<float>(i - 1) * h, 0.f});
+        node->SetLocalEulerAngles({});
         node->SetLocalScale(Engine::Vector3::One());
         button->FloorId = i;
         SetLabel(node, "nameLabel", at < names.size() ? names[at] : std::string());

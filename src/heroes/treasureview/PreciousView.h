@@ -13,6 +13,10 @@
 #include <memory>
 #include <vector>
 
+namespace Vek::Engine {
+class Animation;
+}
+
 namespace Vek::Module::Hero {
 class HeroInfo;
 }
@@ -64,6 +68,8 @@ public:
     void OnOneKeyBtnClick();
 
     PreciousInfoCell* currentPIC() const;
+    // The floor column's clip, replayed from its start for each hero chosen.
+    Engine::Animation* floorAnim() const;
     const std::vector<PreciousFloorBtnCell*>& floorButtons() const { return floorBtnList_; }
     const std::vector<std::shared_ptr<Hero::HeroInfo>>& heroInfos() const { return heroInfos_; }
 

@@ -17,6 +17,7 @@
 #include "startup/ModelCatalog.h"
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/TabTemplates.h"
 #include "widgets/effects/TextPopup.h"
 
 #include <string>
@@ -35,6 +36,9 @@ void RegisterLordTemplateComponents() {
     UI::RegisterTemplateComponent<LordInfoPanelView>("Vek.Module.LordInfo.LordInfoPanelView");
     UI::RegisterTemplateComponent<RenameView>("Vek.Module.LordInfo.RenameView");
     UI::RegisterTemplateComponent<SystemSetPanelView>("Vek.Module.LordInfo.SystemSetPanelView");
+    // The settings' tabs are the shared tab strip, which other windows may register first.
+    if (UI::FindTemplateComponent("Vek.Module.Widgets.TabButton") == nullptr)
+        Widgets::RegisterTabTemplateComponents();
     UI::RegisterTemplateComponent<SystemSetPanel>("Vek.Module.LordInfo.SystemSetPanel");
     UI::RegisterTemplateComponent<SystemSetItem>("Vek.Module.LordInfo.SystemSetItem");
     UI::RegisterTemplateComponent<SystemAssetsPanel>("Vek.Module.LordInfo.SystemAssetsPanel");

@@ -1,6 +1,6 @@
 #pragma once
 // The settings window (menu 103): one panel per tab (settings, display, user, the
-// second-password lock), the tab buttons "Tabs/Tab<i>" choosing which one is active.
+// second-password lock), chosen by the tab bar "Tabs" whose tab i shows panel i.
 
 #include "ui/framework/Window.h"
 
@@ -27,6 +27,9 @@ protected:
     void Awake() override;
 
 private:
+    // The tab bar reports its selection to restTab; tab 0 starts selected.
+    void InitTabs();
+
     std::vector<Engine::GameObject*> panels_;
     int selected_ = -1;
 };

@@ -45,7 +45,8 @@ struct ClientRun {
     std::vector<std::string> unpluggedHooks; // named by a run that played, at its end
 };
 
-// Runs the client against `peers` on a fresh save folder `save`; `onState` sees each flow
+// Runs the client against `peers` on the save folder `save` as earlier runs left it (its
+// preferences and files); `onState` sees each flow
 // state as the client enters it. The client keeps one virtual clock with the peers
 // (tools/devserver/clock/PeerClock.h): it never waits on the wall clock, and `onState` runs
 // before the frame after the one that entered the state, so that what it sends, or what it
@@ -53,9 +54,8 @@ struct ClientRun {
 // frame in every run.
 // One client at a time keeps that clock: a client started against the same peers while
 // another runs keeps to the wall clock, and neither run then has an `onState`.
-inline ClientRun RunClientSaving(DevPeers& peers, const std::string& arguments, const std::string& save,
-                                 const std::function<void(int state)>& onState = {}) {
-    std::filesystem::remove_all(save);
+inline ClientRun RunClientKeeping(DevPeers& peers, const std::string& arguments, const std::string& save,
+                                  const std::function<void(int state)>& onState = {}) {
     const bool clocked = peers.clock.Port() != 0;
     const std::string command =
         kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save + " --account " +
@@ -100,6 +100,13 @@ inline ClientRun RunClientSaving(DevPeers& peers, const std::string& arguments, 
         ADD_FAILURE() << run.unpluggedHooks.size() << " hooks unplugged after the run:" << names;
     }
     return run;
+}
+
+// The same on a fresh save folder `save`.
+inline ClientRun RunClientSaving(DevPeers& peers, const std::string& arguments, const std::string& save,
+                                 const std::function<void(int state)>& onState = {}) {
+    std::filesystem::remove_all(save);
+    return RunClientKeeping(peers, arguments, save, onState);
 }
 
 // The same, the save folder named `name` beside the road tests' scripts.

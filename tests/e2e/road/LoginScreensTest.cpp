@@ -54,6 +54,26 @@ TEST_F(LoginScreensTest, TheAgreementLinkShowsTheAgreementAndTheLoginPressBefore
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The start-up window's plain colour (content/ui/windows/StartupWindow.json), shown from the
+// flow's first state until the asset list names its picture.
+constexpr std::uint32_t kStartupColour = 0x18243A;
+
+// On a screen wider than the windows are made for, the start-up window's background reaches
+// both sides before its picture arrives.
+TEST_F(LoginScreensTest, TheStartupWindowCoversAWideScreenFromTheFirstState) {
+    const std::string shot = FreshShot(kHere + "/startup-wide.png");
+    const std::string script =
+        WriteScript("startup-wide", "expect-shown RevisionUpdatePanel/Title\nscreenshot " + shot + "\n");
+    const ClientRun run = RunClient(peers, "--server 1 --screen 1600x720 --frames 400 --script " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto picture = Engine::ReadPng(shot);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width(), 1600);
+    for (const ShotArea side : {ShotArea{0, 0, 100, 720}, ShotArea{1500, 0, 1600, 720}})
+        EXPECT_EQ(CountColour(*picture, kStartupColour, side), 100 * 720)
+            << "a side of the screen left uncovered at x " << side.x0;
+}
+
 // The demo realm's thirteen open servers come in two groups, the highest first; the newest
 // server is new (294) and the others hot (295). A server in maintenance is chosen by taps, and
 // the login press is answered with the maintenance alert, whose OK leads back to the login view.
@@ -137,6 +157,40 @@ TEST_F(LoginScreensTest, TheAgreementUpdateNoticeShowsItsTextAndItsOkClosesIt) {
 
 // A server of the realm opens while the player waits on the login screen, after the client
 // has been in the background: the open server list takes it in when its open time comes.
+// The publisher's own channel has a nostalgic twin in the package's channel description:
+// the login view offers the edition switch, the nostalgic cell's confirmation stores the twin
+// and quits, and the next start plays the nostalgic edition with its own configuration
+// bundle and scripts.
+TEST_F(LoginScreensTest, TheEditionSwitchStoresTheNostalgicChannelAndTheNextStartPlaysThatEdition) {
+    const std::string shot = FreshShot(kHere + "/edition-switch.png");
+    const std::string nostalgicShot = FreshShot(kHere + "/edition-nostalgic-login.png");
+    const std::string save = kHere + "/save_edition-switch";
+    const std::string switching = WriteScript(
+        "edition-switch", std::string(kAtTheLoginView) + "expect-shown LoginView/EditionButton\n" +
+                              "tap LoginView/EditionButton\n" + "expect-shown SwitchGameView/OldCell\n" +
+                              "expect-shown SwitchGameView/NewCell/m_Selected\n" + "wait 0.5\n" +
+                              "screenshot " + shot + "\n" + "tap SwitchGameView/OldCell\n" + "wait 0.5\n" +
+                              "tap AlertWithButtonView/Buttons/OkButton\n" + "wait 2\n");
+    const ClientRun first = RunClientSaving(peers, "--server 1 --script " + switching, save);
+    EXPECT_NE(first.output.find("=====SwitchGameChannel 101134 001134"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("lua demo: started, classic edition"), std::string::npos) << first.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+
+    const std::string playing = WriteScript(
+        "edition-play", std::string(kAtTheLoginView) + "expect-shown LoginView/EditionButton/Tip\n" +
+                            "screenshot " + nostalgicShot + "\n" + "tap LoginView/AgreementToggle\n" +
+                            "tap LoginView/LoginButton\n" + "wait-state 17\n");
+    const ClientRun second = RunClientKeeping(
+        peers, "--user demo --script " + playing + " --until-state 17 --log-level info", save);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_TRUE(Contains(second.states, {10, 1, 28, 11, 13, 15, 17})) << second.output;
+    EXPECT_NE(second.output.find("lua demo: started, nostalgic edition"), std::string::npos) << second.output;
+    EXPECT_GT(std::filesystem::file_size(nostalgicShot), 0u);
+    EXPECT_NE(second.output.find("加载怀旧服配置"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("config is null"), std::string::npos)
+        << "the nostalgic edition finds its configuration bundle: " << second.output;
+}
+
 class ServerOpeningRealmTest : public LoginScreensTest {
 protected:
     // A minute and a half after the client's start (its device clock starts at 2026-01-01).

@@ -307,6 +307,8 @@ TEST_F(RoadToPlayTest, APushSwitchTurnedOffStaysOffAndItsTagIsNoLongerRegistered
                                                "expect-shown " +
                                                row +
                                                "Off\n"
+                                               "expect-shown SystemSet/Tabs/Tab0/lightBg\n"
+                                               "expect-gone SystemSet/Tabs/Tab1/lightBg\n"
                                                "screenshot " +
                                                shot + "\n");
     const ClientRun run = RunClient(
@@ -332,6 +334,8 @@ TEST_F(RoadToPlayTest, TheSettingsLockTabUnlocksTheLockWithTheTypedPassword) {
                                            "click MainUI/Container/UserBoard/Head\n"
                                            "click LordInfo/Set\n"
                                            "click SystemSet/Tabs/Tab3\n"
+                                           "expect-shown SystemSet/Tabs/Tab3/lightBg\n"
+                                           "expect-gone SystemSet/Tabs/Tab0/lightBg\n"
                                            "expect-gone SystemSet/Panels/Lock/btnLock\n"
                                            "click SystemSet/Panels/Lock/btnUnLock\n"
                                            "expect-shown LockingPanel/Confirm\n"

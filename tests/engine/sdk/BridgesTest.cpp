@@ -66,6 +66,25 @@ TEST_F(BridgesTest, ProxyResultsFromTheJavaThreadRunOnTheMainThread) {
     EXPECT_EQ(onMain, (std::vector<bool>{true, true}));
 }
 
+// The parameters travel as one JSON object text; a value of no JSON kind goes as null.
+TEST_F(BridgesTest, LiveCallParametersAreSentAsOneJsonObject) {
+    PubLiveListener::Init();
+    struct Opaque {};
+    PubLive::Instance().InvokeFunc({{"room", std::string("r7")},
+                                    {"count", 3},
+                                    {"big", std::int64_t{5000000000}},
+                                    {"ratio", 0.5},
+                                    {"muted", true},
+                                    {"odd", Opaque{}}},
+                                   [](const PubLiveResult&) {});
+    auto calls = JavaBridge::CallsTo(PubLive::SDK_CLASS, "InvokeFunc");
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls[0].args.size(), 2u);
+    EXPECT_EQ(std::get<std::string>(calls[0].args[1]),
+              R"({"big":5000000000,"count":3,"muted":true,"odd":null,"ratio":0.5,"room":"r7"})");
+    GameObject::Find(PubLiveListener::ObjectName)->GetComponent<PubLiveListener>()->RemoveAllCallback({}, {});
+}
+
 TEST_F(BridgesTest, LiveAnswersReachOnlyTheirOwnCallOnce) {
     PubLiveListener::Init();
     auto* listener = GameObject::Find(PubLiveListener::ObjectName)->GetComponent<PubLiveListener>();
@@ -75,8 +94,8 @@ TEST_F(BridgesTest, LiveAnswersReachOnlyTheirOwnCallOnce) {
             into.push_back(std::any_cast<std::string>(result.at("value")));
         };
     };
-    std::string idA = PubLive::Instance().InvokeFunc(R"({"f":"a"})", record(first));
-    std::string idB = PubLive::Instance().InvokeFunc(R"({"f":"b"})", record(second));
+    std::string idA = PubLive::Instance().InvokeFunc({{"f", std::string("a")}}, record(first));
+    std::string idB = PubLive::Instance().InvokeFunc({{"f", std::string("b")}}, record(second));
     ASSERT_NE(idA, idB);
     EXPECT_EQ(idA.size(), 36u);
     auto calls = JavaBridge::CallsTo(PubLive::SDK_CLASS, "InvokeFunc");

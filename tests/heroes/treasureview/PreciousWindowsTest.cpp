@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -130,7 +131,13 @@ protected:
         Child(templ, "icon")->AddComponent<CommonUI::UIImage>();
         Child(templ, "select")->SetActive(false);
         templ->AddComponent<PreciousFloorBtnCell>();
+        // A tilted template: the buttons stand upright whatever it carries.
+        templ->SetLocalEulerAngles({0.f, 0.f, 30.f});
         templ->SetActive(false);
+        auto* clip = Child(root, "floorAnim")->AddComponent<Engine::Animation>();
+        clip->clipName = "PreciousFloor";
+        clip->clipLength = 0.6f;
+        clip->playAutomatically = false;
         MakePanel(root);
         CommonUI::Testing::MakeHeadColumn(left, "headList", 2);
         auto* view = root->AddComponent<PreciousView>();
@@ -178,6 +185,7 @@ TEST_F(PreciousWindowsTest, FloorButtonsFollowTheHerosTreasuresAndSelectTheLastF
             if (!button->GetGameObject()->ActiveSelf()) continue;
             icons.push_back(
                 button->GetGameObject()->GetComponentAt<CommonUI::UIImage>("icon")->LoadAssetName());
+            EXPECT_EQ(button->GetGameObject()->LocalEulerAngles(), Engine::Vector3{}) << button->FloorId;
             if (button->GetGameObject()->FindChild("select")->ActiveSelf()) selected = button->FloorId;
         }
         EXPECT_EQ(icons, c.icons) << c.treasures.size() << " treasures";
@@ -186,6 +194,24 @@ TEST_F(PreciousWindowsTest, FloorButtonsFollowTheHerosTreasuresAndSelectTheLastF
         view->RemoveListener();
         roster.Clear();
     }
+}
+
+// The floor column's clip rests until a hero is chosen and runs again from its start for
+// each hero chosen after.
+TEST_F(PreciousWindowsTest, EachHeroChosenReplaysTheFloorClipFromItsStart) {
+    auto first = Red(41, {1}, 1, 0);
+    auto second = Red(42, {}, 1, 0);
+    PreciousView* view = MakeView();
+    Engine::Animation* clip = view->GetGameObject()->GetComponentAt<Engine::Animation>("floorAnim");
+    EXPECT_FALSE(clip->Enabled());
+    view->OnSelectHeroChange(first);
+    EXPECT_TRUE(clip->Enabled());
+    EXPECT_TRUE(clip->isPlaying());
+    clip->SetTime(0.4f);
+    view->OnSelectHeroChange(second);
+    EXPECT_TRUE(clip->isPlaying());
+    EXPECT_EQ(clip->time(), 0.f);
+    view->RemoveListener();
 }
 
 TEST_F(PreciousWindowsTest, AFullyUpgradedTreasureShowsItsLoadedEffectAndALateAnswerIsDropped) {
@@ -405,6 +431,7 @@ protected:
         Child(templ, "effectImage");
         Child(templ, "wearIcon");
         templ->AddComponent<PreciousListCell>();
+        templ->SetLocalEulerAngles({0.f, 0.f, 30.f});
         templ->SetActive(false);
         auto* view = root->AddComponent<PreciousListView>();
         view->SetParameters(std::make_shared<std::vector<std::any>>(std::vector<std::any>{type}));
@@ -433,6 +460,8 @@ TEST_F(PreciousListTest, ShortListsAreCentred) {
         PreciousListView* view = MakeList(PreciousModel::FORGE);
         view->InitView();
         EXPECT_EQ(Xs(*view), c.xs) << c.heldByOther.size() << " held by the other hero";
+        for (const PreciousListCell* cell : view->cells())
+            EXPECT_EQ(cell->GetGameObject()->LocalEulerAngles(), Engine::Vector3{}) << "cells stand upright";
         view->RemoveListener();
         roster.Clear();
     }

@@ -271,6 +271,32 @@ TEST_F(LordWindowsTest, TheShippedSettingsTabHidesItsLogOutButtonAndTheButtonLog
     Engine::Object::DestroyImmediate(window);
 }
 
+// The shipped settings window's tab bar draws its chosen tab lit and shows that tab's panel:
+// tab 0 from the first frame, then the tab the player touches.
+TEST_F(LordWindowsTest, TheShippedSettingsTabBarLightsTheChosenTabAndShowsItsPanel) {
+    UI::UiWiring::RegisterTemplateComponents();
+    RegisterLordTemplateComponents();
+    LordPorts::Current().pushList = [] { return std::vector<PushVO>{}; };
+    Engine::GameObject* window = Vek::Testing::InstantiateShippedWindow("SystemSet");
+    ASSERT_NE(window, nullptr);
+    Seconds(0.05);
+    const std::vector<std::string> panels = {"Settings", "Display", "User", "Lock"};
+    auto expectChosen = [&](int chosen) {
+        for (int i = 0; i < static_cast<int>(panels.size()); ++i) {
+            const Engine::GameObject* light = window->FindChild("Tabs/Tab" + std::to_string(i) + "/lightBg");
+            ASSERT_NE(light, nullptr) << "tab " << i << " has no selected look";
+            EXPECT_EQ(light->ActiveSelf(), i == chosen) << "tab " << i;
+            EXPECT_EQ(window->FindChild("Panels/" + panels[static_cast<std::size_t>(i)])->ActiveSelf(),
+                      i == chosen)
+                << panels[static_cast<std::size_t>(i)];
+        }
+    };
+    expectChosen(0);
+    window->FindChild("Tabs/Tab2")->SendMessage("OnClick");
+    expectChosen(2);
+    Engine::Object::DestroyImmediate(window);
+}
+
 TEST_F(LordWindowsTest, SwitchingTheSoldiersOffSetsBitTwoAndOnlyAChangedWordIsStored) {
     std::uint32_t word = 0;
     std::vector<std::uint32_t> stored;

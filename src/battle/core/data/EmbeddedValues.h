@@ -38,24 +38,38 @@ public:
         isLoaded = false;
         asset_.reset();
     }
+    // Whether a loaded object is of the class this reference expects (any object for the
+    // plain reference).
+    virtual bool IsOfAssetType(const Engine::Asset& object) const;
+    // The class expected, for log lines.
+    virtual const char* AssetTypeName() const { return "Object"; }
 
 private:
     std::shared_ptr<Engine::Asset> asset_;
 };
 
+// The avatar a unit shows.
 class AvatarDataLoader : public AssetLoader {
 public:
     VEK_BATTLE_RECORD(AvatarDataLoader)
     // The loaded asset when it is an avatar record.
     std::shared_ptr<AvatarData> avatarData() const;
+    bool IsOfAssetType(const Engine::Asset& object) const override;
+    const char* AssetTypeName() const override { return "AvatarData"; }
 };
+// A sound clip.
 class AudioClipLoader : public AssetLoader {
 public:
     VEK_BATTLE_RECORD(AudioClipLoader)
+    bool IsOfAssetType(const Engine::Asset& object) const override;
+    const char* AssetTypeName() const override { return "AudioClip"; }
 };
+// A scene-object template: in the battle, the avatar record an effect plays.
 class GameObjectLoader : public AssetLoader {
 public:
     VEK_BATTLE_RECORD(GameObjectLoader)
+    bool IsOfAssetType(const Engine::Asset& object) const override;
+    const char* AssetTypeName() const override { return "AvatarData"; }
 };
 
 // A ray of board cells: its first cell, direction (BoardRotation) and the number of

@@ -101,6 +101,21 @@ void BattleAssetLoader::LoadHeroData(const HeroData* hero, Cells& cells, const H
     LoadHeroUnitData(hero, cells, HeroAvatarName(hero->assetLoader.assetGUID, *info), true, true);
 }
 
+namespace {
+
+// The reference takes the object only when it is of the class the reference expects.
+void Fill(AssetLoader& target, const std::string& name, Engine::AssetPtr asset) {
+    if (!target.IsOfAssetType(*asset)) {
+        Core::Debugger::LogWarning("Asset " + name + " is a " + std::string(asset->TypeName()) + ", not a " +
+                                   target.AssetTypeName() + "; not used");
+        return;
+    }
+    target.SetAsset(std::move(asset));
+    target.isLoaded = true;
+}
+
+} // namespace
+
 void BattleAssetLoader::LoadHeroAsset(AssetLoader& loader, Cells& cells, bool force,
                                       const std::string& name) {
     if (name.empty()) {
@@ -115,8 +130,7 @@ void BattleAssetLoader::LoadHeroAsset(AssetLoader& loader, Cells& cells, bool fo
                                  Core::Debugger::LogWarning("Missing " + name + " ");
                                  return;
                              }
-                             target->SetAsset(std::move(asset));
-                             target->isLoaded = true;
+                             Fill(*target, name, std::move(asset));
                          }});
     }
     loadedAssets.push_back(&loader);
@@ -272,10 +286,8 @@ void BattleAssetLoader::LoadAsset(AssetLoader& loader, Cells& cells, bool force)
         Core::Debugger::Log("LoadAsset " + loader.assetGUID + " " + loader.assetGUID);
         AssetLoader* target = &loader;
         cells.push_back(
-            {.name = loader.assetGUID, .cb = [target](const std::string&, Engine::AssetPtr asset) {
-                 if (!asset) return;
-                 target->SetAsset(std::move(asset));
-                 target->isLoaded = true;
+            {.name = loader.assetGUID, .cb = [target](const std::string& name, Engine::AssetPtr asset) {
+                 if (asset) Fill(*target, name, std::move(asset));
              }});
     }
     loadedAssets.push_back(&loader);

@@ -2,12 +2,14 @@
 // play it, once per load however many records share it, and leaves out what the
 // player's switches remove.
 
+#include "battle/core/data/AvatarData.h"
 #include "battle/core/data/BundleAudioData.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/session/BattleAssetLoader.h"
 #include "battle/core/world/BattleUtility.h"
+#include "engine/audio/AudioClip.h"
 #include "proto/MinionCardsConfig.h"
 #include "tests/core/LogCapture.h"
 
@@ -143,6 +145,38 @@ TEST(BattleAssetWalkTest, TheBattleSoundsAreAskedForUntilTheyArriveAndThenKept) 
     BattleAssetLoader::LoadBattleAudio(cells);
     EXPECT_TRUE(cells.empty()) << "current sounds are not asked for again";
     BattleUtility::CleanBundleAudioData();
+}
+
+TEST(BattleAssetWalkTest, AReferenceTakesOnlyAnObjectOfItsOwnClass) {
+    const auto avatar = std::make_shared<AvatarData>("avatar");
+    const std::shared_ptr<Engine::AudioClip> clip = Engine::AudioClip::Create("clip", 8, 1, 8000);
+    const auto text = std::make_shared<Engine::TextAsset>("text", "{}");
+    AvatarDataLoader avatarLoader;
+    GameObjectLoader effectLoader;
+    AudioClipLoader soundLoader;
+    struct Case {
+        AssetLoader* loader;
+        Engine::AssetPtr object;
+        bool taken;
+    };
+    const Case cases[] = {
+        {&avatarLoader, avatar, true}, {&avatarLoader, text, false}, {&avatarLoader, clip, false},
+        {&effectLoader, avatar, true}, {&effectLoader, text, false}, {&soundLoader, clip, true},
+        {&soundLoader, avatar, false},
+    };
+    for (const Case& c : cases) {
+        Core::Testing::LogCapture log;
+        c.loader->assetGUID = "asset";
+        BattleAssetLoader::Cells cells;
+        BattleAssetLoader::LoadAsset(*c.loader, cells, true);
+        ASSERT_EQ(cells.size(), 1u);
+        cells[0].cb("asset", c.object);
+        SCOPED_TRACE(std::string(c.loader->TypeName()) + " given a " + std::string(c.object->TypeName()));
+        EXPECT_EQ(c.loader->isLoaded, c.taken);
+        EXPECT_EQ(c.loader->asset(), c.taken ? c.object : nullptr);
+        EXPECT_EQ(log.Count("not used"), c.taken ? 0 : 1) << "a refused object is named in the log";
+        BattleAssetLoader::UnloadAllAssets();
+    }
 }
 
 } // namespace
