@@ -24,6 +24,8 @@ TEST_F(DemoRoadTest, AServersMessageNamesItsItemInTheItemsQualityColour) {
                                            "wait-state 17\n"
                                            "expect-text AlertPanelView/Tween/Label The caravan brought back "
                                            "[10AFEA]Sword shard[-].\n"
+                                           // The tip has grown in.
+                                           "wait 0.5\n"
                                            "screenshot " +
                                                shot + "\n");
     bool pushed = false;
