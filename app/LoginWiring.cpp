@@ -26,7 +26,8 @@ void PlugLogoutSteps(Engine::InjectionBinder& binder) {
         if (const auto known = user.lock()) known->Clear();
     };
     // The text helpers' own server is the signed-in account's, read again after each login.
-    GameTextData::Installed().ownServerName = [user = std::weak_ptr(binder.GetOrBindSingle<Core::UserData>())] {
+    GameTextData::Installed().ownServerName = [user =
+                                                   std::weak_ptr(binder.GetOrBindSingle<Core::UserData>())] {
         const auto known = user.lock();
         return known ? known->ServerName() : std::string();
     };

@@ -82,7 +82,9 @@ protected:
             .Table("NationWar_city", Core::Testing::Rows(Named<PB::NationWarCityConfig>(3, "Chang'an")))
             .Table("NationsClash_city", Core::Testing::Rows(Named<PB::BfieldCityConfig>(4, "Hanzhong")));
         const Engine::AssetPtr asset = bundle.Asset();
-        configs.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
+        configs.assetLoader = [asset](const std::string& name, bool, auto callback) {
+            callback(name, asset);
+        };
         configs.Register<PB::ItemConfig>();
         configs.Register<PB::ConstVarsConfig>();
         configs.Register<PB::GlobaPVPUtRewardConfig>();

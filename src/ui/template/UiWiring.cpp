@@ -44,7 +44,8 @@ void UiWiring::RegisterTemplateComponents() {
     // "." for the window's own widget) and whether each direction animates
     // ("isPlayOpenTween": "false").
     RegisterTemplateComponentWithTexts(
-        "Vek.Module.UI.MenuTween", [](Engine::GameObject& node, const TemplateTexts& texts) -> Engine::Component* {
+        "Vek.Module.UI.MenuTween",
+        [](Engine::GameObject& node, const TemplateTexts& texts) -> Engine::Component* {
             auto* tween = node.AddComponent<MenuTween>();
             const auto warn = [&node](const std::string& what) {
                 Engine::EngineLog::Write(Engine::LogType::Warning, node.Path() + " (MenuTween): " + what);

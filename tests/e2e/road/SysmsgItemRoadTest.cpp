@@ -29,17 +29,18 @@ TEST_F(DemoRoadTest, AServersMessageNamesItsItemInTheItemsQualityColour) {
                                            "screenshot " +
                                                shot + "\n");
     bool pushed = false;
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
-                                    "sysmsg_item", [&](int state) {
-                                        if (state != 17 || pushed) return;
-                                        pushed = true;
-                                        peers.clock.After(1, [&] {
-                                            Core::PB::S_System_SysMsg_0x41 message;
-                                            message.id = kCaravanMessage;
-                                            message.iParam = {kSwordShard};
-                                            peers.game.Push(message);
-                                        });
-                                    });
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
+                  "sysmsg_item", [&](int state) {
+                      if (state != 17 || pushed) return;
+                      pushed = true;
+                      peers.clock.After(1, [&] {
+                          Core::PB::S_System_SysMsg_0x41 message;
+                          message.id = kCaravanMessage;
+                          message.iParam = {kSwordShard};
+                          peers.game.Push(message);
+                      });
+                  });
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
