@@ -33,8 +33,12 @@ void WorshipSelectItem::updateView() {
     if (!m) return;
     Mark(static_cast<std::uint32_t>(heroId_) == m->model().heroId);
     if (const auto hero = m->createHero(heroId_)) {
-        if (auto* head = GetGameObject()->GetComponentAt<CommonUI::HeadIcon>("headIcon"))
+        // The head's picture stays hidden until the cell has a hero to show.
+        if (auto* head = GetGameObject()->GetComponentAt<CommonUI::HeadIcon>("headIcon")) {
             head->source(hero->head);
+            if (Engine::GameObject* picture = head->GetGameObject()->FindChild("heroImage"))
+                picture->SetActive(true);
+        }
         Engine::GameObject* name = GetGameObject()->FindChild("heroName");
         if (auto* label = name ? name->GetComponent<Engine::UILabel>() : nullptr) label->text(hero->name);
     }

@@ -128,7 +128,9 @@ TEST_F(WorshipCardTest, ASelectionCellShowsTheHeroInItsHeadIconAndHisGoods) {
     GameObject* root = GameObject::Create("cell");
     GameObject* headObject = GameObject::Create("headIcon", root);
     headObject->AddComponent<Engine::UISprite>();
-    GameObject::Create("heroImage", headObject)->AddComponent<CommonUI::UIImage>();
+    GameObject* picture = GameObject::Create("heroImage", headObject);
+    picture->AddComponent<CommonUI::UIImage>();
+    picture->SetActive(false);
     auto* headIcon = headObject->AddComponent<CommonUI::HeadIcon>();
     GameObject::Create("heroName", root)->AddComponent<Engine::UILabel>();
     const std::vector<CommonUI::ItemIcon*> icons = GoodsSlots(GameObject::Create("goods", root));
@@ -136,6 +138,7 @@ TEST_F(WorshipCardTest, ASelectionCellShowsTheHeroInItsHeadIconAndHisGoods) {
     cell->manager = &manager;
     cell->setNum(0, 7);
     EXPECT_EQ(headIcon->source(), head);
+    EXPECT_TRUE(picture->ActiveSelf()) << "the head's picture shows once there is a hero";
     EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("heroName")->text(), "Mei");
     ASSERT_TRUE(icons[1]->MItem());
     EXPECT_EQ(icons[1]->MItem()->Key(), 502u);
