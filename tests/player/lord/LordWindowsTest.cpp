@@ -116,7 +116,12 @@ TEST_F(LordWindowsTest, TheRenameInputKeepsLettersAndDigitsWithinTheLordsWidth) 
          {Case{"ab_c d!", "abcd"}, Case{"abcdefghij", "abcdefghij"}, Case{"abcdefghijk", "abcdefghij"},
           Case{"\u738b\u738b\u738b\u738b\u738b", "\u738b\u738b\u738b\u738b\u738b"},
           Case{"\u738b\u738b\u738b\u738b\u738b\u738b", "\u738b\u738b\u738b\u738b\u738b"},
-          Case{"a\u738b\u738b\u738b\u738b\u738b", "a\u738b\u738b\u738b\u738b"}}) {
+          Case{"a\u738b\u738b\u738b\u738b\u738b", "a\u738b\u738b\u738b\u738b"},
+          // Punctuation, spaces and pictures of other scripts go as ASCII's do.
+          Case{"\u738b\uff01\u3000\u3002\u00e9\u2605\U0001F600\uff11", "\u738b\u00e9\uff11"},
+          Case{"a\xff\xc3"
+               "b",
+               "ab"}}) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(RenameView::Filter(c.typed, RenameView::kLordLimit), c.kept);
     }
