@@ -46,6 +46,7 @@
 #include "startup/AppSignals.h"
 #include "ui/framework/GuideHooks.h"
 #include "ui/framework/MenuConfig.h"
+#include "ui/text/TimeToString.h"
 #include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/UIImage.h"
 
@@ -1146,6 +1147,12 @@ TEST(ImperialCityUpLevelPanel, ThePanelShowsThePictureTheCostsCurrencyAndPlacesT
     EXPECT_EQ(root->GetComponentAt<Engine::UISprite>("CurrencyIcon")->spriteName, "T_CommonUI_MoneyIcon12")
         << "iron, the item of currency slot 12";
     EXPECT_FALSE(root->FindChild("GoldWindow")->ActiveSelf());
+    // The cost and the build time stand in the label's colour, their values in the value's.
+    EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("Cost")->text(),
+              "[D7BD70]" + views.Text(ImperialCityUpLevelPanelView::kCostText) + "[-][E88D21]40[-]");
+    EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("UpLevelTime")->text(),
+              "[D7BD70]" + views.Text(ImperialCityUpLevelPanelView::kTimeText) + "[-][E88D21]" +
+                  Utils::TimeToString::ToDHMS(Level(1, 2).upLevelTime()) + "[-]");
     const auto at = [root](const char* path) { return root->FindChild(path)->LocalPosition(); };
     EXPECT_EQ(at("UpLevelInfo").y, ImperialCityUpLevelPanelView::kPlainPlaces.upLevelLine.y);
     EXPECT_EQ(at("UpLevelTime").x, ImperialCityUpLevelPanelView::kPlainPlaces.timeLine.x);
