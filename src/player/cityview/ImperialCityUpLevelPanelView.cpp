@@ -208,6 +208,8 @@ void ImperialCityUpLevelPanelView::UpdateView() {
                                    std::to_string(structureId_));
         return;
     }
+    // Build times, speed-up prices and the gold window all come from the VIP level's row.
+    if (!service.currentVip || !service.currentVip()) return;
     const std::string& name = vo_->infoConfig->name();
     ShowPicture();
     ShowGoldWindow();

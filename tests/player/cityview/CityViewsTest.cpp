@@ -1159,6 +1159,24 @@ TEST(ImperialCityUpLevelPanel, ThePanelShowsThePictureTheCostsCurrencyAndPlacesT
     EXPECT_EQ(at("TimeIcon").y, ImperialCityUpLevelPanelView::kPlainPlaces.timeIcon.y);
 }
 
+TEST(ImperialCityUpLevelPanel, WithoutTheVipLevelsRowThePanelShowsNothing) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    CityFixture city;
+    city.Start(Bundle()
+                   .Table("manor", RowList<InfoConfig>(Info(0, 0, 1), Info(3, 1, 1)))
+                   .Table("manor_structure", RowList<LevelConfig>(Level(0, 1), Level(1, 1), Level(1, 2))));
+    city.List(2, Structure(0, 1), Structure(3, 1));
+    city.service->currentVip = [] { return static_cast<const Core::PB::VipConfig*>(nullptr); };
+    CityViewServices views;
+    views.service = city.service.get();
+    views.userData = city.user;
+    ImperialCityUpLevelPanelView* panel = MakeUpLevelPanel(views);
+    panel->SetParameters(std::make_shared<std::vector<std::any>>(1, std::any(std::int32_t{3})));
+    EXPECT_EQ(panel->CurrentLayout(), ImperialCityUpLevelPanelView::Layout::None);
+    EXPECT_EQ(panel->GetGameObject()->GetComponentAt<Engine::UILabel>("Cost")->text(), "");
+}
+
 TEST(ImperialCityUpLevelPanel, AGoldStructuresWindowBarCountsTheElapsedTimeEverySecond) {
     Engine::Scene scene;
     scene.MakeActive();
