@@ -15,6 +15,7 @@
 #include "engine/inject/InjectionBinder.h"
 #include "engine/lua/LuaState.h"
 #include "engine/time/Time.h"
+#include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroModel.h"
 #include "heroes/core/UserHeroData.h"
@@ -84,25 +85,42 @@ void PlugFormationWindows(Engine::InjectionBinder& binder, Core::AudioClipManage
     Module::CommonUI::HeadList::sharedAudioSystem = services.audioSystem;
 }
 
+// Runs the scripts' host call that opens the squad order window with these parameters; the
+// scripts' close function logs the squad word it is handed. False before the scripts run.
+bool OpenSquadOrder(const std::string& keys, std::uint32_t word, std::uint32_t largest,
+                    std::uint32_t formation) {
+    Module::LuaBridgeManager* bridge = Module::LuaBridgeManager::instance;
+    Engine::LuaState* lua = bridge ? bridge->luaState() : nullptr;
+    if (!lua) return false;
+    const std::string formations = formation != 0 ? "'" + std::to_string(formation) + "'" : "nil";
+    lua->DoString("VekHostAPI.OpenAdjustFormationMenu({'" + keys + "', " + std::to_string(word) + ", " +
+                      std::to_string(largest) + ", " + formations +
+                      "}, function(word) Debugger.Log(string.format("
+                      "'Squad order: the scripts take squad word %d', word)) end)",
+                  "squad-order");
+    return true;
+}
+
 // Plays the scripts' side of the squad order window: "act squad-order <word> <largest size>
-// <key> <key> <key> <offered formation, 0: none>" runs the scripts' host call with those
-// parameters; the scripts' close function logs the squad word it is handed.
-void AddSquadOrderAction() {
+// <key> <key> <key> <offered formation, 0: none>" offers those keys; "act squad-order-all
+// <word> <largest size>" offers every template hero of the hero table, a row longer than
+// the window.
+void AddSquadOrderActions() {
     ScriptActions::Shared().Add("squad-order", 6, [](Core::ModuleContext&, const ScriptActions::Numbers& n) {
-        Module::LuaBridgeManager* bridge = Module::LuaBridgeManager::instance;
-        Engine::LuaState* lua = bridge ? bridge->luaState() : nullptr;
-        if (!lua) return false;
         std::string keys;
         for (std::size_t i = 2; i < 5; ++i)
             if (n[i] != 0) keys += (keys.empty() ? "" : ",") + std::to_string(n[i]);
-        const std::string formations = n[5] != 0 ? "'" + std::to_string(n[5]) + "'" : "nil";
-        lua->DoString("VekHostAPI.OpenAdjustFormationMenu({'" + keys + "', " + std::to_string(n[0]) + ", " +
-                          std::to_string(n[1]) + ", " + formations +
-                          "}, function(word) Debugger.Log(string.format("
-                          "'Squad order: the scripts take squad word %d', word)) end)",
-                      "squad-order");
-        return true;
+        return OpenSquadOrder(keys, n[0], n[1], n[5]);
     });
+    ScriptActions::Shared().Add(
+        "squad-order-all", 2, [](Core::ModuleContext&, const ScriptActions::Numbers& n) {
+            Module::Hero::HeroConfigManager* tables = Module::Hero::HeroConfigManager::instance;
+            if (!tables) return false;
+            std::string keys;
+            for (const auto& hero : tables->getAllHero())
+                keys += (keys.empty() ? "" : ",") + std::to_string(hero->config.id());
+            return OpenSquadOrder(keys, n[0], n[1], 0);
+        });
 }
 // Stands in for the item choice box that lets the player pick one of its heroes: "act
 // hero-select <count> <hero id> <hero id> <hero id> <hero id>" (0: none) opens the hero select
@@ -229,7 +247,7 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     };
     Hero::HeroWindowServices::current = &services;
     PlugFormationWindows(binder, sound);
-    AddSquadOrderAction();
+    AddSquadOrderActions();
     AddHeroSelectAction(ui);
 }
 

@@ -177,13 +177,15 @@ void HeroPackPanel::restTab(int id) {
     const std::vector<std::uint32_t> none;
     const std::vector<std::uint32_t>& fresh =
         services && services->heroService ? services->heroService->newHeroList() : none;
-    std::vector<HeroPtr> heroes = roster ? roster->GetAllRef() : std::vector<HeroPtr>{};
-    if (id != 0)
-        std::erase_if(heroes,
-                      [id](const HeroPtr& h) { return static_cast<int>(h->config.rangeType()) != id; });
-    std::stable_sort(heroes.begin(), heroes.end(), [&fresh](const HeroPtr& a, const HeroPtr& b) {
-        return battlePointSort(*a, *b, fresh) < 0;
-    });
+    const UserHeroData::Comparison order = [&fresh](const HeroInfo& a, const HeroInfo& b) {
+        return battlePointSort(a, b, fresh);
+    };
+    // The all-heroes tab sorts the roster's own list, which keeps the bag's order for the
+    // lists that read it afterwards; a range tab sorts a list of its own.
+    UserHeroData::Predicate ofRange;
+    if (id != 0) ofRange = [id](const HeroInfo& h) { return static_cast<int>(h.config.rangeType()) == id; };
+    const std::vector<HeroPtr> heroes =
+        roster ? roster->GetAll(ofRange, true, order) : std::vector<HeroPtr>{};
     SetHeroList(heroes);
     const int text = kTabTexts[static_cast<std::size_t>(std::clamp(id, 0, kTabs - 1))];
     SetLabel(GetGameObject(), "textLable", Text(text));

@@ -137,16 +137,51 @@ TEST(FormationWindowRoadTest, TheSquadOrderWindowHandsTheSquadWordToTheScripts) 
             heads + "Head102\n" + "expect-shown " + heads + "Head102/select/check\n" + "click " + heads +
             "Head103\n" + "expect-shown AdjustFormationView/field/hero2\n" +
             "expect-gone AdjustFormationView/field/hero3\n" +
-            "expect-text AdjustFormationView/labelName Square\n" + "screenshot " + shot + "\n" +
-            "click AdjustFormationView/confirm\n" + "wait 0.5\n");
+            "expect-text AdjustFormationView/labelName Square\n" +
+            // A tap on the window's empty ground stays in the window: the city beneath hears nothing.
+            "tap AdjustFormationView/Bg\n" + "wait 0.3\n" + "expect-shown AdjustFormationView\n" +
+            "screenshot " + shot + "\n" + "click AdjustFormationView/confirm\n" + "wait 0.5\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "squad_order");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Squad order: the scripts take squad word " + std::to_string(after)),
               std::string::npos)
         << run.output;
-    // The window never talks to the server.
+    // The window never talks to the server, and the tavern under its ground never opened.
     EXPECT_EQ(peers.game.Count(0x223), 0u);
+    EXPECT_EQ(run.output.find("Name : HeroGrogshop"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// A scripts' squad that offers every template hero lists more heads than the row shows: Fen
+// (hero 203) stands past its edge, where a tap takes nothing; a finger sliding the row left
+// brings Fen in, and a tap then puts Fen into the squad beside Liang.
+TEST(FormationWindowRoadTest, AFingerSlidesTheSquadRowToTheHeroPastItsEdge) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/heroes/squad-order-scrolled.png";
+    std::filesystem::remove(shot);
+    const std::string heads = "AdjustFormationView/scroll/";
+    const std::uint64_t word = 1 + (101u << 4);
+    const std::string script = WriteScript(
+        "squad_scroll",
+        "wait-state 17\n"
+        "act squad-order-all " +
+            std::to_string(word) + " 3\n" + "wait 0.5\n" + "tap " + heads + "Head203\n" + "wait 0.3\n" +
+            "expect-gone " + heads + "Head203/select/check\n" + "drag " + heads + "Head101 -600 0\n" +
+            "wait 0.5\n" + "tap " + heads + "Head203\n" + "expect-shown " + heads + "Head203/select/check\n" +
+            "expect-shown AdjustFormationView/field/hero1\n" + "wait 0.3\n" + "screenshot " + shot + "\n" +
+            "click AdjustFormationView/confirm\n" + "wait 0.5\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "squad_scroll");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Liang and Fen, in the order of their rows' formation places.
+    const std::uint64_t liangFirst = word + (203u << 12), fenFirst = 1 + (203u << 4) + (101u << 12);
+    const std::string taken = "Squad order: the scripts take squad word ";
+    EXPECT_TRUE(run.output.find(taken + std::to_string(liangFirst)) != std::string::npos ||
+                run.output.find(taken + std::to_string(fenFirst)) != std::string::npos)
+        << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
@@ -164,6 +199,10 @@ TEST(FormationWindowRoadTest, TheHeroSelectWindowHandsTheChosenHeroToItsCaller) 
                                            "expect-text HeroSelectView/number 批量选择：5个\n"
                                            "click HeroSelectView/confirm\n"
                                            "expect-shown HeroSelectView\n"
+                                           // A tap on the window's empty ground stays in it.
+                                           "tap HeroSelectView/Bg\n"
+                                           "wait 0.3\n"
+                                           "expect-shown HeroSelectView\n"
                                            "click HeroSelectView/scroll/widget/Head103\n"
                                            "expect-shown HeroSelectView/scroll/widget/Head103/select/check\n"
                                            // The window ignores a close within 0.3 s of its opening.
@@ -177,6 +216,7 @@ TEST(FormationWindowRoadTest, TheHeroSelectWindowHandsTheChosenHeroToItsCaller) 
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_select");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Hero select: hero 103 chosen"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Name : HeroGrogshop"), std::string::npos) << run.output;
     // Message 2101 is a warning tip the table holds.
     EXPECT_EQ(run.output.find("where id=2101"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);

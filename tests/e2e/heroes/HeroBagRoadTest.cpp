@@ -29,9 +29,17 @@ TEST(HeroBagRoadTest, TheHeroWindowOpensTheBagWhoseTipsJumpBackToTheHero) {
                     "click Menu35\n"
                     "click HeroView/heroBag\n"
                     "expect-text HeroPackPanel/numLable 共12名英雄\n"
+                    "# a tap on the bag's empty ground over the hero window's skills tab stays in the bag\n"
+                    "tap HeroView/tabs/tab1\n"
+                    "wait 0.3\n"
+                    "expect-gone HeroView/heroInfo/skillScroll/scrollView/Skill0\n"
                     "# Tor's growth state has a red point; Rin's has none\n"
                     "click HeroPackPanel/grid/Items/IconContain/Icon2\n"
                     "expect-shown HeroPackPanel/heroTips/headIcon/pointRed\n"
+                    "# a tap on the card over the grid's sixth hero (Rin) stays on the card: it shows Tor\n"
+                    "tap HeroPackPanel/grid/Items/IconContain/Icon6\n"
+                    "wait 0.3\n"
+                    "expect-text HeroPackPanel/heroTips/heroTypeLabel Warrior\n"
                     "wait 0.2\n"
                     "screenshot " +
                         redPointShot +

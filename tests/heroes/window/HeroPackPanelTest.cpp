@@ -130,5 +130,28 @@ TEST_F(HeroPackPanelTest, ARangeTypeTabListsItsHeroesAsGridItemsAndOnlyAHerosIte
     EXPECT_EQ(bag->listed().size(), 4u);
 }
 
+// The all-heroes tab sorts the roster's own list: the roster keeps the bag's order (fighting
+// heroes before those out of the team, unlike the default order) for later readers.
+TEST_F(HeroPackPanelTest, TheAllHeroesTabLeavesTheRosterInTheBagsOrder) {
+    Owned(3, 15, HeroState::Exit_Team);
+    Owned(2, 12, HeroState::Fight);
+    Owned(1, 11, HeroState::Idle);
+    const auto uids = [](const std::vector<std::shared_ptr<HeroInfo>>& heroes) {
+        std::vector<std::uint32_t> out;
+        for (const auto& hero : heroes) out.push_back(hero->uid());
+        return out;
+    };
+    auto* bag = GameObject::Create("HeroPackPanel")->AddComponent<HeroPackPanel>();
+    bag->restTab(0);
+    EXPECT_EQ(uids(bag->listed()), (std::vector<std::uint32_t>{12, 15, 11}));
+    EXPECT_EQ(uids(roster.GetAllRef()), uids(bag->listed()));
+    // A range tab leaves the roster's list as it was.
+    roster.GetAll(nullptr, true, nullptr);
+    const auto before = uids(roster.GetAllRef());
+    bag->restTab(2);
+    EXPECT_EQ(uids(bag->listed()), (std::vector<std::uint32_t>{12}));
+    EXPECT_EQ(uids(roster.GetAllRef()), before);
+}
+
 } // namespace
 } // namespace Vek::Module::Hero

@@ -25,6 +25,7 @@ constexpr ShippedList kLists[] = {
     {"QuestPanel", "Containers/0", "ItemTemplate/Bg"},
     {"QuestPanel", "Containers/5", "ItemTemplate/Goto"},
     {"FormationView", "scroll", nullptr},
+    {"AdjustFormationView", "scroll", nullptr},
     {"HorsePacket", "Grid", nullptr},
     {"GlobalPVPExSupportRank", "scrollView/scrollPanel", "rankCell"},
     {"GlobalPVPExReport", "scrollView/scrollPanel", "reportCell"},
