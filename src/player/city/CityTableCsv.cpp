@@ -100,7 +100,8 @@ private:
     std::vector<std::string>& problems_;
 };
 
-bool Short(const std::vector<std::string>& cells, const char* table, std::vector<std::string>& problems) {
+bool MissesCells(const std::vector<std::string>& cells, const char* table,
+                 std::vector<std::string>& problems) {
     if (cells.size() >= kRequiredCells) return false;
     problems.push_back(std::string(table) + " line \"" + (cells.empty() ? std::string() : cells[0]) +
                        "\" has fewer than five cells; skipped");
@@ -127,7 +128,7 @@ std::vector<Core::PB::Bytes> RowsFromText(std::string_view text, std::vector<std
 } // namespace
 
 bool ParseCsv(InfoConfig& row, const std::vector<std::string>& line, std::vector<std::string>& problems) {
-    if (Short(line, "manor", problems)) return false;
+    if (MissesCells(line, "manor", problems)) return false;
     const Cells cells(line, "manor", problems);
     row.id(cells.Int(0));
     row.typeId(cells.Int(1));
@@ -147,7 +148,7 @@ bool ParseCsv(InfoConfig& row, const std::vector<std::string>& line, std::vector
 }
 
 bool ParseCsv(LevelConfig& row, const std::vector<std::string>& line, std::vector<std::string>& problems) {
-    if (Short(line, "manor_structure", problems)) return false;
+    if (MissesCells(line, "manor_structure", problems)) return false;
     const Cells cells(line, "manor_structure", problems);
     row.typeId(cells.Int(0));
     row.level(cells.Int(1));
