@@ -91,7 +91,9 @@ std::shared_ptr<Battle::HeroInfo> ToBattleHero(Hero::HeroInfo& hero) {
     info->config = {.id = hero.config.id(),
                     .clazz = hero.config.clazz(),
                     .formation = static_cast<int>(hero.config.formation()),
-                    .heroType = hero.config.heroType() != 0 ? static_cast<int>(hero.config.heroType()) : 1};
+                    .heroType = hero.config.heroType() != 0 ? static_cast<int>(hero.config.heroType()) : 1,
+                    .heroAssetName = hero.config.heroAssetName(),
+                    .heroLegendAssetName = hero.config.heroLegendAssetName()};
     info->heroProp = std::make_shared<Battle::HeroProperty>();
     info->heroProp->propSet = std::make_shared<Battle::HeroPropValues>();
     if (hero.heroProp && hero.heroProp->PropSet()) {

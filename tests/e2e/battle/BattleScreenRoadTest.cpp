@@ -164,6 +164,8 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     EXPECT_NE(run.output.find("Open Menu : 190"), std::string::npos) << "the preview";
     EXPECT_NE(run.output.find("against Border warden (row 1)"), std::string::npos)
         << "the preview row's enemy";
+    EXPECT_NE(run.output.find("lua demo: signal BattlePreviewClose"), std::string::npos)
+        << "the scripts hear the preview's close";
     const std::vector<SharedReplay> shares = peers.game.Battles().Shares();
     ASSERT_EQ(shares.size(), 1u) << run.output;
     EXPECT_EQ(shares.front().user, "demo");

@@ -19,6 +19,8 @@
 #include "battle/core/units/Troop.h"
 #include "battle/core/world/BattleUtility.h"
 #include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/ConstVars.h"
 #include "engine/scene/GameObject.h"
 
 namespace Vek::Module::Battle {
@@ -54,6 +56,15 @@ Engine::GameObject* MakeUnitObject(const std::string& name) {
     Engine::GameObject* object = Engine::GameObject::Create(name);
     if (!BattleUtility::LogicOnly) Engine::GameObject::Create("avatar", object)->AddComponent<Avatar>();
     return object;
+}
+
+// The seconds of battle time a hero waits after a kill before its next kill fills its gauge in
+// a battle between players; none without the constant table.
+float KillRewardPause() {
+    if (!Core::ConfigManager::instance) return 0.0f;
+    const auto table = Core::ConfigManager::instance->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
+    return static_cast<float>(
+        Core::ConstVars(table.get()).GetIntValue(Core::ConstVarsConfigID::BattleSetMpCdTime));
 }
 
 } // namespace
@@ -229,6 +240,7 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
     hero->height = heroData.height;
     hero->attackRangeRow = heroData.rangeRow;
     hero->attackRangeCol = heroData.rangeCol;
+    hero->mpTimer = KillRewardPause();
     hero->hpMax = Full(hero->heroProp, PropId::Hp);
     hero->ResetAttackCdMax();
     hero->hp = hero->hpMax * heroInfo.leftHpPer;

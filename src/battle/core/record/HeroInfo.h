@@ -24,12 +24,15 @@ namespace Vek::Module::Battle {
 class EffectEntry;
 
 // The configuration row's fields a battle reads: class 1 is a siege troop; the hero type
-// (Physic 1, Magic 2) chooses the defence the hero's strikes meet.
+// (Physic 1, Magic 2) chooses the defence the hero's strikes meet; the avatar names of the
+// plain and the legend form are the names a shown battle loads the hero's avatars under.
 struct HeroConfig {
     int id = 0;
     int clazz = 0;
     int formation = 0;
     int heroType = 1;
+    std::string heroAssetName;
+    std::string heroLegendAssetName;
 };
 
 // A hero's attribute holder: its set and the level its values are read at.

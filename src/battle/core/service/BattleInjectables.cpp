@@ -9,6 +9,7 @@
 #include "battle/core/service/BattlePreviewSignals.h"
 #include "core/InjectItemAttribute.h"
 #include "data/config/ConfigManager.h"
+#include "startup/AppSignals.h"
 #include "startup/ModelCatalog.h"
 
 namespace Vek::Module::Battle {
@@ -20,8 +21,8 @@ void RegisterBattleInjectables(Engine::TypeRegistry& registry) {
     Core::AddModel<BattlePreviewManager>(registry, "Vek.Module.Battle.BattlePreviewManager", kSingle);
     registry.Add<BattleExitSignal>("Vek.Module.Battle.BattleExitSignal",
                                    Core::InjectItemAttribute{.single = true});
-    registry.Add<BattlePreviewCloseSignal>("Vek.Module.Battle.BattlePreviewCloseSignal",
-                                           Core::InjectItemAttribute{.single = true});
+    registry.Add<Core::BattlePreviewCloseSignal>("Vek.Module.Battle.BattlePreviewCloseSignal",
+                                                 Core::InjectItemAttribute{.single = true});
     registry.Add<BundleProvider>("Vek.Module.Battle.BundleProvider",
                                  Core::InjectItemAttribute{.single = true});
     registry.Add<BattlePauseSignal>("Vek.Module.Battle.BattlePauseSignal",

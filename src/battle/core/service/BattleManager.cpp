@@ -112,7 +112,7 @@ void BattleManager::battleState(BattleWorldState value) {
     if (value == _battleState) return;
     _battleState = value;
     Core::Debugger::Log("BattleManager BattleState = " + std::to_string(static_cast<int>(value)));
-    BattleStateChange.Dispatch();
+    BattleStateChange->Dispatch();
 }
 
 void BattleManager::_StartBattle(BattleVO& battle) {
@@ -210,6 +210,7 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
         BattleNext();
         return;
     }
+    Core::Debugger::Log("LoadBattleAssets0 ....... " + std::to_string(Engine::Time::RealtimeSinceStartup()));
     battleState(BattleWorldState::Loading);
     BaseAI::AllUnits.clear();
     BaseAI::AllLateUnits.clear();
@@ -309,6 +310,8 @@ void BattleManager::_ExitBattle(BattleVO& battle) {
     BattleUtility::Clear();
     BattleUtility::LogicOnly = false;
     BattleAssetLoader::UnloadAllAssets();
+    // What only the battle used goes too; the garbage collection waits for the next load.
+    if (assetManager != nullptr) assetManager->UnloadAssets(true, false);
     battleState(BattleWorldState::Invalid);
     BattleNext();
 }
@@ -470,6 +473,7 @@ void BattleManager::Inject(Engine::Injector& injector) {
     if (auto packets = injector.Get<Core::PacketManager>()) packetManager = packets.get();
     if (auto configs = injector.Get<Core::ConfigManager>()) configManager = configs.get();
     battleModel = injector.Binder().GetOrBindSingle<BattleModel>().get();
+    BattleStateChange = injector.Binder().GetOrBindSingle<Core::BattleStateChange>();
     // The context's provider, the one the battle code is given by injection.
     _bundleprov = injector.Binder().GetOrBindSingle<BundleProvider>();
     std::shared_ptr<BattlePauseSignal> pause = injector.Binder().GetOrBindSingle<BattlePauseSignal>();

@@ -10,6 +10,7 @@
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
+#include "startup/AppSignals.h"
 #include "ui/framework/MenuType.h"
 
 #include <cstdint>
@@ -310,7 +311,9 @@ public:
 
     BattleWorldState battleState() const { return _battleState; }
     void battleState(BattleWorldState value);
-    Engine::Signal<> BattleStateChange;
+    // The application context's signal once injected (the newbie guide follows it there);
+    // the service's own until then.
+    std::shared_ptr<Core::BattleStateChange> BattleStateChange = std::make_shared<Core::BattleStateChange>();
 
     IBattleWorld* battleWorld = nullptr; // the running battle's world, as it registered
     std::vector<BattleVO*> pendings;

@@ -16,6 +16,7 @@
 #include "net/PacketManager.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
+#include "startup/AppSignals.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <charconv>
@@ -50,7 +51,7 @@ void BattlePreviewManager::Inject(Engine::Injector& injector) {
     battleManager = binder.GetOrBindSingle<BattleManager>().get();
     battleModel = binder.GetOrBindSingle<BattleModel>().get();
     battleExitSignal = binder.GetOrBindSingle<BattleExitSignal>();
-    previewCloseSignal = binder.GetOrBindSingle<BattlePreviewCloseSignal>();
+    previewCloseSignal = binder.GetOrBindSingle<Core::BattlePreviewCloseSignal>();
 }
 
 void BattlePreviewManager::initConfigs() {

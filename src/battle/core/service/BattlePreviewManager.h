@@ -29,6 +29,7 @@ class BattlePreviewConfig;
 class BattleTypeConfig;
 class S_Battle_Request_0x210;
 } // namespace PB
+class BattlePreviewCloseSignal;
 } // namespace Vek::Core
 
 namespace Vek::Module::Battle {
@@ -36,7 +37,6 @@ namespace Vek::Module::Battle {
 class BattleExitSignal;
 class BattleManager;
 class BattleModel;
-class BattlePreviewCloseSignal;
 class BattleVO;
 
 class BattlePreviewManager : public Core::IModel {
@@ -49,7 +49,8 @@ public:
     BattleManager* battleManager = nullptr;
     BattleModel* battleModel = nullptr;
     std::shared_ptr<BattleExitSignal> battleExitSignal;
-    std::shared_ptr<BattlePreviewCloseSignal> previewCloseSignal;
+    // The application's signal, which the scripts' signal bridge forwards.
+    std::shared_ptr<Core::BattlePreviewCloseSignal> previewCloseSignal;
     // The scripts' battle bridge: whether they claim a battle type (none until the scripts come).
     Core::Hook<bool(int battleType)> containType{"BattlePreviewManager.containType",
                                                  [](int) { return false; }};

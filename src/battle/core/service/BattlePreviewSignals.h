@@ -1,6 +1,7 @@
 #pragma once
 // What the generic battle handler announces: a battle it served was closed (with its
-// record), and the preview of a settled battle was closed (1 for a win, 0 for a loss).
+// record). The close of a settled battle's preview goes out on the application's
+// BattlePreviewCloseSignal (1 for a win, 0 for a loss).
 
 #include "engine/inject/Signal.h"
 
@@ -9,6 +10,5 @@ namespace Vek::Module::Battle {
 class BattleVO;
 
 class BattleExitSignal : public Engine::Signal<BattleVO&> {};
-class BattlePreviewCloseSignal : public Engine::Signal<int> {};
 
 } // namespace Vek::Module::Battle

@@ -35,6 +35,15 @@ bool BattleAssetLoader::LoadHeroCheck(const void* record, bool isLegend) {
     return true;
 }
 
+namespace {
+
+// The hero table names a hero's avatars; a hero the table gives no name keeps its record's own.
+const std::string& TableName(const std::string& configured, const AssetLoader& loader) {
+    return configured.empty() ? loader.assetGUID : configured;
+}
+
+} // namespace
+
 std::string BattleAssetLoader::HeroAvatarName(const std::string& avatar, const HeroInfo& hero) {
     const int level = hero.heroProp != nullptr ? hero.heroProp->level : 0;
     if (hero.config.clazz != 1 || level < 13) return avatar;
@@ -94,11 +103,13 @@ void BattleAssetLoader::LoadHeroData(const HeroData* hero, Cells& cells, const H
         if (!LoadHeroCheck(hero, true)) return;
         LoadUnitData(hero, cells, true, false);
         AssetLoader& legend = const_cast<HeroData*>(hero)->assetLoaderEx;
-        LoadHeroAsset(legend, cells, true, legend.assetGUID);
+        LoadHeroAsset(legend, cells, true, TableName(info->config.heroLegendAssetName, legend));
         return;
     }
     if (!LoadHeroCheck(hero, false)) return;
-    LoadHeroUnitData(hero, cells, HeroAvatarName(hero->assetLoader.assetGUID, *info), true, true);
+    LoadHeroUnitData(hero, cells,
+                     HeroAvatarName(TableName(info->config.heroAssetName, hero->assetLoader), *info), true,
+                     true);
 }
 
 namespace {

@@ -24,6 +24,7 @@
 #include "data/AssetManager.h"
 #include "data/persist/PersistService.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "proto/C_Battle_ReplaySave_0x212.h"
 #include "proto/Codec.h"
@@ -70,6 +71,7 @@ void BattleSession::LoadBattleAssets() {
         OnLoadAssetComplete();
         return;
     }
+    Core::Debugger::Log("LoadBattleAssets1 ....... " + std::to_string(Engine::Time::RealtimeSinceStartup()));
     const int variant = gameVar ? gameVar() : 0;
     const bool hasOptional = assetManager->HasOptional();
     BattleAssetLoader::LoadBegin();
@@ -104,7 +106,8 @@ void BattleSession::LoadBattleAssets() {
         BattleUtility::CleanBundleAudioData();
     else
         BattleAssetLoader::LoadBattleAudio(*cells);
-    Core::Debugger::Log("BattleSession: " + std::to_string(cells->size()) + " battle assets to load");
+    Core::Debugger::Log("LoadBattleAssets2 ....... " + std::to_string(Engine::Time::RealtimeSinceStartup()) +
+                        ", " + std::to_string(cells->size()) + " battle assets to load");
     if (cells->empty()) {
         OnLoadAssetComplete();
         return;
@@ -127,6 +130,8 @@ void BattleSession::LoadBattleAssets() {
 
 void BattleSession::OnLoadAssetComplete() {
     assetList_.reset();
+    // What the screens before the battle left behind goes before the battle screen opens.
+    if (assetManager != nullptr) assetManager->UnloadAssets(true, true);
     if (menuManager == nullptr) {
         // Without a window manager the battle still plays, unseen.
         Core::Debugger::LogError("BattleSession: no window manager for the battle screen");

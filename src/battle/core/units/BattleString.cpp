@@ -44,7 +44,11 @@ std::string Name(ShieldCalc calc) {
 }
 
 std::string Name(EffectPropertyId id) {
-    return id == EffectPropertyId::HpAdd ? "HpAdd" : std::to_string(static_cast<int>(id));
+    static const std::map<int, const char*> names = {
+        {3, "HpAdd"},          {4, "HpPer"}, {59, "GaugeAddPer"}, {61, "Gauge"},        {63, "AtkSpeedPer"},
+        {81, "UncontrolRate"}, {83, "Eng"},  {128, "MpAtkAdd"},   {129, "HPLowerBound"}};
+    auto found = names.find(static_cast<int>(id));
+    return found != names.end() ? found->second : std::to_string(static_cast<int>(id));
 }
 
 std::string Name(StateEffectType type) {

@@ -25,6 +25,13 @@ void SetStateUnlessDead(UnitAI* unit, UnitState state) {
 
 Avatar* AvatarOf(const Engine::GameObject& object) { return object.GetComponentInChildren<Avatar>(true); }
 
+// The figure's pose, where the battle is shown: a battle run for its logic has no figures, and
+// its steps are spared the search for one.
+void ShowAction(const Engine::GameObject& object, const char* action) {
+    if (BattleUtility::LogicOnly) return;
+    if (Avatar* shown = AvatarOf(object)) shown->SetAction(action);
+}
+
 float Gap(const Engine::GameObject& a, const Engine::GameObject& b) {
     const Engine::Vector3 p = a.Position();
     const Engine::Vector3 q = b.Position();
@@ -43,9 +50,15 @@ void Face(Engine::GameObject& object, const Engine::GameObject& target) {
 
 } // namespace
 
-void Idle::HandleEnter() { SetStateUnlessDead(unit, UnitState::IDLE); }
+void Idle::HandleEnter() {
+    ShowAction(*GetGameObject(), "idle");
+    SetStateUnlessDead(unit, UnitState::IDLE);
+}
 
-void Follow::HandleEnter() { SetStateUnlessDead(unit, UnitState::FOLLOW); }
+void Follow::HandleEnter() {
+    SetStateUnlessDead(unit, UnitState::FOLLOW);
+    ShowAction(*GetGameObject(), "run");
+}
 
 void Follow::DoUpdate() {
     unit->isMoving = false;
@@ -55,8 +68,13 @@ void Follow::DoUpdate() {
         return;
     }
     const bool follower = unit->searchType == SearchType::FOLLOW;
-    unit->GoTo(unit->followTransform->Position(), 0.0f, !follower);
+    const float moved = unit->GoTo(unit->followTransform->Position(), 0.0f, !follower);
     if (follower) unit->RotateTo(unit->followTransform->LocalEulerAngles());
+    // A unit standing at its anchor rests only when it is told to; else its pose stays.
+    if (moved > 0.0f)
+        ShowAction(*GetGameObject(), "run");
+    else if (unit->autoIdle)
+        ShowAction(*GetGameObject(), "idle");
 }
 
 void Combat::OnCreate() {
@@ -153,7 +171,10 @@ void BattleWin::DoUpdate() {
     shown->SetAction(pose);
 }
 
-void MoveTo::HandleEnter() { SetStateUnlessDead(unit, UnitState::MOVETO); }
+void MoveTo::HandleEnter() {
+    ShowAction(*GetGameObject(), "run");
+    SetStateUnlessDead(unit, UnitState::MOVETO);
+}
 
 void MoveTo::HandleExit() {
     Chess* chess = unit ? unit->chess : nullptr;

@@ -11,7 +11,9 @@
 #include "battle/core/units/Behavior.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/SkillAI.h"
+#include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
+#include "tests/data/config/ConfigTestSupport.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +237,28 @@ TEST(WorldRulesTest, LootOf1000SilverOverTwoWavesOfFiveTroops) {
     EXPECT_EQ(run.data->current, 1);
     EXPECT_EQ(shareOf(run.world->legionB, inRange), 500);
     EXPECT_EQ(run.world->legionB->heroes[0]->loots, (std::vector<std::int64_t>{0x30003}));
+}
+
+// A hero waits the constant table's seconds between two kill rewards of a player battle; with no
+// table it waits none.
+TEST(WorldRulesTest, HeroesTakeTheirKillRewardPauseFromTheConstantTable) {
+    Core::ConfigManager configs;
+    std::vector<Core::PB::ConstVarsConfig> constants;
+    constants.push_back(Core::Testing::Const(99, 7));
+    const auto bundle = Core::Testing::BundleBuilder().Table("const_vars", constants).Asset();
+    configs.assetLoader = [bundle](const std::string& name, bool, auto callback) { callback(name, bundle); };
+    configs.Initialize();
+    Core::ConfigManager* previous = Core::ConfigManager::instance;
+    for (const float pause : {7.0f, 0.0f}) {
+        SCOPED_TRACE(pause);
+        Core::ConfigManager::instance = pause > 0.0f ? &configs : nullptr;
+        BattleRun run({.fixture = "battle_5v5_lord"});
+        run.Frames(1);
+        Core::ConfigManager::instance = previous;
+        ASSERT_NE(run.world->legionA, nullptr);
+        for (const Legion* legion : {run.world->legionA, run.world->legionB})
+            for (const HeroAI* hero : legion->heroes) EXPECT_EQ(hero->mpTimer, pause);
+    }
 }
 
 TEST(WorldRulesTest, TroopsWithoutAHolderOrACellAreLeftOut) {

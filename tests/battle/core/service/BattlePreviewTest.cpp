@@ -14,9 +14,12 @@
 #include "battle/core/session/BattleSession.h"
 #include "data/config/ConfigManager.h"
 #include "engine/bundle/Asset.h"
+#include "engine/inject/InjectionBinder.h"
+#include "engine/inject/Injector.h"
 #include "engine/scene/Scene.h"
 #include "proto/S_Battle_End_0x211.h"
 #include "proto/S_Battle_Request_0x210.h"
+#include "startup/AppSignals.h"
 #include "tools/contentc/ContentCompiler.h"
 #include "widgets/icons/CommonPlayer.h"
 
@@ -85,7 +88,7 @@ protected:
         preview.configManager = &configs;
         preview.battleModel = &types;
         preview.battleExitSignal = std::make_shared<BattleExitSignal>();
-        preview.previewCloseSignal = std::make_shared<BattlePreviewCloseSignal>();
+        preview.previewCloseSignal = std::make_shared<Core::BattlePreviewCloseSignal>();
         preview.serverOpenDay = [this] { return day; };
         preview.battleExitSignal->AddListener([this](BattleVO& battle) { exits.push_back(battle.id); });
         preview.previewCloseSignal->AddListener([this](int win) { closes.push_back(win); });
@@ -286,6 +289,26 @@ TEST_F(BattlePreviewTest, APreviewNamesTheEnemyFromTheLastFittingRowOrFromTheScr
         seen.clear();
     }
     EXPECT_EQ(closes.size(), 4u) << "each preview's close";
+}
+
+// Injected, the handler closes a preview on the application's signal, the one the scripts'
+// signal bridge forwards to the scripts, with the win flag.
+TEST_F(BattlePreviewTest, APreviewsCloseGoesOutOnTheSignalTheScriptsHear) {
+    Engine::InjectionBinder binder;
+    Engine::Injector injector(binder);
+    preview.Inject(injector);
+    preview.battleManager = &manager;
+    preview.battleModel = &types;
+    std::vector<int> heard;
+    binder.GetOrBindSingle<Core::BattlePreviewCloseSignal>()->AddListener(
+        [&heard](int win) { heard.push_back(win); });
+    std::vector<int> won;
+    preview.battleExitSignal->AddListener([&won](BattleVO& battle) { won.push_back(battle.resultVO.isWin); });
+    preview.onBattleRequest(Request(73, {1001}));
+    SettleAndAnswer(730);
+    ASSERT_EQ(manager.session, nullptr);
+    EXPECT_EQ(heard, won);
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 } // namespace

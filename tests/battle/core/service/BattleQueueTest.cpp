@@ -48,7 +48,7 @@ protected:
         manager.worldTemplate = Testing::ShippedTemplate();
         manager.engineTime = [this] { return now; };
         manager.sendEnd = [this](const Core::PB::C_Battle_End_0x211& end) { sent.push_back(end.battleNum); };
-        manager.BattleStateChange.AddListener([this] { states.push_back(manager.battleState()); });
+        manager.BattleStateChange->AddListener([this] { states.push_back(manager.battleState()); });
     }
     void TearDown() override {
         BattleUtility::Clear();
@@ -224,6 +224,26 @@ TEST_F(BattleQueueTest, ThePauseSignalHoldsTheRunningBattleUntilItsLastTypeIsRes
     Frame();
     EXPECT_GT(BattleUtility::battleTime->timeStamp, stamp);
     manager.ForceExitBattle();
+}
+
+// Once injected, the service announces its state on the application's signal, the one
+// the newbie guide follows, and a write of the state it holds announces nothing.
+TEST_F(BattleQueueTest, TheBattleStateIsAnnouncedOnTheApplicationsSignal) {
+    Engine::InjectionBinder binder;
+    Engine::Injector injector(binder);
+    manager.Inject(injector);
+    manager.battleModel = &types;
+    std::vector<BattleWorldState> heard;
+    binder.GetOrBindSingle<Core::BattleStateChange>()->AddListener(
+        [this, &heard] { heard.push_back(manager.battleState()); });
+    auto battle = Battle(14);
+    battle->Start();
+    ASSERT_TRUE(UntilEndSent(1));
+    manager.battleState(BattleWorldState::Started);
+    EXPECT_EQ(heard, (std::vector<BattleWorldState>{BattleWorldState::Loading, BattleWorldState::Started}));
+    battle->Exit();
+    EXPECT_EQ(heard.back(), BattleWorldState::Invalid);
+    EXPECT_NE(std::find(heard.begin(), heard.end(), BattleWorldState::Exit_1), heard.end());
 }
 
 TEST_F(BattleQueueTest, ReplayAndCustomSeedsAreKept) {

@@ -128,6 +128,35 @@ TEST(BattleAssetWalkTest, WithTheOptionalPackALegendFormAndAMinionCardBringTheir
         << "no pack, no legend avatar";
 }
 
+// The hero table's avatar names, not the bundle record's own list names, are what the battle
+// view shows a hero by, so they are what the walk asks for; a hero the table does not name
+// keeps its record's name.
+TEST(BattleAssetWalkTest, TheHeroTableNamesTheAvatarsAHeroIsLoadedUnder) {
+    WalkRecords records;
+    records.heroes[0]->config.heroAssetName = "table_a";
+    auto count = [](const std::vector<std::string>& names, const char* name) {
+        return std::count(names.begin(), names.end(), std::string(name));
+    };
+    std::vector<std::string> names = records.Walk(0);
+    EXPECT_EQ(count(names, "table_a"), 1);
+    EXPECT_EQ(count(names, "avatar_a"), 0) << "not the record's own name";
+    EXPECT_EQ(count(names, "avatar_b"), 1) << "no table name: the record's";
+
+    records.heroes[0]->config.clazz = 1;
+    records.heroes[0]->heroProp = std::make_shared<HeroProperty>();
+    records.heroes[0]->heroProp->level = 13;
+    names = records.Walk(0);
+    EXPECT_EQ(count(names, "table_a_1"), 1) << "a siege class's level avatar of the table's name";
+
+    records.troopB.heroData = &records.heroA;
+    records.heroA.assetLoaderEx.assetGUID = "avatar_a_legend";
+    records.heroes[1]->isLegend = true;
+    records.heroes[1]->config.heroLegendAssetName = "table_a_legend";
+    names = records.Walk(0, true);
+    EXPECT_EQ(count(names, "table_a_legend"), 1);
+    EXPECT_EQ(count(names, "avatar_a_legend"), 0);
+}
+
 TEST(BattleAssetWalkTest, TheBattleSoundsAreAskedForUntilTheyArriveAndThenKept) {
     Core::Testing::LogCapture log;
     BattleAssetLoader::Cells cells;

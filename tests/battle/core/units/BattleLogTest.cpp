@@ -84,5 +84,22 @@ TEST(BattleLogTest, TheAttributeDumpListsTheValuesAboveZero) {
     EXPECT_EQ(BattleString::HeroAttrs(props, "101"), "===>1015:1200     8:0.5     \r\n");
 }
 
+// An attribute change names the attribute it changed; only an id the battle has no name
+// for shows as its number.
+TEST(BattleLogTest, AnAttributeLineNamesTheAttribute) {
+    const struct {
+        EffectPropertyId id;
+        const char* shown;
+    } cases[] = {{EffectPropertyId::HpAdd, "PropertyType:HpAdd "},
+                 {EffectPropertyId::Gauge, "PropertyType:Gauge "},
+                 {EffectPropertyId::AtkSpeedPer, "PropertyType:AtkSpeedPer "},
+                 {EffectPropertyId::HPLowerBound, "PropertyType:HPLowerBound "},
+                 {static_cast<EffectPropertyId>(7), "PropertyType:7 "}};
+    for (const auto& c : cases) {
+        const std::string line = BattleString::PropertyString(nullptr, nullptr, c.id, 0.25, "fx");
+        EXPECT_NE(line.find(c.shown), std::string::npos) << line;
+    }
+}
+
 } // namespace
 } // namespace Vek::Module::Battle

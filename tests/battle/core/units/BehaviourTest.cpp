@@ -233,6 +233,40 @@ TEST_F(BehaviourTest, ACastingUnitRefusesToFollow) {
     EXPECT_EQ(unit->state(), UnitState::FOLLOW);
 }
 
+// The figure runs while its unit follows or walks to a point, and stands when it goes idle; a
+// follower at its anchor rests only when told to, else its pose stays.
+TEST_F(BehaviourTest, TheFigureRunsWhileTheUnitMovesAndRestsAsToldWhenItStands) {
+    struct Case {
+        const char* name;
+        bool atAnchor;
+        bool autoIdle;
+        const char* pose;
+    };
+    const Case cases[] = {
+        {"on its way", false, true, "run"},
+        {"arrived, resting", true, true, "idle"},
+        {"arrived, pose kept", true, false, "hitback"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnitAI* unit = Soldier();
+        unit->speed = 3.0f;
+        unit->autoIdle = c.autoIdle;
+        Engine::GameObject* anchor = Engine::GameObject::Create("anchor");
+        anchor->SetPosition({c.atAnchor ? 0.0f : 5.0f, 0.0f, 0.0f});
+        unit->Follow(anchor);
+        EXPECT_EQ(avatar->action, "run") << "following starts running";
+        avatar->SetAction("hitback");
+        stepper.Step();
+        EXPECT_EQ(avatar->action, std::string(c.pose));
+    }
+    UnitAI* unit = Soldier();
+    unit->Idle();
+    EXPECT_EQ(avatar->action, "idle");
+    unit->MoveTo({4.0f, 0.0f, 0.0f});
+    EXPECT_EQ(avatar->action, "run");
+}
+
 TEST_F(BehaviourTest, ASteeringMoverTurnsByItsAngleSpeedTheShortWay) {
     UnitAI* unit = Soldier();
     unit->GetGameObject()->SetLocalEulerAngles({0.0f, 350.0f, 0.0f});
