@@ -735,7 +735,7 @@ TEST_F(BuffEffectsTest, LastingEffectsWriteTheirTraceLinesWhileTheBattleLogIsOn)
          {"Shield Caster:A1 Target:E1 ShiledType:None ShieldValue:120 EffectName:Guard\r\n",
           "Property Caster:A1 Target:E1 PropertyType:Gauge PropertyValue:5 EffectName:Rally\r\n",
           "AntiHeal Caster:A1 Target:E1\r\n",
-          "HealShield Caster:A1 Target:E1 attackType:Attack  HealValue:100 EffectName:Mend\r\n"})
+          "HealShield Caster:A1 Target:E1 attackType:Skill  HealValue:100 EffectName:Mend\r\n"})
         EXPECT_EQ(log.Count(line), written) << line;
     EXPECT_EQ(log.Count("Caster:0-"), 4 * written) << "each line shows its caster's block";
     EXPECT_EQ(log.Count("Target:1-"), 4 * written) << "and its target's";
@@ -746,19 +746,23 @@ TEST_F(BuffEffectsTest, LastingEffectsWriteTheirTraceLinesWhileTheBattleLogIsOn)
 TEST_F(BuffEffectsTest, AnOperandReadsItsOwnersValuesAndAnUnknownOwnerHasNone) {
     caster->hp = 300.0;
     unit->hp = 700.0;
+    static_cast<HeroPropValues&>(*caster->heroProp).values[kAtkProperty] = 40.0;
+    static_cast<HeroPropValues&>(*unit->heroProp).values[kAtkProperty] = 60.0;
     struct Case {
         int owner;
         double hp;
+        double atk;
     };
-    for (const Case& c : {Case{0, 300.0}, Case{1, 700.0}, Case{2, 0.0}, Case{-1, 0.0}}) {
+    for (const Case& c :
+         {Case{0, 300.0, 40.0}, Case{1, 700.0, 60.0}, Case{2, 0.0, 0.0}, Case{-1, 0.0, 0.0}}) {
         Operand operand;
+        operand.owner = static_cast<PropOwner>(c.owner);
         operand.type = OperandType::HeroStatus;
         operand.status = HeroStatus::Hp;
-        operand.owner = static_cast<PropOwner>(c.owner);
         EXPECT_EQ(GetValue(operand, caster, unit), c.hp) << "owner " << c.owner;
         operand.type = OperandType::HeroProp;
-        operand.propType = static_cast<EffectPropertyId>(8);
-        if (c.hp == 0.0) EXPECT_EQ(GetValue(operand, caster, unit), 0.0) << "owner " << c.owner;
+        operand.propType = static_cast<EffectPropertyId>(kAtkProperty);
+        EXPECT_EQ(GetValue(operand, caster, unit), c.atk) << "owner " << c.owner;
     }
 }
 
