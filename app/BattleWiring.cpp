@@ -7,6 +7,7 @@
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/legion/BattleCreator.h"
 #include "battle/core/model/BattlePauseSignal.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
@@ -171,6 +172,7 @@ void PlugBattleFigures(const std::shared_ptr<Battle::BattleManager>& manager, Co
     const auto optional = [assets] { return assets != nullptr && assets->HasOptional(); };
     AvatarAnimation::hasOptional = optional;
     UIAvatar::hasOptional = optional;
+    Module::Battle::BattleCreator::hasOptional = optional;
 }
 } // namespace
 
@@ -179,6 +181,7 @@ void UnplugBattleFigures() {
     Module::CommonUI::AvatarAnimation::heroAssetName = nullptr;
     Module::CommonUI::AvatarAnimation::hasOptional = nullptr;
     Module::CommonUI::UIAvatar::hasOptional = nullptr;
+    Module::Battle::BattleCreator::hasOptional = nullptr;
 }
 
 void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::TimeManager* time,

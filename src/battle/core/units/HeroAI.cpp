@@ -403,6 +403,9 @@ void HeroAI::UpdateMpAura() {
 void HeroAI::ShowDeath() {
     if (hpBar != nullptr) hpBar->Hide();
     if (hasMpAura && mpAura != nullptr) mpAura->Show(false);
+    // A relief hero's arrival visual goes with it.
+    if (Engine::GameObject* relief = reliefFx.Get()) Engine::GameObject::Destroy(relief);
+    reliefFx = nullptr;
     if (bossEffect != nullptr) bossEffect->Show(false);
     FlyGoods();
 }

@@ -49,7 +49,8 @@ public:
     // The visual of the troop being pushed into place; the world removes it once the
     // walk onto the field is over.
     Engine::Ref<Engine::GameObject> pushFx;
-    // The visual a relief hero marches in with; it plays out by itself.
+    // The visual a relief hero marches in with; it plays out by itself, or goes when the
+    // hero dies.
     Engine::Ref<Engine::GameObject> reliefFx;
     AvatarHpBar* hpBar = nullptr;
     AvatarMpAura* mpAura = nullptr;
