@@ -322,7 +322,7 @@ TEST(WorldRulesTest, AJoinedHeroWaitsItsRecordsFirstAttackAndCarriesTheSidesEntr
 // Detaching the replay recorder from a unit stops only the recording: whatever else
 // listens to the unit's casts (the lord's skill bar) still hears them.
 TEST(WorldRulesTest, DetachingTheRecorderLeavesTheOtherListenersOfACast) {
-    BattleRun run({.fixture = "battle_5v5_lord"});
+    BattleRun run({.fixture = "battle_5v5_lord", .saveReplay = true});
     run.Frames(1);
     ReplayController* recorder = BattleUtility::replayControl;
     ASSERT_NE(recorder, nullptr);
