@@ -1,5 +1,6 @@
 #include "LoginWiring.h"
 
+#include "GameTextData.h"
 #include "data/persist/PersistService.h"
 #include "engine/inject/InjectionBinder.h"
 #include "flow/ErrorCode.h"
@@ -23,6 +24,12 @@ void PlugLogoutSteps(Engine::InjectionBinder& binder) {
     Core::GameLogoutSteps& steps = Core::GameLogoutSteps::Current();
     steps.clearUserData = [user = std::weak_ptr(binder.GetOrBindSingle<Core::UserData>())] {
         if (const auto known = user.lock()) known->Clear();
+    };
+    // The text helpers' own server is the signed-in account's, read again after each login.
+    GameTextData::Installed().ownServerName = [user =
+                                                   std::weak_ptr(binder.GetOrBindSingle<Core::UserData>())] {
+        const auto known = user.lock();
+        return known ? known->ServerName() : std::string();
     };
     steps.forgetServerName = [] { Utils::StringUtils::Cleanup(); };
     steps.forgetStorageFolder = [persist = std::weak_ptr(binder.GetInstance<Core::PersistService>())] {

@@ -52,6 +52,9 @@ void PlugVip(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeM
         };
     }
     ports.openAchievementView = [] { Core::PlatformService::instance().OpenGooAchievementView(); };
+    ports.vornYapWithBew = [](std::string serverId, std::string channelId, int level) {
+        Core::PlatformService::instance().VORNYapWithBew(serverId, channelId, std::to_string(level));
+    };
     if (sdk) {
         ports.isOpenRealNamePanel = [sdk](int type) { return sdk->IsOpenRealNamePanel(type); };
         ports.openRealNamePanel = [sdk] { sdk->OpenRealNamePanel(); };

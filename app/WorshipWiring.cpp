@@ -73,16 +73,14 @@ void PlugWorship(Core::ModuleContext& context, Module::UI::UiWiring& ui,
             if (const auto alive = weak.lock()) alive->OnStructureActivate(id);
         });
     ports.createHero = [](int heroId) -> std::optional<Module::Worship::WorshipHero> {
-        if (heroId <= 0 || !Module::Hero::HeroManager::createHero(heroId)) return std::nullopt;
+        auto hero = heroId > 0 ? Module::Hero::HeroManager::createHero(heroId) : nullptr;
+        if (!hero) return std::nullopt;
         return Module::Worship::WorshipHero{Module::Hero::HeroManager::getHeroName(heroId),
-                                            Module::Hero::HeroManager::getAssetId(heroId)};
+                                            Module::Hero::HeroManager::getAssetId(heroId), std::move(hero)};
     };
-    ports.makeGoods = [](int itemId) -> std::optional<Module::Worship::WorshipGoods> {
+    ports.makeItem = [](int itemId) -> std::shared_ptr<Module::CommonUI::Item> {
         auto* factory = Module::Inventory::ItemFactory::instance.get();
-        const auto item =
-            factory && itemId > 0 ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
-        if (!item) return std::nullopt;
-        return Module::Worship::WorshipGoods{item->FullName(), item->AssetName()};
+        return factory && itemId > 0 ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
     };
     ports.delay = [](std::function<void()> call, float seconds) {
         Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);

@@ -60,16 +60,6 @@ std::string NumToString(std::int64_t count, std::string_view tenThousands) {
     return std::to_string(count / 10000) + std::string(tenThousands);
 }
 
-std::string GetServerFullName(std::string_view text, char separator) {
-    const std::size_t at = text.find(separator);
-    if (at == std::string_view::npos) return std::string(text);
-    std::string_view rest = text.substr(at + 1);
-    // Only the first two parts count, as a split would give them.
-    rest = rest.substr(0, rest.find(separator));
-    if (at == 0) return std::string(rest);
-    return std::string(text.substr(0, at)) + "." + std::string(rest);
-}
-
 std::string ToHHMMSS(std::int64_t seconds) {
     return TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" + TwoDigits(seconds % 60);
 }

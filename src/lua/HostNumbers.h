@@ -31,9 +31,6 @@ std::optional<std::int32_t> ToInt32(const LooseValue& value);
 // followed by `tenThousands` (the unit text).
 std::string NumToString(std::int64_t count, std::string_view tenThousands);
 
-// "S12%Dragon" -> "S12.Dragon", "%Dragon" -> "Dragon", "Dragon" unchanged.
-std::string GetServerFullName(std::string_view text, char separator = '%');
-
 // Hours (not wrapped), minutes and seconds, two digits each at least: 90061 -> "25:01:01".
 std::string ToHHMMSS(std::int64_t seconds);
 

@@ -41,6 +41,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
 #include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -276,7 +277,9 @@ void BindTextsNumbersTime(Engine::LuaClass& api) {
                         *count, Utils::Localized::Instance().Replace(kTenThousandsText))));
                 })
         .Static("GetServerFullName", {K::String},
-                [](LuaCall& c) { c.Push(std::string_view(HostNumbers::GetServerFullName(c.String(1)))); })
+                [](LuaCall& c) {
+                    c.Push(std::string_view(Utils::StringUtils::GetServerFullName(c.String(1), '%')));
+                })
         .Static("GetMd5Hash32Lower", {K::String},
                 [](LuaCall& c) { c.Push(std::string_view(Utils::HashUtil::GetMd5Hash32Lower(c.String(1)))); })
         .Static("BitRshift64", {K::Any, K::Number},

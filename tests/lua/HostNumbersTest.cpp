@@ -65,9 +65,6 @@ TEST(HostNumbersTest, TextsOfNumbersNamesAndClocks) {
     EXPECT_EQ(NumToString(999999, "W"), "999999");
     EXPECT_EQ(NumToString(1000000, "W"), "100W");
     EXPECT_EQ(NumToString(-5000000, "W"), "-5000000");
-    EXPECT_EQ(GetServerFullName("S12%Dragon"), "S12.Dragon");
-    EXPECT_EQ(GetServerFullName("%Dragon"), "Dragon");
-    EXPECT_EQ(GetServerFullName("Dragon"), "Dragon");
     EXPECT_EQ(ToHHMMSS(90061), "25:01:01");
     EXPECT_EQ(ToHHMMSS(59), "00:00:59");
     EXPECT_EQ(GetName("ui/common/ItemCell"), "ItemCell");

@@ -17,6 +17,8 @@
 #include "net/MainProcessor.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/text/DateTimeUtils.h"
+#include "ui/text/StringUtils.h"
+#include "ui/text/TextGameData.h"
 
 #include <filesystem>
 
@@ -41,6 +43,23 @@ protected:
     void Frames(int count) { scene.RunFrames(*frames.clock, count, 0.1); }
     int first = 1;
 };
+
+TEST_F(VekHostAPITest, TheScriptsNameAPlayerOfTheOwnServerWithoutItAndOthersWithTheirs) {
+    struct OwnServer : Utils::TextGameData {
+        std::string OwnServerName() const override { return "S12"; }
+    } own;
+    Utils::StringUtils::SetGameData(&own);
+    Utils::StringUtils::Cleanup();
+    Run("own = VekHostAPI.GetServerFullName('S12%Dragon')\n"
+        "other = VekHostAPI.GetServerFullName('S3%Dragon')\n"
+        "bare = VekHostAPI.GetServerFullName('%Dragon')");
+    const auto globals = manager.luaState()->GetTable("_G");
+    EXPECT_EQ(std::get<std::string>(globals->Get("own")), "Dragon");
+    EXPECT_EQ(std::get<std::string>(globals->Get("other")), "S3.Dragon");
+    EXPECT_EQ(std::get<std::string>(globals->Get("bare")), "Dragon");
+    Utils::StringUtils::SetGameData(nullptr);
+    Utils::StringUtils::Cleanup();
+}
 
 TEST_F(VekHostAPITest, TimersTakeConsecutiveIdsRunOnALaterFrameAndStopWhenCleared) {
     Run("a = VekHostAPI.SetTimeOut(function() calls[#calls + 1] = 'a' end, 0)\n"

@@ -17,15 +17,16 @@ NationWarLoadingPorts& NationWarLoadingPorts::Current() {
 }
 
 void NationWarLoadingPanelView::Init() {
-    Window::Init();
     const NationWarLoadingPorts& ports = NationWarLoadingPorts::Current();
     const bool nostalgic = ports.isNostalgic && ports.isNostalgic();
     const int picture =
         nostalgic ? kNostalgicBackground : (ports.drawBackground ? ports.drawBackground() : 1);
-    // The template names its background "bg" when the window's own is not set.
+    // The template names its background "bg" when the window's own is not set. Its picture
+    // is chosen before the base's set-up, which sizes it to cover the screen.
     if (!windowBG.Get()) windowBG = GetGameObject()->GetComponentAt<Engine::UIWidget>("bg");
     if (auto* background = dynamic_cast<Engine::UISprite*>(windowBG.Get()))
         background->spriteName = kBackground + std::to_string(picture);
+    Window::Init();
 }
 
 void NationWarLoadingPanelView::Start() {

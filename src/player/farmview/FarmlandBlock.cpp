@@ -84,6 +84,11 @@ void FarmlandBlock::FadeOutCrop() {
                                 this, "HideCrop"});
 }
 
+void FarmlandBlock::StopCropTweens() {
+    if (Engine::GameObject* crop = GetGameObject()->FindChild("Crop"))
+        for (Engine::UITweener* tween : crop->GetComponents<Engine::UITweener>()) tween->SetEnabled(false);
+}
+
 void FarmlandBlock::ShowFarmer() {
     Engine::GameObject* farmer = GetGameObject()->FindChild("Farmer");
     if (!farmer || farmer->ActiveSelf()) return;
@@ -119,6 +124,9 @@ void FarmlandBlock::UpdateStatus(FarmBlockInfo* block) {
             ShowChild("Level", false);
             ShowChild("Lock", false);
             ShowChild("Land", true);
+            if (land_) land_->MakePixelPerfect();
+            // A fade still running from the last harvest must not take the new crop away.
+            StopCropTweens();
             // A crop without a row shows none.
             ShowChild("Crop", !info->spriteName.empty());
             if (crop_) {
@@ -131,6 +139,7 @@ void FarmlandBlock::UpdateStatus(FarmBlockInfo* block) {
         case FarmBlockStatus::Empty:
             ShowChild("Land", true);
             FadeOutCrop();
+            if (land_) land_->MakePixelPerfect();
             if (info->lconf && info->lconf->experience() > 0 && info->lconf->experience() == info->exp) {
                 ShowBubble(kLevelUpBubble);
                 ShowChild("Farmer", false);

@@ -61,6 +61,7 @@ private:
     void ShowBubble(const std::string& sprite);
     void ShowTimer(bool on);
     void FadeOutCrop();
+    void StopCropTweens();
     void ShowFarmer();
 
     Engine::UISprite* land_ = nullptr;

@@ -13,12 +13,13 @@ FarmlandMediator::FarmlandMediator(FarmlandView& view) : view_(&view) {
     FarmViewServices* services = view.services;
     FarmlandModel* model = services ? services->model.get() : nullptr;
     if (!model) return;
-    // Each handler finds the screen again: it may be going while a signal is raised.
+    // Each handler finds the screen again: it may be gone, or closing, while a signal is
+    // raised, and a closing screen ignores the farm's signals.
     auto listen = [this](const auto& signal, auto handler) {
         Engine::FollowSignal(
             signal,
             [this, handler](auto&&... args) {
-                if (FarmlandView* shown = view_.Get()) handler(*shown, args...);
+                if (FarmlandView* shown = view_.Get(); shown && !shown->IsToClose()) handler(*shown, args...);
             },
             remove_);
     };

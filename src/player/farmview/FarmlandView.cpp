@@ -2,6 +2,7 @@
 
 #include "player/farmview/FarmlandMediator.h"
 
+#include "core/Debugger.h"
 #include "engine/inject/FollowSignal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UIWidget.h"
 #include "platform/ScreenManager.h"
 #include "player/farm/FarmlandModel.h"
+#include "player/farmview/FarmHarvestResult.h"
 #include "player/farmview/FarmRequests.h"
 #include "player/farmview/FarmViewServices.h"
 #include "player/farmview/FarmlandBlock.h"
@@ -138,14 +140,7 @@ void FarmlandView::StartHarvestResults(std::int32_t field, const FarmItems& item
 }
 
 void FarmlandView::StepHarvestResults() {
-    for (auto it = results_.begin(); it != results_.end();) {
-        if (--it->secondsLeft > 0) {
-            ++it;
-            continue;
-        }
-        Engine::Object::Destroy(it->object.Get());
-        it = results_.erase(it);
-    }
+    std::erase_if(results_, [](const Engine::Ref<Engine::GameObject>& shown) { return !shown.Get(); });
     if (pending_.empty()) return;
     const PendingResult next = pending_.front();
     pending_.erase(pending_.begin());
@@ -157,24 +152,26 @@ void FarmlandView::ShowResult(std::int32_t field, const std::shared_ptr<CommonUI
     Engine::GameObject* resultTemplate = GetGameObject()->FindChild("ResultTemplate");
     FarmlandBlock* block = Block(field);
     if (!container || !resultTemplate || !block || !item) return;
+    if (!resultTemplate->GetComponent<FarmHarvestResult>()) {
+        Core::Debugger::LogError("FarmlandView: the result template " + resultTemplate->Path() +
+                                 " has no harvest-result widget; the harvest shows no results");
+        return;
+    }
     Engine::GameObject* result = Engine::Object::Instantiate(*resultTemplate, container);
-    result->SetActive(true);
     // Fields and results share the screen's space: the field's place inside its parent plus the parent's.
     const Engine::Vector3 at = block->GetGameObject()->LocalPosition();
     const Engine::Vector3 parent = block->GetGameObject()->Parent()
                                        ? block->GetGameObject()->Parent()->LocalPosition()
                                        : Engine::Vector3::Zero();
     result->SetLocalPosition({at.x + parent.x, at.y + parent.y + 40.0f, 0});
-    if (Engine::GameObject* label = result->FindChild("Label"))
-        if (auto* text = label->GetComponent<Engine::UILabel>())
-            text->text(item->FullName() + (services ? services->Text(kTimesText) : std::string()) +
-                       std::to_string(item->Count()));
-    results_.push_back({result, kResultSeconds});
+    results_.emplace_back(result);
+    // Activates the copy, lays out its picture and text and plays the clip it goes with.
+    result->GetComponent<FarmHarvestResult>()->Init(*item);
 }
 
 void FarmlandView::ClearResults() {
     pending_.clear();
-    for (const ShownResult& result : results_) Engine::Object::Destroy(result.object.Get());
+    for (const Engine::Ref<Engine::GameObject>& result : results_) Engine::Object::Destroy(result.Get());
     results_.clear();
 }
 

@@ -7,6 +7,7 @@
 #include "player/farm/FarmSignals.h"
 #include "ui/framework/Window.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -60,11 +61,14 @@ public:
     FarmlandBlock* Block(std::int32_t id) const;
     FarmlandBlock* Remembered() const { return tempblock_; }
     // The harvest routine: one floating result per item at the field, a second apart;
-    // each stays for kResultSeconds. Advanced by the view's once-a-second tick.
+    // each is the result template's harvest-result widget and goes when its clip ends.
+    // Advanced by the view's once-a-second tick.
     void StartHarvestResults(std::int32_t field, const FarmItems& items);
     void StepHarvestResults();
-    std::size_t ResultsShown() const { return results_.size(); }
-    static constexpr int kResultSeconds = 2;
+    std::size_t ResultsShown() const {
+        return static_cast<std::size_t>(std::count_if(
+            results_.begin(), results_.end(), [](const auto& shown) { return shown.Get() != nullptr; }));
+    }
     bool SideMenuShown() const;
     // The general effect (every harvest and level-up) and the two bonus grades' effects.
     enum class FieldEffect { General, Minor, Major };
@@ -100,13 +104,10 @@ private:
         std::int32_t field;
         std::shared_ptr<CommonUI::Item> item;
     };
-    struct ShownResult {
-        // Weak: a result sits under the window, which may be destroying it already.
-        Engine::Ref<Engine::GameObject> object;
-        int secondsLeft;
-    };
     std::vector<PendingResult> pending_;
-    std::vector<ShownResult> results_;
+    // Weak: a result destroys itself when its clip ends, and sits under the window, which
+    // may be destroying it already.
+    std::vector<Engine::Ref<Engine::GameObject>> results_;
     std::unique_ptr<FarmlandMediator> mediator_;
 };
 

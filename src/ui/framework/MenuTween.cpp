@@ -223,10 +223,9 @@ void MenuTween::onCloseTweenFinish() {
 }
 
 void UI_PlayTweenForMenu::Collect() {
-    if (collected_) return;
-    collected_ = true;
     Engine::GameObject* target = widget ? widget->GetGameObject() : nullptr;
-    if (!target) return;
+    if (collected_ || !target) return;
+    collected_ = true;
     tweeners = target->GetComponents<Engine::UITweener>();
     for (Engine::UITweener* t : tweeners) {
         t->SetEnabled(false);

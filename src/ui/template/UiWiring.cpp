@@ -4,6 +4,7 @@
 #include "data/config/ConfigManager.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/FrameworkInjectables.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
@@ -38,23 +39,66 @@ void UiWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
 void UiWiring::RegisterTemplateComponents() {
     RegisterTemplateComponent("Vek.Module.UI.Window",
                               [](Engine::GameObject& node) { return node.AddComponent<Window>(); });
-    // A window's open and close animation names its kind ("tweenType": "TweenScale1").
+    // A window's open and close animation: its kind ("tweenType": "TweenScale1"), the
+    // containers it moves ("panelContainerList": "Content,Frame", paths below the window;
+    // "." for the window's own widget) and whether each direction animates
+    // ("isPlayOpenTween": "false").
     RegisterTemplateComponentWithTexts(
         "Vek.Module.UI.MenuTween",
         [](Engine::GameObject& node, const TemplateTexts& texts) -> Engine::Component* {
             auto* tween = node.AddComponent<MenuTween>();
-            const auto type = texts.find("tweenType");
-            if (type == texts.end()) return tween;
-            constexpr std::string_view kTypes[] = {"TweenAlpha1", "TweenScale1", "TweenPosition1",
-                                                   "TweenPosition2", "TweenPosition3"};
-            const auto* named = std::find(std::begin(kTypes), std::end(kTypes), type->second);
-            if (named == std::end(kTypes))
-                Engine::EngineLog::Write(Engine::LogType::Warning,
-                                         node.Path() + " (MenuTween): tweenType \"" + type->second +
-                                             "\" is no kind; the fade kept");
-            else
-                tween->tweenType = static_cast<MenuTweenType>(named - std::begin(kTypes));
+            const auto warn = [&node](const std::string& what) {
+                Engine::EngineLog::Write(Engine::LogType::Warning, node.Path() + " (MenuTween): " + what);
+            };
+            if (const auto type = texts.find("tweenType"); type != texts.end()) {
+                constexpr std::string_view kTypes[] = {"TweenAlpha1", "TweenScale1", "TweenPosition1",
+                                                       "TweenPosition2", "TweenPosition3"};
+                const auto* named = std::find(std::begin(kTypes), std::end(kTypes), type->second);
+                if (named == std::end(kTypes))
+                    warn("tweenType \"" + type->second + "\" is no kind; the fade kept");
+                else
+                    tween->tweenType = static_cast<MenuTweenType>(named - std::begin(kTypes));
+            }
+            for (auto [key, flag] : {std::pair{"isPlayOpenTween", &tween->isPlayOpenTween},
+                                     std::pair{"isPlayCloseTween", &tween->isPlayCloseTween}}) {
+                const auto text = texts.find(key);
+                if (text == texts.end()) continue;
+                if (text->second == "true" || text->second == "false")
+                    *flag = text->second == "true";
+                else
+                    warn(std::string(key) + " \"" + text->second + "\" is neither true nor false; true kept");
+            }
+            if (const auto list = texts.find("panelContainerList"); list != texts.end()) {
+                std::string_view paths = list->second;
+                while (!paths.empty()) {
+                    const std::size_t comma = paths.find(',');
+                    const std::string_view path = paths.substr(0, comma);
+                    paths.remove_prefix(comma == std::string_view::npos ? paths.size() : comma + 1);
+                    Engine::UIWidget* widget = path == "." ? node.GetComponent<Engine::UIWidget>()
+                                                           : node.GetComponentAt<Engine::UIWidget>(path);
+                    if (widget)
+                        tween->panelContainerList.emplace_back(widget);
+                    else
+                        warn("container \"" + std::string(path) + "\" has no widget; left out");
+                }
+            }
             return tween;
+        });
+    // A button that replays the tweens of a widget when clicked ("widget": its path below
+    // the button; "." for the button's own).
+    RegisterTemplateComponentWithTexts(
+        "Vek.Module.UI.UI_PlayTweenForMenu",
+        [](Engine::GameObject& node, const TemplateTexts& texts) -> Engine::Component* {
+            const auto path = texts.find("widget");
+            Engine::UIWidget* widget = path == texts.end() || path->second == "."
+                                           ? node.GetComponent<Engine::UIWidget>()
+                                           : node.GetComponentAt<Engine::UIWidget>(path->second);
+            if (!widget)
+                Engine::EngineLog::Write(Engine::LogType::Warning,
+                                         node.Path() + " (UI_PlayTweenForMenu): no widget to replay");
+            auto* replay = node.AddComponent<UI_PlayTweenForMenu>();
+            replay->widget = widget;
+            return replay;
         });
 }
 

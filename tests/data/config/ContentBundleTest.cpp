@@ -48,7 +48,13 @@ TEST(ContentBundleTest, TheDemoTablesReadBack) {
 
     auto exp = manager.GetConfig<std::int32_t, PB::Exp>();
     ASSERT_TRUE(exp && exp->Done());
-    EXPECT_EQ(exp->Keys(), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+    // The cumulative experience of every lord level up to 60.
+    ASSERT_EQ(exp->Keys().size(), 60u);
+    EXPECT_EQ(exp->Keys().front(), 1);
+    EXPECT_EQ(exp->Keys().back(), 60);
+    ASSERT_TRUE((*exp)[5] && (*exp)[31]);
+    EXPECT_EQ((*exp)[5]->upExp(), 1250);
+    EXPECT_EQ((*exp)[31]->upExp(), 48050);
     auto reward = manager.GetConfig<std::uint32_t, PB::GlobalPVPRewardConfig>();
     ASSERT_TRUE(reward && (*reward)[1u]);
     ASSERT_EQ((*reward)[1u]->exchangeItems.size(), 2u);

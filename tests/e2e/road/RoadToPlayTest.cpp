@@ -228,14 +228,16 @@ TEST_F(RoadToPlayTest, TheLordPanelFromTheHudRenamesTheLordThroughTheServer) {
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
 
-TEST_F(RoadToPlayTest, TheLordPanelNamesTheGuildTheLordLeads) {
+TEST_F(RoadToPlayTest, TheLordPanelNamesTheGuildTheLordLeadsAndHisWayToTheNextLevel) {
     const std::string shot = kBuild + "/tests/e2e/road/lord-guild.png";
     std::filesystem::remove(shot);
-    // The demo lord leads "Iron Banner": the panel's guild line names it.
+    // The demo lord leads "Iron Banner": the panel's guild line names it. At level 30 with
+    // 46520 experience he reads it against the 48050 that level 31 takes.
     const std::string script = WriteScript("lord-guild",
                                            "wait-state 17\n"
                                            "click MainUI/Container/UserBoard/Head\n"
                                            "expect-text LordInfo/Guild 公会：Iron Banner\n"
+                                           "expect-text LordInfo/Exp 46520/48050\n"
                                            "screenshot " +
                                                shot + "\n");
     const ClientRun run =

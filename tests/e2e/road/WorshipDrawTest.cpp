@@ -49,6 +49,43 @@ TEST_F(WorshipDrawTest, ADragTurnsTheCarouselAndTheFrontCardDrivesTheButtons) {
         EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0) << run.output;
 }
 
+TEST_F(WorshipDrawTest, TwoTurnsBringTheStoneCardWithItsHerosGoodsToTheFront) {
+    const std::string shot = kBuild + "/tests/e2e/road/worship-stone.png";
+    std::filesystem::remove(shot);
+    // The stone card starts at the back; each half-card drag to the left turns the
+    // carousel once. Its goods are the chosen hero's items in item icons.
+    const std::string goods = "Worship/gridContainer/2/thirdInfo/";
+    const std::string script = WriteScript("worship-stone",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/11/Image\n"
+                                           "drag Worship/drags -200 0\n"
+                                           "wait 1\n"
+                                           "drag Worship/drags -200 0\n"
+                                           "wait 1\n"
+                                           "expect-shown " +
+                                               goods +
+                                               "item0/Style0/Icon\n"
+                                               "expect-shown " +
+                                               goods +
+                                               "item1/Style0/Icon\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click Worship/BtnBar/FreeBtn\n"
+                                               "expect-text ItemGetView/Confirm/Label OK\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "worship-stone");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint32_t> drawn;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x901)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Worship_Request_0x901>(frame.body))
+                drawn.push_back(request->worshipType);
+    EXPECT_EQ(drawn, std::vector<std::uint32_t>{2}) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 TEST_F(WorshipDrawTest, AFreeDrawShowsTheRewardWindow) {
     const std::string shot = kBuild + "/tests/e2e/road/worship-draw.png";
     std::filesystem::remove(shot);

@@ -1,13 +1,17 @@
 // The nation-war loading panel: the bar follows the entry's counter, a finished counter
-// leaves it, the nostalgic edition's background, and the hint that changes every minute.
+// leaves it, the nostalgic edition's background, the background covering a wide screen,
+// and the hint that changes every minute.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "ui/framework/MUIRootModel.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +81,26 @@ TEST_F(NationWarLoadingPanelTest, TheNostalgicEditionShowsTheThirdBackground) {
     NationWarLoadingPanelView* panel = Make();
     panel->Init();
     EXPECT_EQ(panel->GetGameObject()->GetComponentAt<Engine::UISprite>("bg")->spriteName, "T_Loading_BG3");
+}
+
+TEST_F(NationWarLoadingPanelTest, TheBackgroundIsScaledToCoverAScreenWiderThanItsPicture) {
+    UI::MUIRootModel::Forget();
+    const Engine::Vector2 screen = Engine::UIRoot::ScreenSize();
+    Engine::UIRoot::SetScreenSize({2560.f, 720.f});
+    GameObject* uiRoot = GameObject::Create(std::string(UI::MUIRootModel::UIROOT_NAME));
+    uiRoot->AddComponent<Engine::UIRoot>()->manualHeight = 720;
+    GameObject* root = GameObject::Create("loadingPanel", uiRoot);
+    root->SetActive(false);
+    root->AddComponent<Engine::UIPanel>();
+    auto* bg = GameObject::Create("bg", root)->AddComponent<Engine::UISprite>();
+    bg->SetDimensions(1280, 720);
+    root->AddComponent<NationWarLoadingPanelView>();
+    root->SetActive(true);
+    // Twice as wide as the picture at the same height: the width decides.
+    EXPECT_FLOAT_EQ(bg->GetGameObject()->LocalScale().x, 2.f);
+    EXPECT_FLOAT_EQ(bg->GetGameObject()->LocalScale().y, 2.f);
+    Engine::UIRoot::SetScreenSize(screen);
+    UI::MUIRootModel::Forget();
 }
 
 } // namespace

@@ -124,6 +124,38 @@ TEST_F(FarmScreensTest, AnEmptyFieldsFarmerWorksFromARandomFrameAndFarmersDoNotW
     EXPECT_GT(firstFrames.size(), 1u) << "twelve farmers starting at random show more than one frame";
 }
 
+TEST_F(FarmScreensTest, AFieldPlantedWhileItsHarvestedCropFadesShowsTheNewCropAtItsLandsSize) {
+    auto clock = Engine::Time::UseVirtualClock();
+    auto atlas = std::make_shared<Engine::UIAtlas>();
+    atlas->AddSprite({"farm_land", 0, 0, 200, 110});
+    Engine::GameObject* root = Engine::GameObject::Create("Field");
+    auto* land = Engine::GameObject::Create("Land", root)->AddComponent<Engine::UISprite>();
+    land->atlas = atlas;
+    land->spriteName = "farm_land";
+    land->width(50);
+    auto* crop = Engine::GameObject::Create("Crop", root)->AddComponent<Engine::UISprite>();
+    auto* block = root->AddComponent<FarmlandBlock>();
+    FarmBlockInfo field;
+    field.status = FarmBlockStatus::Empty; // just harvested: the old crop fades away
+    block->UpdateStatus(&field);
+    EXPECT_EQ(land->width(), 200) << "the land takes its sprite's size";
+    clock->Advance(0.2);
+    scene.RunFrame();
+    field.status = FarmBlockStatus::Growing; // planted again before the fade ended
+    field.spriteName = "farm_crop_supply";
+    field.timemax = 120;
+    field.timenow = 1000;
+    field.timelimit = 1100;
+    block->UpdateStatus(&field);
+    for (int i = 0; i < 5; ++i) {
+        clock->Advance(0.2);
+        scene.RunFrame();
+    }
+    EXPECT_TRUE(crop->GetGameObject()->ActiveSelf()) << "the growing field keeps its crop";
+    EXPECT_FLOAT_EQ(crop->alpha(), 1.f);
+    EXPECT_EQ(crop->spriteName, "farm_crop_supply");
+}
+
 TEST_F(FarmScreensTest, AFieldWithoutPlantingsLeftRefusesThePlanting) {
     FarmBlockInfo& field = *model.GetBlockInfo(0);
     field.status = FarmBlockStatus::Empty;
@@ -201,6 +233,25 @@ TEST_F(FarmScreensTest, TheProduceCountsFollowTheirItemsWhileTheFarmIsShown) {
     supply->SetCount(9);
     supply->OnItemChange.Invoke();
     EXPECT_TRUE(supplyLabel->text().ends_with("2")) << "a hidden farm follows nothing";
+}
+
+TEST_F(FarmScreensTest, AClosingFarmIgnoresTheFarmsSignals) {
+    Engine::GameObject* root = Engine::GameObject::Create("Farmland");
+    AddAt<Engine::UISprite>(root, "Blocks/0/Land");
+    auto* level = AddAt<Engine::UILabel>(root, "Blocks/0/Level/Label");
+    root->FindChild("Blocks/0")->AddComponent<FarmlandBlock>();
+    auto* view = root->AddComponent<FarmlandView>();
+    view->services = &views;
+    scene.RunFrame(); // the screen starts and its mediator follows the farm
+    FarmBlockInfo& field = *model.GetBlockInfo(0);
+    field.status = FarmBlockStatus::Empty;
+    field.level = 2;
+    view->IsToClose(true);
+    model.refreshSignal->Dispatch();
+    EXPECT_EQ(level->text(), "") << "a closing farm draws nothing more";
+    view->IsToClose(false);
+    model.refreshSignal->Dispatch();
+    EXPECT_EQ(level->text(), "3");
 }
 
 TEST_F(FarmScreensTest, AnOpenPlantingWindowFollowsTheVipAndTheNewDay) {
@@ -330,6 +381,7 @@ TEST_F(FarmScreensTest, TheLevelUpGainsShowTheBaseInBlueAndTheBonusInGreen) {
 }
 
 TEST_F(FarmScreensTest, AHarvestOfThreeItemsShowsThreeResultsOneSecondApartAtTheField) {
+    auto clock = Engine::Time::UseVirtualClock();
     Engine::GameObject* root = Engine::GameObject::Create("Farmland");
     Engine::GameObject* fields = Engine::GameObject::Create("Blocks", root);
     fields->SetLocalPosition({0, -20, 0});
@@ -337,23 +389,48 @@ TEST_F(FarmScreensTest, AHarvestOfThreeItemsShowsThreeResultsOneSecondApartAtThe
     field->SetLocalPosition({300, 100, 0});
     field->AddComponent<FarmlandBlock>();
     Engine::GameObject::Create("Results", root);
+    // The result template as the screen's window template carries it: the harvest-result
+    // widget with its picture, its text and the clip it goes with.
     Engine::GameObject* resultTemplate = Engine::GameObject::Create("ResultTemplate", root);
+    Engine::GameObject::Create("Icon", resultTemplate)->AddComponent<Engine::UISprite>()->width(36);
     Engine::GameObject::Create("Label", resultTemplate)->AddComponent<Engine::UILabel>();
+    auto* clip = resultTemplate->AddComponent<Engine::Animation>();
+    clip->playAutomatically = false;
+    clip->clips[FarmHarvestResult::kClip] = 1.f;
+    resultTemplate->AddComponent<FarmHarvestResult>();
     resultTemplate->SetActive(false);
     auto* view = root->AddComponent<FarmlandView>();
     view->services = &views;
-    view->StartHarvestResults(4, {std::make_shared<PackedItem>(100), std::make_shared<PackedItem>(7),
-                                  std::make_shared<PackedItem>(3)});
+    scene.RunFrame(); // the screen starts
+    view->StartHarvestResults(
+        4, {std::make_shared<PackedItem>(100, "icon_supply"), std::make_shared<PackedItem>(7, "icon_armory"),
+            std::make_shared<PackedItem>(3, "icon_gold")});
     Engine::GameObject* results = root->FindChild("Results");
-    EXPECT_EQ(view->ResultsShown(), 1u);
-    EXPECT_EQ(results->Children()[0]->LocalPosition().x, 300);
-    EXPECT_EQ(results->Children()[0]->LocalPosition().y, 120);
+    ASSERT_EQ(view->ResultsShown(), 1u);
+    Engine::GameObject* first = results->Children()[0];
+    EXPECT_TRUE(first->ActiveSelf());
+    EXPECT_EQ(first->LocalPosition().x, 300);
+    EXPECT_EQ(first->LocalPosition().y, 120);
+    EXPECT_EQ(first->FindChild("Icon")->GetComponent<Engine::UISprite>()->spriteName, "icon_supply")
+        << "the result shows the harvested item's picture";
+    EXPECT_TRUE(first->GetComponent<Engine::Animation>()->isPlaying());
+    auto play = [&](int quarters) {
+        for (int i = 0; i < quarters; ++i) {
+            clock->Advance(0.25);
+            scene.RunFrame();
+        }
+    };
+    play(2);
+    EXPECT_EQ(view->ResultsShown(), 1u) << "the first still plays its clip";
+    play(3);
+    EXPECT_EQ(view->ResultsShown(), 0u) << "the first went when its clip ended";
+    view->StepHarvestResults(); // the routine's next second
+    ASSERT_EQ(view->ResultsShown(), 1u);
+    EXPECT_EQ(results->Children().back()->FindChild("Icon")->GetComponent<Engine::UISprite>()->spriteName,
+              "icon_armory");
     view->StepHarvestResults();
-    EXPECT_EQ(view->ResultsShown(), 2u);
-    view->StepHarvestResults(); // the first has stayed its two seconds
-    EXPECT_EQ(view->ResultsShown(), 2u);
-    view->StepHarvestResults();
-    view->StepHarvestResults();
+    EXPECT_EQ(view->ResultsShown(), 2u) << "a second apart, before the previous clip has ended";
+    root->SetActive(false); // a screen put away takes its results with it
     EXPECT_EQ(view->ResultsShown(), 0u);
 }
 

@@ -10,7 +10,10 @@
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "tests/core/LogCapture.h"
+#include "ui/framework/MenuTween.h"
 #include "ui/template/TemplateComponents.h"
+#include "ui/template/UiWiring.h"
 #include "ui/template/WindowTemplateBuilder.h"
 
 #include <nlohmann/json.hpp>
@@ -171,6 +174,33 @@ TEST_F(TemplateBuildTest, AGameComponentsFactoryFindsTheWidgetsOfTheNodesBelowIt
     ASSERT_NE(built, nullptr) << error;
     EXPECT_EQ(found, built->GetComponentAt<Engine::UILabel>("Body/Text"));
     EXPECT_NE(found, nullptr);
+}
+
+TEST_F(TemplateBuildTest, AWindowsMenuTweenTakesItsContainersAndPlayFlagsFromTheTemplate) {
+    UiWiring::RegisterTemplateComponents();
+    Core::Testing::LogCapture log;
+    std::string error;
+    GameObject* built = BuildWindowTemplateFromJson(R"({"prefab": "UI/Test/Box", "root": {"name": "Box",
+        "components": [{"type": "UIWidget"}, {"type": "Vek.Module.UI.MenuTween", "tweenType": "TweenPosition1",
+            "panelContainerList": "Frame,.,Missing", "isPlayOpenTween": "false", "isPlayCloseTween": "no"}],
+        "children": [{"name": "Frame", "components": [{"type": "UISprite"}]},
+            {"name": "Replay", "components": [{"type": "UISprite"},
+                {"type": "Vek.Module.UI.UI_PlayTweenForMenu", "widget": "."}]}]}})",
+                                                    &error);
+    ASSERT_NE(built, nullptr) << error;
+    const auto* tween = built->GetComponent<MenuTween>();
+    ASSERT_NE(tween, nullptr);
+    EXPECT_EQ(tween->tweenType, MenuTweenType::TweenPosition1);
+    ASSERT_EQ(tween->panelContainerList.size(), 2u) << "the missing container is left out";
+    EXPECT_EQ(tween->panelContainerList[0].Get(), built->GetComponentAt<Engine::UIWidget>("Frame"));
+    EXPECT_EQ(tween->panelContainerList[1].Get(), built->GetComponent<Engine::UIWidget>());
+    EXPECT_FALSE(tween->isPlayOpenTween);
+    EXPECT_TRUE(tween->isPlayCloseTween) << "a flag that is neither true nor false keeps its default";
+    EXPECT_TRUE(log.Contains("container \"Missing\" has no widget"));
+    EXPECT_TRUE(log.Contains("isPlayCloseTween \"no\" is neither true nor false"));
+    const auto* replay = built->GetComponentAt<UI_PlayTweenForMenu>("Replay");
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(replay->widget.Get(), built->GetComponentAt<Engine::UIWidget>("Replay"));
 }
 
 struct TintedLabel : Engine::CloneableComponent<TintedLabel, Engine::UILabel> {

@@ -23,6 +23,7 @@ RoleBook::RoleBook() {
     roles_["dev"] = Role{10001, "Dev", 0, 12, 500, 20000};
     roles_[kDemoUser] = Role{10002, "DemoLord", 0, 30, 1288, 64000};
     roles_[kDemoUser].lord = 1;
+    roles_[kDemoUser].exp = 46520;
     roles_[kRenameUser] = Role{10003, "Renamer%", 1, 17, 300, 9000};
 }
 

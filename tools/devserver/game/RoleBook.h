@@ -26,6 +26,8 @@ struct Role {
     std::uint32_t faction = 0;
     // The nobility rank (0: none); the demo lord holds the first, so its voice chat is open.
     std::uint32_t lord = 0;
+    // The lord's experience, counted over all levels.
+    std::uint32_t exp = 0;
 };
 
 class RoleBook {

@@ -327,6 +327,7 @@ std::vector<Reply> GameReady(const Role& role, const std::string& user, const st
     info.avatar = inventory.Avatars(user);
     info.facAndSex = role.sex;
     info.level = role.level;
+    info.exp = role.exp;
     info.lord = role.lord;
     info.serverName = serverName;
     info.chatSalt = "salt-" + std::to_string(role.playerId);

@@ -2,8 +2,8 @@
 
 #include "activities/shop/events/WorshipManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::Worship {
 
@@ -14,22 +14,25 @@ std::vector<Engine::GameObject*> ShowGoods(Engine::GameObject* area, const std::
     for (std::size_t i = 0; i < goods.size(); ++i) {
         Engine::GameObject* slot = area->FindChild("item" + std::to_string(i));
         if (!slot) break;
-        const std::optional<WorshipGoods> item = manager.makeGoods(goods[i]);
+        auto* icon = slot->GetComponent<CommonUI::ItemIcon>();
+        std::shared_ptr<CommonUI::Item> item = icon ? manager.makeItem(goods[i]) : nullptr;
         if (!item) continue;
         slot->SetActive(true);
-        if (auto* icon = slot->GetComponent<Engine::UISprite>()) icon->spriteName = item->icon;
-        if (auto* name = slot->GetComponentInChildren<Engine::UILabel>(true)) name->text(item->name);
+        icon->MItem(std::move(item));
         filled.push_back(slot);
     }
     return filled;
 }
 
-std::vector<Engine::UIWidget*> GoodsWidgets(const std::vector<Engine::GameObject*>& slots) {
-    std::vector<Engine::UIWidget*> widgets;
-    for (Engine::GameObject* slot : slots)
-        for (Engine::UIWidget* widget : slot->GetComponentsInChildren<Engine::UIWidget>(true))
-            widgets.push_back(widget);
-    return widgets;
+GoodsLayers GoodsWidgets(const std::vector<Engine::GameObject*>& slots) {
+    GoodsLayers layers;
+    for (Engine::GameObject* slot : slots) {
+        for (Engine::UITexture* image : slot->GetComponentsInChildren<Engine::UITexture>(true))
+            layers.ies.push_back(image);
+        for (Engine::UISprite* sprite : slot->GetComponentsInChildren<Engine::UISprite>(true))
+            layers.ses.push_back(sprite);
+    }
+    return layers;
 }
 
 } // namespace Vek::Module::Worship

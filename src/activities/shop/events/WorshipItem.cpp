@@ -129,8 +129,9 @@ void WorshipItem::setDepth() {
     Engine::GameObject* title = GetGameObject() ? GetGameObject()->FindChild("cardName") : nullptr;
     auto* reference = title ? title->GetComponent<Engine::UIWidget>() : nullptr;
     if (!reference) return;
-    for (Engine::UIWidget* widget : GoodsWidgets(goodsSlots_))
-        widget->depth(reference->depth() + (dynamic_cast<Engine::UILabel*>(widget) ? 3 : 2));
+    const GoodsLayers layers = GoodsWidgets(goodsSlots_);
+    for (Engine::UITexture* image : layers.ies) image->depth(reference->depth() + kImageAbove);
+    for (Engine::UISprite* sprite : layers.ses) sprite->depth(reference->depth() + kSpriteAbove);
 }
 
 std::vector<std::pair<unsigned, float>> WorshipItem::CritSchedule() const {
@@ -170,7 +171,8 @@ void WorshipItem::Flash() {
                                     flashScale_->SetEnabled(false);
                                     flashAlpha_->SetEnabled(false);
                                     flashAlpha_->onFinished.clear();
-                                    flashScale_->from = flashScale_->to = fromPos;
+                                    flashScale_->from = fromPos;
+                                    flashScale_->to = toPos;
                                     flashAlpha_->from = kFlashAlphaFrom;
                                     flashAlpha_->to = kFlashAlphaTo;
                                     panel->SetActive(false);

@@ -25,6 +25,8 @@ public:
     static constexpr int kOpenTipText = 450;
     static constexpr float kRewardDelay = 0.2f, kCritStep = 0.5f;
     static constexpr float kFlashScaleSeconds = 0.2f, kFlashAlphaSeconds = 0.3f;
+    // How far the stone card's goods images and sprites sit above its title.
+    static constexpr int kImageAbove = 3, kSpriteAbove = 2;
 
     WorshipItem() = default;
     WorshipItem(const WorshipItem& other) : CloneableComponent(other) {}

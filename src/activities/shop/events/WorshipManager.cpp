@@ -218,8 +218,8 @@ std::optional<WorshipHero> WorshipManager::createHero(int heroId) {
     return std::nullopt;
 }
 
-std::optional<WorshipGoods> WorshipManager::makeGoods(int itemId) {
-    return ports.makeGoods ? ports.makeGoods(itemId) : std::nullopt;
+std::shared_ptr<CommonUI::Item> WorshipManager::makeItem(int itemId) {
+    return ports.makeItem ? ports.makeItem(itemId) : nullptr;
 }
 
 // ---- server data ----

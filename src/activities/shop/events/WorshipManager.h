@@ -3,7 +3,6 @@
 // update and the worship messages, sends draw and gem-change requests, shows the
 // rewards, and keeps the bubble on home-city structure 11 while free draws are left.
 
-#include "activities/shop/events/WorshipGoods.h"
 #include "activities/shop/events/WorshipModel.h"
 #include "activities/shop/events/WorshipTables.h"
 #include "core/Hook.h"
@@ -41,6 +40,10 @@ class S_Worship_ChangeRes_0x902;
 namespace Vek::Module::Vip {
 class VipService;
 }
+namespace Vek::Module::CommonUI {
+class Item;
+class IHeadHero;
+} // namespace Vek::Module::CommonUI
 namespace Vek::Module::ImperialCity {
 class ImperialCityStructureActivateSignal;
 }
@@ -51,6 +54,8 @@ namespace Vek::Module::Worship {
 struct WorshipHero {
     std::string name;
     std::string cardAsset;
+    // The record a head icon shows.
+    std::shared_ptr<CommonUI::IHeadHero> head;
 };
 
 // What worship asks of the rest of the client. Unset ports do nothing; the hero and
@@ -64,8 +69,8 @@ struct WorshipPorts {
     Core::Hook<void(int structureId, int menuId, std::string icon, int priority)> setStructureBubble{
         "WorshipPorts.setStructureBubble"};
     Core::Hook<std::optional<WorshipHero>(int heroId)> createHero{"WorshipPorts.createHero"};
-    // The item of an id as a goods slot shows it; null for an unknown id.
-    Core::Hook<std::optional<WorshipGoods>(int itemId)> makeGoods{"WorshipPorts.makeGoods"};
+    // The item of an id, from the item factory; null for an id the item table does not know.
+    Core::Hook<std::shared_ptr<CommonUI::Item>(int itemId)> makeItem{"WorshipPorts.makeItem"};
     Core::Hook<void(std::function<void()> call, float seconds)> delay{"WorshipPorts.delay"};
     Core::Hook<void(int menuId)> openMenu{"WorshipPorts.openMenu"};
     Core::Hook<void(int menuId)> closeMenu{"WorshipPorts.closeMenu"};
@@ -128,7 +133,7 @@ public:
     const std::vector<int>& parseWorshipConfig(int id);
     const std::vector<int>& getGoodsId(int heroId);
     std::optional<WorshipHero> createHero(int heroId);
-    std::optional<WorshipGoods> makeGoods(int itemId);
+    std::shared_ptr<CommonUI::Item> makeItem(int itemId);
 
     void OnDailyData(const std::vector<std::uint64_t>& data);
     void OnInfo(const Core::PB::S_Worship_InfoRes_0x900& message);

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "widgets/icons/HeadIcon.h"
 
 namespace Vek::Module::Worship {
 
@@ -33,9 +33,12 @@ void WorshipSelectItem::updateView() {
     if (!m) return;
     Mark(static_cast<std::uint32_t>(heroId_) == m->model().heroId);
     if (const auto hero = m->createHero(heroId_)) {
-        Engine::GameObject* head = GetGameObject()->FindChild("headIcon");
-        if (auto* sprite = head ? head->GetComponent<Engine::UISprite>() : nullptr)
-            sprite->spriteName = hero->cardAsset;
+        // The head's picture stays hidden until the cell has a hero to show.
+        if (auto* head = GetGameObject()->GetComponentAt<CommonUI::HeadIcon>("headIcon")) {
+            head->source(hero->head);
+            if (Engine::GameObject* picture = head->GetGameObject()->FindChild("heroImage"))
+                picture->SetActive(true);
+        }
         Engine::GameObject* name = GetGameObject()->FindChild("heroName");
         if (auto* label = name ? name->GetComponent<Engine::UILabel>() : nullptr) label->text(hero->name);
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "loginview/ViewToggle.h"
+#include "player/account/UserData.h"
 #include "ui/util/ColorUtil.h"
 #include "widgets/icons/ItemIcon.h"
 
@@ -111,8 +112,13 @@ void VIPTopupCell::OnClick(double now) {
     VipService* vip = Service();
     if (!conf_ || !vip || !item_) return;
     const VipPorts& ports = vip->ports;
-    if (conf_->itemId() == VIPModel::VORN_BEW_YAP)
-        return; // the regional web payment is not part of this client
+    if (conf_->itemId() == VIPModel::VORN_BEW_YAP) {
+        if (ports.vornYapWithBew)
+            ports.vornYapWithBew(std::to_string(ports.serverId ? ports.serverId() : 0),
+                                 ports.channelId ? ports.channelId() : std::string(),
+                                 vip->userData ? vip->userData->Account.level : 0);
+        return;
+    }
     if (!(ports.iserotSAveRC && ports.iserotSAveRC())) {
         const Core::ConstVars consts = vip->ConstvarConfigset();
         const VIPModel& model = vip->Model();

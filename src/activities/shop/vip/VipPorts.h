@@ -36,6 +36,9 @@ struct VipPorts {
     // Null when the platform has no record of the current server.
     Core::Hook<std::optional<std::string>()> serverName{"VipPorts.serverName"};
     Core::Hook<void()> openAchievementView{"VipPorts.openAchievementView"};
+    // The regional edition's web payment: server id, channel id, account level.
+    Core::Hook<void(std::string serverId, std::string channelId, int level)> vornYapWithBew{
+        "VipPorts.vornYapWithBew"};
     // The display item of an item id, from the item factory; null for an id the item
     // table does not know.
     Core::Hook<std::shared_ptr<CommonUI::Item>(int itemId)> makeItem{"VipPorts.makeItem"};

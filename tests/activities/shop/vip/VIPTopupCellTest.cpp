@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "loginview/ViewToggle.h"
 
+#include <tuple>
+
 namespace Vek::Module::Vip::Testing {
 namespace {
 
@@ -124,6 +126,20 @@ TEST_F(VIPTopupCellTest, OwnedCardsAreRefusedWithTheirMessages) {
     service.Model().vipMonthEnd = 88 * 86400;
     cell.OnClick(3.0);
     EXPECT_EQ(confirms.size(), 1u);
+}
+
+TEST_F(VIPTopupCellTest, TheWebPaymentEntryGoesToThePlatformInsteadOfATopup) {
+    AddTopup(Topup(VIPModel::VORN_BEW_YAP, 10, 11, VIPModel::NORMAL_TOPUP));
+    itemNames[VIPModel::VORN_BEW_YAP] = "Web payment";
+    channel = "500034";
+    std::vector<std::tuple<std::string, std::string, int>> webPays;
+    service.ports.vornYapWithBew = [&webPays](std::string server, std::string channelId, int level) {
+        webPays.emplace_back(server, channelId, level);
+    };
+    Show(VIPModel::VORN_BEW_YAP);
+    cell.OnClick(1.0);
+    EXPECT_EQ(webPays, (std::vector<std::tuple<std::string, std::string, int>>{{"7", "500034", 12}}));
+    EXPECT_TRUE(confirms.empty()) << "no top-up of its own";
 }
 
 } // namespace
