@@ -14,6 +14,7 @@
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattlePreviewManager.h"
 #include "battle/core/service/QuickBattle.h"
+#include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleUtility.h"
 #include "battle/results/BattleResultPanel.h"
 #include "battle/results/BattleResultView1.h"
@@ -23,6 +24,7 @@
 #include "battle/screen/StopBattle.h"
 #include "battle/view/AvatarAnimation.h"
 #include "battle/view/AvatarDataFile.h"
+#include "battle/view/EffectPlayer.h"
 #include "battle/view/UIAvatar.h"
 #include "battle/view/UIAvatarClipFile.h"
 #include "core/ModuleContext.h"
@@ -173,6 +175,7 @@ void PlugBattleFigures(const std::shared_ptr<Battle::BattleManager>& manager, Co
     AvatarAnimation::hasOptional = optional;
     UIAvatar::hasOptional = optional;
     Module::Battle::BattleCreator::hasOptional = optional;
+    Module::Battle::HeroAI::pauseVisuals = &Module::Battle::EffectPlayer::PauseAllUnder;
 }
 } // namespace
 
@@ -182,6 +185,7 @@ void UnplugBattleFigures() {
     Module::CommonUI::AvatarAnimation::hasOptional = nullptr;
     Module::CommonUI::UIAvatar::hasOptional = nullptr;
     Module::Battle::BattleCreator::hasOptional = nullptr;
+    Module::Battle::HeroAI::pauseVisuals = nullptr;
 }
 
 void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::TimeManager* time,
