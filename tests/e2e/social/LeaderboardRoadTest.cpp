@@ -29,7 +29,9 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
     const std::string shot = kBuild + "/tests/e2e/social/leaderboard.png";
     const std::string panelShot = kBuild + "/tests/e2e/social/other-player.png";
     const std::string gearShot = kBuild + "/tests/e2e/social/other-equipment.png";
+    const std::string temperShot = kBuild + "/tests/e2e/social/other-accessory-temper.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(temperShot);
     std::filesystem::remove(panelShot);
     std::filesystem::remove(gearShot);
     const std::string row = "RnakList/rightList/scroll/grid/Slot1/Row/playerRankCell";
@@ -69,6 +71,12 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
                         "expect-shown OtherEquip/pages/1/container/Row1\n"
                         "click OtherEquip/equipTransform/eqIcons/6\n"
                         "expect-shown OtherEquip/pages/3/propObj\n"
+                        // His ring's battle points count his refining.
+                        "expect-shown OtherEquip/pages/3/battle/battlePoint\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        temperShot +
+                        "\n"
                         "click OtherEquip/tabList/0\n"
                         "expect-shown OtherEquip/pages/2/jewelIcons/2\n"
                         "wait 0.5\n"
@@ -102,7 +110,7 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
                 kinds.push_back(request->type);
             }
     EXPECT_EQ(kinds, (std::vector<std::uint32_t>{1, 76})) << "the summary, then gear, horses and seals";
-    for (const std::string& file : {panelShot, gearShot, shot})
+    for (const std::string& file : {panelShot, gearShot, temperShot, shot})
         EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
 
