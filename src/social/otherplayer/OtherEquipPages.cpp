@@ -12,6 +12,7 @@
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -142,17 +143,17 @@ void OtherAccessoryProp::InitData(const OtherPlayerGear*, const OtherEquipSource
 void OtherAccessoryTemper::InitData(const OtherPlayerGear*, const OtherEquipSource& item) {
     const auto& accessory = item.accessory;
     if (!accessory) return;
-    const bool empty = accessory->attrs.empty();
-    ShowPart("nullLabel", empty);
-    ShowPart("propObj", !empty);
-    // One refine word per slot, two attributes in each, in the accessories' temper colours.
+    auto* ring = dynamic_cast<Inventory::AccessoryItem*>(accessory->item.get());
+    static const std::map<int, std::vector<Inventory::PropPtr>> kNoRefining;
+    const auto& refining = ring ? ring->RefineProps() : kNoRefining;
+    ShowPart("nullLabel", refining.empty());
+    ShowPart("propObj", !refining.empty());
+    // Line k shows the properties of refine key k, in the accessories' temper colours.
     const OtherPlayerServices* services = OtherPlayerServices::current;
     for (int k = 0; k < kLines; ++k) {
-        const auto at = static_cast<std::size_t>(k);
         std::string text;
-        if (at < accessory->attrs.size())
-            for (const Inventory::PropPtr& prop :
-                 Inventory::AccessoryItem::ParseRefine(accessory->attrs[at])) {
+        if (const auto found = refining.find(k); found != refining.end())
+            for (const Inventory::PropPtr& prop : found->second) {
                 const int colour = services && services->temperColour ? services->temperColour(*prop) : 0;
                 text += (text.empty() ? "" : "  ") +
                         Utils::StringUtils::AddColor(prop->Name() + " " + Props::PlusValue(prop->ValueStr()),
@@ -164,6 +165,7 @@ void OtherAccessoryTemper::InitData(const OtherPlayerGear*, const OtherEquipSour
     Image("equipImage", row ? row->fullpic() : std::string());
     Label("equipName",
           row ? Utils::StringUtils::AddColor(row->accessoryName(), row->color()) : accessory->name);
+    if (ring) BattlePoints(ring->BattlePoint());
 }
 
 } // namespace Vek::Module::OtherPlayer

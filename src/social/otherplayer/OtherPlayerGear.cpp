@@ -100,6 +100,11 @@ std::ptrdiff_t OtherPlayerGear::parseAccessory(OtherAccessory& accessory, std::u
             ++i;
         }
     }
+    // The item carries his refining and jewels, so its totals and battle points are his.
+    if (auto* item = dynamic_cast<Inventory::AccessoryItem*>(accessory.item.get())) {
+        item->ApplyAttrs(accessory.attrs);
+        item->JewelDetails(accessory.jewels);
+    }
     return static_cast<std::ptrdiff_t>(i);
 }
 

@@ -29,7 +29,9 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
     const std::string shot = kBuild + "/tests/e2e/social/leaderboard.png";
     const std::string panelShot = kBuild + "/tests/e2e/social/other-player.png";
     const std::string gearShot = kBuild + "/tests/e2e/social/other-equipment.png";
+    const std::string temperShot = kBuild + "/tests/e2e/social/other-accessory-temper.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(temperShot);
     std::filesystem::remove(panelShot);
     std::filesystem::remove(gearShot);
     const std::string row = "RnakList/rightList/scroll/grid/Slot1/Row/playerRankCell";
@@ -69,6 +71,12 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
                         "expect-shown OtherEquip/pages/1/container/Row1\n"
                         "click OtherEquip/equipTransform/eqIcons/6\n"
                         "expect-shown OtherEquip/pages/3/propObj\n"
+                        // His ring's battle points count his refining.
+                        "expect-shown OtherEquip/pages/3/battle/battlePoint\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        temperShot +
+                        "\n"
                         "click OtherEquip/tabList/0\n"
                         "expect-shown OtherEquip/pages/2/jewelIcons/2\n"
                         "wait 0.5\n"
@@ -102,8 +110,70 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
                 kinds.push_back(request->type);
             }
     EXPECT_EQ(kinds, (std::vector<std::uint32_t>{1, 76})) << "the summary, then gear, horses and seals";
-    for (const std::string& file : {panelShot, gearShot, shot})
+    for (const std::string& file : {panelShot, gearShot, temperShot, shot})
         EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
+// The court entry unfolds one button per country and shows the first, Shu's court; the
+// guild entry folds it again and shows the guilds, whose own row opens the member window
+// on the guild's own members and whose other rows ask the server for theirs.
+TEST(LeaderboardRoadTest, TheCourtEntryUnfoldsItsCountriesAndAGuildRowOpensItsMembers) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string courtShot = kBuild + "/tests/e2e/social/leaderboard-court.png";
+    const std::string membersShot = kBuild + "/tests/e2e/social/guild-members.png";
+    std::filesystem::remove(courtShot);
+    std::filesystem::remove(membersShot);
+    const std::string entries = "RnakList/leftList/entries/";
+    const std::string countries = entries + "Entry1/pullDownPanel/panel/";
+    const std::string grid = "RnakList/rightList/scroll/grid/";
+    const std::string members = "RankListFamily/list/grid/";
+    const std::string script = WriteScript("leaderboard-guilds",
+                                           "wait-state 17\n"
+                                           "click Menu95\n"
+                                           "click " +
+                                               entries +
+                                               "Entry1\n"
+                                               "wait 0.5\n"
+                                               "expect-shown " +
+                                               countries + "Item2\nexpect-shown " + entries +
+                                               "Entry1/rollSp\n"
+                                               "screenshot " +
+                                               courtShot + "\nclick " + entries +
+                                               "Entry3\n"
+                                               "wait 0.5\n"
+                                               "expect-gone " +
+                                               countries + "Item0\nexpect-text " + grid +
+                                               "Slot1/Row/playerRankCell/palyerName Iron Banner Lv4\n"
+                                               "click " +
+                                               grid + "Slot1/Row/playerRankCell\nexpect-text " + members +
+                                               "Slot1/Row/familyNameLabel Ardent\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               membersShot +
+                                               "\n"
+                                               "click RankListFamily/closeButton\n"
+                                               "wait 0.5\n"
+                                               "click " +
+                                               grid + "Slot2/Row/playerRankCell\nexpect-shown " + members +
+                                               "Slot0/Row/familyNameLabel\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "leaderboard-guilds");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint32_t> lists;
+    int guildRanks = 0, otherMembers = 0;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode == 0x600)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Leadboard_Req_0x600>(frame.body))
+                lists.push_back(request->type);
+        guildRanks += frame.opcode == 0x602;
+        otherMembers += frame.opcode == 0x48F;
+    }
+    EXPECT_EQ(lists, (std::vector<std::uint32_t>{3, 1})) << "the power list, then Shu's court";
+    EXPECT_GE(guildRanks, 1) << "the guild list is asked for";
+    EXPECT_EQ(otherMembers, 1) << "only another guild's members are asked for";
+    for (const std::string& file : {courtShot, membersShot}) EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
 
 // The panel's seal and horse buttons ask for the player's seals or horses and open the

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "items/accessories/AccessoryItem.h"
 #include "social/otherplayer/OtherEquipIcon.h"
 #include "social/otherplayer/OtherEquipPages.h"
 #include "social/otherplayer/OtherEquipView.h"
@@ -113,6 +114,39 @@ TEST_F(OtherEquipViewTest, WithoutAnAccessoryInTheFirstSlotTheAreaIsGreyedAndAnA
     EXPECT_EQ(view->currentItem(), 0);
     EXPECT_EQ(view->shownPage(), 0);
     EXPECT_FLOAT_EQ(view->GetGameObject()->FindChild("equipTransform")->LocalPosition().y, -10.f);
+}
+
+TEST_F(OtherEquipViewTest, TheTemperingPageShowsTheRingsBattlePointsAndItsRefiningOrNone) {
+    Props::Testing::InstallTestTable();
+    GameObject* page = view->GetGameObject()->FindChild("pages/3");
+    for (const char* part : {"nullLabel", "equipName"})
+        GameObject::Create(part, page)->AddComponent<Engine::UILabel>();
+    GameObject::Create("0", GameObject::Create("propObj", page))->AddComponent<Engine::UILabel>();
+    GameObject* battle = GameObject::Create("battle", page);
+    for (const char* label : {"battlePoint", "battlePointText"})
+        GameObject::Create(label, battle)->AddComponent<Engine::UILabel>();
+    const std::uint64_t refined = kRing | 0b001ull << 51;
+    struct Case {
+        const char* what;
+        std::uint32_t word;
+        bool tempered;
+    };
+    for (const Case& c : {Case{"a zero refine word", 0, false},
+                          Case{"a refine word of HP", Props::PropId::Hp | 40u << 7, true}}) {
+        Show({refined, Pair(c.word, 0)});
+        view->OnClickIcon(6);
+        view->onToggle(1);
+        ASSERT_EQ(view->shownPage(), 3) << c.what;
+        EXPECT_EQ(Shown("pages/3/nullLabel"), !c.tempered) << c.what;
+        EXPECT_EQ(Shown("pages/3/propObj"), c.tempered) << c.what;
+        auto* ring = dynamic_cast<Inventory::AccessoryItem*>(view->IconSource(6).accessory->item.get());
+        ASSERT_TRUE(ring) << c.what;
+        EXPECT_EQ(
+            view->GetGameObject()->GetComponentAt<Engine::UILabel>("pages/3/battle/battlePoint")->text(),
+            std::to_string(ring->BattlePoint()))
+            << c.what;
+        view->onToggle(0);
+    }
 }
 
 TEST_F(OtherEquipViewTest, FourSocketsSitInATwoByTwoBlockWhateverTheyHold) {

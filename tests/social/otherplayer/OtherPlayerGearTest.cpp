@@ -1,5 +1,6 @@
 // Another player's gear stream, horses and seals turned into item records per hero.
 
+#include "items/accessories/AccessoryItem.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSoulItem.h"
@@ -82,6 +83,22 @@ TEST_F(OtherPlayerGearTest, AccessoriesReadTheirRefineWordsOnlyUnderBit51) {
     EXPECT_EQ(group->accessory[1]->jewels, (JewelDetails{0, 0, 3, 4, 0, 0}));
     EXPECT_EQ(group->accessory[1]->attrs, (std::vector<std::uint32_t>{8, 9, 0, 0}));
     EXPECT_TRUE(group->HasAccessory());
+}
+
+TEST_F(OtherPlayerGearTest, AnAccessorysItemCarriesItsRefiningAndJewels) {
+    Props::Testing::InstallTestTable();
+    const std::uint32_t hp = Props::PropId::Hp | 40u << 7, attack = Props::PropId::AtkAdd | 9u << 7;
+    // Two refine words (bits 51 and 52) after one jewel word; a zero half refines nothing.
+    const std::uint64_t head = kRing | std::uint64_t{kRingLevel} << 16 | 0b001ull << 48 | 0b011ull << 51;
+    auto built = Build({head, Pair(5, 6), Pair(hp, 0), Pair(0, attack)});
+    const OtherHeroEquip* group = built->GetHeroEquip(1);
+    ASSERT_TRUE(group && group->accessory[0]);
+    auto* ring = dynamic_cast<Inventory::AccessoryItem*>(group->accessory[0]->item.get());
+    ASSERT_TRUE(ring);
+    std::vector<int> keys;
+    for (const auto& [key, props] : ring->RefineProps()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<int>{0, 3})) << "the refine halves, keyed by their place";
+    EXPECT_EQ(ring->JewelDetails(), (JewelDetails{5, 6, 0, 0, 0, 0})) << "his jewels, not the viewer's";
 }
 
 TEST_F(OtherPlayerGearTest, SignetSetsCountPiecesOfTheTypeAtTheirLevelOrAbove) {
