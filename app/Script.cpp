@@ -8,6 +8,7 @@
 #include "engine/render/UIRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/KeyInput.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
@@ -66,6 +67,7 @@ constexpr Command kCommands[] = {
     {"drag", ScriptStep::Kind::Drag,
      "drag <object path> <dx> <dy>\" (screen pixels) or \"drag <scroll view or drag target path> <upward "
      "distance>"},
+    {"move", ScriptStep::Kind::Move, "move <dx> <dy> (screen pixels)"},
     {"act", ScriptStep::Kind::Act, "act <action> <number>..."},
     {"tech-up", ScriptStep::Kind::Act, "tech-up <technology id>", 1},
     {"ride", ScriptStep::Kind::Act, "ride <hero uid> <horse uid>", 2},
@@ -135,6 +137,11 @@ bool ReadArguments(const Command& command, ScriptStep& step, std::string_view ar
         }
         case ScriptStep::Kind::FingerDrag:
             return false;
+        case ScriptStep::Kind::Move: {
+            const std::string_view first = Word(arguments, rest);
+            return !first.empty() && !rest.empty() && ReadWhole(first, step.dx) && ReadWhole(rest, step.dy) &&
+                   std::isfinite(step.dx) && std::isfinite(step.dy);
+        }
         case ScriptStep::Kind::Key:
             // The back key is the one key the client reads.
             step.path = std::string(arguments);
@@ -382,6 +389,11 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
             if (fingerMoves_ < kFingerDragFrames) return false;
             Engine::UICamera::Release(at);
             fingerMoves_ = -1;
+            return true;
+        }
+        case ScriptStep::Kind::Move: {
+            const Engine::Vector2 at = Engine::PointerInput::position();
+            Engine::PointerInput::Move({at.x + step.dx, at.y + step.dy});
             return true;
         }
         case ScriptStep::Kind::Act: {

@@ -23,6 +23,8 @@
 //   drag <object path> <dx> <dy> press the screen where the object stands, move the finger dx, dy
 //                                pixels over a few frames and lift it (the target pressed there takes it)
 //   drag <object path> <upward>  send the object (or its scroll view) a drag of that many units up
+//   move <dx> <dy>               move the pointer dx, dy screen pixels from where it is (a
+//                                hold begun by press stays down and sees the pointer there)
 //   say <channel> <text>         send the text to chat channel 0 (world), 1 (country) or 2 (guild)
 //                                once the chat login is out
 //   take-mail <id>               take the mail (0: every mail) from the mailbox
@@ -79,6 +81,7 @@ struct ScriptStep {
         Team,
         Drag,
         FingerDrag,
+        Move,
         Key,
         Resize,
         Act
@@ -90,7 +93,7 @@ struct ScriptStep {
     int state = 0;                   // the flow state, the chat channel, the mail, menu or formation id
     std::vector<std::uint32_t> uids; // the team's heroes, an action's numbers, or the screen's size
     double seconds = 0;              // the wait, or the drag's upward distance
-    float dx = 0, dy = 0;            // the finger drag's move in screen pixels
+    float dx = 0, dy = 0;            // the finger drag's or the pointer's move in screen pixels
 };
 
 // Null with `error` ("line 3: ...") set when a line cannot be read.

@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInput.h"
@@ -66,6 +67,8 @@ TEST(ScriptTest, ALineThatCannotBeReadIsNamedByItsNumber) {
         {"drag Map 10 20 30\n", "line 1: expected \"drag <object path> <dx> <dy>"},
         {"drag Map\n", "line 1: expected \"drag <object path> <dx> <dy>"},
         {"resize 1280\n", "line 1: expected \"resize <width> <height>"},
+        {"move 10\n", "line 1: expected \"move <dx> <dy>"},
+        {"move 10 y\n", "line 1: expected \"move <dx> <dy>"},
         {"resize 0 720\n", "line 1: expected \"resize <width> <height>"},
     };
     for (const auto& c : cases) {
@@ -133,6 +136,15 @@ TEST_F(ScriptPlayerTest, AResizeGivesTheScreenItsNewSize) {
     EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Done);
     EXPECT_EQ(Engine::UIRoot::ScreenSize(), (Engine::Vector2{1024.0f, 768.0f}));
     Engine::UIRoot::SetScreenSize(before);
+}
+
+// A hold begun by press sees the pointer wherever the player's finger goes next.
+TEST_F(ScriptPlayerTest, AMoveTakesThePointerThatFarFromWhereItIs) {
+    Engine::PointerInput::Move({100.f, 200.f});
+    ScriptPlayer script = Play("move 30 -50\nmove -10 0\n");
+    EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Done);
+    EXPECT_EQ(Engine::PointerInput::position(), (Engine::Vector2{120.f, 150.f}));
+    Engine::PointerInput::Reset();
 }
 
 TEST_F(ScriptPlayerTest, ClicksAndTypesThroughTheWidgetsOwnEventsOnceTheyAppear) {

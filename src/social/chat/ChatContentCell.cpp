@@ -37,6 +37,13 @@ std::string RankColour(const CommonUI::NobilityConfig* row) {
     return std::string(palette[static_cast<std::size_t>(id)]);
 }
 
+// The voice's length in seconds, written with the length format of the texts.
+std::string VoiceLength(std::int32_t seconds) {
+    const std::string format = Text(ChatContentCell::kVoiceLengthText);
+    if (format.empty()) return std::to_string(seconds);
+    return Utils::StringUtils::Format(format, {seconds}).value_or(std::to_string(seconds));
+}
+
 } // namespace
 
 ChatContentCell::ChatContentCell() = default;
@@ -138,8 +145,7 @@ void ChatContentCell::OnPlayerInfo() {
         text->text(Coloured(lord == kKingLord ? "ffd16e" : "d8d5bb", vo->msg));
     if (auto* time = Label("timeLabel")) time->text(Coloured("d7bd70", vo->timeText));
     if (auto* length = Label("voicetimeLabel"))
-        length->text(vo->audioVO ? Coloured("806949", std::to_string(vo->audioVO->len) + "\"")
-                                 : std::string());
+        length->text(vo->audioVO ? Coloured("806949", VoiceLength(vo->audioVO->len)) : std::string());
     if (auto* flag = GetGameObject()->GetComponentAt<Engine::UISprite>("countryIcon"))
         flag->spriteName = "T_CommonUI_SmallCountryFlag" + std::to_string(sender->faction);
     // Laid out once the labels hold their texts, whose printed widths place the parts.

@@ -37,7 +37,7 @@ public:
     static constexpr int kShortVoiceText = 70;
     // The right layout's head position and the end of the sender's name.
     static constexpr float kRightHeadX = 600.f, kRightNameEnd = 530.f;
-    static constexpr int kSystemTitleText = 92, kWarningTitleText = 93;
+    static constexpr int kSystemTitleText = 92, kWarningTitleText = 93, kVoiceLengthText = 94;
     static constexpr std::uint32_t kRankedLord = 26, kKingLord = 32;
     static constexpr float kTextClickInterval = 0.5f;
     // The other-player panel's source for a request from a chat line.
@@ -57,6 +57,8 @@ public:
     const std::shared_ptr<ChatMsgVO>& Vo() const { return vo; }
     void UpdateView();
     void OnAudioChange(ChatAudioVOState state);
+    // Makes the line's voice entry tell this cell of its changes, once however often asked.
+    void FollowEntry();
     void OnHeadIconClick();
     // `link` is the link target under the touch, empty for none.
     void OnTextLabelClick(const std::string& link);

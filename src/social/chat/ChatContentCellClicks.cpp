@@ -50,6 +50,17 @@ void ChatContentCell::OnTextLabelClick(const std::string& link) {
     if (chat && chat->chatContentClickSignal) chat->chatContentClickSignal->Dispatch(vo->args);
 }
 
+void ChatContentCell::FollowEntry() {
+    if (followsEntry_ || !vo || !vo->audioVO) return;
+    // The entry outlives the cell (the 31st line destroys it): it reaches it only while it is there.
+    vo->audioVO->StateChange.push_back(
+        [shown = Engine::Ref<Engine::GameObject>(GetGameObject())](ChatAudioVOState state) {
+            if (shown)
+                if (auto* cell = shown->GetComponent<ChatContentCell>()) cell->OnAudioChange(state);
+        });
+    followsEntry_ = true;
+}
+
 void ChatContentCell::BubbleTextClick() {
     ChatService* chat = services ? services->chatService.get() : nullptr;
     if (!vo || !vo->audioVO || !chat) return;
@@ -60,15 +71,7 @@ void ChatContentCell::BubbleTextClick() {
                                  std::to_string(entry->data ? entry->data->size() : 0));
     Engine::EngineLog::Write(Engine::LogType::Info,
                              "s->c audio state is :" + std::to_string(static_cast<int>(entry->state())));
-    // One listener per cell: a second click must not make the cell hear each change twice.
-    if (!followsEntry_) {
-        entry->StateChange.push_back(
-            [shown = Engine::Ref<Engine::GameObject>(GetGameObject())](ChatAudioVOState state) {
-                if (shown)
-                    if (auto* cell = shown->GetComponent<ChatContentCell>()) cell->OnAudioChange(state);
-            });
-        followsEntry_ = true;
-    }
+    FollowEntry();
     const ChatAudioVOState state = entry->state();
     if (state == ChatAudioVOState::Loading) return;
     if (state == ChatAudioVOState::Playing || state == ChatAudioVOState::Cancel)

@@ -342,12 +342,7 @@ void ChatPanelView::AutoPlay(const ChatMsgVO& line, ChatContentCell& cell) {
     if (!wifiAutoPlay || own || !voiceInput || !voiceInput->ActiveSelf()) return;
     Engine::EngineLog::Write(Engine::LogType::Info, "wifi auto play is open");
     if (!line.hasAudio() || !line.audioVO) return;
-    // The entry outlives the cell (the 31st line destroys it): it reaches it only while it is there.
-    line.audioVO->StateChange.push_back(
-        [shown = Engine::Ref<Engine::GameObject>(cell.GetGameObject())](ChatAudioVOState state) {
-            if (shown)
-                if (auto* target = shown->GetComponent<ChatContentCell>()) target->OnAudioChange(state);
-        });
+    cell.FollowEntry();
     chat->RequestPlayAudio(line.audioVO);
 }
 

@@ -180,6 +180,9 @@ private:
     ChatContentCell* MakeCell(const std::shared_ptr<ChatMsgVO>& line);
     void HangFromTop();
     bool SendAccessCode(const std::string& text);
+    // While held: away from the button a release cancels, and the overlay says so until
+    // the pointer comes back.
+    void FollowPointer();
     static void Restart(Engine::TweenScale* tween);
     void ShowChild(const char* path, bool shown) const;
     Engine::GameObject* Child(const char* path) const;
@@ -199,6 +202,7 @@ private:
     Engine::ListenerId sentListener_ = 0;
     int _delayTime = -1;
     bool notchAnchored_ = false;
+    bool pointerAway_ = false;
 };
 
 } // namespace Vek::Module::Chat

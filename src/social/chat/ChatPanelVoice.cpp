@@ -85,6 +85,7 @@ void ChatPanelView::OnVoiceButtonPress() {
     nowtime = 0.f;
     TimeisStart = true;
     startPos = Engine::PointerInput::position();
+    pointerAway_ = false;
     ShowChild(kVoiceBgPath, true);
     ShowChild(kVoiceLabelPath, true);
     Restart(SendVoice_Microphone_scale);
@@ -107,11 +108,25 @@ void ChatPanelView::Update() {
         TimeisStart = false;
         return;
     }
+    FollowPointer();
     // The bar only pretends to follow the voice: no level is measured while recording.
     static std::mt19937 random{std::random_device{}()};
     const float r = static_cast<float>(std::uniform_int_distribution<int>(1, 90)(random));
     const float whole = std::ceil(nowtime) - 1.f;
     if (bar) bar->value(nowtime <= kShortestHold ? nowtime - 0.3f : nowtime - (r / 100.f + whole));
+}
+
+void ChatPanelView::FollowPointer() {
+    const Engine::Vector2 at = Engine::PointerInput::position();
+    const bool away = std::hypot(at.x - startPos.x, at.y - startPos.y) > kCancelDistance;
+    if (away == pointerAway_) return;
+    pointerAway_ = away;
+    if (away) {
+        SendVoiceShow();
+        return;
+    }
+    ShowChild(kArrowsPath, false);
+    SetVoiceLabel(kHoldText);
 }
 
 void ChatPanelView::OnVoiceButtonRelase() {

@@ -194,6 +194,30 @@ TEST_F(SocialRoadTest, AHeldTalkButtonRecordsAVoiceLineThatComesBackIntoTheChatW
     EXPECT_GT(std::filesystem::file_size(volume), 0u) << "the hold shows its volume bar";
 }
 
+TEST_F(SocialRoadTest, DraggingAwayFromTheHeldTalkButtonWarnsAndTheReleaseThereSendsNothing) {
+    const std::string shot = FreshShot(kHere + "/voiceaway.png");
+    const ClientRun run = PlayScript("voiceaway",
+                                     "wait-state 17\n"
+                                     "wait 1\n"
+                                     "click MenuBoard/ChatStrip\n"
+                                     "click ChatPanel/ChangeInput\n"
+                                     "press ChatPanel/VoiceInputContainer/VoiceButton\n"
+                                     "wait 0.3\n"
+                                     "expect-gone ChatPanel/SendVoice_BG/SendVoice_Arrows\n"
+                                     "move 0 -300\n"
+                                     "wait 0.6\n"
+                                     "expect-shown ChatPanel/SendVoice_BG/SendVoice_Arrows\n"
+                                     "screenshot " +
+                                         shot +
+                                         "\n"
+                                         "release ChatPanel/VoiceInputContainer/VoiceButton\n"
+                                         "expect-gone ChatPanel/SendVoice_BG\n"
+                                         "wait 1\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.chat.Count(0x8002), 0u) << "a release away from the button cancels";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 TEST_F(SocialRoadTest, TheChatWindowOpensFromTheStripAndShowsTheSentLineComingBack) {
     const auto lord = peers.game.Roles().Find("demo");
     ASSERT_TRUE(lord);

@@ -151,5 +151,15 @@ TEST_F(ChatContentCellClickTest, ARankTitleTakesTheNobilityRowsStepAndColourAndT
     }
 }
 
+TEST_F(ChatContentCellClickTest, TheVoicesLengthIsWrittenWithTheLengthFormatOfTheTexts) {
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, "94;{0} s;;\n");
+    auto line = Line(9, ChatMsgType::Common, 41);
+    line->limitplayer = std::make_shared<CommonUI::CommonPlayer>();
+    line->limitplayer->playerId = 9;
+    ChatContentCell* cell = Cell(line);
+    EXPECT_EQ(cell->GetGameObject()->GetComponentAt<Engine::UILabel>("voicetimeLabel")->text(),
+              "[806949]2 s[-]");
+}
+
 } // namespace
 } // namespace Vek::Module::Chat

@@ -22,6 +22,7 @@
 #include "social/chat/ChatPanelView.h"
 #include "tests/social/ChatFixture.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/text/Localized.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,27 @@ TEST_F(ChatVoiceHoldTest, AHoldSendsOnlyWhenLongEnoughAndReleasedNearItsStart) {
         }
         GameObject::DestroyImmediate(view->GetGameObject());
     }
+}
+
+TEST_F(ChatVoiceHoldTest, DraggingAwayWarnsThatReleasingCancelsUntilThePointerComesBack) {
+    ChatPanelView* view = Open();
+    const auto overlayText = [view] {
+        return view->GetGameObject()->GetComponentAt<Engine::UILabel>(ChatPanelView::kVoiceLabelPath)->text();
+    };
+    const Utils::Localized& texts = Utils::Localized::Instance();
+    Engine::PointerInput::Move({200.f, 300.f});
+    view->OnVoiceButtonPress();
+    Hold(0.2);
+    EXPECT_FALSE(Shown(*view, ChatPanelView::kArrowsPath));
+    EXPECT_EQ(overlayText(), texts.Replace(ChatPanelView::kHoldText));
+    Engine::PointerInput::Move({200.f, 300.f - 130.f});
+    Hold(0.1);
+    EXPECT_TRUE(Shown(*view, ChatPanelView::kArrowsPath));
+    EXPECT_EQ(overlayText(), texts.Replace(ChatPanelView::kMovedAwayText));
+    Engine::PointerInput::Move({200.f, 300.f - 100.f});
+    Hold(0.1);
+    EXPECT_FALSE(Shown(*view, ChatPanelView::kArrowsPath));
+    EXPECT_EQ(overlayText(), texts.Replace(ChatPanelView::kHoldText));
 }
 
 TEST_F(ChatVoiceHoldTest, APlayerWhoMustRegisterHisRealNameIsSentThereInsteadOfRecording) {
@@ -253,6 +275,9 @@ TEST_F(ChatVoiceHoldTest, ANewVoiceLineOfAnotherPlaysByItselfOnlyWithVoiceInputS
         if (c.played) {
             ASSERT_EQ(view->Cells().size(), 1u);
             EXPECT_EQ(line->audioVO->StateChange.size(), 1u) << "the cell follows the entry's states";
+            view->Cells().front()->BubbleTextClick();
+            EXPECT_EQ(line->audioVO->StateChange.size(), 1u)
+                << "a click on the bubble does not follow it twice";
         }
         chat.prefs = nullptr;
         GameObject::DestroyImmediate(view->GetGameObject());
