@@ -1,21 +1,19 @@
 #pragma once
-// Serialisable references from feature data to assets of the asset list, their data
-// twins for the battle data serializer, the wrapper components and the instance pool.
+// Serialisable references from feature data (above all the battle data bundle) to assets
+// of the asset list. A reference names its asset by list name and receives the loaded
+// object once a loader has fetched it; a typed reference tells which class of object it
+// takes. References travel inside their owner's data twin, never as units of their own.
 
 #include "data/AssetInfo.h"
+#include "data/serial/Record.h"
 #include "engine/bundle/Asset.h"
-#include "engine/scene/Component.h"
 
-#include <functional>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace Vek::Engine {
-class AudioClip;
-class GameObject;
-} // namespace Vek::Engine
+namespace Vek::Core {
 
 class IAssetLoader {
 public:
@@ -23,106 +21,59 @@ public:
     virtual void Unload() = 0;
 };
 
-// The class a reference expects of its object.
-enum class AssetClass { Object, SceneObject, AudioClip, Sprite };
-
-class AssetLoader : public IAssetLoader {
+class AssetLoader : public Tools::Obj2Bin::IRecord, public IAssetLoader {
 public:
-    std::string assetGUID;
-    bool alwaysLoad = false;
-    Vek::Engine::AssetPtr alwaysAsset;
-    Vek::Core::AssetSource assetSource = Vek::Core::AssetSource::BundleStreaming;
+    static constexpr std::string_view kTypeName = "Vek.Core.AssetLoader";
 
-    Vek::Engine::AssetPtr asset() const { return alwaysLoad && alwaysAsset ? alwaysAsset : _asset; }
-    void set_asset(Vek::Engine::AssetPtr value) { _asset = std::move(value); }
+    std::string assetGUID; // the asset's list name
+    bool alwaysLoad = false;
+    // An object the authoring tools assigned, used instead of the loaded one while alwaysLoad is set.
+    Engine::AssetPtr alwaysAsset;
+    AssetSource assetSource = AssetSource::BundleStreaming;
+
+    Engine::AssetPtr asset() const { return alwaysLoad && alwaysAsset ? alwaysAsset : _asset; }
+    void SetAsset(Engine::AssetPtr loaded) { _asset = std::move(loaded); }
+    // Loaders never mark a reference loaded, so every load asks for its asset afresh and
+    // a reference never keeps an object from an earlier load; only Unload touches it.
     bool isLoaded() const { return _isLoaded; }
     void Unload() override {
         _isLoaded = false;
         _asset.reset();
     }
-    AssetClass assetType() {
-        if (!typeKnown_) {
-            type_ = AssetType();
-            typeKnown_ = true;
-        }
-        return type_;
+    // The engine class name of the objects the reference takes; empty: any object.
+    virtual std::string_view AssetType() const { return {}; }
+    bool IsOfAssetType(const Engine::Asset& object) const {
+        const std::string_view type = AssetType();
+        return type.empty() || object.TypeName() == type;
     }
 
-protected:
-    virtual AssetClass AssetType() const { return AssetClass::Object; }
+    std::string_view TypeName() const override { return kTypeName; }
+    void Members(std::vector<Tools::Obj2Bin::Member>& out) const override {
+        using Tools::Obj2Bin::NativeValue;
+        out.push_back({"assetGUID", NativeValue(assetGUID)});
+        out.push_back({"alwaysLoad", NativeValue(alwaysLoad)});
+        out.push_back({"assetSource", NativeValue(static_cast<std::int64_t>(assetSource))});
+    }
 
 private:
     bool _isLoaded = false;
-    Vek::Engine::AssetPtr _asset;
-    AssetClass type_ = AssetClass::Object;
-    bool typeKnown_ = false;
+    Engine::AssetPtr _asset;
 };
 
+// A scene-object template: in this client the avatar record (sprite-sheet actions) that
+// a visual effect's scene object plays.
 class SceneObjectLoader : public AssetLoader {
-protected:
-    AssetClass AssetType() const override { return AssetClass::SceneObject; }
+public:
+    static constexpr std::string_view kTypeName = "Vek.Core.SceneObjectLoader";
+    std::string_view TypeName() const override { return kTypeName; }
+    std::string_view AssetType() const override { return "AvatarData"; }
 };
+
 class AudioClipLoader : public AssetLoader {
-protected:
-    AssetClass AssetType() const override { return AssetClass::AudioClip; }
-};
-class SpriteLoader : public AssetLoader {
-protected:
-    AssetClass AssetType() const override { return AssetClass::Sprite; }
-};
-
-// Data twins stored by the battle data serializer: (1) assetGUID, (2) alwaysLoad, (3) assetSource.
-template <class Live>
-class AssetLoaderTwin {
 public:
-    std::string assetGUID;
-    bool alwaysLoad = false;
-    Vek::Core::AssetSource assetSource = Vek::Core::AssetSource::Resource;
-
-    virtual ~AssetLoaderTwin() = default;
-    virtual void WriteToObject(Live& live) const {
-        live.assetGUID = assetGUID;
-        live.alwaysLoad = alwaysLoad;
-        live.assetSource = assetSource;
-    }
-    virtual void ReadFromObject(const Live& live) {
-        assetGUID = live.assetGUID;
-        alwaysLoad = live.alwaysLoad;
-        assetSource = live.assetSource;
-    }
-    // References are stored by value inside their owner, never as shared objects.
-    virtual int GetID() const { return 0; }
+    static constexpr std::string_view kTypeName = "Vek.Core.AudioClipLoader";
+    std::string_view TypeName() const override { return kTypeName; }
+    std::string_view AssetType() const override { return "AudioClip"; }
 };
 
-class SceneObjectLoader_ final : public AssetLoaderTwin<SceneObjectLoader> {};
-class AudioClipLoader_ final : public AssetLoaderTwin<AudioClipLoader> {};
-
-// A bundle's main object that stands for another template.
-class SceneObjectWrapper final : public Vek::Engine::Component {
-public:
-    Vek::Engine::GameObject* template_ = nullptr;
-};
-
-// A bundle's main object that stands for a clip.
-class AudioWrapper final : public Vek::Engine::Component {
-public:
-    std::shared_ptr<Vek::Engine::AudioClip> clip;
-};
-
-// Reuses instances of one template; the last returned is handed out first.
-class GoPool {
-public:
-    using Action = std::function<void(Vek::Engine::GameObject*)>;
-    GoPool(Vek::Engine::GameObject* templateObject, Action OnInstantiate = {}, Action OnDispose = {});
-
-    Vek::Engine::GameObject* GetGO();
-    void DisposeGO(Vek::Engine::GameObject* go);
-    std::size_t Count() const { return goPool.size(); }
-
-    Vek::Engine::GameObject* template_;
-    Action OnInstantiate;
-    Action OnDispose;
-
-private:
-    std::vector<Vek::Engine::GameObject*> goPool;
-};
+} // namespace Vek::Core

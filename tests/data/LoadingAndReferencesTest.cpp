@@ -1,4 +1,5 @@
 #include "data/AssetReferences.h"
+#include "data/GoPool.h"
 #include "data/MainLoading.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/Application.h"
@@ -179,11 +180,10 @@ TEST(MainLoading, BackgroundCoversTheView) {
 TEST(AssetLoader, AlwaysAssetWinsOnlyWhenSet) {
     auto stored = std::make_shared<Engine::TextAsset>("stored", "");
     auto authored = std::make_shared<Engine::TextAsset>("authored", "");
-    SceneObjectLoader reference;
+    Core::SceneObjectLoader reference;
     EXPECT_EQ(reference.assetSource, Core::AssetSource::BundleStreaming);
-    EXPECT_EQ(reference.assetType(), AssetClass::SceneObject);
     reference.alwaysLoad = true;
-    reference.set_asset(stored);
+    reference.SetAsset(stored);
     EXPECT_EQ(reference.asset(), stored) << "no authored object: the stored one";
     reference.alwaysAsset = authored;
     EXPECT_EQ(reference.asset(), authored);
@@ -192,20 +192,6 @@ TEST(AssetLoader, AlwaysAssetWinsOnlyWhenSet) {
     reference.Unload();
     EXPECT_FALSE(reference.asset());
     EXPECT_FALSE(reference.isLoaded());
-
-    AudioClipLoader_ twin;
-    twin.assetGUID = "audio_Hero_1051";
-    twin.alwaysLoad = true;
-    twin.assetSource = Core::AssetSource::BundleRemote;
-    AudioClipLoader live;
-    twin.WriteToObject(live);
-    EXPECT_EQ(live.assetGUID, "audio_Hero_1051");
-    EXPECT_EQ(live.assetSource, Core::AssetSource::BundleRemote);
-    AudioClipLoader_ back;
-    back.ReadFromObject(live);
-    EXPECT_TRUE(back.alwaysLoad);
-    EXPECT_EQ(back.GetID(), 0);
-    EXPECT_EQ(live.assetType(), AssetClass::AudioClip);
 }
 
 TEST(GoPool, ReusesReturnedInstancesLastFirst) {
@@ -214,7 +200,7 @@ TEST(GoPool, ReusesReturnedInstancesLastFirst) {
     auto scene = std::make_unique<Engine::Scene>();
     Engine::GameObject* templateObject = Engine::GameObject::Create("Bullet");
     int made = 0, disposed = 0;
-    GoPool pool(
+    Core::GoPool pool(
         templateObject, [&](Engine::GameObject*) { ++made; }, [&](Engine::GameObject*) { ++disposed; });
     auto* a = pool.GetGO();
     auto* b = pool.GetGO();

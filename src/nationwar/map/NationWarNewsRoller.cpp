@@ -21,8 +21,8 @@ void NationWarNewsRoller::Start() {
     Engine::GameObject* huge = self->FindChild("itemHuge");
     for (Engine::GameObject* itemTemplate : {item, huge})
         if (itemTemplate) itemTemplate->SetActive(false);
-    itemPool_ = std::make_unique<GoPool>(item, adopt);
-    itemHugePool_ = std::make_unique<GoPool>(huge, adopt);
+    itemPool_ = std::make_unique<Core::GoPool>(item, adopt);
+    itemHugePool_ = std::make_unique<Core::GoPool>(huge, adopt);
     MView::Start();
 }
 
@@ -51,7 +51,7 @@ void NationWarNewsRoller::Take() {
     const NationWarNews news = queue->front();
     queue->pop_front();
     const bool huge = news.type == kHugeNews;
-    GoPool* pool = huge ? itemHugePool_.get() : itemPool_.get();
+    Core::GoPool* pool = huge ? itemHugePool_.get() : itemPool_.get();
     Engine::GameObject* item = pool ? pool->GetGO() : nullptr;
     if (!item) return;
     if (huge) {

@@ -5,7 +5,7 @@
 // "label"); shown items come from a pool of each kind and go back to it. Nothing is shown
 // while the city battle model is not set.
 
-#include "data/AssetReferences.h"
+#include "data/GoPool.h"
 #include "ui/framework/MView.h"
 
 #include <deque>
@@ -45,11 +45,11 @@ protected:
 private:
     struct Shown {
         Engine::GameObject* item;
-        GoPool* pool;
+        Core::GoPool* pool;
         float left;
     };
     void Take();
-    std::unique_ptr<GoPool> itemPool_, itemHugePool_;
+    std::unique_ptr<Core::GoPool> itemPool_, itemHugePool_;
     std::vector<Shown> shown_;
 };
 

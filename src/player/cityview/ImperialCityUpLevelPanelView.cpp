@@ -151,6 +151,10 @@ void ImperialCityUpLevelPanelView::Show(Engine::GameObject* part, bool shown) {
     if (part) part->SetActive(shown);
 }
 
+std::string ImperialCityUpLevelPanelView::Framed(const std::string& label, const std::string& value) {
+    return "[D7BD70]" + label + "[-][E88D21]" + value + "[-]";
+}
+
 void ImperialCityUpLevelPanelView::Text(Engine::UILabel* label, const std::string& text) {
     if (label) label->text(text);
 }
@@ -204,6 +208,8 @@ void ImperialCityUpLevelPanelView::UpdateView() {
                                    std::to_string(structureId_));
         return;
     }
+    // Build times, speed-up prices and the gold window all come from the VIP level's row.
+    if (!service.currentVip || !service.currentVip()) return;
     const std::string& name = vo_->infoConfig->name();
     ShowPicture();
     ShowGoldWindow();
@@ -233,8 +239,8 @@ void ImperialCityUpLevelPanelView::UpdateView() {
     Text(upLevelInfoLabel_,
          services->Text(kUpLevelText) + std::to_string(vo_->ms->level + 1) + levelWord + name);
     Text(upLevelTimeLabel_,
-         services->Text(kTimeText) +
-             Utils::TimeToString::ToDHMS(layout_ == Layout::SpeedUp ? vo_->ms->buildTm : buildTime));
+         Framed(services->Text(kTimeText),
+                Utils::TimeToString::ToDHMS(layout_ == Layout::SpeedUp ? vo_->ms->buildTm : buildTime)));
     if (locked) {
         Text(currencyLabel_, "");
         const std::string required = std::to_string(next->openLevel());
@@ -247,22 +253,22 @@ void ImperialCityUpLevelPanelView::UpdateView() {
     Text(warningLabel_, "");
     if (layout_ == Layout::SpeedUp) {
         ShowCurrencyIcon(kGoldItem);
-        Text(currencyLabel_,
-             services->Text(kSpeedUpText) + std::to_string(service.GetSpeedUpTotalPrice(structureId_)));
+        Text(currencyLabel_, Framed(services->Text(kSpeedUpText),
+                                    std::to_string(service.GetSpeedUpTotalPrice(structureId_))));
         // The countdown follows the record while the panel shows it.
         vo_->OnBuildSecond.push_back({[this](std::uint32_t left) { updateTime(left); }, this});
     } else {
         ShowCurrencyIcon(next->upLevelItemId());
         Text(currencyLabel_,
-             services->Text(kCostText) + Utils::StringUtils::NumToString(next->upLevelItemCount()));
+             Framed(services->Text(kCostText), Utils::StringUtils::NumToString(next->upLevelItemCount())));
     }
 }
 
 void ImperialCityUpLevelPanelView::updateTime(std::uint32_t left) {
-    Text(upLevelTimeLabel_, services->Text(kTimeText) + Utils::TimeToString::ToDHMS(left));
+    Text(upLevelTimeLabel_, Framed(services->Text(kTimeText), Utils::TimeToString::ToDHMS(left)));
     if (services->service)
-        Text(currencyLabel_, services->Text(kSpeedUpText) +
-                                 std::to_string(services->service->GetSpeedUpTotalPrice(structureId_)));
+        Text(currencyLabel_, Framed(services->Text(kSpeedUpText),
+                                    std::to_string(services->service->GetSpeedUpTotalPrice(structureId_))));
 }
 
 void ImperialCityUpLevelPanelView::ShowPicture() {

@@ -121,6 +121,8 @@ private:
     void Unlisten();
     static void Show(Engine::GameObject* part, bool shown);
     void Text(Engine::UILabel* label, const std::string& text);
+    // A line's label and its value in the panel's two colours.
+    static std::string Framed(const std::string& label, const std::string& value);
     void Release();
     void ShowPicture();
     void PlaceLines(const LinePlaces& places);

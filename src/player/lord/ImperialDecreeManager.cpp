@@ -31,11 +31,15 @@ void ImperialDecreeManager::OpenImperialDecree(int feature, int step, int factio
         Core::Debugger::LogError("ImperialDecreeManager: no window manager; the decree window stays closed");
         return;
     }
+    menus->OpenMenu(kDecreeMenu, WindowParameters(feature, step, faction));
+}
+
+UI::Parameters ImperialDecreeManager::WindowParameters(int feature, int step, int faction) {
     auto parameters = std::make_shared<std::vector<std::any>>();
     parameters->push_back(Decrees(feature, step, faction));
     parameters->push_back(Engine::Vector3{0.f, 0.f, 0.f});
-    parameters->push_back(step);
-    menus->OpenMenu(kDecreeMenu, parameters);
+    parameters->push_back(std::to_string(step));
+    return parameters;
 }
 
 void RegisterLordTables(Core::ConfigManager& manager) { manager.Register<Core::PB::ImperialDecreeConfig>(); }

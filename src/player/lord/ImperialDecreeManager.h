@@ -5,7 +5,9 @@
 
 #include "core/Hook.h"
 #include "data/config/ConfigRow.h"
+#include "nationwar/tasks/INationWarIDQuest.h"
 #include "proto/ImperialDecreeConfig.h"
+#include "ui/framework/MenuChangeVO.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,16 +27,8 @@ class MenuManager;
 
 namespace Vek::Module::LordInfo {
 
-// What the decree window reads of an entry.
-class INationWarIDQuest {
-public:
-    virtual ~INationWarIDQuest() = default;
-    virtual std::string name() const = 0;
-    virtual std::string describes() const = 0;
-    virtual std::string iconAssets() const = 0;
-};
-
-class ImperialDecreeVO final : public INationWarIDQuest {
+// One decree as the decree window reads its entries.
+class ImperialDecreeVO final : public NationWar::INationWarIDQuest {
 public:
     // Copies the texts: the window may outlive a reload of the table.
     static constexpr const char* kDefaultIcon = "Quest_Icon_1";
@@ -50,7 +44,8 @@ private:
     std::string name_, dec_, icon_;
 };
 
-using DecreeList = std::vector<std::shared_ptr<INationWarIDQuest>>;
+// The decree window's list of entries.
+using DecreeList = std::vector<std::shared_ptr<const NationWar::INationWarIDQuest>>;
 
 class ImperialDecreeManager {
 public:
@@ -62,6 +57,9 @@ public:
 
     // The rows of the feature step that the faction sees, in table order.
     static DecreeList Decrees(int feature, int step, int faction);
+    // The decree window's three parameters: the entries, the point it starts from and the
+    // step, whose text names the window's title picture.
+    static UI::Parameters WindowParameters(int feature, int step, int faction);
     static void OpenImperialDecree(int feature, int step, int faction);
 };
 

@@ -15,13 +15,57 @@
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 
+#include <utility>
+
 namespace Vek::Module::LordInfo {
 namespace {
 
-bool Kept(unsigned char byte) {
-    // Bytes of characters above code 127 belong to letters of other scripts here.
-    return byte >= 0x80 || (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
-           (byte >= 'A' && byte <= 'Z');
+// Blocks of code points above 127 that hold no letters or digits: punctuation, symbols,
+// spaces, marks of emphasis and pictures. A name keeps letters and digits of any script.
+struct Block {
+    char32_t first, last;
+};
+constexpr Block kNoLetters[] = {
+    {0x80, 0xBF},       // Latin-1 controls, punctuation and signs
+    {0xD7, 0xD7},       // multiplication sign
+    {0xF7, 0xF7},       // division sign
+    {0x2000, 0x2BFF},   // general punctuation, symbols, arrows, shapes
+    {0x3000, 0x3004},   // ideographic space and punctuation
+    {0x3008, 0x3020},   // brackets and marks
+    {0x3030, 0x3030},   // wavy dash
+    {0xE000, 0xF8FF},   // private use
+    {0xFE00, 0xFE6F},   // variation selectors, small and vertical forms
+    {0xFEFF, 0xFEFF},   // zero width no-break space
+    {0xFF00, 0xFF0F},   // full-width punctuation
+    {0xFF1A, 0xFF20},   // full-width punctuation
+    {0xFF3B, 0xFF40},   // full-width punctuation
+    {0xFF5B, 0xFF65},   // full-width punctuation
+    {0xFFE0, 0xFFFF},   // full-width signs and specials
+    {0x1F000, 0x1FFFF}, // pictures and emoji
+};
+
+bool LetterOrDigit(char32_t code) {
+    if (code < 0x80)
+        return (code >= '0' && code <= '9') || (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+    for (const Block& block : kNoLetters)
+        if (code >= block.first && code <= block.last) return false;
+    return true;
+}
+
+// The next character of UTF-8 text and its length in bytes; a broken sequence is one
+// byte long and answers 0xFFFD, which no name keeps.
+std::pair<char32_t, std::size_t> NextCharacter(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t length = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || length > text.size()) return {0xFFFD, 1};
+    char32_t code = lead & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return {0xFFFD, 1};
+        code = code << 6 | (next & 0x3F);
+    }
+    return {code, length};
 }
 
 using Utils::Text;
@@ -35,8 +79,11 @@ RenameView::~RenameView() = default;
 
 std::string RenameView::Filter(std::string_view text, int limit) {
     std::string kept;
-    for (const char c : text)
-        if (Kept(static_cast<unsigned char>(c))) kept += c;
+    while (!text.empty()) {
+        const auto [code, length] = NextCharacter(text);
+        if (LetterOrDigit(code)) kept += text.substr(0, length);
+        text.remove_prefix(length);
+    }
     return Utils::StringUtils::ExtractByte(kept, limit);
 }
 

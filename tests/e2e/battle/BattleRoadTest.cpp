@@ -95,6 +95,9 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
     EXPECT_EQ(run.output.find("without a carrying buff"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Failed to Load Battle audio"), std::string::npos)
         << "the battle sounds arrived";
+    // Every reference the walk handed out took the object that arrived for it.
+    EXPECT_NE(run.output.find("LoadAsset "), std::string::npos) << "the walk ran";
+    EXPECT_EQ(run.output.find("; not used"), std::string::npos) << run.output;
     // The type keeps replays: the server got this battle's replay, of the demo bundle's version.
     const std::vector<SavedReplay> replays = peers.game.Battles().Replays();
     ASSERT_EQ(replays.size(), 1u) << run.output;

@@ -198,5 +198,25 @@ TEST_F(ScriptWindowRoadTest, TheHeroFightPagesTurnByTheirButtonsAndByADrag) {
     for (const std::string& shot : {first, second, dragged}) EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The decree button: the script asks for the library's first-step decrees, and the decree
+// scroll lists the one every faction sees and names its title picture by the step.
+TEST_F(ScriptWindowRoadTest, TheDecreeButtonShowsTheDecreesOfTheStepInTheDecreeScroll) {
+    const std::string shot = FreshShot(kHere + "/decree.png");
+    const std::vector<std::string> lines = {
+        "expect-text LibraryTravel_prefab_LUA/DecreeButton/Label 圣旨",
+        "click LibraryTravel_prefab_LUA/DecreeButton",
+        "expect-text NationWarID/cell0/taskName Decree of the Capital",
+        "expect-text NationWarID/cell0/describe The capital opens its gates to every lord.",
+        "expect-gone NationWarID/cell1",
+        "wait 0.5",
+        "screenshot " + shot,
+    };
+    std::string script = kToScriptWindowFound;
+    for (const std::string& line : lines) script += line + "\n";
+    const ClientRun run = PlayScript("decree", script, " --log-level info");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -46,6 +46,7 @@
 #include "startup/AppSignals.h"
 #include "ui/framework/GuideHooks.h"
 #include "ui/framework/MenuConfig.h"
+#include "ui/text/TimeToString.h"
 #include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/UIImage.h"
 
@@ -1146,10 +1147,34 @@ TEST(ImperialCityUpLevelPanel, ThePanelShowsThePictureTheCostsCurrencyAndPlacesT
     EXPECT_EQ(root->GetComponentAt<Engine::UISprite>("CurrencyIcon")->spriteName, "T_CommonUI_MoneyIcon12")
         << "iron, the item of currency slot 12";
     EXPECT_FALSE(root->FindChild("GoldWindow")->ActiveSelf());
+    // The cost and the build time stand in the label's colour, their values in the value's.
+    EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("Cost")->text(),
+              "[D7BD70]" + views.Text(ImperialCityUpLevelPanelView::kCostText) + "[-][E88D21]40[-]");
+    EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("UpLevelTime")->text(),
+              "[D7BD70]" + views.Text(ImperialCityUpLevelPanelView::kTimeText) + "[-][E88D21]" +
+                  Utils::TimeToString::ToDHMS(Level(1, 2).upLevelTime()) + "[-]");
     const auto at = [root](const char* path) { return root->FindChild(path)->LocalPosition(); };
     EXPECT_EQ(at("UpLevelInfo").y, ImperialCityUpLevelPanelView::kPlainPlaces.upLevelLine.y);
     EXPECT_EQ(at("UpLevelTime").x, ImperialCityUpLevelPanelView::kPlainPlaces.timeLine.x);
     EXPECT_EQ(at("TimeIcon").y, ImperialCityUpLevelPanelView::kPlainPlaces.timeIcon.y);
+}
+
+TEST(ImperialCityUpLevelPanel, WithoutTheVipLevelsRowThePanelShowsNothing) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    CityFixture city;
+    city.Start(Bundle()
+                   .Table("manor", RowList<InfoConfig>(Info(0, 0, 1), Info(3, 1, 1)))
+                   .Table("manor_structure", RowList<LevelConfig>(Level(0, 1), Level(1, 1), Level(1, 2))));
+    city.List(2, Structure(0, 1), Structure(3, 1));
+    city.service->currentVip = [] { return static_cast<const Core::PB::VipConfig*>(nullptr); };
+    CityViewServices views;
+    views.service = city.service.get();
+    views.userData = city.user;
+    ImperialCityUpLevelPanelView* panel = MakeUpLevelPanel(views);
+    panel->SetParameters(std::make_shared<std::vector<std::any>>(1, std::any(std::int32_t{3})));
+    EXPECT_EQ(panel->CurrentLayout(), ImperialCityUpLevelPanelView::Layout::None);
+    EXPECT_EQ(panel->GetGameObject()->GetComponentAt<Engine::UILabel>("Cost")->text(), "");
 }
 
 TEST(ImperialCityUpLevelPanel, AGoldStructuresWindowBarCountsTheElapsedTimeEverySecond) {

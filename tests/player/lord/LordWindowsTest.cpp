@@ -17,12 +17,15 @@
 #include "data/Preferences.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "login/HarmonyCheck.h"
+#include "nationwar/taskview/NationWarID.h"
 #include "player/account/UserData.h"
 #include "proto/C_Player_Rename_0x2E.h"
 #include "proto/S_Player_Rename_0x2E.h"
@@ -113,7 +116,12 @@ TEST_F(LordWindowsTest, TheRenameInputKeepsLettersAndDigitsWithinTheLordsWidth) 
          {Case{"ab_c d!", "abcd"}, Case{"abcdefghij", "abcdefghij"}, Case{"abcdefghijk", "abcdefghij"},
           Case{"\u738b\u738b\u738b\u738b\u738b", "\u738b\u738b\u738b\u738b\u738b"},
           Case{"\u738b\u738b\u738b\u738b\u738b\u738b", "\u738b\u738b\u738b\u738b\u738b"},
-          Case{"a\u738b\u738b\u738b\u738b\u738b", "a\u738b\u738b\u738b\u738b"}}) {
+          Case{"a\u738b\u738b\u738b\u738b\u738b", "a\u738b\u738b\u738b\u738b"},
+          // Punctuation, spaces and pictures of other scripts go as ASCII's do.
+          Case{"\u738b\uff01\u3000\u3002\u00e9\u2605\U0001F600\uff11", "\u738b\u00e9\uff11"},
+          Case{"a\xff\xc3"
+               "b",
+               "ab"}}) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(RenameView::Filter(c.typed, RenameView::kLordLimit), c.kept);
     }
@@ -463,7 +471,8 @@ TEST(ImperialDecreeTest, AFactionRowShowsOnlyToItsFactionAndARowWithoutIconGetsT
     std::ofstream(folder / "decree.json") << R"({"row": "Vek.Module.ImperialDecreeConfig", "rows": [
         {"moduleId": 1, "step": 1, "id": 1, "faction": -1, "name": "All", "iconAssets": "Icon_A"},
         {"moduleId": 1, "step": 1, "id": 2, "faction": 2, "name": "West"},
-        {"moduleId": 1, "step": 2, "id": 3, "faction": -1, "name": "Later"}]})";
+        {"moduleId": 1, "step": 2, "id": 3, "faction": -1, "name": "Decree of Harvest",
+         "dec": "Every field yields twice."}]})";
     std::vector<Core::RowClassInfo> classes(LordTableRowClasses().begin(), LordTableRowClasses().end());
     Tools::Content::ContentCompiler compiler(classes);
     const Core::PB::Bytes bytes = compiler.CompileBundle({folder / "decree.json"});
@@ -483,6 +492,18 @@ TEST(ImperialDecreeTest, AFactionRowShowsOnlyToItsFactionAndARowWithoutIconGetsT
     ASSERT_EQ(east.size(), 1u);
     EXPECT_EQ(east[0]->name(), "All");
     EXPECT_TRUE(ImperialDecreeManager::Decrees(3, 1, 1).empty());
+    // The decree window takes the entries, and names its title picture by the step.
+    Engine::Scene scene;
+    scene.MakeActive();
+    auto* window = Engine::GameObject::Create("NationWarID")->AddComponent<NationWar::NationWarID>();
+    Engine::GameObject::Create("img", window->GetGameObject())->AddComponent<Engine::UISprite>();
+    window->SetParameters(ImperialDecreeManager::WindowParameters(1, 2, 1));
+    ASSERT_EQ(window->vos().size(), 1u);
+    EXPECT_EQ(window->vos()[0]->name(), "Decree of Harvest");
+    EXPECT_EQ(window->vos()[0]->describes(), "Every field yields twice.");
+    EXPECT_EQ(window->layeStr(), "2");
+    EXPECT_EQ(window->GetGameObject()->GetComponentAt<Engine::UISprite>("img")->spriteName,
+              "N_Icon_ID_Text2");
     ImperialDecreeManager::configManager = nullptr;
 }
 

@@ -63,6 +63,7 @@
 #include "items/seals/SealTableRows.h"
 #include "lua/LuaFileSources.h"
 #include "nationwar/tables/NationWarTables.h"
+#include "player/city/CityTableCsv.h"
 #include "player/city/CityTableRows.h"
 #include "player/farm/FarmTables.h"
 #include "player/lord/ImperialDecreeManager.h"
@@ -205,6 +206,10 @@ constexpr Tools::Content::TextTableReader kTextReaders[] = {
     {Core::ConfigRow<Core::PB::MenuConfig>::fullName, &Module::UI::MenuRowsFromText},
     {"Vek.Module.Harmony.HarmonyNodeItem", &Module::Harmony::HarmonyRowsFromWordList},
     {Core::ConfigRow<Core::PB::VipConfig>::fullName, &Module::Vip::VipRowsFromCsvText},
+    {Core::ConfigRow<Core::PB::ImperialCityStructureInfoConfig>::fullName,
+     &Module::ImperialCity::InfoRowsFromCsvText},
+    {Core::ConfigRow<Core::PB::ImperialCityStructureLevelConfig>::fullName,
+     &Module::ImperialCity::LevelRowsFromCsvText},
 };
 
 void CompileWindows(const fs::path& folder, const std::vector<fs::path>& sources) {

@@ -44,14 +44,14 @@ class FxData : public EffectData {
 public:
     VEK_BATTLE_RECORD(FxData)
     VEK_EFFECT_KIND(Fx)
-    GameObjectLoader assetLoader;
+    Core::SceneObjectLoader assetLoader;
     EffectSpace space = EffectSpace::World;
     EffectPosition position = EffectPosition::FOOT;
     EffectRotation rotation{};
     Engine::Vector3 positionOffset;
     EffectSpace positionOffsetSpace = EffectSpace::World;
     bool isBreakOrDieClearEffect = false;
-    AudioClipLoader audioGUIDLoader;
+    Core::AudioClipLoader audioGUIDLoader;
 };
 
 // A damage definition: the figure the damage formula makes of the dealer's and the

@@ -1,17 +1,14 @@
 #pragma once
-// Small values that records embed: asset loaders, board geometry, effect entries,
+// Small values that records embed: avatar loaders, board geometry, effect entries,
 // target overrides, float modifiers and the like. They travel inside their owner's
 // twin as nested twins and never become units of their own.
 
 #include "battle/core/data/BattleEnums.h"
 #include "battle/core/data/BattleRecord.h"
+#include "data/AssetReferences.h"
 
 #include <memory>
 #include <string>
-
-namespace Vek::Engine {
-class Asset;
-}
 
 namespace Vek::Module::Battle {
 
@@ -21,55 +18,13 @@ class CalculateData;
 class AOEData;
 class AvatarData;
 
-// Where a record's asset comes from and, once loaded, the asset itself.
-class AssetLoader : public BattleRecord {
-public:
-    std::string assetGUID; // the asset's list name
-    bool alwaysLoad = false;
-    int assetSource = 2; // bundle streaming
-    // An asset the record keeps itself, used instead of loading while alwaysLoad is set.
-    std::shared_ptr<Engine::Asset> alwaysAsset;
-    bool isLoaded = false;
-
-    std::shared_ptr<Engine::Asset> asset() const { return alwaysLoad && alwaysAsset ? alwaysAsset : asset_; }
-    // Stores the asset only; whether it counts as loaded is the loader's business.
-    void SetAsset(std::shared_ptr<Engine::Asset> loaded) { asset_ = std::move(loaded); }
-    void Unload() {
-        isLoaded = false;
-        asset_.reset();
-    }
-    // Whether a loaded object is of the class this reference expects (any object for the
-    // plain reference).
-    virtual bool IsOfAssetType(const Engine::Asset& object) const;
-    // The class expected, for log lines.
-    virtual const char* AssetTypeName() const { return "Object"; }
-
-private:
-    std::shared_ptr<Engine::Asset> asset_;
-};
-
 // The avatar a unit shows.
-class AvatarDataLoader : public AssetLoader {
+class AvatarDataLoader : public Core::AssetLoader {
 public:
     VEK_BATTLE_RECORD(AvatarDataLoader)
     // The loaded asset when it is an avatar record.
     std::shared_ptr<AvatarData> avatarData() const;
-    bool IsOfAssetType(const Engine::Asset& object) const override;
-    const char* AssetTypeName() const override { return "AvatarData"; }
-};
-// A sound clip.
-class AudioClipLoader : public AssetLoader {
-public:
-    VEK_BATTLE_RECORD(AudioClipLoader)
-    bool IsOfAssetType(const Engine::Asset& object) const override;
-    const char* AssetTypeName() const override { return "AudioClip"; }
-};
-// A scene-object template: in the battle, the avatar record an effect plays.
-class GameObjectLoader : public AssetLoader {
-public:
-    VEK_BATTLE_RECORD(GameObjectLoader)
-    bool IsOfAssetType(const Engine::Asset& object) const override;
-    const char* AssetTypeName() const override { return "AvatarData"; }
+    std::string_view AssetType() const override { return "AvatarData"; }
 };
 
 // A ray of board cells: its first cell, direction (BoardRotation) and the number of

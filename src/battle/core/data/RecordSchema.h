@@ -64,7 +64,7 @@ const RecordSchema* FindSchema(std::string_view typeName);
 Obj2Bin::IRecord* ResolveUnit(std::int32_t id, Obj2Bin::UnitList& units);
 
 template <class T>
-concept RecordClass = std::derived_from<T, BattleRecord>;
+concept RecordClass = std::derived_from<T, Obj2Bin::IRecord>;
 
 template <class R>
 class SchemaBuilder {

@@ -36,7 +36,6 @@
 #include "proto/FloatModifier_.h"
 #include "proto/FormationData_.h"
 #include "proto/FxData_.h"
-#include "proto/GameObjectLoader_.h"
 #include "proto/HealData_.h"
 #include "proto/HealShieldData_.h"
 #include "proto/HeroData_.h"
@@ -61,6 +60,7 @@
 #include "proto/ReplaceEffectData_.h"
 #include "proto/ReviveData_.h"
 #include "proto/Row_.h"
+#include "proto/SceneObjectLoader_.h"
 #include "proto/ShieldData_.h"
 #include "proto/SkillData_.h"
 #include "proto/SoldierData_.h"
@@ -143,7 +143,9 @@ SchemaBuilder<R>& FxFields(SchemaBuilder<R>& b) {
 
 template <class R>
 SchemaBuilder<R>& LoaderFields(SchemaBuilder<R>& b) {
-    return b.F(1, &AssetLoader::assetGUID).F(2, &AssetLoader::alwaysLoad).F(3, &AssetLoader::assetSource);
+    return b.F(1, &Core::AssetLoader::assetGUID)
+        .F(2, &Core::AssetLoader::alwaysLoad)
+        .F(3, &Core::AssetLoader::assetSource);
 }
 
 template <class R, class Twin>
@@ -161,11 +163,11 @@ std::vector<RecordSchema> BuildSchemas() {
         add(LoaderFields(b));
     }
     {
-        auto b = S<AudioClipLoader, PB::AudioClipLoader_>();
+        auto b = S<Core::AudioClipLoader, PB::AudioClipLoader_>();
         add(LoaderFields(b));
     }
     {
-        auto b = S<GameObjectLoader, PB::GameObjectLoader_>();
+        auto b = S<Core::SceneObjectLoader, PB::SceneObjectLoader_>();
         add(LoaderFields(b));
     }
     add(S<BoardRay, PB::BoardRay_>()

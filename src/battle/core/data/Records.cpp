@@ -4,7 +4,6 @@
 #include "battle/core/data/PartialReporter.h"
 #include "battle/core/data/UnitRecords.h"
 #include "core/Debugger.h"
-#include "engine/audio/AudioClip.h"
 
 #include <cmath>
 
@@ -12,20 +11,6 @@ namespace Vek::Module::Battle {
 
 std::shared_ptr<AvatarData> AvatarDataLoader::avatarData() const {
     return std::dynamic_pointer_cast<AvatarData>(asset());
-}
-
-bool AssetLoader::IsOfAssetType(const Engine::Asset&) const { return true; }
-
-bool AvatarDataLoader::IsOfAssetType(const Engine::Asset& object) const {
-    return dynamic_cast<const AvatarData*>(&object) != nullptr;
-}
-
-bool AudioClipLoader::IsOfAssetType(const Engine::Asset& object) const {
-    return dynamic_cast<const Engine::AudioClip*>(&object) != nullptr;
-}
-
-bool GameObjectLoader::IsOfAssetType(const Engine::Asset& object) const {
-    return dynamic_cast<const AvatarData*>(&object) != nullptr;
 }
 
 std::unique_ptr<FormationData> FormationData::Clone() const { return std::make_unique<FormationData>(*this); }

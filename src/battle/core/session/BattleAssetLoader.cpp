@@ -14,7 +14,7 @@
 
 namespace Vek::Module::Battle {
 
-std::vector<AssetLoader*> BattleAssetLoader::loadedAssets;
+std::vector<Core::IAssetLoader*> BattleAssetLoader::loadedAssets;
 std::set<const void*> BattleAssetLoader::loadedCache;
 std::set<std::string> BattleAssetLoader::loadedHeroCache;
 
@@ -38,7 +38,7 @@ bool BattleAssetLoader::LoadHeroCheck(const void* record, bool isLegend) {
 namespace {
 
 // The hero table names a hero's avatars; a hero the table gives no name keeps its record's own.
-const std::string& TableName(const std::string& configured, const AssetLoader& loader) {
+const std::string& TableName(const std::string& configured, const Core::AssetLoader& loader) {
     return configured.empty() ? loader.assetGUID : configured;
 }
 
@@ -102,7 +102,7 @@ void BattleAssetLoader::LoadHeroData(const HeroData* hero, Cells& cells, const H
         // The legend form's own avatar comes with the optional asset pack.
         if (!LoadHeroCheck(hero, true)) return;
         LoadUnitData(hero, cells, true, false);
-        AssetLoader& legend = const_cast<HeroData*>(hero)->assetLoaderEx;
+        Core::AssetLoader& legend = const_cast<HeroData*>(hero)->assetLoaderEx;
         LoadHeroAsset(legend, cells, true, TableName(info->config.heroLegendAssetName, legend));
         return;
     }
@@ -115,27 +115,26 @@ void BattleAssetLoader::LoadHeroData(const HeroData* hero, Cells& cells, const H
 namespace {
 
 // The reference takes the object only when it is of the class the reference expects.
-void Fill(AssetLoader& target, const std::string& name, Engine::AssetPtr asset) {
+void Fill(Core::AssetLoader& target, const std::string& name, Engine::AssetPtr asset) {
     if (!target.IsOfAssetType(*asset)) {
         Core::Debugger::LogWarning("Asset " + name + " is a " + std::string(asset->TypeName()) + ", not a " +
-                                   target.AssetTypeName() + "; not used");
+                                   std::string(target.AssetType()) + "; not used");
         return;
     }
     target.SetAsset(std::move(asset));
-    target.isLoaded = true;
 }
 
 } // namespace
 
-void BattleAssetLoader::LoadHeroAsset(AssetLoader& loader, Cells& cells, bool force,
+void BattleAssetLoader::LoadHeroAsset(Core::AssetLoader& loader, Cells& cells, bool force,
                                       const std::string& name) {
     if (name.empty()) {
         Core::Debugger::LogWarning("Null Asset GUID");
         return;
     }
-    if (!loader.isLoaded || force) {
+    if (!loader.isLoaded() || force) {
         Core::Debugger::Log("LoadHeroAsset " + loader.assetGUID + " " + name);
-        AssetLoader* target = &loader;
+        Core::AssetLoader* target = &loader;
         cells.push_back({.name = name, .cb = [target, name](const std::string&, Engine::AssetPtr asset) {
                              if (!asset) {
                                  Core::Debugger::LogWarning("Missing " + name + " ");
@@ -288,14 +287,14 @@ void BattleAssetLoader::LoadSoldierData(const SoldierData* soldier, Cells& cells
     LoadAsset(record->assetEnemeyLoader, cells, force);
 }
 
-void BattleAssetLoader::LoadAsset(AssetLoader& loader, Cells& cells, bool force) {
+void BattleAssetLoader::LoadAsset(Core::AssetLoader& loader, Cells& cells, bool force) {
     if (loader.assetGUID.empty()) {
         Core::Debugger::LogWarning("Null Asset GUID");
         return;
     }
-    if (!loader.isLoaded || force) {
+    if (!loader.isLoaded() || force) {
         Core::Debugger::Log("LoadAsset " + loader.assetGUID + " " + loader.assetGUID);
-        AssetLoader* target = &loader;
+        Core::AssetLoader* target = &loader;
         cells.push_back(
             {.name = loader.assetGUID, .cb = [target](const std::string& name, Engine::AssetPtr asset) {
                  if (asset) Fill(*target, name, std::move(asset));
@@ -330,7 +329,7 @@ void BattleAssetLoader::LoadBattleAudio(Cells& cells) {
 }
 
 void BattleAssetLoader::UnloadAllAssets() {
-    for (AssetLoader* loader : loadedAssets) loader->Unload();
+    for (Core::IAssetLoader* loader : loadedAssets) loader->Unload();
     loadedAssets.clear();
 }
 

@@ -14,9 +14,13 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Core {
+class AssetLoader;
+class IAssetLoader;
+} // namespace Vek::Core
+
 namespace Vek::Module::Battle {
 
-class AssetLoader;
 class EffectData;
 class EffectEntry;
 class FxData;
@@ -40,7 +44,7 @@ public:
     using Cells = std::vector<Core::AssetCell>;
     using HeroInfos = std::vector<std::shared_ptr<HeroInfo>>;
 
-    static std::vector<AssetLoader*> loadedAssets;
+    static std::vector<Core::IAssetLoader*> loadedAssets;
     static std::set<const void*> loadedCache;
     // The hero records walked in this load, by record and form ("_L" marks the legend form).
     static std::set<std::string> loadedHeroCache;
@@ -61,7 +65,7 @@ public:
     // level choose; each form of a record once per load.
     static void LoadHeroData(const HeroData* hero, Cells& cells, const HeroInfo* info, bool hasOptional);
     // A cell for the loader's asset under the given name.
-    static void LoadHeroAsset(AssetLoader& loader, Cells& cells, bool force, const std::string& name);
+    static void LoadHeroAsset(Core::AssetLoader& loader, Cells& cells, bool force, const std::string& name);
     // A new soldier of a hero with a minion card shows the card's avatar on both sides.
     static void LoadSoldierData(const SoldierData* soldier, Cells& cells, bool force, const HeroInfo* hero,
                                 bool isNewSoldier);
@@ -83,9 +87,10 @@ public:
     static void LoadEffectEntries(const std::vector<std::shared_ptr<EffectEntry>>& entries, Cells& cells,
                                   bool force);
     static void LoadOptionalData(const OptionalData* optional, Cells& cells, bool force);
-    // A cell for the loader's asset unless it already has it (or force); a loader without a
-    // list name adds nothing and is not kept for unloading.
-    static void LoadAsset(AssetLoader& loader, Cells& cells, bool force);
+    // A cell for the loader's asset unless the loader counts as loaded (or force); no loader
+    // ever does, so every load asks afresh. A loader without a list name adds nothing and
+    // is not kept for unloading.
+    static void LoadAsset(Core::AssetLoader& loader, Cells& cells, bool force);
     static void LoadBattleMap(const std::string& name, Cells& cells,
                               std::function<void(Engine::AssetPtr map)> onMap);
     // Asks for the battle sounds unless they are current; they outlive battles until dropped.

@@ -203,7 +203,7 @@ void BattleUtility::AddHeroCell(HeroAI* hero) {
     if (BattleScreen* screen = quxo()) screen->AddHeroCell(hero);
 }
 
-void BattleUtility::PlayAudio(const AudioClipLoader& loader) {
+void BattleUtility::PlayAudio(const Core::AudioClipLoader& loader) {
     if (loader.assetGUID.empty() || !_bundleAudioData) return;
     if (auto clip = _bundleAudioData->GetAudioClip(loader.assetGUID))
         playOneShot(std::move(clip), kBattleSoundVolume);

@@ -20,9 +20,12 @@ struct Vector2;
 struct Vector3;
 } // namespace Vek::Engine
 
+namespace Vek::Core {
+class AudioClipLoader;
+}
+
 namespace Vek::Module::Battle {
 
-class AudioClipLoader;
 class BattleModel;
 class BattleScreen;
 class BattleTime;
@@ -90,7 +93,7 @@ public:
     static void AddHeroCell(HeroAI* hero);
     // Plays once, at the battle's sound volume, the clip of the battle sounds whose id the
     // loader holds; nothing for an empty id, a missing clip or without the sounds.
-    static void PlayAudio(const AudioClipLoader& loader);
+    static void PlayAudio(const Core::AudioClipLoader& loader);
     // Plays the sound of the key so that it never overlaps another such sound.
     static void PlayKeyAudio(const std::string& key);
     static constexpr float kBattleSoundVolume = 0.7f;

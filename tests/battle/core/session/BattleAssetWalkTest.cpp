@@ -180,18 +180,19 @@ TEST(BattleAssetWalkTest, AReferenceTakesOnlyAnObjectOfItsOwnClass) {
     const auto avatar = std::make_shared<AvatarData>("avatar");
     const std::shared_ptr<Engine::AudioClip> clip = Engine::AudioClip::Create("clip", 8, 1, 8000);
     const auto text = std::make_shared<Engine::TextAsset>("text", "{}");
+    Core::AssetLoader anyLoader;
     AvatarDataLoader avatarLoader;
-    GameObjectLoader effectLoader;
-    AudioClipLoader soundLoader;
+    Core::SceneObjectLoader effectLoader;
+    Core::AudioClipLoader soundLoader;
     struct Case {
-        AssetLoader* loader;
+        Core::AssetLoader* loader;
         Engine::AssetPtr object;
         bool taken;
     };
     const Case cases[] = {
         {&avatarLoader, avatar, true}, {&avatarLoader, text, false}, {&avatarLoader, clip, false},
         {&effectLoader, avatar, true}, {&effectLoader, text, false}, {&soundLoader, clip, true},
-        {&soundLoader, avatar, false},
+        {&soundLoader, avatar, false}, {&anyLoader, text, true},
     };
     for (const Case& c : cases) {
         Core::Testing::LogCapture log;
@@ -201,11 +202,33 @@ TEST(BattleAssetWalkTest, AReferenceTakesOnlyAnObjectOfItsOwnClass) {
         ASSERT_EQ(cells.size(), 1u);
         cells[0].cb("asset", c.object);
         SCOPED_TRACE(std::string(c.loader->TypeName()) + " given a " + std::string(c.object->TypeName()));
-        EXPECT_EQ(c.loader->isLoaded, c.taken);
         EXPECT_EQ(c.loader->asset(), c.taken ? c.object : nullptr);
         EXPECT_EQ(log.Count("not used"), c.taken ? 0 : 1) << "a refused object is named in the log";
         BattleAssetLoader::UnloadAllAssets();
     }
+}
+
+TEST(BattleAssetWalkTest, AReferenceFilledByOneLoadIsAskedForAgainByTheNext) {
+    FxData fx;
+    fx.assetLoader.assetGUID = "fx_arrow";
+    const auto earlier = std::make_shared<AvatarData>("fx_arrow");
+    BattleAssetLoader::LoadBegin();
+    BattleAssetLoader::Cells first;
+    BattleAssetLoader::LoadFxData(&fx, first, false);
+    ASSERT_EQ(first.size(), 1u);
+    first[0].cb("fx_arrow", earlier);
+    ASSERT_EQ(fx.assetLoader.asset(), earlier);
+
+    // The earlier object may belong to a bundle closed since; the next load asks again.
+    BattleAssetLoader::LoadBegin();
+    BattleAssetLoader::Cells next;
+    BattleAssetLoader::LoadFxData(&fx, next, false);
+    ASSERT_EQ(next.size(), 1u) << "a filled reference is not skipped without force";
+    const auto fresh = std::make_shared<AvatarData>("fx_arrow");
+    next[0].cb("fx_arrow", fresh);
+    EXPECT_EQ(fx.assetLoader.asset(), fresh);
+    BattleAssetLoader::UnloadAllAssets();
+    EXPECT_EQ(fx.assetLoader.asset(), nullptr);
 }
 
 } // namespace

@@ -139,7 +139,7 @@ TEST_F(BattleContextTest, SoundsComeFromTheBattleSoundsOnceAndKeyedSoundsWithout
         played.push_back(clip->Name() + "@" + std::to_string(volume));
     };
     BattleUtility::playConflictAudio = [&](const std::string& key) { played.push_back("key:" + key); };
-    AudioClipLoader hit;
+    Core::AudioClipLoader hit;
     hit.assetGUID = "hit";
     BattleUtility::PlayAudio(hit);
     EXPECT_TRUE(played.empty()) << "no battle sounds loaded";
@@ -147,10 +147,10 @@ TEST_F(BattleContextTest, SoundsComeFromTheBattleSoundsOnceAndKeyedSoundsWithout
     auto sounds = std::make_shared<BundleAudioData>();
     sounds->audioDatas = {{Engine::AudioClip::Create("hit", 800, 1, 8000), "hit"}};
     BattleUtility::InitializeBundleAudioData(sounds);
-    AudioClipLoader none;
-    AudioClipLoader missing;
+    Core::AudioClipLoader none;
+    Core::AudioClipLoader missing;
     missing.assetGUID = "miss";
-    for (const AudioClipLoader* loader : {&hit, &none, &missing}) BattleUtility::PlayAudio(*loader);
+    for (const Core::AudioClipLoader* loader : {&hit, &none, &missing}) BattleUtility::PlayAudio(*loader);
     BattleUtility::PlayKeyAudio("");
     BattleUtility::PlayKeyAudio("talk_1");
     EXPECT_EQ(played, (std::vector<std::string>{"hit@" + std::to_string(0.7f), "key:talk_1"}));

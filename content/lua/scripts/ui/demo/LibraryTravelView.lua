@@ -6,7 +6,9 @@
 -- Its jewel button opens the jewel picker on the jewels from level 4 in its place, and
 -- the chosen jewel's uid comes back once, to the log. Its story button opens the story
 -- map's squad editor, which takes the squad the script's storyHerosSignalCallBack offers.
--- Its hero-fight button opens the hero-fight window with its page carousel.
+-- Its hero-fight button opens the hero-fight window with its page carousel. Its decree
+-- button shows the decrees of the library's first step (feature 1, step 1) that every
+-- faction sees.
 -- The finds are also listed by name from the items the client makes for them, and the
 -- first one pops up in the farm's harvest pop-up, played by a clip the script loads. The
 -- title writes with the template's own typeface, the finds with the client's default one.
@@ -26,6 +28,7 @@ local kJewelPicker = 117
 local kJewelLevel = 4
 local kStoryFormation = 871
 local kHeroFight = 1256
+local kDecreeFeature, kDecreeStep, kEveryFaction = 1, 1, -1
 
 local function find(path) return GameObject.FindChild(View.object, path) end
 
@@ -75,6 +78,10 @@ function View.Init()
     LuaWindow.AddClick(View.window, find('StoryButton'), function() VekHostAPI.OpenMenu(kStoryFormation) end)
     UILabel.SetText(find('HeroFightButton/Label'), VekHostAPI.LangReplace(1256))
     LuaWindow.AddClick(View.window, find('HeroFightButton'), function() VekHostAPI.OpenMenu(kHeroFight) end)
+    UILabel.SetText(find('DecreeButton/Label'), VekHostAPI.LangReplace(1261))
+    LuaWindow.AddClick(View.window, find('DecreeButton'), function()
+        VekHostAPI.OpenImperialDecree(kDecreeFeature, kDecreeStep, kEveryFaction)
+    end)
     UILabel.SetText(find('ReplayButton/Label'), VekHostAPI.LangReplace(17501))
     LuaWindow.AddClick(View.window, find('ReplayButton'), function()
         local request = pb.encode('Vek.Core.PB.C_HeroFight_OpenReplay_0x1027', {replayId = kDemoReplay})
