@@ -4,6 +4,7 @@
 
 #include "GameTextData.h"
 
+#include "data/config/ConfigManager.h"
 #include "data/config/DataConfigRows.h"
 #include "items/core/ItemTableRows.h"
 #include "nationwar/tables/BfieldTables.h"

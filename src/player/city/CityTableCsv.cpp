@@ -111,17 +111,11 @@ bool MissesCells(const std::vector<std::string>& cells, const char* table,
 template <class Row>
 std::vector<Core::PB::Bytes> RowsFromText(std::string_view text, std::vector<std::string>& problems) {
     std::vector<Core::PB::Bytes> rows;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line.front() == '#') continue;
-        const std::vector<std::string> cells = UI::SplitCsvLine(line);
-        if (cells.empty() || Trimmed(cells[0]).empty() || !Read<std::int32_t>(cells[0])) continue;
+    UI::ForEachCsvLine(text, [&](const std::vector<std::string>& cells, int) {
+        if (cells.empty() || Trimmed(cells[0]).empty() || !Read<std::int32_t>(cells[0])) return;
         Row row;
         if (ParseCsv(row, cells, problems)) rows.push_back(Core::PB::Encode(row));
-    }
+    });
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #include "player/farmview/FarmlandMediator.h"
 
 #include "engine/inject/FollowSignal.h"
+#include "engine/scene/GameObject.h"
 #include "player/farm/FarmlandModel.h"
 #include "player/farmview/FarmViewServices.h"
 #include "player/farmview/FarmlandBlock.h"

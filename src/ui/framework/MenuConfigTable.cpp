@@ -32,14 +32,7 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
 std::unique_ptr<MenuConfigTable> MenuConfigTable::ParseCsvText(std::string_view text,
                                                                std::vector<std::string>* problems) {
     auto table = std::make_unique<MenuConfigTable>();
-    int lineNumber = 0;
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ++lineNumber;
-        if (line.empty() || line == "\r" || line.front() == '#') continue;
-        std::vector<std::string> cells = SplitCsvLine(line);
+    ForEachCsvLine(text, [&](const std::vector<std::string>& cells, int lineNumber) {
         std::int32_t id = 0;
         const std::string& first = cells[0];
         auto [ptr, ec] = std::from_chars(first.data(), first.data() + first.size(), id);
@@ -47,7 +40,7 @@ std::unique_ptr<MenuConfigTable> MenuConfigTable::ParseCsvText(std::string_view 
             if (problems && lineNumber > 1)
                 problems->push_back("menu table line " + std::to_string(lineNumber) +
                                     " has no menu id: " + first);
-            continue;
+            return;
         }
         MenuConfig row;
         row.ParseCsv(cells, problems);
@@ -55,7 +48,7 @@ std::unique_ptr<MenuConfigTable> MenuConfigTable::ParseCsvText(std::string_view 
             problems->push_back("menu table line " + std::to_string(lineNumber) + " repeats menu " +
                                 std::to_string(row.menuId));
         table->Add(std::move(row));
-    }
+    });
     return table;
 }
 

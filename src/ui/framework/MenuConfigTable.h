@@ -45,4 +45,20 @@ private:
 // Cells of one CSV line.
 std::vector<std::string> SplitCsvLine(std::string_view line);
 
+// Hands `each` the cells and the number (from 1) of every line of a CSV text that is
+// neither empty nor a comment ('#'); a line's '\r' ending is dropped first.
+template <class Each>
+void ForEachCsvLine(std::string_view text, Each&& each) {
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+        each(SplitCsvLine(line), lineNumber);
+    }
+}
+
 } // namespace Vek::Module::UI

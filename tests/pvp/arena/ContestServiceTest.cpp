@@ -14,6 +14,7 @@
 #include "proto/S_Contest_Rank_0x415.h"
 #include "proto/S_Contest_Reports_0x414.h"
 #include "pvp/arena/ContestService.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
 

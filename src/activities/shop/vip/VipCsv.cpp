@@ -120,19 +120,13 @@ void ParseCsv(VipConfig& row, const std::vector<std::string>& cells, std::vector
 
 std::vector<Core::PB::Bytes> VipRowsFromCsvText(std::string_view text, std::vector<std::string>& problems) {
     std::vector<Core::PB::Bytes> rows;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line.front() == '#') continue;
-        const std::vector<std::string> cells = UI::SplitCsvLine(line);
+    UI::ForEachCsvLine(text, [&](const std::vector<std::string>& cells, int) {
         int level = 0;
-        if (cells.empty() || cells[0].empty() || !ReadInt(cells[0], level)) continue;
+        if (cells.empty() || cells[0].empty() || !ReadInt(cells[0], level)) return;
         VipConfig row;
         ParseCsv(row, cells, problems);
         rows.push_back(Core::PB::Encode(row));
-    }
+    });
     return rows;
 }
 
