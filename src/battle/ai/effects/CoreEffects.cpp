@@ -1,7 +1,9 @@
 #include "battle/ai/effects/CoreEffects.h"
 
+#include "battle/ai/effects/EffectUtils.h"
 #include "battle/ai/effects/FxEffect.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/units/BattleString.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/HitVO.h"
@@ -29,6 +31,10 @@ void AntiHealEffect::Launch(const AntiHealData&, const ShieldParam& param) {
     started.caster = param.caster;
     started.target = param.target;
     started.buff = param.buff;
+    if (EffectUtils::Traces())
+        EffectUtils::Trace(param.caster, param.target,
+                           "AntiHeal Caster:" + BattleString::AIName(param.caster) +
+                               " Target:" + BattleString::AIName(param.target));
     started.beforeDamage_.On(param.target->BeforeDamage, [](HitVO* hit) {
         if (hit->damageVO.damageType == DamageKind::HEAL) hit->damageVO.value = 0.0;
     });

@@ -15,6 +15,7 @@
 #include "battle/ai/effects/StateEffects.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/units/BattleString.h"
 #include "battle/core/units/BuffStack.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleTime.h"
@@ -504,7 +505,7 @@ std::vector<UnitAI*> EffectUtils::GetRandomUnits(const std::vector<UnitAI*>& all
         if (BattleUtility::battleTime) ++BattleUtility::battleTime->randomIndex;
         kept.erase(kept.begin() + index);
     }
-    if (DevTools::DebugBattle::ComposesLog(Engine::Application::IsDevelopmentBuild())) {
+    if (Traces()) {
         std::string line = "select  targets  ";
         for (const UnitAI* unit : kept) line += "    " + unit->GetGameObject()->Name();
         DevTools::DebugBattle::Log(line);
@@ -524,6 +525,15 @@ void EffectUtils::ReSearchAoeTargets(const UnitAI* caster, AOEArchor, const AOED
     std::vector<UnitAI*> targets;
     EnemeyRandom(*caster, aoeParam, targets);
     hit.allTargets = std::move(targets);
+}
+
+bool EffectUtils::Traces() {
+    return DevTools::DebugBattle::ComposesLog(Engine::Application::IsDevelopmentBuild());
+}
+
+void EffectUtils::Trace(const UnitAI* caster, const UnitAI* target, const std::string& operation) {
+    static const HitVO kNoHit;
+    DevTools::DebugBattle::Log(BattleString::BattleLogicVauleString(caster, target, kNoHit, operation));
 }
 
 } // namespace Vek::Module::Battle

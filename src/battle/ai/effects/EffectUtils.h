@@ -7,6 +7,7 @@
 
 #include "battle/core/data/BattleEnums.h"
 
+#include <string>
 #include <vector>
 
 namespace Vek::Module::Battle {
@@ -57,6 +58,11 @@ public:
                                    int aoeParam, HitVO& hit);
     // Whether the caster keeps the cast cool-down of records of this kind.
     static bool IsCasterExist(EffectKind kind);
+
+    // Whether effects write battle trace lines: a development build with the battle log on.
+    static bool Traces();
+    // An effect's trace line, followed by the state of its caster and target.
+    static void Trace(const UnitAI* caster, const UnitAI* target, const std::string& operation);
 };
 
 } // namespace Vek::Module::Battle

@@ -5,6 +5,7 @@
 #include "battle/ai/effects/EffectUtils.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/units/BattleString.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/DigestSink.h"
@@ -117,6 +118,10 @@ bool ShieldEffect::Start(const ShieldParam& param) {
     target = param.target;
     buff = param.buff;
     target->ShieldFactor(&shieldPoint_);
+    if (EffectUtils::Traces())
+        EffectUtils::Trace(caster, target,
+                           BattleString::ShieldString(caster, target, data.shieldCalc, shieldPoint_,
+                                                      std::string(data.Name())));
     beforeDamage_.On(target->BeforeDamage, [this](HitVO* hit) { HandleBeforeDamage(*hit); });
     purge_.On(target->OnShieldPurge, [this] { PurgeShield(); });
     if (buff != nullptr) removal_.On(buff->OnRemove, [this] { HandleOnRemove(); });
@@ -296,6 +301,11 @@ bool HealShieldEffect::Start(const ShieldParam& param, HitVO& hit) {
     skillHitVO.damageVO.attackType = data.healData->attackType;
     HealEffect::CalculateHeal(skillHitVO.damageVO, *data.healData, *param.caster->heroProp,
                               *param.target->heroProp);
+    if (EffectUtils::Traces())
+        EffectUtils::Trace(
+            param.caster, target,
+            BattleString::HealShieldString(param.caster, target, skillHitVO.damageVO.attackType,
+                                           skillHitVO.damageVO.value, std::string(data.Name())));
     return true;
 }
 

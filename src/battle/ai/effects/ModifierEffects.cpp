@@ -182,7 +182,10 @@ double StatusOf(const UnitAI& unit, HeroStatus status) {
 } // namespace
 
 double GetValue(const Operand& operand, const UnitAI* caster, const UnitAI* target) {
-    const UnitAI* owner = operand.owner == PropOwner::Caster ? caster : target;
+    // An owner that is neither the caster nor the target has no values.
+    const UnitAI* owner = operand.owner == PropOwner::Caster   ? caster
+                          : operand.owner == PropOwner::Target ? target
+                                                               : nullptr;
     switch (operand.type) {
         case OperandType::HeroProp: {
             const HeroAI* hero = owner != nullptr ? owner->AsHero() : nullptr;

@@ -3,11 +3,13 @@
 #include "battle/ai/effects/FxEffect.h"
 
 #include "battle/ai/effects/ChangeText.h"
+#include "battle/ai/effects/EffectUtils.h"
 
 #include "battle/ai/effects/ModifierEffects.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/units/BattleString.h"
 #include "battle/core/units/BuffStack.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleUtility.h"
@@ -154,6 +156,10 @@ void PropertyEffect::Start(HitVO& hit, HeroAI* caster, HeroAI* on) {
             break;
     }
     applied_ = true;
+    if (EffectUtils::Traces())
+        EffectUtils::Trace(
+            caster, on,
+            BattleString::PropertyString(caster, on, data.propertyId, value, std::string(data.Name())));
     if (id == kAtkSpeedPer) on->ResetAttackCdMax();
     if (data.showText && !BattleUtility::LogicOnly) ShowChange(id, *on);
     fxEffect = FxEffect::Play(data.fxData, *on);

@@ -86,7 +86,7 @@ bool HasPausedState(const BattleVO* record) { return record != nullptr && record
 
 void BattleWorld::StartRoutine() {
     FSM<BattleState>::StartRoutine();
-    (void)BattleUtility::BattleObject();
+    battleObject_ = BattleUtility::BattleObject();
     BattleUtility::battleSchedular = this;
     state(BattleState::INIT);
 
@@ -1109,6 +1109,8 @@ void BattleWorld::OnDestroy() {
     idleListeners_.clear();
     if (battleTime != nullptr) battleTime->isStart = false;
     battleVO = nullptr;
+    // The battle's skill and effect objects live under its root: they go with the battle.
+    if (Engine::GameObject* root = battleObject_.Get()) Engine::Object::Destroy(root);
     if (BattleUtility::battleSchedular == this) BattleUtility::battleSchedular = nullptr;
     if (BattleUtility::replayControl == replayControl) BattleUtility::replayControl = nullptr;
     FSM<BattleState>::OnDestroy();

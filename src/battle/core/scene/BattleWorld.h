@@ -247,6 +247,8 @@ private:
     static inline std::vector<BattleWorld*> undecided_;
     // Cleared when the world goes: a legion that outlives it raises its idle event into nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The root of the battle's skill and effect objects, destroyed with the world.
+    Engine::Ref<Engine::GameObject> battleObject_;
 };
 
 } // namespace Vek::Module::Battle

@@ -487,6 +487,9 @@ void BattleManager::Inject(Engine::Injector& injector) {
 }
 
 void BattleManager::Initialize() {
+    // The engine's tick count in milliseconds: where the service's start lies in the log.
+    Core::Debugger::Log("BattleManager Initialize " + std::to_string(static_cast<std::int64_t>(
+                                                          Engine::Time::RealtimeSinceStartup() * 1000.0)));
     status_ = Core::InitState::Init;
     BattleUtility::battleModel = battleModel;
     if (packetManager != nullptr) {
@@ -543,6 +546,7 @@ void BattleManager::Initialize() {
 }
 
 void BattleManager::Cleanup() {
+    ResetRecordData();
     DropBattles();
     if (packetManager != nullptr) {
         packetManager->RemoveCallback<Core::PB::S_Battle_End_0x211>(this);
@@ -550,6 +554,7 @@ void BattleManager::Cleanup() {
     }
     BattleUtility::Clear();
     BattleUtility::InitializeBundleData(nullptr);
+    BattleUtility::CleanBundleAudioData();
     BattleUtility::battleModel = nullptr;
     _bundleprov.reset();
     status_ = Core::InitState::None;

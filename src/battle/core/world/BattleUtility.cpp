@@ -32,12 +32,12 @@ std::shared_ptr<BundleAudioData> BattleUtility::_bundleAudioData;
 IBattleWorld* BattleUtility::battleSchedular = nullptr;
 ReplayController* BattleUtility::replayControl = nullptr;
 Core::Hook<const BattleModel*> BattleUtility::battleModel{"BattleUtility.battleModel"};
-Engine::GameObject* BattleUtility::_BattleObject = nullptr;
+Engine::Ref<Engine::GameObject> BattleUtility::_BattleObject;
 BattleScreen* BattleUtility::_quxo = nullptr;
 Engine::Ref<IBattleGuide> BattleUtility::_battleGuide;
 
 void BattleUtility::Clear() {
-    _BattleObject = nullptr;
+    _BattleObject = {};
     _quxo = nullptr;
     _battleGuide = {};
     battleSchedular = nullptr;
@@ -51,11 +51,14 @@ void BattleUtility::Clear() {
 }
 
 Engine::GameObject* BattleUtility::BattleObject() {
-    if (_BattleObject == nullptr) {
-        _BattleObject = Engine::GameObject::Create("BattleObject");
-        _BattleObject->SetPosition({0.0f, 0.0f, 0.0f});
+    Engine::GameObject* root = _BattleObject.Get();
+    // A root that goes with its battle's world serves no later battle.
+    if (root == nullptr || root->IsDestroying()) {
+        root = Engine::GameObject::Create("BattleObject");
+        root->SetPosition({0.0f, 0.0f, 0.0f});
+        _BattleObject = root;
     }
-    return _BattleObject;
+    return root;
 }
 
 BattleScreen* BattleUtility::quxo() {

@@ -158,7 +158,7 @@ private:
         if (callback) callback();
     }
     static inline std::vector<void (*)()> clearHooks_;
-    static Engine::GameObject* _BattleObject;
+    static Engine::Ref<Engine::GameObject> _BattleObject;
     static BattleScreen* _quxo;
     // Held weakly: the battle window, and with it the overlay, may go before the battle's context.
     static Engine::Ref<IBattleGuide> _battleGuide;

@@ -4,9 +4,11 @@
 
 #include "BuffField.h"
 
+#include "battle/ai/effects/CoreEffects.h"
 #include "battle/ai/effects/DamageEffect.h"
 #include "battle/ai/effects/EffectUtils.h"
 #include "battle/ai/effects/HealEffects.h"
+#include "battle/ai/effects/ModifierEffects.h"
 #include "battle/ai/effects/StandingEffects.h"
 #include "battle/ai/effects/StateEffects.h"
 #include "battle/ai/units/BattlePresenter.h"
@@ -694,6 +696,74 @@ TEST_F(BuffEffectsTest, AnAntiHealTurnsHealsToNothingWhileItsBuffStays) {
     HitVO later = Strike(100.0, AttackType::Attack, DamageKind::HEAL);
     unit->Damage(later);
     EXPECT_EQ(unit->hp, 500.0);
+}
+
+// While the battle log is on, the shield, attribute, heal-shield and anti-heal effects each
+// write their trace line, followed by the blocks of their caster and target.
+TEST_F(BuffEffectsTest, LastingEffectsWriteTheirTraceLinesWhileTheBattleLogIsOn) {
+    using DevTools::DebugBattle;
+    Core::Testing::LogCapture log;
+    DebugBattle::logToConsole = true;
+    DebugBattle::debugLog = DebugBattle::LogType::Discrete;
+    ShieldData shield;
+    shield.name = "Guard";
+    shield.shieldCalc = ShieldCalc::None;
+    ShieldParam param;
+    param.caster = caster;
+    param.target = unit;
+    ShieldEffect::Launch(shield, param, 120.0);
+    PropertyEffectData rally;
+    rally.name = "Rally";
+    rally.propertyId = EffectPropertyId::Gauge;
+    rally.value = 5.0f;
+    Carry(rally, 60);
+    AntiHealData antiHeal;
+    antiHeal.target = EffectTarget::BuffCarrier;
+    Carry(antiHeal, 61);
+    HealData heal;
+    heal.healCalc = HealCalc::CasterAtk;
+    heal.factor = 100.0f;
+    HealShieldData mend;
+    mend.name = "Mend";
+    mend.times = 1;
+    mend.healData = &heal;
+    Carry(mend, 62);
+    DebugBattle::debugLog = DebugBattle::LogType::None;
+    DebugBattle::logToConsole = false;
+    const int written = Engine::Application::IsDevelopmentBuild() ? 1 : 0;
+    for (const char* line :
+         {"Shield Caster:A1 Target:E1 ShiledType:None ShieldValue:120 EffectName:Guard\r\n",
+          "Property Caster:A1 Target:E1 PropertyType:Gauge PropertyValue:5 EffectName:Rally\r\n",
+          "AntiHeal Caster:A1 Target:E1\r\n",
+          "HealShield Caster:A1 Target:E1 attackType:Skill  HealValue:100 EffectName:Mend\r\n"})
+        EXPECT_EQ(log.Count(line), written) << line;
+    EXPECT_EQ(log.Count("Caster:0-"), 4 * written) << "each line shows its caster's block";
+    EXPECT_EQ(log.Count("Target:1-"), 4 * written) << "and its target's";
+}
+
+// An operand reads the values of the caster or the target by its owner; an owner that is
+// neither has none.
+TEST_F(BuffEffectsTest, AnOperandReadsItsOwnersValuesAndAnUnknownOwnerHasNone) {
+    caster->hp = 300.0;
+    unit->hp = 700.0;
+    static_cast<HeroPropValues&>(*caster->heroProp).values[kAtkProperty] = 40.0;
+    static_cast<HeroPropValues&>(*unit->heroProp).values[kAtkProperty] = 60.0;
+    struct Case {
+        int owner;
+        double hp;
+        double atk;
+    };
+    for (const Case& c :
+         {Case{0, 300.0, 40.0}, Case{1, 700.0, 60.0}, Case{2, 0.0, 0.0}, Case{-1, 0.0, 0.0}}) {
+        Operand operand;
+        operand.owner = static_cast<PropOwner>(c.owner);
+        operand.type = OperandType::HeroStatus;
+        operand.status = HeroStatus::Hp;
+        EXPECT_EQ(GetValue(operand, caster, unit), c.hp) << "owner " << c.owner;
+        operand.type = OperandType::HeroProp;
+        operand.propType = static_cast<EffectPropertyId>(kAtkProperty);
+        EXPECT_EQ(GetValue(operand, caster, unit), c.atk) << "owner " << c.owner;
+    }
 }
 
 } // namespace

@@ -389,5 +389,22 @@ TEST(WorldRulesTest, TheWorldPublishesItselfItsClockAndRecorderAndRegistersWithT
     EXPECT_EQ(manager.registered, (std::vector<IBattleWorld*>{run.world}));
 }
 
+TEST(WorldRulesTest, TheBattlesSkillAndEffectObjectsGoWithItsWorld) {
+    Testing::BattleRun run({.fixture = "battle_1v1"});
+    run.Frames(1);
+    const Engine::Ref<Engine::GameObject> root = BattleUtility::BattleObject();
+    const Engine::Ref<Engine::GameObject> effect = Engine::GameObject::Create("effect", root.Get());
+    // As the battle's exit does: the field first, then the world.
+    run.world->CleanBattleField();
+    Engine::Object::Destroy(run.world->GetGameObject());
+    run.world = nullptr;
+    run.scene.RunFrame();
+    EXPECT_FALSE(root) << "the root of the battle's objects is destroyed with the world";
+    EXPECT_FALSE(effect) << "and what was made under it";
+    Engine::GameObject* next = BattleUtility::BattleObject();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->IsDestroying()) << "the next battle gets a root of its own";
+}
+
 } // namespace
 } // namespace Vek::Module::Battle

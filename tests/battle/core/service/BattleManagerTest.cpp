@@ -6,6 +6,7 @@
 
 #include "battle/core/service/BattleManager.h"
 
+#include "battle/core/data/BundleAudioData.h"
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/model/BattleModel.h"
@@ -32,10 +33,17 @@ TEST(BattleManagerTest, GivesTheContextItsTablesAndTakesThemBack) {
     EXPECT_EQ(BattleUtility::battleModel, &types);
 
     BattleUtility::InitializeBundleData(std::make_shared<BundleProvider>());
+    BattleUtility::InitializeBundleAudioData(std::make_shared<BundleAudioData>());
     BattleUtility::uidpool = 40;
+    // The last battle's statistics, left after its exit.
+    service._recordData[7][DamageValueType::Attack] = 120;
+    service._heroInfos[0][7] = {.name = "hero_101", .kind = 0, .heroId = 101};
     service.Cleanup();
     EXPECT_EQ(BattleUtility::battleModel, nullptr);
     EXPECT_EQ(BattleUtility::bundleData(), nullptr);
+    EXPECT_EQ(BattleUtility::bundleAudioData(), nullptr) << "the battle sounds go with the bundle";
+    EXPECT_TRUE(service._recordData.empty()) << "no statistics outlive the cleanup";
+    EXPECT_TRUE(service._heroInfos.empty());
     EXPECT_EQ(BattleUtility::uidpool, 0) << "the context is cleared";
     EXPECT_EQ(service.Status(), Core::InitState::None);
 }
