@@ -7,12 +7,14 @@
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/legion/BattleCreator.h"
 #include "battle/core/model/BattlePauseSignal.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattlePreviewManager.h"
 #include "battle/core/service/QuickBattle.h"
+#include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleUtility.h"
 #include "battle/results/BattleResultPanel.h"
 #include "battle/results/BattleResultView1.h"
@@ -22,6 +24,7 @@
 #include "battle/screen/StopBattle.h"
 #include "battle/view/AvatarAnimation.h"
 #include "battle/view/AvatarDataFile.h"
+#include "battle/view/EffectPlayer.h"
 #include "battle/view/UIAvatar.h"
 #include "battle/view/UIAvatarClipFile.h"
 #include "core/ModuleContext.h"
@@ -171,6 +174,8 @@ void PlugBattleFigures(const std::shared_ptr<Battle::BattleManager>& manager, Co
     const auto optional = [assets] { return assets != nullptr && assets->HasOptional(); };
     AvatarAnimation::hasOptional = optional;
     UIAvatar::hasOptional = optional;
+    Module::Battle::BattleCreator::hasOptional = optional;
+    Module::Battle::HeroAI::pauseVisuals = &Module::Battle::EffectPlayer::PauseAllUnder;
 }
 } // namespace
 
@@ -179,6 +184,8 @@ void UnplugBattleFigures() {
     Module::CommonUI::AvatarAnimation::heroAssetName = nullptr;
     Module::CommonUI::AvatarAnimation::hasOptional = nullptr;
     Module::CommonUI::UIAvatar::hasOptional = nullptr;
+    Module::Battle::BattleCreator::hasOptional = nullptr;
+    Module::Battle::HeroAI::pauseVisuals = nullptr;
 }
 
 void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::TimeManager* time,

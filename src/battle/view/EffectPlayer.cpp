@@ -86,6 +86,15 @@ void EffectPlayer::SetSpeed(float speed) {
         animation->speed = speed;
 }
 
+void EffectPlayer::PauseAllUnder(Engine::GameObject& root, bool pause, bool isCastSkillPause) {
+    for (EffectPlayer* player : root.GetComponentsInChildren<EffectPlayer>(true)) {
+        if (pause)
+            player->Pause(-1, isCastSkillPause);
+        else
+            player->Resume(-1);
+    }
+}
+
 void EffectPlayer::Resume(int pidx) {
     if (pidx >= 0 && pidx != pauseIndex) return;
     isPaused = false;

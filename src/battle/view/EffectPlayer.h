@@ -47,6 +47,9 @@ public:
 
     void Pause(int index, bool isCastSkillPause);
     void Resume(int pidx);
+    // Every effect player on the object and its children paused (with no owner index) or
+    // resumed: a paused unit's effects hold with it.
+    static void PauseAllUnder(Engine::GameObject& root, bool pause, bool isCastSkillPause);
     // The draw order a part of this name gets.
     static EffectLayer LayerOf(const std::string& name);
 

@@ -13,6 +13,7 @@
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/map/NationwarSideCell.h"
+#include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 #include "ui/util/ColorUtil.h"
@@ -38,6 +39,10 @@ std::string Filled(const std::string& format, std::initializer_list<Utils::Forma
     return text && !text->empty() ? *text : bare;
 }
 
+// A text in a colour of the colour-id palette.
+std::string InColour(std::string_view text, int colourId) {
+    return Utils::StringUtils::AddColor(text, Utils::ColorPalette::ColorTextById(colourId));
+}
 void SetLabel(Engine::GameObject* root, const char* path, const std::string& text) {
     if (auto* label = root->GetComponentAt<Engine::UILabel>(path)) label->text(text);
 }
@@ -114,8 +119,7 @@ void ShowOwner(Engine::GameObject* root, const std::string& format, const std::s
 }
 
 void ShowNoOwner(Engine::GameObject* root) {
-    SetLabel(root, "labelOwner",
-             Utils::StringUtils::AddColor(Text(NationWarCityInfoView::kNeutralOwner), kNeutralColour));
+    SetLabel(root, "labelOwner", InColour(Text(NationWarCityInfoView::kNeutralOwner), kNeutralColour));
     SetLabel(root, "labelDefaultOwner", Text(NationWarCityInfoView::kNoOwner));
 }
 
@@ -234,16 +238,16 @@ void NationWarCityInfoView::ShowSeniorPlayer() {
         row->SetLocalScale(Engine::Vector3::One());
         const std::uint32_t faction = officer->comPlayer ? officer->comPlayer->faction : 3;
         flag->spriteName = faction == 3 ? "" : "T_CommonUI_SmallCountryFlag" + std::to_string(faction);
-        const std::string name = Utils::StringUtils::AddColor(officer->playerName, kNameColour);
+        const std::string name = InColour(officer->playerName, kNameColour);
         // A lord without a nobility row has no step to name.
         const auto rank = nobility && officer->comPlayer
                               ? nobility->GetNobilityConfig(officer->comPlayer->lord())
                               : nullptr;
         if (rank) {
-            const std::string step = nobility->StepToString(rank->step);
-            label->text(Utils::StringUtils::AddColor(
-                            Filled(Text(kOfficerFormat), {Utils::FormatArg(step)}, step), kStepColour) +
-                        name);
+            label->text(
+                InColour(Filled(Text(kOfficerFormat), {Utils::FormatArg(rank->stepName)}, rank->stepName),
+                         kStepColour) +
+                name);
         } else {
             label->text(name);
         }

@@ -19,13 +19,12 @@
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/map/NationwarFlag.h"
 #include "nationwar/union/NWUnionService.h"
+#include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 #include "ui/util/ColorUtil.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerNeighbours.h"
-
-#include <algorithm>
 
 namespace Vek::Module::NationWar {
 namespace {
@@ -233,12 +232,7 @@ void NationWarFactory::ShowPlayerLabels(NationWarPlayer& player) {
     if (!rank) return;
     const std::string format = Utils::Localized::Instance().Replace(kRankFormat);
     std::string line;
-    if (named && thpOpen)
-        line = Utils::StringUtils::Format(
-                   format, {Utils::FormatArg(Utils::Localized::Instance().Replace(kChampionText))})
-                   .value_or("");
-    else if (named)
-        line = GetPlayerRank(lord, Index(player.country), format);
+    if (named) line = GetPlayerRank(lord, format, thpOpen);
     rank->text(line);
     rank->GetGameObject()->SetActive(named && !line.empty());
 }
@@ -251,14 +245,18 @@ std::string NationWarFactory::GetPlayerName(Country country, const std::string& 
     return Utils::StringUtils::AddColor(name, colour);
 }
 
-std::string NationWarFactory::GetPlayerRank(std::uint32_t lord, int faction, const std::string& format) {
+std::string NationWarFactory::GetPlayerRank(std::uint32_t lord, const std::string& format, bool champion) {
     const CommonUI::INobilityModel* nobility = CommonUI::CommonPlayer::nobilityModel;
     const auto row = nobility ? nobility->GetNobilityConfig(lord) : nullptr;
+    if (champion) {
+        const std::string title = Utils::Localized::Instance().Replace(kChampionText);
+        return row ? Utils::StringUtils::AddColor(title, Utils::ColorPalette::ColorTextById(row->color))
+                   : title;
+    }
     if (!row) return {};
-    const std::string& stepName = row->lordName[static_cast<std::size_t>(std::clamp(faction, 0, 3))];
     const std::string text =
-        Utils::StringUtils::Format(format, {Utils::FormatArg(stepName)}).value_or(stepName);
-    return Utils::StringUtils::AddColor(text, row->color);
+        Utils::StringUtils::Format(format, {Utils::FormatArg(row->stepName)}).value_or(row->stepName);
+    return Utils::StringUtils::AddColor(text, Utils::ColorPalette::ColorTextById(row->color));
 }
 
 NationWarEnvoy* NationWarFactory::CreateEnvoy(NationWarEnvoyVO* envoyVO) {

@@ -75,9 +75,10 @@ public:
 
     // The name in its country's colour, or in "ffe11a" for a country outside the table.
     static std::string GetPlayerName(Country country, const std::string& name);
-    // The rank line of a lord: the format filled with the rank's name in its colour;
-    // empty for a lord without a nobility row.
-    static std::string GetPlayerRank(std::uint32_t lord, int faction, const std::string& format);
+    // The rank line of a named lord in the colour id of its nobility row: the format filled
+    // with the rank's grade name, or the champion's title during the thousand-people war.
+    // Empty for a lord without a row, except a champion, whose title then has no colour.
+    static std::string GetPlayerRank(std::uint32_t lord, const std::string& format, bool champion);
 
 protected:
     void Start() override;

@@ -66,6 +66,10 @@ void NationWarMainUIView::Awake() {
 
 void NationWarMainUIView::Start() {
     MView::Start();
+    // Under a notch the heads move in by the margin: both of their anchors shift alike.
+    if (notched && notched())
+        if (Engine::GameObject* heads = GetGameObject()->FindChild("headList"))
+            heads->SetLocalPosition(heads->LocalPosition() + Engine::Vector3{kNotchMargin, 0, 0});
     if (Hero::HeroListChangeSignal* heroChangeSignal =
             Ports().heroChangeSignal ? Ports().heroChangeSignal() : nullptr)
         heroList_ =

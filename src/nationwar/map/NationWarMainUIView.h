@@ -4,7 +4,9 @@
 // the other screens of the war. Shown by the controller once the world has loaded; it
 // follows the own record's changes while it lives.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
+#include "platform/ScreenManager.h"
 #include "ui/framework/MView.h"
 
 namespace Vek::Module::NationWar {
@@ -19,6 +21,11 @@ public:
     static constexpr const char* kComboIdleState = "Base Layer.idle";
     static constexpr float kComboSeconds = 0.5f;
     static constexpr const char* kTaskButton = "taskBtn";
+    // How far the head list keeps clear of a notch on either side.
+    static constexpr float kNotchMargin = 30.f;
+
+    // Whether the screen has a notch.
+    static inline Core::Hook<bool()> notched{Core::ScreenManager::IsIPhoneX};
 
     NationWarMainUIView() = default;
     NationWarMainUIView(const NationWarMainUIView& other) : CloneableComponent(other) {}

@@ -82,6 +82,7 @@ std::shared_ptr<const CommonUI::NobilityConfig> NobilityModel::GetNobilityConfig
     for (std::uint32_t faction = 0; faction < 4; ++faction)
         view->lordName[faction] = GetLordName(*row, faction);
     view->step = row->step();
+    view->stepName = row->stepName();
     view->color = row->color();
     view->salaryPer10Mins = row->salaryPer10Mins();
     views_[key] = view;

@@ -21,6 +21,7 @@ struct NobilityConfig {
     std::uint32_t id = 0;
     std::string lordName[4]; // by faction
     std::int32_t step = 0;
+    std::string stepName;   // the grade name
     std::int32_t color = 3; // colour-by-id index of the rank's texts
     // The iron the rank's salary brings every ten minutes.
     std::int32_t salaryPer10Mins = 0;

@@ -5,7 +5,9 @@
 // one by one.
 
 #include "battle/core/units/Avatar.h"
+#include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleTime.h"
+#include "battle/core/world/BattleUtility.h"
 #include "battle/view/DarkScreen.h"
 #include "battle/view/EffectPlayer.h"
 #include "battle/view/FullscreenText.h"
@@ -137,6 +139,32 @@ TEST(EffectPlayerTest, PartsTakeTheirLayerByNameAndPauseOwnersHoldTheEffect) {
     EXPECT_EQ(player->pauseIndex, -1);
     player->Resume(-1);
     EXPECT_FALSE(player->isPaused);
+}
+
+// A paused hero holds the effects playing on it and under it; resumed, they go on. A battle
+// run for its logic only has none to hold.
+TEST(EffectPlayerTest, APausedHeroHoldsTheEffectsOnIt) {
+    Engine::Scene scene;
+    HeroAI::pauseVisuals = &EffectPlayer::PauseAllUnder;
+    auto* hero = Engine::GameObject::Create("hero")->AddComponent<HeroAI>();
+    auto* own = Engine::GameObject::Create("fx_own", hero->GetGameObject())->AddComponent<EffectPlayer>();
+    Engine::GameObject* holder = Engine::GameObject::Create("holder", hero->GetGameObject());
+    auto* nested = Engine::GameObject::Create("fx_nested", holder)->AddComponent<EffectPlayer>();
+    auto* elsewhere = Engine::GameObject::Create("fx_elsewhere")->AddComponent<EffectPlayer>();
+    hero->Pause();
+    EXPECT_TRUE(own->isPaused);
+    EXPECT_TRUE(nested->isPaused);
+    EXPECT_FALSE(elsewhere->isPaused) << "not on the hero";
+    EXPECT_EQ(own->pauseIndex, -1);
+    hero->Resume();
+    EXPECT_FALSE(own->isPaused);
+    EXPECT_FALSE(nested->isPaused);
+    BattleUtility::LogicOnly = true;
+    hero->Pause();
+    BattleUtility::LogicOnly = false;
+    EXPECT_FALSE(own->isPaused) << "logic only";
+    hero->Resume();
+    HeroAI::pauseVisuals = nullptr;
 }
 
 // An effect that carries its own reorder component keeps the orders that one gives.

@@ -7,6 +7,7 @@
 #include "nationwar/map/NationWarBKing.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerNeighbours.h"
 
@@ -76,7 +77,7 @@ public:
     std::shared_ptr<const CommonUI::NobilityConfig> GetNobilityConfig(std::uint32_t lord) const override {
         if (lord != 32) return nullptr;
         auto row = std::make_shared<CommonUI::NobilityConfig>();
-        row->lordName[1] = "Marquis";
+        row->stepName = "First grade";
         row->color = 3;
         return row;
     }
@@ -114,10 +115,31 @@ TEST(NationWarFactoryNames, AnUnknownCountryIsGoldAndALordWithoutARowHasNoRank) 
     EXPECT_NE(unknown.find("ffe11a"), std::string::npos) << unknown;
     EXPECT_NE(unknown.find("Kong"), std::string::npos);
     EXPECT_NE(NationWarFactory::GetPlayerName(Country::Shu, "Liu").find("11d311"), std::string::npos);
+}
+
+TEST(NationWarFactoryNames, TheRankLineIsTheGradeOrTheChampionsTitleInTheRowsColourId) {
     FixedNobility nobility;
     CommonUI::CommonPlayer::nobilityModel = &nobility;
-    EXPECT_EQ(NationWarFactory::GetPlayerRank(30, 1, "{0}"), "");
-    EXPECT_NE(NationWarFactory::GetPlayerRank(32, 1, "{0}").find("Marquis"), std::string::npos);
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, "876;Champion\n");
+    using Utils::StringUtils;
+    struct Case {
+        const char* name;
+        std::uint32_t lord;
+        bool champion;
+        std::string line;
+    } const cases[] = {
+        // Colour id 3 of the row is "d7bd70" (the quality palette's 3 would be "10AFEA").
+        {"a ranked lord shows the grade name", 32, false, StringUtils::AddColor("<First grade>", "d7bd70")},
+        {"a lord without a row shows nothing", 30, false, ""},
+        {"a champion shows the title in the row's colour", 32, true,
+         StringUtils::AddColor("Champion", "d7bd70")},
+        {"a champion without a row shows the bare title", 30, true, "Champion"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NationWarFactory::GetPlayerRank(c.lord, "<{0}>", c.champion), c.line);
+    }
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, "");
     CommonUI::CommonPlayer::nobilityModel = nullptr;
 }
 

@@ -17,13 +17,15 @@
 namespace Vek::Module::NationWar::Testing {
 namespace {
 
-// Lord 40 holds the one nobility row, step 2.
+// Lord 40 holds the one nobility row, step 2, named "Second grade"; the number text of
+// a step differs from the name, so the panel shows which one it took.
 class CityInfoNobility : public CommonUI::INobilityModel {
 public:
     std::shared_ptr<const CommonUI::NobilityConfig> GetNobilityConfig(std::uint32_t lord) const override {
         if (lord != 40) return nullptr;
         auto row = std::make_shared<CommonUI::NobilityConfig>();
         row->step = 2;
+        row->stepName = "Second grade";
         return row;
     }
     std::string StepToString(std::int32_t step) const override { return "Step" + std::to_string(step); }
@@ -135,6 +137,14 @@ TEST_F(NationWarCityInfoViewTest, OnceHiddenTheWindowNoLongerFollowsItsCitysHead
     EXPECT_EQ(wei->num, 5) << "hidden, it does not";
 }
 
+TEST_F(NationWarCityInfoViewTest, ACityWithoutOwnerNamesNoneInColourIdThree) {
+    Enter({{1, 1, 0, 0, 0, 0, 0}, {2, 1, 0, 0, 0, 0, 0}});
+    City(2).owner = Country::Neutral;
+    view->SetCityData(world->FindCity(2), 0);
+    EXPECT_EQ(view->GetGameObject()->GetComponentAt<Engine::UILabel>("labelOwner")->text(),
+              Utils::StringUtils::AddColor(Utils::Text(NationWarCityInfoView::kNeutralOwner), "d7bd70"));
+}
+
 TEST_F(NationWarCityInfoViewTest, OfficersShowTheirStepOnlyWithANobilityRow) {
     Enter({{1, 1, 0, 0, 0, 0, 0}, {2, 1, 1, 0, 0, 0, 0}});
     for (const auto& [id, lord, name] : {std::tuple{1u, 40u, "Ranked"}, std::tuple{2u, 7u, "Unranked"}}) {
@@ -152,14 +162,14 @@ TEST_F(NationWarCityInfoViewTest, OfficersShowTheirStepOnlyWithANobilityRow) {
     const auto text = [](Engine::GameObject* row) {
         return row->GetComponentAt<Engine::UILabel>("label")->text();
     };
-    EXPECT_NE(text(rows[0]).find("Step2"), std::string::npos);
-    // The rank format takes the step alone; the name follows it in its own colour.
+    EXPECT_NE(text(rows[0]).find("Second grade"), std::string::npos);
+    // The rank format takes the grade name alone, in colour id 6; the name follows in colour id 9.
     Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, "321;<{0}>\n");
     view->SetCityData(world->FindCity(2), 0);
-    EXPECT_EQ(text(rows[0]),
-              Utils::StringUtils::AddColor("<Step2>", 6) + Utils::StringUtils::AddColor("Ranked", 9));
+    EXPECT_EQ(text(rows[0]), Utils::StringUtils::AddColor("<Second grade>", "e88d21") +
+                                 Utils::StringUtils::AddColor("Ranked", "ffe11a"));
     Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, "");
-    EXPECT_EQ(text(rows[1]).find("Step"), std::string::npos) << "no row, no step name";
+    EXPECT_EQ(text(rows[1]).find("grade"), std::string::npos) << "no row, no step name";
     EXPECT_NE(text(rows[1]).find("Unranked"), std::string::npos);
     EXPECT_EQ(rows[1]->GetComponentAt<Engine::UISprite>("flag")->spriteName, "") << "faction 3 shows no flag";
     EXPECT_FALSE(Shown("NonOfficer"));

@@ -29,6 +29,7 @@ protected:
         Engine::GameObject::Create("reviveCD", revive)->AddComponent<Engine::UILabel>();
         revive->SetActive(false);
         Engine::GameObject::Create("backToCity", object);
+        Engine::GameObject::Create("headList", object)->SetLocalPosition({-200, -300, 0});
         Engine::GameObject::Create("redPoint", Engine::GameObject::Create("callBtn", object));
         Engine::GameObject::Create("redPoint", Engine::GameObject::Create("taskBtn", object))
             ->SetActive(false);
@@ -137,6 +138,15 @@ TEST_F(NationWarMainUIViewTest, TheTaskRedPointFollowsTheTaskModelUntilTheScreen
     Engine::GameObject::Destroy(view->GetGameObject());
     scene.RunFrame();
     taskRedPoint.Dispatch(false); // no listener left on a destroyed screen
+}
+
+TEST_F(NationWarMainUIViewTest, UnderANotchTheHeadsMoveInByThirtyOnceWhenTheScreenStarts) {
+    NationWarMainUIView::notched = [] { return true; };
+    scene.RunFrame();
+    scene.RunFrame();
+    NationWarMainUIView::notched = Core::ScreenManager::IsIPhoneX;
+    EXPECT_FLOAT_EQ(Part("headList")->LocalPosition().x, -170.f);
+    EXPECT_FLOAT_EQ(Part("headList")->LocalPosition().y, -300.f);
 }
 
 TEST_F(NationWarMainUIViewTest, TheRankingOpensInTheWarsMode) {

@@ -69,6 +69,13 @@ float KillRewardPause() {
 
 } // namespace
 
+Core::Hook<bool()> BattleCreator::hasOptional{"BattleCreator.hasOptional"};
+
+const SoldierData* BattleCreator::SoldierOf(const TroopData& troopData, const HeroInfo& heroInfo) {
+    const bool carded = troopData.newSoldierData != nullptr && heroInfo.buqusSoldierid != 0;
+    return carded && hasOptional && hasOptional() ? troopData.newSoldierData : troopData.soldierData;
+}
+
 Legion* BattleCreator::CreateLegion(Engine::GameObject* anchor, LegionData* legionData, int side,
                                     Board* board, ReplayController* replayControl, const HeroInfos& heroInfos,
                                     const Effects* globalEffects) {
@@ -203,9 +210,10 @@ Troop* BattleCreator::CreateTroop(Engine::GameObject* cell, const TroopData& tro
     // run for its logic only shows none: its settlement stops the delegates of the troops it
     // finds, and a troop made meanwhile (the first set-up, a next wave) stops its own at once,
     // so its hero's hits, attacks and states no longer reach them.
-    if (troopData.soldierData != nullptr && troopData.soldierCount > 0) {
+    if (const SoldierData* soldier = SoldierOf(troopData, heroInfo);
+        soldier != nullptr && troopData.soldierCount > 0) {
         troop->soldiers = object->AddComponent<TroopSoldiers>();
-        troop->soldiers->Drive(*hero, troopData.soldierData, troopData.soldierCount);
+        troop->soldiers->Drive(*hero, soldier, troopData.soldierCount);
         if (BattleUtility::LogicOnly) troop->soldiers->DisableDelegate();
     }
     return legion.AdoptTroop(std::move(troop));
@@ -236,6 +244,7 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
     hero->heroId = heroID;
     hero->energy = Full(hero->heroProp, PropId::EngInit);
     hero->energyMax = Full(hero->heroProp, PropId::EngMax);
+    hero->attackCdInit = heroData.attackCdInit;
     hero->damage = heroData.damage;
     hero->height = heroData.height;
     hero->attackRangeRow = heroData.rangeRow;

@@ -5,6 +5,7 @@
 // of a computer-controlled side. It keeps no state.
 
 #include "battle/core/record/BattleVO.h"
+#include "core/Hook.h"
 
 #include <memory>
 #include <optional>
@@ -52,6 +53,11 @@ public:
                               const HeroInfo& heroInfo, const Effects* globalEffects, int heroID);
     static MasterAI* CreateMaster(const MasterData& masterData, int side, Legion& legion);
     static SkillAI* CreateSkill(const SkillData* skillData, UnitAI* caster, Engine::GameObject* object);
+    // The soldier record a troop's figures are drawn from: the hero's soldier card's own
+    // soldiers when the hero carries a card, the record has them and the optional asset pack
+    // that draws them is installed (hasOptional); else the record's soldiers.
+    static const SoldierData* SoldierOf(const TroopData& troopData, const HeroInfo& heroInfo);
+    static Core::Hook<bool()> hasOptional;
     // Nothing, logged, without a record or troops; a holder that cannot be made is
     // logged and skipped, so the list may be shorter than the troops.
     static std::optional<HeroInfos> CreateHeroInfos(const LegionData* legionData, int level);

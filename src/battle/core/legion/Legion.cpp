@@ -103,7 +103,7 @@ HeroAI* Legion::AddTroopToLegion(const TroopData& troopdata, int formationCellId
                         ")");
     addedHolders_.push_back(heroInfo);
     Troop* troop = BattleCreator::CreateTroop(cell->GetGameObject(), troopdata, side, board, *this, *heroInfo,
-                                              nullptr, heroInfo->id);
+                                              &globalEffects, heroInfo->id);
     troop->legion = this;
     troop->followCell = cell->GetGameObject();
     HeroAI* hero = troop->hero;
@@ -170,12 +170,12 @@ void Legion::SetMasterPosition() {
 
 void Legion::RegisterToReplayControl(ReplayController* replay, UnitAI* unit) {
     if (replay == nullptr || unit == nullptr || replay->isReplayer()) return;
-    unit->OnSkillCastExt.AddListener([replay](UnitAI* caster, int index) { replay->Record(caster, index); });
+    replay->Listen(*unit);
 }
 
 void Legion::RemoveFromReplayControl(ReplayController* replay, UnitAI* unit) {
     if (replay == nullptr || unit == nullptr || replay->isReplayer()) return;
-    unit->OnSkillCastExt.RemoveAllListeners();
+    replay->Unlisten(*unit);
 }
 
 void Legion::RegisterOrRemoveFromReplayControl(ReplayController* replay, bool regist) {

@@ -45,6 +45,18 @@ void ReplayController::Record(UnitAI* unit, int masterSkillIndex) {
     ++index;
 }
 
+void ReplayController::Listen(UnitAI& unit) {
+    if (unit.replayListener != 0) return;
+    unit.replayListener =
+        unit.OnSkillCastExt.AddListener([this](UnitAI* caster, int index) { Record(caster, index); });
+}
+
+void ReplayController::Unlisten(UnitAI& unit) {
+    if (unit.replayListener == 0) return;
+    unit.OnSkillCastExt.RemoveListener(unit.replayListener);
+    unit.replayListener = 0;
+}
+
 void ReplayController::ApplyDueSteps() {
     if (battleTime == nullptr) return;
     while (index < static_cast<int>(Steps.size()) &&

@@ -32,6 +32,10 @@ public:
                         BattleTime* clock, int id);
     void SetLegion(Legion* a, Legion* b);
     void Record(UnitAI* unit, int masterSkillIndex);
+    // Records the unit's casts, once however often it is asked; Unlisten stops that and
+    // leaves every other listener of the unit's casts as it was.
+    void Listen(UnitAI& unit);
+    void Unlisten(UnitAI& unit);
     // The steps due at the clock's frame, in recorded order; a step whose stamp is
     // behind the counter holds itself and every later one.
     void ApplyDueSteps();

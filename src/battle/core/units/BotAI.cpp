@@ -9,12 +9,10 @@
 
 namespace Vek::Module::Battle {
 
-namespace {
-bool InCinema() {
+bool BotAI::InCinema() {
     const std::uint32_t cinema = 1u << BattlePauseType::Cinema;
     return ((BattleUtility::pause.globalPause | BattleUtility::pause.timePause) & cinema) != 0;
 }
-} // namespace
 
 void BotAI::StartRoutine() {
     BaseAI::StartRoutine();

@@ -15,6 +15,8 @@ public:
 
     void StartRoutine() override;
     void DoLateUpdate() override;
+    // A cut-scene holds the battle (its pause, globally or of the clock).
+    static bool InCinema();
 };
 
 } // namespace Vek::Module::Battle

@@ -4,6 +4,7 @@
 #include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/units/Avatar.h"
+#include "battle/core/units/BotAI.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/Chess.h"
 #include "battle/core/units/MasterAI.h"
@@ -380,14 +381,19 @@ SkillAI* HeroAI::CastSkill(const SkillData* record, bool isSubSkill, int masterS
     return cast;
 }
 
+Core::Hook<void(Engine::GameObject&, bool, bool)> HeroAI::pauseVisuals{"HeroAI.pauseVisuals"};
+
 void HeroAI::Pause() {
     UnitAI::Pause();
     if (hpBar != nullptr) hpBar->paused = true;
+    if (BattleUtility::LogicOnly || !pauseVisuals) return;
+    pauseVisuals(*GetGameObject(), true, !BotAI::InCinema());
 }
 
 void HeroAI::Resume() {
     UnitAI::Resume();
     if (hpBar != nullptr) hpBar->paused = isPaused();
+    if (!BattleUtility::LogicOnly && pauseVisuals) pauseVisuals(*GetGameObject(), false, false);
 }
 
 void HeroAI::GetPaused(std::vector<BaseAI*>& list, bool force) {
@@ -403,6 +409,9 @@ void HeroAI::UpdateMpAura() {
 void HeroAI::ShowDeath() {
     if (hpBar != nullptr) hpBar->Hide();
     if (hasMpAura && mpAura != nullptr) mpAura->Show(false);
+    // A relief hero's arrival visual goes with it.
+    if (Engine::GameObject* relief = reliefFx.Get()) Engine::GameObject::Destroy(relief);
+    reliefFx = nullptr;
     if (bossEffect != nullptr) bossEffect->Show(false);
     FlyGoods();
 }

@@ -5,6 +5,7 @@
 
 #include "battle/core/units/HeroProps.h"
 #include "battle/core/units/UnitAI.h"
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 
 #include <cstdint>
@@ -49,7 +50,8 @@ public:
     // The visual of the troop being pushed into place; the world removes it once the
     // walk onto the field is over.
     Engine::Ref<Engine::GameObject> pushFx;
-    // The visual a relief hero marches in with; it plays out by itself.
+    // The visual a relief hero marches in with; it plays out by itself, or goes when the
+    // hero dies.
     Engine::Ref<Engine::GameObject> reliefFx;
     AvatarHpBar* hpBar = nullptr;
     AvatarMpAura* mpAura = nullptr;
@@ -141,8 +143,13 @@ public:
     SkillAI* CastSkill(const SkillData* record, bool isSubSkill, int masterSkillIndex, bool isLibrarySkill,
                        bool isProxyCaster, UnitAI* target);
 
+    // Pausing the unit also holds the visual effects playing on its object and its children,
+    // outside logic-only battles; resuming lets them go on.
     void Pause() override;
     void Resume() override;
+    // Holds (true) or lets go (false) the effects under an object; the cast flag is set when
+    // the battle is not in a cinema. The battle view plugs it.
+    static Core::Hook<void(Engine::GameObject&, bool pause, bool castSkillPause)> pauseVisuals;
     void GetPaused(std::vector<BaseAI*>& list, bool force) override;
     void GetResumed(std::vector<BaseAI*>& list) override;
 

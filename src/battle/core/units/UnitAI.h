@@ -216,6 +216,8 @@ public:
     // A cast that is not a sub-skill, accepted and about to start: the unit and, for a
     // lord, the index of its master skill.
     Engine::Signal<UnitAI*, int> OnSkillCastExt;
+    // The replay recorder's listener of OnSkillCastExt; 0 while it records none of them.
+    Engine::ListenerId replayListener = 0;
     Engine::Signal<> OnSkillCast;
     // The phases of the unit's casts of active records, and every cast's end.
     UnitAIEventHandler OnSkillPre;

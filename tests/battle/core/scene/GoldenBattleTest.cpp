@@ -32,7 +32,7 @@ const Golden kGoldens[] = {
     {"battle_1v1", 11, 0x7E6ED3C651D78C5Cull, 646, true, 3},
     {"battle_5v5_lord", 12, 0x2954ED96A6369B2Bull, 1020, true, 3},
     {"battle_3waves", 13, 0x773840F28A63CDB5ull, 3481, true, 3},
-    {Testing::kDemoLordsStory, 14, 0x0CEC950B161B89D0ull, 2002, true, 3},
+    {Testing::kDemoLordsStory, 14, 0xBF01FB2CE84DAF02ull, 2111, true, 3},
     {Testing::kDemoTrial, 15, 0x8050B45991D5E196ull, 895, true, 3},
 };
 

@@ -7,8 +7,10 @@
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/layout/Formation.h"
 #include "battle/core/legion/Legion.h"
+#include "battle/core/legion/ReplayController.h"
 #include "battle/core/units/BattleString.h"
 #include "battle/core/units/Behavior.h"
+#include "battle/core/units/Buff.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/SkillAI.h"
 #include "data/config/ConfigManager.h"
@@ -294,6 +296,85 @@ TEST(WorldRulesTest, ThePushVisualsOfTheWalkInGoWhenTheWalkEnds) {
     ASSERT_NE(run.world->state(), BattleState::ENTER);
     for (const auto& push : pushes) EXPECT_TRUE(push.Get() == nullptr || push.Get()->IsDestroying());
     EXPECT_EQ(run.world->legionA->heroes[0]->pushFx.Get(), nullptr);
+}
+
+// A hero who joins during the fight is made as the side's first heroes were: it waits its
+// record's first-attack cool-down and carries the side's global effect entries.
+TEST(WorldRulesTest, AJoinedHeroWaitsItsRecordsFirstAttackAndCarriesTheSidesEntries) {
+    BattleRun run({.fixture = "battle_5v5_lord"});
+    run.Frames(1);
+    Legion* side = run.world->legionA;
+    ASSERT_NE(side, nullptr);
+    TroopData& record = *run.data->legionA->troops[0];
+    record.heroData->attackCdInit = 1.5f;
+    FxData sideWide;
+    EffectEntry entry;
+    entry.effectTarget = EntryTarget::Buff;
+    entry.effectData = &sideWide;
+    side->globalEffects.push_back(&entry);
+    HeroAI* joined = run.world->AddTroopToLegion(side, &record, 7, nullptr);
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(joined->attackCdInit, 1.5);
+    ASSERT_NE(joined->initBuff, nullptr);
+    EXPECT_EQ(std::count(joined->initBuff->effects.begin(), joined->initBuff->effects.end(), &sideWide), 1);
+}
+
+// Detaching the replay recorder from a unit stops only the recording: whatever else
+// listens to the unit's casts (the lord's skill bar) still hears them.
+TEST(WorldRulesTest, DetachingTheRecorderLeavesTheOtherListenersOfACast) {
+    BattleRun run({.fixture = "battle_5v5_lord", .saveReplay = true});
+    run.Frames(1);
+    ReplayController* recorder = BattleUtility::replayControl;
+    ASSERT_NE(recorder, nullptr);
+    HeroAI* hero = run.world->legionA->heroes[0];
+    int heard = 0;
+    hero->OnSkillCastExt.AddListener([&heard](UnitAI*, int) { ++heard; });
+    const std::size_t recorded = recorder->Steps.size();
+    hero->OnSkillCastExt.Dispatch(hero, 0);
+    EXPECT_EQ(recorder->Steps.size(), recorded + 1) << "recorded while attached";
+    Legion::RemoveFromReplayControl(recorder, hero);
+    hero->OnSkillCastExt.Dispatch(hero, 0);
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(recorder->Steps.size(), recorded + 1) << "no longer recorded";
+    Legion::RegisterToReplayControl(recorder, hero);
+    hero->OnSkillCastExt.Dispatch(hero, 0);
+    EXPECT_EQ(recorder->Steps.size(), recorded + 2) << "recorded again";
+}
+
+// A hero carrying a soldier card leads the card's soldiers where the optional pack that
+// draws them is installed; otherwise, and without a card, the troop record's soldiers.
+TEST(WorldRulesTest, ASoldierCardsSoldiersNeedTheCardTheirRecordAndTheOptionalPack) {
+    SoldierData plain;
+    SoldierData card;
+    struct Case {
+        const char* what;
+        bool carded;
+        bool hasRecord;
+        bool optional;
+        const SoldierData* expected;
+    } const cases[] = {
+        {"card, record and pack", true, true, true, &card},
+        {"no pack", true, true, false, &plain},
+        {"no card", false, true, true, &plain},
+        {"no card record", true, false, true, &plain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TroopData troop;
+        troop.soldierData = &plain;
+        troop.newSoldierData = c.hasRecord ? &card : nullptr;
+        HeroInfo holder;
+        holder.buqusSoldierid = c.carded ? 0x203u : 0u;
+        BattleCreator::hasOptional = [&c] { return c.optional; };
+        EXPECT_EQ(BattleCreator::SoldierOf(troop, holder), c.expected);
+    }
+    BattleCreator::hasOptional = nullptr;
+    TroopData troop;
+    troop.soldierData = &plain;
+    troop.newSoldierData = &card;
+    HeroInfo holder;
+    holder.buqusSoldierid = 0x203u;
+    EXPECT_EQ(BattleCreator::SoldierOf(troop, holder), &plain) << "no pack known: none installed";
 }
 
 // A relief brings its heroes at the level of the side's player: side A's, or side B's, or

@@ -254,16 +254,21 @@ TEST_F(HeroEntriesTest, EveryWriteThatFillsTheGaugeWakesTheDozingBot) {
     BattleUtility::battleSchedular = nullptr;
 }
 
-TEST_F(HeroEntriesTest, ADeadHeroShowsItsSilverOnThePrizeChannelAndFliesItsItems) {
+TEST_F(HeroEntriesTest, ADeadHeroShowsItsSilverOnThePrizeChannelFliesItsItemsAndDropsItsArrival) {
     auto* screen = Engine::GameObject::Create("screen")->AddComponent<PrizeScreen>();
     hero->side = 0;
     hero->lootSilver = 120;
     hero->loots = {7, 9};
+    hero->reliefFx = Engine::GameObject::Create("arrival");
+    const Engine::Ref<Engine::GameObject> arrival = hero->reliefFx;
     stepper.Step(); // starts the hero
     hero->Die();
     EXPECT_EQ(screen->texts, (std::vector<std::string>{"120|11|Guan1"})) << "prizes show on side 1";
     EXPECT_EQ(screen->height, 2.0f);
     EXPECT_EQ(screen->flown, (std::vector<std::int64_t>{7, 9}));
+    EXPECT_TRUE(arrival.Get() == nullptr || arrival.Get()->IsDestroying())
+        << "a relief's arrival goes with it";
+    EXPECT_EQ(hero->reliefFx.Get(), nullptr);
 }
 
 TEST_F(HeroEntriesTest, ACastBrokenBeforeItStruckShowsAZeroOutsidePvPAndNotAgainstALord) {
