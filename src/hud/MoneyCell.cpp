@@ -19,8 +19,6 @@
 #include "ui/util/ColorUtil.h"
 
 namespace Vek::Module::MainUI {
-namespace {} // namespace
-
 std::string StaminaTipText(std::uint32_t hadBuyCount, std::int32_t maxBuyCount, std::int64_t stamina,
                            std::int64_t staminaMax, std::uint32_t secondsToFull) {
     const Utils::Localized& texts = Utils::Localized::Instance();

@@ -88,8 +88,11 @@ std::vector<std::string> StringHelper::SplitIntoLines(std::string_view text) {
 
 std::vector<std::string> StringHelper::GetWords(std::string_view text) { return Runs(text, "\n\r "); }
 
+// `length` counts characters, so a multi-byte character is never cut.
 std::string StringHelper::GetHeader(std::string_view text, int length) {
-    return std::string(length < 0 ? std::string_view{} : text.substr(0, static_cast<std::size_t>(length)));
+    std::size_t end = 0;
+    for (int n = 0; n < length && end < text.size(); ++n) NextCodePoint(text, end);
+    return std::string(text.substr(0, end));
 }
 
 StringHelper::Text StringHelper::GetSubStringBetween(const Text& text, char bra, char ket) {

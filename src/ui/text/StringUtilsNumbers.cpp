@@ -57,7 +57,10 @@ std::string StringUtils::WeekDayToChinese(int day) {
     return day >= 0 && day < static_cast<int>(kDays.size()) ? kDays[day] : "";
 }
 
-std::string StringUtils::Float2Percent(float value) { return ShortestText(value * 100.0f) + "%"; }
+// The general format keeps seven significant digits of a single-precision number.
+std::string StringUtils::Float2Percent(float value) {
+    return FormatDouble(value * 100.0f, "G7", true).value_or("") + "%";
+}
 
 std::string StringUtils::Number2Text(int n) {
     std::string out;

@@ -181,7 +181,7 @@ TEST_F(NumberTextsTest, WeekdaysPercentagesAndMinuteTexts) {
     for (auto [day, text] : days) EXPECT_EQ(StringUtils::WeekDayToChinese(day), text) << day;
 
     const std::pair<float, const char*> percents[] = {
-        {0.25f, "25%"}, {0.123f, "12.3%"}, {1.f, "100%"}, {0.f, "0%"}};
+        {0.25f, "25%"}, {0.123f, "12.3%"}, {1.f, "100%"}, {0.f, "0%"}, {0.0333f, "3.33%"}};
     for (auto [value, text] : percents) EXPECT_EQ(StringUtils::Float2Percent(value), text) << value;
 
     const std::pair<int, const char*> seconds[] = {

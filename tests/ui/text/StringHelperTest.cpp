@@ -17,6 +17,8 @@ TEST(StringHelperTest, Splitting) {
     EXPECT_EQ(StringHelper::GetWords("  a  b\tc "), (std::vector<std::string>{"a", "b\tc"}));
     EXPECT_EQ(StringHelper::GetHeader("abcdef", 3), "abc");
     EXPECT_EQ(StringHelper::GetHeader("ab", 3), "ab");
+    EXPECT_EQ(StringHelper::GetHeader("你好吗", 2), "你好");
+    EXPECT_EQ(StringHelper::GetHeader("a你", -1), "");
 }
 
 TEST(StringHelperTest, SubstringsBetweenMarks) {
