@@ -2,6 +2,7 @@
 
 #include "engine/log/EngineLog.h"
 #include "ui/text/TextAssetSource.h"
+#include "ui/text/TextReplace.h"
 
 namespace Vek::Utils {
 
@@ -13,11 +14,6 @@ void Error(std::string_view text) { Engine::EngineLog::Write(Engine::LogType::Er
 // The fixed warning, followed by the key it found no text for.
 void WarnMissing(std::string_view key) {
     Warn(std::string(Localized::kNoTranslation) + " " + std::string(key));
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
 }
 
 // The table writes line breaks as "\n"; a doubled backslash before the "n" is one

@@ -1,6 +1,7 @@
 #include "ui/text/StringHelper.h"
 
 #include "ui/text/TextBuilder.h"
+#include "ui/text/TextReplace.h"
 
 #include <cctype>
 #include <regex>
@@ -49,11 +50,6 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     for (int k = 0; k < extra && i < text.size(); ++k)
         c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
     return c;
-}
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
 }
 
 } // namespace
@@ -215,7 +211,8 @@ std::string StringHelper::FromUnicodeString(std::string_view text) {
     std::vector<std::string> escapes;
     for (auto it = std::sregex_iterator(out.begin(), out.end(), re); it != std::sregex_iterator(); ++it)
         escapes.push_back(it->str());
-    for (const std::string& escape : escapes) ReplaceAll(out, escape, ConverUnicodeStringToChar(escape));
+    for (const std::string& escape : escapes)
+        Vek::Utils::ReplaceAll(out, escape, ConverUnicodeStringToChar(escape));
     return out;
 }
 

@@ -4,18 +4,13 @@
 #include "ui/text/FormatArg.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "ui/text/TextReplace.h"
 
 #include <array>
 
 namespace Vek::Utils {
 
 namespace {
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty()) return;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 struct NumeralSet {
     std::array<int, 10> digits;
