@@ -19,6 +19,7 @@
 #include "proto/S_ActDungeon_SingleCityInfoRes_0x960.h"
 #include "proto/S_ActDungeon_StateInform_0x967.h"
 #include "proto/S_Battle_Request_0x210.h"
+#include "tests/activities/shop/firework/FortressTables.h"
 #include "tests/login/LoginTestKit.h"
 #include "widgets/icons/CommonPlayer.h"
 
@@ -53,25 +54,8 @@ class FireworkModelTest : public Core::Testing::PacketsFixture, public ::testing
 protected:
     FireworkModelTest() {
         model.packetManager = &pm;
-        model.fortressConfigs = std::make_shared<FortressConfigSet>();
-        const struct {
-            int id, layer;
-            std::vector<int> neighbor;
-        } fortresses[] = {{0, 0, {1}}, {1, 1, {2, 3}}, {2, 1, {}}, {3, 2, {}}, {4, 2, {}}};
-        for (const auto& f : fortresses) {
-            FortressConfig row;
-            row.fortressId(f.id);
-            row.layer(f.layer);
-            row.neighbor = f.neighbor;
-            model.fortressConfigs->Add(f.id, std::move(row));
-        }
-        model.layerConfigs = std::make_shared<FortressLayerConfigSet>();
-        for (const auto& [layer, visible] : std::map<int, std::vector<int>>{{0, {1}}, {1, {}}}) {
-            FortressLayerConfig row;
-            row.layerId(layer);
-            row.visibleId = visible;
-            model.layerConfigs->Add(layer, std::move(row));
-        }
+        Testing::GiveMapTables(model, {{0, 0, {1}}, {1, 1, {2, 3}}, {2, 1, {}}, {3, 2, {}}, {4, 2, {}}},
+                               {{0, {1}}, {1, {}}});
         model.constVars = std::make_shared<Core::ConstVarsTable>();
         PB::ConstVarsConfig stages;
         stages.id(FireworkModel::kRewardStagesConst);

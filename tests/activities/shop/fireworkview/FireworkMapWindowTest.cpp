@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "proto/S_ActDungeon_InfoRes_0x961.h"
 #include "proto/S_ActDungeon_StateInform_0x967.h"
+#include "tests/activities/shop/firework/FortressTables.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +21,8 @@ TEST(FireworkMapWindowTest, TheFortsFollowTheNodesOfEveryProgressReport) {
     Engine::Scene scene;
     scene.MakeActive();
     FireworkModel model;
-    model.fortressConfigs = std::make_shared<FortressConfigSet>();
     // Fortress 0 opens 1, 1 opens 2; clearing layer 0 reveals layer 1.
-    const struct {
-        int id, layer;
-        std::vector<int> neighbor;
-    } fortresses[] = {{0, 0, {1}}, {1, 1, {2}}, {2, 1, {}}};
-    for (const auto& f : fortresses) {
-        FortressConfig row;
-        row.fortressId(f.id);
-        row.layer(f.layer);
-        row.neighbor = f.neighbor;
-        model.fortressConfigs->Add(f.id, std::move(row));
-    }
-    model.layerConfigs = std::make_shared<FortressLayerConfigSet>();
-    FortressLayerConfig start;
-    start.layerId(0);
-    start.visibleId = {1};
-    model.layerConfigs->Add(0, std::move(start));
+    Testing::GiveMapTables(model, {{0, 0, {1}}, {1, 1, {2}}, {2, 1, {}}}, {{0, {1}}});
     Core::PB::S_ActDungeon_StateInform_0x967 open;
     open.state = 0;
     model.OnFireworkState(open);
