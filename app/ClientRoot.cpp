@@ -108,23 +108,24 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The package's channel rows and edition rows; without them every channel is read
-// with the common adapter and no edition twin.
-void ReadChannelDescription(const std::filesystem::path& path, Core::PlatformManager& platform) {
+// The package's description, read once: its channel rows and edition rows (without them
+// every channel is read with the common adapter and no edition twin) and the simulated
+// SDK's credentials.
+void ReadPackageDescription(const std::filesystem::path& path, Core::PlatformManager& platform,
+                            Core::PlatformService& service) {
     const std::optional<std::string> text = ReadText(path);
-    std::string error = "cannot read the file";
-    if (text && Core::ReadChannelTables(*text, platform.data, platform.nostalgic, error)) return;
-    Engine::EngineLog::Write(Engine::LogType::Warning,
-                             "vek-client: no channel description in " + path.string() + ": " + error);
-}
-
-// The simulated SDK's credentials are package settings beside the channel rows.
-void ReadSimSDKDescription(const std::filesystem::path& path, Core::PlatformService& service) {
-    const std::optional<std::string> text = ReadText(path);
-    std::string error = "cannot read the file";
-    if (text && Core::ReadSimSDKSettings(*text, service.sim, error)) return;
-    Engine::EngineLog::Write(Engine::LogType::Warning,
-                             "vek-client: no simulated SDK settings in " + path.string() + ": " + error);
+    const auto warn = [&path](const char* what, const std::string& error) {
+        Engine::EngineLog::Write(Engine::LogType::Warning, std::string("vek-client: no ") + what + " in " +
+                                                               path.string() + ": " + error);
+    };
+    if (!text) {
+        warn("channel description", "cannot read the file");
+        return;
+    }
+    std::string error;
+    if (!Core::ReadChannelTables(*text, platform.data, platform.nostalgic, error))
+        warn("channel description", error);
+    if (!Core::ReadSimSDKSettings(*text, service.sim, error)) warn("simulated SDK settings", error);
 }
 
 // One path entry with the given roots, plain HTTP (they are loopback peers).
@@ -269,8 +270,7 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     platform->prefs = parts_->prefs;
     platform->revision = options.clientRevision;
     if (!options.accountRoot.empty()) platform->data.pathes = {AccountPaths(options)};
-    ReadChannelDescription(options.dataFolder / kChannelAsset, *platform);
-    ReadSimSDKDescription(options.dataFolder / kChannelAsset, Core::PlatformService::instance());
+    ReadPackageDescription(options.dataFolder / kChannelAsset, *platform, Core::PlatformService::instance());
     // No publisher SDK on this machine: the simulated one answers in its place.
     platform->sim = root->AddComponent<Core::SimSDK>();
     AddScreenManager(*root, *platform, options.notchedScreen);
