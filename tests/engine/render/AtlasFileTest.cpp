@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 namespace Vek::Engine {
 namespace {
 
@@ -30,13 +32,22 @@ std::string Base64(const std::string& bytes) {
     return out;
 }
 
-// A 6 x 4 picture as PNG bytes.
+// A 6 x 4 picture as PNG bytes. Each test writes a file of its own: ctest runs the tests of
+// this file side by side, and one could read another's half-written picture.
 std::string PictureBytes() {
     Texture2D picture(6, 4, Color::White());
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "vek_atlas_file_test.png";
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("vek_atlas_file_test_" + std::to_string(::getpid()) + "_" + test + ".png");
     EXPECT_TRUE(WritePng(picture, file.string()));
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::filesystem::remove(file);
+    return bytes;
 }
 
 TEST(AtlasFileTest, TheSheetsSpritesOnItsPictureBecomeTheAtlas) {
