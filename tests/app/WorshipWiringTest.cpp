@@ -34,7 +34,8 @@ TEST(WorshipWiringTest, StructureElevensActivationShowsTheBubbleOnceAndNotAfterC
     manager->ports.setStructureBubble = [&bubbles](int structure, int, std::string icon, int) {
         if (!icon.empty()) bubbles.push_back(structure);
     };
-    const auto activated = binder.GetOrBindSingle<Module::ImperialCity::ImperialCityStructureActivateSignal>();
+    const auto activated =
+        binder.GetOrBindSingle<Module::ImperialCity::ImperialCityStructureActivateSignal>();
 
     manager->Initialize();
     activated->Dispatch(11);
