@@ -82,6 +82,44 @@ TEST_F(VipTopupTest, AMonthCardBoughtByVoucherShowsItsDaysLeft) {
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+TEST_F(VipTopupTest, AForeverCardPaidOnThePlatformIsOwnedAtOnceAndNotSoldAgain) {
+    const std::string shot = kBuild + "/tests/e2e/road/vip-forever-card.png";
+    std::filesystem::remove(shot);
+    const std::string card = "VIPPanel/topup_ContentContainer/topup_mScrollView/3002";
+    // 198 yuan is more than the lord's vouchers: the platform's (simulated) pay takes the
+    // order, and its paid result marks the card owned before any account update.
+    const std::string script =
+        WriteScript("vipforever",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click MainUI/Container/MoneyBoard/Container/Gold\n"
+                    "click " +
+                        card +
+                        "\n"
+                        "expect-text AlertWithButtonView/Label Pay 198 yuan for this product?\n"
+                        "click AlertWithButtonView/Buttons/OkButton\n"
+                        "expect-text " +
+                        card +
+                        "/descriptionLabel [ff645c]已拥有[-]\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "wait 0.6\n"
+                        "click " +
+                        card +
+                        "\n"
+                        "expect-text AlertWithButtonView/Label You already own the forever card.\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "vipforever");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x1056), 0u) << "no voucher payment";
+    EXPECT_NE(
+        run.output.find("VipService OnTopupResult : model.vipMonthEnd = 0   model.topupStatus = 1073741824"),
+        std::string::npos)
+        << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 TEST_F(VipTopupTest, TheVipPlusPageShowsItsFourBoxesAheadOfTheTotalTopUp) {
     const std::string shot = kBuild + "/tests/e2e/road/vip-plus.png";
     std::filesystem::remove(shot);
