@@ -31,7 +31,8 @@ void PushColour(lua_State* L, const Colour& colour) {
 }
 
 void ReturnColour(LuaCall& c, const Colour& colour) {
-    c.PushTable({{"r", double(colour.r)}, {"g", double(colour.g)}, {"b", double(colour.b)}, {"a", double(colour.a)}});
+    c.PushTable(
+        {{"r", double(colour.r)}, {"g", double(colour.g)}, {"b", double(colour.b)}, {"a", double(colour.a)}});
 }
 
 // A colour argument: a table of r, g, b and a; an absent channel is 0, an absent alpha 1.
@@ -93,15 +94,16 @@ void SetPotentialFix(LuaCall& c) {
 void BindColorUtil(Engine::LuaState& state) {
     Engine::LuaClass& colours = state.Class("ColorUtil");
     const std::pair<const char*, int> qualities[] = {
-        {"BLACK", ColorUtil::BLACK},   {"WHITE", ColorUtil::WHITE},   {"GREEN", ColorUtil::GREEN},
-        {"BLUE", ColorUtil::BLUE},     {"VIOLET", ColorUtil::VIOLET}, {"ORANGE", ColorUtil::ORANGE},
-        {"RED", ColorUtil::RED},       {"MULTICOLOR", ColorUtil::MULTICOLOR}};
+        {"BLACK", ColorUtil::BLACK}, {"WHITE", ColorUtil::WHITE},          {"GREEN", ColorUtil::GREEN},
+        {"BLUE", ColorUtil::BLUE},   {"VIOLET", ColorUtil::VIOLET},        {"ORANGE", ColorUtil::ORANGE},
+        {"RED", ColorUtil::RED},     {"MULTICOLOR", ColorUtil::MULTICOLOR}};
     for (const auto& [name, value] : qualities)
-        colours.StaticProperty(name, [value](LuaCall& c) { c.Push(double(value)); });
+        colours.StaticProperty(name, [number = value](LuaCall& c) { c.Push(double(number)); });
 
     colours.StaticProperty("ColorName", [](LuaCall& c) { ReturnTexts(c, ColorUtil::ColorName()); })
         .StaticProperty("ColorStrings", [](LuaCall& c) { ReturnTexts(c, ColorUtil::ColorStrings); })
-        .StaticProperty("COLOR_BY_ID_String", [](LuaCall& c) { ReturnTexts(c, ColorUtil::COLOR_BY_ID_String); })
+        .StaticProperty("COLOR_BY_ID_String",
+                        [](LuaCall& c) { ReturnTexts(c, ColorUtil::COLOR_BY_ID_String); })
         .StaticProperty("COLOR_BY_ID_String2",
                         [](LuaCall& c) { ReturnTexts(c, ColorUtil::COLOR_BY_ID_String2); })
         .StaticProperty("FACTION_COLOR", [](LuaCall& c) { ReturnTexts(c, ColorUtil::FACTION_COLOR); })
@@ -135,15 +137,18 @@ void BindColorUtil(Engine::LuaState& state) {
     using Pairwise = Colour (*)(const Colour&, const Colour&);
     using Scaled = Colour (*)(const Colour&, float);
     const std::pair<const char*, Pairwise> pairwise[] = {
-        {"Minus", &ColorUtil::Minus}, {"MinusRBG", &ColorUtil::MinusRBG}, {"Plus", &ColorUtil::Plus},
-        {"PlusRGB", &ColorUtil::PlusRGB}, {"Dot", &ColorUtil::Dot},        {"DotRGB", &ColorUtil::DotRGB}};
+        {"Minus", &ColorUtil::Minus},     {"MinusRBG", &ColorUtil::MinusRBG}, {"Plus", &ColorUtil::Plus},
+        {"PlusRGB", &ColorUtil::PlusRGB}, {"Dot", &ColorUtil::Dot},           {"DotRGB", &ColorUtil::DotRGB}};
     for (const auto& [name, op] : pairwise)
-        colours.Static(name, {K::Table, K::Table},
-                       [op](LuaCall& c) { ReturnColour(c, op(ColourArg(c, 1), ColourArg(c, 2))); });
-    const std::pair<const char*, Scaled> scaled[] = {{"Dot", &ColorUtil::Dot}, {"DotRGB", &ColorUtil::DotRGB}};
+        colours.Static(name, {K::Table, K::Table}, [apply = op](LuaCall& c) {
+            ReturnColour(c, apply(ColourArg(c, 1), ColourArg(c, 2)));
+        });
+    const std::pair<const char*, Scaled> scaled[] = {{"Dot", &ColorUtil::Dot},
+                                                     {"DotRGB", &ColorUtil::DotRGB}};
     for (const auto& [name, op] : scaled)
-        colours.Static(name, {K::Table, K::Number},
-                       [op](LuaCall& c) { ReturnColour(c, op(ColourArg(c, 1), float(c.Number(2)))); });
+        colours.Static(name, {K::Table, K::Number}, [apply = op](LuaCall& c) {
+            ReturnColour(c, apply(ColourArg(c, 1), float(c.Number(2))));
+        });
 }
 
 } // namespace Vek::Module

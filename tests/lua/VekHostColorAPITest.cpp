@@ -54,12 +54,13 @@ TEST_F(VekHostColorAPITest, OperationsTakeAndGiveColourTables) {
         float r, g, b, a;
     } colours[] = {
         {"ColorUtil.ToColor(0x7F11D311)", 0x11 / 255.f, 0xd3 / 255.f, 0x11 / 255.f, 1.f},
-        {"ColorUtil.MinusRBG({r = 0.2, g = 0.2, b = 0.2, a = 0.5}, {r = 0.5, g = 0.1, b = 0.3, a = 1})", 0.f, 0.1f,
-         0.f, 0.5f},
-        {"ColorUtil.Plus({r = 0.8, g = 0.1, b = 0, a = 0.5}, {r = 0.5, g = 0.1, b = 0})", 1.f, 0.2f, 0.f, 1.f},
+        {"ColorUtil.MinusRBG({r = 0.2, g = 0.2, b = 0.2, a = 0.5}, {r = 0.5, g = 0.1, b = 0.3, a = 1})", 0.f,
+         0.1f, 0.f, 0.5f},
+        {"ColorUtil.Plus({r = 0.8, g = 0.1, b = 0, a = 0.5}, {r = 0.5, g = 0.1, b = 0})", 1.f, 0.2f, 0.f,
+         1.f},
         {"ColorUtil.DotRGB({r = 0.5, g = 1, b = 0.2, a = 0.4}, 2)", 1.f, 2.f, 0.4f, 0.4f},
-        {"ColorUtil.Dot({r = 0.5, g = 1, b = 0.2, a = 0.4}, {r = 2, g = 0.5, b = 1, a = 0.5})", 1.f, 0.5f, 0.2f,
-         0.2f},
+        {"ColorUtil.Dot({r = 0.5, g = 1, b = 0.2, a = 0.4}, {r = 2, g = 0.5, b = 1, a = 0.5})", 1.f, 0.5f,
+         0.2f, 0.2f},
         {"ColorUtil.GetColorByItemQuality(3)", 0x10 / 255.f, 0xaf / 255.f, 0xea / 255.f, 1.f},
     };
     for (const auto& row : colours) {
