@@ -9,6 +9,7 @@
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
 #include "data/AssetManager.h"
+#include "devtools/battlelog/TextToFile.h"
 #include "devtools/console/LoggerInfoView.h"
 #include "devtools/crawler/AutoGuideImperial.h"
 #include "devtools/crawler/AutoGuideSettings.h"
@@ -23,6 +24,7 @@
 #include "engine/bundle/Asset.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/lua/LuaState.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "guide/newbie/NewbieGuideManager.h"
 #include "items/core/Item.h"
@@ -190,6 +192,8 @@ void PlugDevTools(Core::ModuleContext& context, Module::UI::UiWiring& ui,
                                     std::to_string(item->Count()) + " " + item->Name());
     };
     tools.prefs = inputs.prefs;
+    // The developer logs' sprite log stands beside the data folder.
+    Module::DevTools::TextToFile::SetSpriteLogPath(Engine::Application::PersistentDataPath());
     Module::DevTools::DevToolsServices::current = &tools;
 }
 

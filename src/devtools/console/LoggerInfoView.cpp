@@ -6,6 +6,7 @@
 #include "devtools/console/LogConsoleText.h"
 #include "devtools/gm/DevToolsServices.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/TextMarkup.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -14,22 +15,6 @@
 #include "widgets/controls/ColorEffect.h"
 
 namespace Vek::Module::DevTools {
-namespace {
-
-std::string WithoutMarkup(const std::string& text) {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t close = text[i] == '[' ? text.find(']', i) : std::string::npos;
-        if (close != std::string::npos) {
-            i = close;
-            continue;
-        }
-        plain += text[i];
-    }
-    return plain;
-}
-
-} // namespace
 
 void LoggerInfoView::Awake() {
     if (Engine::GameObject* button = GetGameObject()->FindChild(kRunPath))
@@ -112,7 +97,7 @@ void LoggerInfoView::run(const std::string& line) {
     LogConsoleActions actions;
     actions.clean = [this] { Clean(); };
     actions.plainLogText = [this] {
-        return logAppender ? WithoutMarkup(logAppender->getLogString()) : std::string();
+        return logAppender ? Engine::StripMarkup(logAppender->getLogString()) : std::string();
     };
     actions.writeLogToFile = [](const std::string& text, const std::string& path) {
         TextToFile::WriteLogToFile(text, path);

@@ -22,9 +22,12 @@ namespace Vek::Module::DevTools {
 
 class LoggerInfoView final : public Engine::CloneableComponent<LoggerInfoView> {
 public:
-    static constexpr const char* kClipPath = "Clip";
-    static constexpr const char* kContentPath = "Clip/Content";
-    static constexpr const char* kSpritePath = "Clip/Content/Bg";
+    // The scroll panel stands unscrolled at the origin of its holder, where "clean" puts it back.
+    static constexpr const char* kClipPath = "Log/Clip";
+    static constexpr const char* kContentPath = "Log/Clip/Content";
+    // The background stands under the scroll panel beside the label: as tall as the whole log, it
+    // gives the panel its scroll extent and takes the drags that scroll it.
+    static constexpr const char* kSpritePath = "Log/Clip/Bg";
     static constexpr const char* kInputPath = "Input";
     static constexpr const char* kRunPath = "Run";
     static constexpr float kInset = 5;

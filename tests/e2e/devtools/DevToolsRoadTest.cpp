@@ -61,6 +61,33 @@ TEST(DevToolsRoadTest, TheSwitchOnCodeOpensTheDeveloperPanelWhosePassdayRowMoves
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The log page scrolls under a drag on the log: the shot shows later lines of the log than the
+// page's first 100.
+TEST(DevToolsRoadTest, TheLogPageScrollsUnderADragOnTheLog) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string top = FreshShot(kBuild + "/tests/e2e/devtools/log-console.png");
+    const std::string scrolled = FreshShot(kBuild + "/tests/e2e/devtools/log-console-scrolled.png");
+    const std::string script =
+        WriteScript("log-console", std::string(kOpenDeveloperPanel) +
+                                       "click DebugModuleView/Tabs/Log\n"
+                                       "expect-shown DebugModuleView/Pages/LoggerInfoView/Log/Clip/Bg\n"
+                                       "wait 0.5\n"
+                                       "screenshot " +
+                                       top +
+                                       "\n"
+                                       "drag DebugModuleView/Pages/LoggerInfoView/Log/Clip/Bg 300\n"
+                                       "wait 1\n"
+                                       "screenshot " +
+                                       scrolled + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "log-console");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(top), 0u);
+    EXPECT_GT(std::filesystem::file_size(scrolled), 0u);
+}
+
 // The special page's forced update leaves play for the version check, which cleans every
 // service up and fetches the asset list again; the services start afresh from the tables
 // read again, and the lord logs in and plays once more.
