@@ -28,6 +28,7 @@
 #include "items/equipment/HeroEquipState.h"
 #include "items/equipment/HeroItemProp.h"
 #include "items/equipment/SubSysEquipment.h"
+#include "items/equipwin/HeroEquipWatch.h"
 #include "items/jewels/JewelKind.h"
 #include "items/jewels/SubSysJewel.h"
 #include "player/props/PropList.h"
@@ -218,6 +219,8 @@ void PlugHeroItems(Core::ModuleContext& context) {
     jewels->accessoryModel = accessories.get();
     props->accessoryModel = accessories.get();
     binder.BindValue<Inventory::HeroEquipState>(states);
+    // The equipment red point and arrow on hero heads follow these states.
+    binder.BindValue<Inventory::HeroEquipWatch>(std::make_shared<Inventory::HeroEquipWatch>(states));
     binder.BindValue<Inventory::HeroItemProp>(props);
     Module::Hero::IHeroItems::Plug(props);
     Core::AppPorts& ports = Core::AppPorts::Current();

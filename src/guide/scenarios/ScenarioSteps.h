@@ -56,6 +56,9 @@ class QuideVO final : public IStep {
 public:
     UI::GuideViewRef view;
     int preMenuId = 0;
+    // Takes the shown pointer's listeners off its target. A stop calls it, and so does the
+    // next showing of the step: a step shown again after a pause ends once per touch.
+    std::function<void()> unhookTarget;
     void audioClipKey(const std::string& key) override { audioClipKey_ = LordAudio(key); }
     using IStep::audioClipKey;
     ScenarioType scenarioType() const override { return ScenarioType::PanelGuide; }

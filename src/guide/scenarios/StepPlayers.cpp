@@ -9,6 +9,7 @@
 
 #include <any>
 #include <cmath>
+#include <utility>
 
 namespace Vek::Module::Scenarios {
 
@@ -103,9 +104,11 @@ IPlayer* PlayQuideHandler::Play(IStep& step, EndCallback end) {
         if (end) end(step.id);
         return this;
     }
+    if (quide->unhookTarget) quide->unhookTarget();
     const ScenarioItemConfig* item = step.config;
     Engine::Ref<UI::ScenarioObject> targetRef = target;
     auto clickId = std::make_shared<int>(0);
+    auto pressId = std::make_shared<int>(0);
     auto pending = std::make_shared<EndCallback>(std::move(end));
     UI::GuideViewRef viewRef = view;
     *clickId = target->OnClickHandler.Add([viewRef, targetRef, clickId, pending, item](int index) {
@@ -119,20 +122,28 @@ IPlayer* PlayQuideHandler::Play(IStep& step, EndCallback end) {
         OpenForcedMenu(item);
     });
     if (item && item->checkType == CheckType::BackToImperialCity) {
-        auto pressId = std::make_shared<int>(0);
         *pressId = target->OnMouseDownHandler.Add([targetRef, pressId] {
             if (UI::ScenarioObject* pressed = targetRef.Get()) pressed->OnMouseDownHandler.Remove(*pressId);
             if (UI::MenuManager* menus = UI::MenuManager::instance) menus->BackToImperialCity();
         });
     }
+    quide->unhookTarget = [targetRef, clickId, pressId, pending] {
+        *pending = nullptr;
+        if (UI::ScenarioObject* shown = targetRef.Get()) {
+            shown->OnClickHandler.Remove(*clickId);
+            shown->OnMouseDownHandler.Remove(*pressId);
+        }
+    };
     view->StepIndex(step.id);
     view->Play();
     return this;
 }
 
 void PlayQuideHandler::Stop(IStep& step) {
-    if (auto* quide = dynamic_cast<QuideVO*>(&step))
-        if (UI::IQuideView* view = quide->view.Get()) view->End();
+    auto* quide = dynamic_cast<QuideVO*>(&step);
+    if (!quide) return;
+    if (quide->unhookTarget) std::exchange(quide->unhookTarget, nullptr)();
+    if (UI::IQuideView* view = quide->view.Get()) view->End();
 }
 
 // ---- open menu ----

@@ -101,6 +101,7 @@ void RegisterHeroWindowTemplateComponents() {
     UI::RegisterSharedTemplateComponent<CommonUI::HeroRedPointWatcher>(
         "Vek.Module.CommonUI.HeroRedPointWatcher");
     UI::RegisterSharedTemplateComponent<CommonUI::HeroStarWatcher>("Vek.Module.CommonUI.HeroStarWatcher");
+    UI::RegisterSharedTemplateComponent<CommonUI::EQArrowWatcher>("Vek.Module.CommonUI.EQArrowWatcher");
     UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
     // The head column recycles its heads.
     UI::RegisterSharedTemplateComponent<CommonUI::HeadList>("Vek.Module.CommonUI.HeadList");

@@ -41,10 +41,12 @@ void HeroEquipState::UpdateFormationHero() {
             enhanceable |= found->second->enhanceable;
             upgradable |= found->second->upgradable;
         }
-    if (!signal) return;
-    signal->Dispatch(kEquipMenu, !equipable && (mountable || upgradable),
-                     MainUI::MenuButtonMark::YellowArrow);
-    signal->Dispatch(kEquipMenu, equipable, MainUI::MenuButtonMark::RedPoint);
+    if (signal) {
+        signal->Dispatch(kEquipMenu, !equipable && (mountable || upgradable),
+                         MainUI::MenuButtonMark::YellowArrow);
+        signal->Dispatch(kEquipMenu, equipable, MainUI::MenuButtonMark::RedPoint);
+    }
+    OnUpdate();
 }
 
 } // namespace Vek::Module::Inventory

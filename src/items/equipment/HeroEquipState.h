@@ -6,6 +6,7 @@
 
 #include "core/Hook.h"
 #include "items/equipment/EqHeroState.h"
+#include "ui/framework/Hook.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,8 @@ public:
     EqHeroState& operator[](std::uint32_t heroUid);
     void InitAllHeroes();
     void Update();
+    // Raised each time the states were worked out again (game start, equipment changes).
+    UI::Multicast<> OnUpdate;
     void UpdateFormationHero();
     void Clear() { hstates_.clear(); }
     std::size_t States() const { return hstates_.size(); }

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "widgets/controls/ColorIdLabel.h"
 #include "widgets/controls/CommonUISignal.h"
 #include "widgets/controls/UISound.h"
 
@@ -18,8 +19,6 @@ TabButton::TabButton(const TabButton& other)
       lightBg(other.lightBg),
       darkBg(other.darkBg),
       label(other.label),
-      MGradientId(other.MGradientId),
-      MColorId(other.MColorId),
       playAudio(other.playAudio) {}
 
 void TabButton::Awake() {
@@ -54,8 +53,11 @@ void TabButton::RemapReferences(const Engine::CloneMap& map) {
 void TabButton::ShowLook(bool selected) {
     if (lightBg) lightBg->GetGameObject()->SetActive(selected);
     if (darkBg) darkBg->GetGameObject()->SetActive(!selected);
-    MGradientId = selected ? kSelectedGradientId : kUnselectedGradientId;
-    MColorId = selected ? kSelectedColorId : kUnselectedColorId;
+    // A caption coloured by ids shows the state; a plain label keeps its own colour.
+    if (auto* caption = dynamic_cast<IColorIdLabel*>(label)) {
+        caption->MGradientId(selected ? kSelectedGradientId : kUnselectedGradientId);
+        caption->MColorId(selected ? kSelectedColorId : kUnselectedColorId);
+    }
 }
 
 void TabButton::OnSelectChange(int selectedId) {

@@ -19,7 +19,7 @@ namespace Vek::Module::Widgets {
 class TabButton : public Engine::CloneableComponent<TabButton, UI::MView> {
 public:
     static constexpr const char* kPressSound = "audio_common_ui_tabbutton";
-    // Caption looks: gradient and colour ids of the caption for each state.
+    // Caption looks: gradient and colour ids of a caption coloured by ids, for each state.
     static constexpr int kSelectedGradientId = 1;
     static constexpr int kSelectedColorId = 0;
     static constexpr int kUnselectedGradientId = 0;
@@ -32,9 +32,6 @@ public:
     Engine::UISprite* lightBg = nullptr;
     Engine::UISprite* darkBg = nullptr;
     Engine::UILabel* label = nullptr;
-    // The caption's colour look, as the colour-label companion of the caption reads it.
-    int MGradientId = kUnselectedGradientId;
-    int MColorId = kUnselectedColorId;
     UI::Multicast<int> OnSelectHandler;
     UI::Multicast<int> OnEnableHandler;
     bool playAudio = true;

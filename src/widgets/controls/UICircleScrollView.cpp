@@ -1,7 +1,10 @@
 #include "widgets/controls/UICircleScrollView.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIDefs.h"
+#include "engine/ui/UIEvents.h"
 
 #include <any>
 #include <cmath>
@@ -12,6 +15,7 @@ void UICircleScrollView::Awake() {
     RegisterMessage("OnPress", [this](const std::any& a) { OnPress(Engine::MessageArgument(a, false)); });
     RegisterMessage("OnDrag",
                     [this](const std::any& a) { OnDrag(Engine::MessageArgument(a, Engine::Vector2{})); });
+    RegisterMessage("OnClick", [this](const std::any&) { OnClick(); });
 }
 
 void UICircleScrollView::initData() {
@@ -56,6 +60,22 @@ void UICircleScrollView::Step() {
     else if (off < 0)
         off = count - 1;
     move(off);
+}
+
+void UICircleScrollView::OnClick() {
+    const double now = Engine::Time::RealtimeSinceStartup();
+    if (now - _time < kClickSeconds) return;
+    _time = now;
+    const std::vector<Engine::GameObject*> hits =
+        Engine::UICamera::RaycastAll(Engine::UICamera::lastEventPosition());
+    for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
+        Engine::GameObject* object = *hit;
+        if (object == GetGameObject() || !object->ActiveInHierarchy() ||
+            !object->GetComponent<Engine::UIEventListener>())
+            continue;
+        object->BroadcastMessage("OnClick");
+        return;
+    }
 }
 
 void UICircleScrollView::move(int offset) {

@@ -30,6 +30,7 @@ class UICircleScrollView : public Engine::CloneableComponent<UICircleScrollView>
 public:
     static constexpr float kStepSeconds = 0.5f;
     static constexpr float kDragStep = 4.f;
+    static constexpr float kClickSeconds = 1.f;
 
     std::vector<ICircleScrollItem*> items;
     std::vector<CircleScrollSlot> datas;
@@ -42,6 +43,10 @@ public:
     void move(int offset);
     void OnPress(bool pressed);
     void OnDrag(Engine::Vector2 delta);
+    // Passes a click on the ring (at most one a second) to the card under the pointer: the
+    // top-most active object there, other than the ring, that listens to clicks hears it
+    // with its children.
+    void OnClick();
 
 protected:
     void Awake() override;
@@ -56,6 +61,7 @@ private:
     bool isDragLeft_ = false;
     float delta_ = 0.f;
     double t_ = -std::numeric_limits<double>::infinity();
+    double _time = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace Vek::Module::Widgets

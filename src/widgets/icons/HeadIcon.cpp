@@ -93,6 +93,11 @@ void HeadIcon::TakeParts() {
         for (HeadWatcher* watcher : root->GetComponents<HeadWatcher>())
             if (!redPointWatcher && watcher != starWatcher && watcher != arrowWatcher)
                 redPointWatcher = watcher;
+        // An arrow watcher draws on the "arrows" mark beside it.
+        if (arrowWatcher && !arrows) {
+            arrows = root->GetComponentAt<Engine::UISprite>("arrows");
+            hasArrows = hasArrows || arrows != nullptr;
+        }
     }
     for (HeadWatcher* watcher : {starWatcher, redPointWatcher, arrowWatcher})
         if (watcher) watcher->binder(this);

@@ -25,8 +25,9 @@ void EQRedPointWatcher::Initialize() {
 
 void EQRedPointWatcher::updateHero(HeroPtr hero) {
     HeadWatcher::updateHero(std::move(hero));
-    if (!inited || !_hero || eqstate == nullptr) return;
-    state = (*eqstate)[_hero->uid()];
+    IHeroEquipState* states = eqstate ? eqstate : IHeroEquipState::installed;
+    if (!inited || !_hero || states == nullptr) return;
+    state = (*states)[_hero->uid()];
     if (!state) return;
     Engine::Ref<EQRedPointWatcher> self(this);
     subscription_ = state->OnChange.Add([self] {

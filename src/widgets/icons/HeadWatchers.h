@@ -2,6 +2,7 @@
 // Watchers keep one mark of a hero head up to date: they follow the data behind the
 // mark and redraw it when that data reports a change.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "ui/framework/Hook.h"
 #include "widgets/icons/HeadHero.h"
@@ -28,6 +29,8 @@ class IHeroEquipState {
 public:
     virtual ~IHeroEquipState() = default;
     virtual std::shared_ptr<EqHeroState> operator[](std::uint32_t heroUid) = 0;
+    // What a watcher placed on a head template uses when nothing was given to it.
+    static inline Core::Hook<IHeroEquipState*> installed{"IHeroEquipState.installed"};
 };
 
 class HeadWatcher : public Engine::CloneableComponent<HeadWatcher> {
@@ -52,12 +55,14 @@ protected:
 // Lights the red point while the hero can wear better equipment.
 class EQRedPointWatcher : public Engine::CloneableComponent<EQRedPointWatcher, HeadWatcher> {
 public:
-    IHeroEquipState* eqstate = nullptr; // injected
+    IHeroEquipState* eqstate = nullptr; // injected; else the installed one
     void Initialize();
     void updateHero(HeroPtr hero) override;
     void clean() override;
 
 protected:
+    // A watcher on a template has its services once it wakes.
+    void Awake() override { Initialize(); }
     virtual void OnStateChange();
     std::shared_ptr<EqHeroState> state;
     bool inited = false;

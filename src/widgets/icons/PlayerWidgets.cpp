@@ -8,6 +8,9 @@
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/UIColorLabel.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace Vek::Module::CommonUI {
 
 // Player icon ------------------------------------------------------------------------
@@ -28,12 +31,28 @@ PlayerIcon* PlayerIcon::On(Engine::GameObject* object) {
 
 void PlayerIcon::Awake() { TakeParts(); }
 
+namespace {
+// The label of the first own child bearing one of `names`; a portrait may have none, so
+// its absence is not reported.
+Engine::UILabel* LabelChild(const Engine::GameObject& holder, std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names)
+        for (Engine::GameObject* child : holder.Children())
+            if (child && child->Name() == name)
+                if (auto* label = child->GetComponent<Engine::UILabel>()) return label;
+    return nullptr;
+}
+} // namespace
+
+// Templates name the level label "levelLabel" or "level".
 void PlayerIcon::TakeParts() {
     if (!headSprite) headSprite = GetComponent<Engine::UISprite>();
-    if (!levelLabel) levelLabel = GetGameObject()->GetComponentAt<Engine::UILabel>("levelLabel");
+    if (!levelLabel) levelLabel = LabelChild(*GetGameObject(), {"levelLabel", "level"});
+    if (!countryLabel) countryLabel = LabelChild(*GetGameObject(), {"countryLabel"});
 }
 
+// A row filled while its list is hidden reaches the icon before the icon wakes.
 void PlayerIcon::source(CommonPlayerPtr value) {
+    TakeParts();
     _player = std::move(value);
     UpdateView();
 }

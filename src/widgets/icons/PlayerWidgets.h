@@ -39,12 +39,12 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override;
 
     // The icon on `object`; a plain portrait widget gets one that draws on its own sprite
-    // and its "levelLabel" child. Null without an object.
+    // and its level and country children. Null without an object.
     static PlayerIcon* On(Engine::GameObject* object);
 
 protected:
-    // A template's icon draws, unless told otherwise, on the sprite of its own node and
-    // the node's "levelLabel" child.
+    // A template's icon draws, unless told otherwise, on the sprite of its own node, the
+    // node's "levelLabel" (or "level") child and its "countryLabel" child.
     void Awake() override;
     void TakeParts();
 

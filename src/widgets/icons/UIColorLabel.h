@@ -3,12 +3,14 @@
 // name a colour by number and item or hero qualities map to colours through one table.
 
 #include "engine/ui/UILabel.h"
+#include "widgets/controls/ColorIdLabel.h"
 
 #include <array>
 
 namespace Vek::Module::CommonUI {
 
-class UIColorLabel : public Engine::CloneableComponent<UIColorLabel, Engine::UILabel> {
+class UIColorLabel : public Engine::CloneableComponent<UIColorLabel, Engine::UILabel>,
+                     public Widgets::IColorIdLabel {
 public:
     static constexpr int FREE_COLOR_ID = 100;
     // Colour id by quality 0..10.
@@ -20,10 +22,10 @@ public:
     int MOutlineId() const { return mOutlineId; }
     int MShadowId() const { return mShadowId; }
     int MColorId() const { return mColorId; }
-    void MGradientId(int id);
+    void MGradientId(int id) override;
     void MOutlineId(int id);
     void MShadowId(int id);
-    void MColorId(int id);
+    void MColorId(int id) override;
 
     void UpdateColorLabel();
     void UpdateColorLabel(int gradientId, int outlineId, int shadowId, int colorId);

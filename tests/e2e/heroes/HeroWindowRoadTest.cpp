@@ -10,6 +10,7 @@
 #include "proto/C_Hero_Growup_0x124.h"
 #include "proto/Codec.h"
 #include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/peers/DevPeers.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,38 @@ TEST(HeroWindowRoadTest, TheRedHeroKaiOpensTheNeededItemsWindowFromHisFirstGrowt
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_window_kai");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(std::filesystem::file_size(cost), 0u);
+}
+
+// With no equipment left in the pack no hero has anything better to wear: the head of the
+// hero whose worn sword can take the pack's greater ruby shows the arrow, a hero with
+// nothing to do shows none.
+TEST(HeroWindowRoadTest, AHeroWithNothingBetterToWearShowsTheEquipmentArrowOnItsHead) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    peers.game.Items().PrepareBook("demo", [](Book& book) {
+        std::erase_if(book.separate, [](const auto& entry) {
+            const SeparateItem& item = entry.second;
+            return item.position == 0 &&
+                   (item.id == ItemBook::kLeatherArmour || item.id == ItemBook::kIronSword ||
+                    item.id == ItemBook::kBronzeHelmet || item.id == ItemBook::kDragonBlade);
+        });
+    });
+    const std::string shot = kBuild + "/tests/e2e/heroes/hero-window-arrows.png";
+    std::filesystem::remove(shot);
+    const std::string steps[] = {"wait-state 17",
+                                 "click Menu35",
+                                 "expect-shown HeroView/heads/grid/Hero7001/head/arrows",
+                                 "expect-gone HeroView/heads/grid/Hero7007/head/arrows",
+                                 "wait 0.5",
+                                 "screenshot " + shot};
+    std::string lines;
+    for (const std::string& step : steps) lines += step + "\n";
+    const std::string script = WriteScript("hero_window_arrows", lines);
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_window_arrows");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 // Another player's heroes, read-only: the leaderboard's first row opens his panel, whose

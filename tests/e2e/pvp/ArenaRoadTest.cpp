@@ -116,6 +116,7 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         "wait 0.5\n"
                         "click ContestView/rankBtn\n"
                         "expect-text PreContestRankPanel/list/grid/row0/item/playerName Ranked 1-1\n"
+                        "expect-text PreContestRankPanel/list/grid/row0/item/playerIcon/level 30\n"
                         "expect-text PreContestRankPanel/myScore 积分：2\n"
                         "expect-shown PreContestRankPanel/list/grid/row3/item/digit0\n"
                         "click PreContestRankPanel/ruleBtn\n"
@@ -152,6 +153,7 @@ TEST_F(ArenaRoadTest, InTheFinalsTheRankButtonOpensTheFinalRanks) {
                                            "click ContestView/rankBtn\n"
                                            "expect-shown ContestRank/myRank\n"
                                            "expect-gone ContestRank/myScore\n"
+                                           "expect-text ContestRank/list/grid/row0/item/playerIcon/level 30\n"
                                            "wait 0.5\n"
                                            "screenshot " +
                                                shot + "\n");

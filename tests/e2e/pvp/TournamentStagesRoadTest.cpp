@@ -122,6 +122,9 @@ TEST_F(TournamentStagesRoadTest, TheFinalIsFoughtFromTheOwnPairAndShowsItsReport
                                                "expect-shown GlobalPVPStage3Report/CloseButton\n"
                                                "click GlobalPVPStage3Report/tabList/tab1\n"
                                                "wait 0.5\n"
+                                               "screenshot " +
+                                               kHere +
+                                               "/tournament-final-report.png\n"
                                                "click GlobalPVPStage3Report/CloseButton\n"
                                                "expect-gone GlobalPVPStage3Report/CloseButton\n"
                                                "wait 0.5\n"

@@ -315,7 +315,12 @@ TEST_F(SocialRoadTest, EachChannelTabTakesItsTouchAndThePrivateTabShowsThePrivat
                                              input +
                                              "mInput1\n"
                                              "expect-gone " +
-                                             input + "mInput2\n",
+                                             input +
+                                             "mInput2\n"
+                                             // The world tab's caption is drawn selected.
+                                             "wait 0.5\n"
+                                             "screenshot " +
+                                             kHere + "/chat-tabs" + (*screen ? "-wide" : "") + ".png\n",
                                          screen);
         EXPECT_EQ(run.exitCode, 0) << run.output;
     }

@@ -1,5 +1,11 @@
 #include "GuideTestKit.h"
 
+#include "core/ModuleRoot.h"
+#include "engine/inject/InjectionBinder.h"
+#include "engine/inject/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "startup/AppSignals.h"
+
 namespace Vek::Module::NewbieGuide::Testing {
 namespace {
 
@@ -71,6 +77,39 @@ TEST_F(GuideTriggersTest, ASecondRowLetsTheHeldOneGoSoItsEndReportsNothing) {
     // The first row's scenario ends after all: it reports nothing, least of all row 4.
     held->Play();
     EXPECT_EQ(Reported(), std::vector<std::uint32_t>{4});
+}
+
+// A row that starts during a battle keeps the guide's overlay off the battle screen and
+// puts it up once the battle screen leaves.
+TEST_F(GuideTriggersTest, ARowStartedInABattleShowsTheOverlayWhenTheBattleLeaves) {
+    Engine::TypeRegistry types;
+    Engine::GameObject* rootObject = Engine::GameObject::Create("Root");
+    rootObject->AddComponent<Core::ModuleRoot>(types);
+    Engine::GameObject* overlay = Engine::GameObject::Create("NewbieGuideView", rootObject);
+    overlay->SetActive(false);
+    Core::ModuleRoot::instance->newbiGuideView = overlay;
+    Engine::InjectionBinder binder;
+    Start({}, {.configs = {Scenario(4)}});
+    DungeonOpenTrigger trigger(manager, &binder);
+    NewbieGuideConfig row = Row(8, 4, 1101, TriggerType::DungeonPass);
+    // Its window never opens here: the pipeline stays held.
+    row.waitforOpens = {15};
+    trigger.dungeonDict[1101] = row;
+    inBattle = true;
+    bool leaving = false;
+    ports.battleLeaving = [&leaving] { return leaving; };
+    trigger.onHandler(1101);
+    ASSERT_TRUE(trigger.pipeline());
+    EXPECT_FALSE(overlay->ActiveSelf()) << "not over the battle";
+    const auto battleState = binder.GetOrBindSingle<Core::BattleStateChange>();
+    battleState->Dispatch();
+    EXPECT_FALSE(overlay->ActiveSelf()) << "the battle goes on";
+    leaving = true;
+    battleState->Dispatch();
+    EXPECT_TRUE(overlay->ActiveSelf());
+    trigger.Clean();
+    EXPECT_FALSE(overlay->ActiveSelf());
+    Engine::Object::DestroyImmediate(rootObject);
 }
 
 TEST_F(GuideTriggersTest, AMissingGuideBattleIsReportedFinished) {

@@ -102,6 +102,28 @@ TEST_F(WindowWaitTest, AHighlightWhoseWindowIsOpenPlaysInTheSameCall) {
     EXPECT_TRUE(Win(kHighlightMenu)->GetGameObject()->FindChild("Quide_11_0")->ActiveSelf());
 }
 
+// The level-up window pauses the player over a highlight and resumes it: the highlight is
+// shown again, and one touch of its target still ends it once and moves on one step.
+TEST_F(WindowWaitTest, AHighlightPausedAndResumedEndsOnceOnOneTouch) {
+    OpenNow(kHighlightMenu);
+    Frame(30);
+    constexpr int kNeverOpened = 42;
+    auto pipeline =
+        Pipeline({Highlight(11, kHighlightMenu), Highlight(21, kNeverOpened), Highlight(22, kNeverOpened)});
+    scenarios.Play(pipeline);
+    Engine::GameObject* window = Win(kHighlightMenu)->GetGameObject();
+    Engine::GameObject* view = window->FindChild("Quide_11_0");
+    ASSERT_TRUE(view->ActiveSelf());
+    scenarios.Pause();
+    EXPECT_FALSE(view->ActiveSelf()) << "a pause hides the highlight";
+    scenarios.Resume();
+    ASSERT_TRUE(view->ActiveSelf()) << "the resume shows it again";
+    window->FindChild("Button")->SendMessage("OnClick");
+    EXPECT_FALSE(view->ActiveSelf());
+    ASSERT_TRUE(pipeline->currentStep());
+    EXPECT_EQ(pipeline->currentStep()->uuid, 21) << "the step after the highlight waits, none is skipped";
+}
+
 TEST_F(WindowWaitTest, AHighlightsHelperSpriteSlidesAndFadesInOnceWithTheCaptionOnIt) {
     Engine::GameObject* view = Engine::GameObject::Create("Quide_13_0", root);
     Engine::GameObject::Create("Img", view)->AddComponent<Engine::UISprite>();

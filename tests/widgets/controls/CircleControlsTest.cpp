@@ -1,5 +1,8 @@
 #include "ListTestScene.h"
 
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UISprite.h"
 #include "widgets/controls/UICircleGrid.h"
 #include "widgets/controls/UICircleScrollView.h"
 
@@ -169,6 +172,42 @@ TEST_F(CircleControlsTest, RingStepsAtMostTwiceASecondAndWrapsPastTheCount) {
     EXPECT_EQ(ring[0].at, 40);
     EXPECT_EQ(ring[2].at, 10);
     EXPECT_EQ(ring[0].value, 1);
+}
+
+// A click on the ring reaches the card under the pointer, with its children, at most once a
+// second; an object that does not listen to clicks is passed over.
+TEST_F(CircleControlsTest, AClickOnTheRingReachesTheCardUnderItOnceASecond) {
+    Engine::UICamera::ResetPointer();
+    auto widget = [&](const char* name, GameObject* parent, int depth) {
+        GameObject* object = GameObject::Create(name, parent);
+        auto* area = object->AddComponent<Engine::UISprite>();
+        area->SetDimensions(300, 300);
+        area->depth(depth);
+        object->AddComponent<Engine::UICollider>();
+        return object;
+    };
+    GameObject* card = widget("Card", root, 1);
+    int cardClicks = 0;
+    Engine::UIEventListener::Get(card)->onClick = {[&](GameObject*) { ++cardClicks; }, nullptr, "OnCard"};
+    int badgeClicks = 0;
+    GameObject* badge = GameObject::Create("Badge", card);
+    Engine::UIEventListener::Get(badge)->onClick = {[&](GameObject*) { ++badgeClicks; }, nullptr, "OnBadge"};
+    widget("Frame", root, 2); // a picture over the card that hears no clicks
+    GameObject* ring = widget("Ring", root, 3);
+    ring->AddComponent<UICircleScrollView>();
+    Frames(1);
+
+    const Engine::Vector2 centre{568.f, 320.f};
+    Engine::UICamera::Tap(centre);
+    EXPECT_EQ(cardClicks, 1);
+    EXPECT_EQ(badgeClicks, 1);
+    Frames(1, 0.5);
+    Engine::UICamera::Tap(centre);
+    EXPECT_EQ(cardClicks, 1) << "a second click within a second is dropped";
+    Frames(1, 0.6);
+    Engine::UICamera::Tap(centre);
+    EXPECT_EQ(cardClicks, 2);
+    Engine::UICamera::ResetPointer();
 }
 
 } // namespace

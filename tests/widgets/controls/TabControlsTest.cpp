@@ -3,6 +3,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "widgets/controls/ColorIdLabel.h"
 #include "widgets/controls/CommonUISignal.h"
 #include "widgets/controls/PagePoints.h"
 #include "widgets/controls/TabButton.h"
@@ -18,6 +19,15 @@ namespace Vek::Module::Widgets {
 namespace {
 
 using Engine::GameObject;
+
+// A caption that keeps the ids it is given, as a colour label of the icon folder does.
+class IdCaption : public Engine::CloneableComponent<IdCaption, Engine::UILabel>, public IColorIdLabel {
+public:
+    void MGradientId(int id) override { gradientId = id; }
+    void MColorId(int id) override { colorId = id; }
+    int gradientId = -1;
+    int colorId = -1;
+};
 
 class TabControlsTest : public Testing::SceneTest {
 protected:
@@ -38,16 +48,20 @@ protected:
         tab->id = id;
         tab->lightBg = GameObject::Create("Light", object)->AddComponent<Engine::UISprite>();
         tab->darkBg = GameObject::Create("Dark", object)->AddComponent<Engine::UISprite>();
-        tab->label = GameObject::Create("Label", object)->AddComponent<Engine::UILabel>();
+        tab->label = GameObject::Create("Label", object)->AddComponent<IdCaption>();
         return tab;
+    }
+    static bool CaptionIs(const TabButton& tab, int gradientId, int colorId) {
+        const auto* caption = static_cast<const IdCaption*>(tab.label);
+        return caption->gradientId == gradientId && caption->colorId == colorId;
     }
     static bool LooksSelected(const TabButton& tab) {
         return tab.lightBg->GetGameObject()->ActiveSelf() && !tab.darkBg->GetGameObject()->ActiveSelf() &&
-               tab.MGradientId == 1 && tab.MColorId == 0;
+               CaptionIs(tab, 1, 0);
     }
     static bool LooksUnselected(const TabButton& tab) {
         return !tab.lightBg->GetGameObject()->ActiveSelf() && tab.darkBg->GetGameObject()->ActiveSelf() &&
-               tab.MGradientId == 0 && tab.MColorId == 13;
+               CaptionIs(tab, 0, 13);
     }
 
     std::vector<int> dispatched;

@@ -54,7 +54,8 @@ protected:
     void SetUp() override {
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
-        auto* root = GameObject::Create("head");
+        // The head waits hidden, as in a list not shown yet: its watchers wake when shown.
+        root = GameObject::Create("head");
         root->SetActive(false);
         icon = root->AddComponent<HeadIcon>();
         icon->hasPointRed = icon->hasArrows = true;
@@ -69,11 +70,11 @@ protected:
         icon->redPointWatcher = red;
         icon->starWatcher = star;
         icon->arrowWatcher = arrow;
-        root->SetActive(true);
     }
     static bool Lit(const Engine::UISprite* s) { return s->GetGameObject()->ActiveSelf(); }
 
     std::unique_ptr<Engine::Scene> scene;
+    GameObject* root = nullptr;
     FakeEquipState equip;
     HeadIcon* icon = nullptr;
     HeroRedPointWatcher* red = nullptr;
@@ -119,8 +120,10 @@ TEST_F(HeadWatchersTest, ArrowWaitsForInitializeAndKeepsFollowingSameHero) {
     icon->arrows->GetGameObject()->SetActive(false);
     icon->source(hero);
     EXPECT_FALSE(Lit(icon->arrows)) << "nothing is drawn before the watcher is initialised";
-    arrow->Initialize();
+    root->SetActive(true); // the watcher wakes and initialises
     EXPECT_TRUE(Lit(icon->arrows));
+    arrow->Initialize();
+    EXPECT_TRUE(Lit(icon->arrows)) << "a second initialisation changes nothing";
 
     icon->source(hero); // same hero again
     state->equipable = true;
@@ -131,6 +134,29 @@ TEST_F(HeadWatchersTest, ArrowWaitsForInitializeAndKeepsFollowingSameHero) {
     state->upgradable = false;
     state->OnChange();
     EXPECT_TRUE(Lit(icon->arrows));
+}
+
+// A watcher placed on a template is given nothing: it follows the installed equipment states.
+TEST_F(HeadWatchersTest, EquipmentWatchersOnATemplateFollowTheInstalledStates) {
+    IHeroEquipState::installed = &equip;
+    auto* templated = GameObject::Create("templatedHead");
+    templated->SetActive(false);
+    auto* head = templated->AddComponent<HeadIcon>();
+    head->hasPointRed = true;
+    head->pointRed = GameObject::Create("red", templated)->AddComponent<Engine::UISprite>();
+    head->pointRed->GetGameObject()->SetActive(false);
+    head->redPointWatcher = templated->AddComponent<EQRedPointWatcher>();
+    templated->SetActive(true);
+
+    auto hero = std::make_shared<WatchedHero>();
+    hero->id = 9;
+    equip[hero->id]->equipable = true;
+    head->source(hero);
+    EXPECT_TRUE(Lit(head->pointRed));
+    equip[hero->id]->equipable = false;
+    equip[hero->id]->OnChange();
+    EXPECT_FALSE(Lit(head->pointRed));
+    IHeroEquipState::installed = nullptr;
 }
 
 } // namespace

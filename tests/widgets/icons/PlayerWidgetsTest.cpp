@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace Vek::Module::CommonUI {
 namespace {
@@ -55,6 +56,29 @@ TEST_F(PlayerWidgetsTest, IconAndNameLineByFaction) {
     line->setServerNameAndFaction("Liu", 1, "S3");
     EXPECT_EQ(line->playerNameLabel->text(), "S3.Liu");
     EXPECT_EQ(line->factionSprite->spriteName, "T_CommonUI_SmallCountryFlag1");
+}
+
+// Templates name the level label either way; a row may be filled while its list is hidden,
+// before the icon woke.
+TEST_F(PlayerWidgetsTest, ATemplatedIconFillsItsLevelAndCountryChildren) {
+    for (const char* levelName : {"levelLabel", "level"}) {
+        for (const bool awake : {true, false}) {
+            SCOPED_TRACE(std::string(levelName) + (awake ? " awake" : " hidden"));
+            auto* holder = GameObject::Create("playerIcon");
+            holder->AddComponent<Engine::UISprite>();
+            auto* level = GameObject::Create(levelName, holder)->AddComponent<Engine::UILabel>();
+            auto* country = GameObject::Create("countryLabel", holder)->AddComponent<Engine::UILabel>();
+            holder->SetActive(awake);
+            auto* icon = holder->AddComponent<PlayerIcon>();
+
+            auto player = std::make_shared<CommonPlayer>();
+            player->level = 57;
+            icon->source(player);
+            EXPECT_EQ(level->text(), "57");
+            EXPECT_EQ(icon->countryLabel, country);
+            EXPECT_EQ(holder->GetComponent<Engine::UISprite>()->spriteName, "T_PlayerIcon_0");
+        }
+    }
 }
 
 TEST_F(PlayerWidgetsTest, LordFigureWeaponByRank) {

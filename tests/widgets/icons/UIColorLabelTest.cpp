@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "ui/util/ColorUtil.h"
+#include "widgets/controls/TabButton.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,24 @@ TEST_F(UIColorLabelTest, ATemplatesColouredLabelTakesItsLabelPropertiesAndThenIt
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->color, (Engine::Color{1.f, 0.f, 0.f, 1.f}));
     EXPECT_EQ(plain->effectStyle, UILabel::Effect::Outline);
+}
+
+// A tab's caption coloured by ids draws the tab's state: the selected one in colour 0 under
+// gradient 1, the others in colour 13 without a gradient.
+TEST_F(UIColorLabelTest, ATabsColouredCaptionShowsWhetherTheTabIsSelected) {
+    Engine::GameObject* strip = Engine::GameObject::Create("Tabs");
+    std::vector<UIColorLabel*> captions;
+    for (int id = 0; id < 2; ++id) {
+        Engine::GameObject* tab = Engine::GameObject::Create("Tab" + std::to_string(id), strip);
+        captions.push_back(Engine::GameObject::Create("label", tab)->AddComponent<UIColorLabel>());
+        tab->AddComponent<Widgets::TabButton>()->id = id;
+    }
+    captions[1]->GetGameObject()->Parent()->SendMessage("OnClick");
+    EXPECT_EQ(captions[1]->color, ColorUtil::COLOR_BY_ID()[0]);
+    EXPECT_TRUE(captions[1]->applyGradient);
+    EXPECT_EQ(captions[1]->gradientTop, ColorUtil::GRADIENT_COLOR_BY_ID()[2]);
+    EXPECT_EQ(captions[0]->color, ColorUtil::COLOR_BY_ID()[13]);
+    EXPECT_FALSE(captions[0]->applyGradient);
 }
 
 } // namespace
