@@ -77,6 +77,7 @@ TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) 
                         "Dialogue\n"
                         "expect-shown SelectFaction/widget/confirmBtn\n"
                         "expect-gone Menu55\n"
+                        "wait 0.5\n"
                         "click SelectFaction/widget/choice1\n"
                         "# the picked country stands at full size under its mark\n"
                         "wait 0.2\n"
