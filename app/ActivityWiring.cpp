@@ -74,12 +74,7 @@ void ShowItemGet(Module::UI::UiWiring* windows, std::vector<ItemPtr> items, std:
                         auto* view = dynamic_cast<Module::Inventory::ItemGetView*>(&window);
                         if (!view) return;
                         view->UpdateViewList(items);
-                        if (!onClosed) return;
-                        auto done = std::make_shared<int>(0);
-                        *done = view->OnClose.Add([view, done, onClosed] {
-                            view->OnClose.Remove(*done);
-                            onClosed();
-                        });
+                        if (onClosed) view->CloseOnce(onClosed);
                     });
 }
 

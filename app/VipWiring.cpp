@@ -89,7 +89,7 @@ void PlugVip(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeM
                             auto* view = dynamic_cast<Module::Inventory::ItemGetView*>(&window);
                             if (!view) return;
                             view->UpdateViewList(items);
-                            view->OnClose.Add([onClose] { onClose(); });
+                            view->CloseOnce(onClose);
                         });
     };
     ports.showGift = [windows](std::vector<std::pair<int, int>> idCounts, std::string title) {

@@ -15,7 +15,6 @@
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemModel.h"
 #include "player/city/ImperialCityService.h"
-#include "player/city/ImperialCitySignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/template/UiWiring.h"
 
@@ -67,11 +66,6 @@ void PlugWorship(Core::ModuleContext& context, Module::UI::UiWiring& ui,
             city->SetStructureBubble(structure, menu, icon, priority);
         };
     }
-    const std::weak_ptr<Module::Worship::WorshipManager> weak = manager;
-    binder.GetOrBindSingle<Module::ImperialCity::ImperialCityStructureActivateSignal>()->AddListener(
-        [weak](std::int32_t id) {
-            if (const auto alive = weak.lock()) alive->OnStructureActivate(id);
-        });
     ports.createHero = [](int heroId) -> std::optional<Module::Worship::WorshipHero> {
         auto hero = heroId > 0 ? Module::Hero::HeroManager::createHero(heroId) : nullptr;
         if (!hero) return std::nullopt;

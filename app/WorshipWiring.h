@@ -1,8 +1,8 @@
 #pragma once
 // Plugs the worship service into the client once the application context exists:
 // system messages, the item-get window, menus, delayed calls and the VIP service
-// whose rows give the allowances, and the home city's bubble and structure
-// activation, and the hero manager for the heroes the cards show.
+// whose rows give the allowances, the home city's bubble (the service follows the
+// structure activation itself), and the hero manager for the heroes the cards show.
 
 namespace Vek::Core {
 class ModuleContext;

@@ -25,6 +25,7 @@
 #include "lua/LuaToolTypes.h"
 #include "lua/LuaView.h"
 #include "lua/VekHostAPI.h"
+#include "lua/VekHostColorBindings.h"
 #include "lua/VekHostGameBindings.h"
 #include "lua/VekHostHeroBindings.h"
 #include "lua/VekHostMenuBindings.h"
@@ -445,6 +446,7 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindVekHostGameAPI(state);
     BindVekHostHeroAPI(state, manager);
     BindVekHostPlatformAPI(state);
+    BindColorUtil(state);
     BindVekHostRecordAPI(state);
     BindVekHostRecordViewAPI(state);
     BindVekHostSceneAPI(state);

@@ -44,6 +44,11 @@ protected:
     int first = 1;
 };
 
+TEST_F(VekHostAPITest, TheBridgeOffersTheClientsColoursToItsScripts) {
+    EXPECT_EQ(Global("ColorUtil.RED"), 6);
+    EXPECT_EQ(Global("ColorUtil.PotentialToColorID(50)"), 1);
+}
+
 TEST_F(VekHostAPITest, TheScriptsNameAPlayerOfTheOwnServerWithoutItAndOthersWithTheirs) {
     struct OwnServer : Utils::TextGameData {
         std::string OwnServerName() const override { return "S12"; }

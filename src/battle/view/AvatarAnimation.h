@@ -11,6 +11,7 @@
 #include "engine/scene/Vector.h"
 #include "ui/framework/Hook.h"
 #include "ui/framework/MView.h"
+#include "widgets/effects/TweenerEx.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +30,8 @@ class TroopData;
 
 namespace Vek::Module::CommonUI {
 
-class AvatarAnimation : public Engine::CloneableComponent<AvatarAnimation, UI::MView> {
+class AvatarAnimation : public Engine::CloneableComponent<AvatarAnimation, UI::MView>,
+                        public TweenEx::AvatarView {
 public:
     std::string_view TypeName() const override { return "AvatarAnimation"; }
 
@@ -59,10 +61,10 @@ public:
     void UpdateView(std::shared_ptr<Battle::HeroInfo> heroInfo, const std::string& action, float angle,
                     bool isLoop, bool isHero, const std::string& suffix);
     void UpdateViewByName(int heroid, const std::string& action, float angle, bool isLoop, bool isHero);
-    void ChangeAction(const std::string& action, int angle, bool loop);
+    void ChangeAction(const std::string& action, int angle, bool loop) override;
     void ChangeHeroes(std::shared_ptr<Battle::HeroInfo> heroInfo);
     void ApplyAction(const std::string& action, float angle);
-    const std::string& CurrentAction() const { return cacheAction; }
+    const std::string& CurrentAction() const override { return cacheAction; }
     bool IsShowName() const { return isShowName_; }
     void IsShowName(bool shown);
     Engine::UISprite* M2DSprite();

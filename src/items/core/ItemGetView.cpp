@@ -14,6 +14,8 @@
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/ItemIncomeList.h"
 
+#include <memory>
+
 namespace Vek::Module::Inventory {
 namespace {
 
@@ -148,6 +150,14 @@ void ItemGetView::OnItemComplete() {
     confirmBtn_->SetActive(true);
     if (auto* widget = confirmBtn_->GetComponent<Engine::UIWidget>()) widget->alpha(0.f);
     Engine::TweenAlpha::Begin(confirmBtn_, kFadeInSeconds, 1.f);
+}
+
+void ItemGetView::CloseOnce(std::function<void()> action) {
+    auto id = std::make_shared<int>(0);
+    *id = OnClose.Add([this, id, action = std::move(action)] {
+        OnClose.Remove(*id);
+        action();
+    });
 }
 
 void ItemGetView::OnClickConfirm() {

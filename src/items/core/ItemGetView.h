@@ -8,6 +8,7 @@
 #include "ui/framework/Hook.h"
 #include "ui/framework/Window.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ public:
     ItemFactory* factory = nullptr;
     float showCloseDelay = 2.f;
     UI::Multicast<> OnClose;
+    // Runs `action` at the window's next close only: the window is reused, and an opener's
+    // action must not run again when a later opener's items are closed.
+    void CloseOnce(std::function<void()> action);
 
     void UpdateViewList(std::vector<ItemPtr> items);
     // A reward text: entries split by `entrySeparator`, id and count by `countSeparator`.

@@ -2,8 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "ui/text/StringUtils.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace Vek::Module::Effects {
@@ -24,13 +24,6 @@ std::vector<std::string> SplitCharacters(const std::string& text) {
         i += length;
     }
     return characters;
-}
-
-// The text as a whole number; 0 when it is not one.
-int ReadInteger(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() ? value : 0;
 }
 } // namespace
 
@@ -74,9 +67,11 @@ void TextRandomPopup::SetFrameText(const std::string& value, int frames) {
         return;
     }
     frame = frames; // below -1: idle, nothing more is shown
-    _lastValue = static_cast<float>(lable ? ReadInteger(lable->text()) : 0);
-    _delta =
-        frames > 0 ? (static_cast<float>(ReadInteger(value)) - _lastValue) / static_cast<float>(frames) : 0.f;
+    // Numbers are read as every shown number is: blanks and a leading "+" allowed, else 0.
+    _lastValue = static_cast<float>(lable ? Utils::StringUtils::ToInt32(lable->text()) : 0);
+    _delta = frames > 0 ? (static_cast<float>(Utils::StringUtils::ToInt32(value)) - _lastValue) /
+                              static_cast<float>(frames)
+                        : 0.f;
     newText = value;
 }
 

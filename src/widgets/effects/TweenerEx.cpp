@@ -27,6 +27,13 @@ float Progress(float elapsed, float duration) { return duration > 0.f ? elapsed 
 // A level value as a bar shows it: full from the limit on, else the filled fraction.
 float ShownLevel(float value, float limit) { return value >= limit ? 1.f : LevelFraction(value); }
 
+// The first component of `target` that is an avatar view.
+AvatarView* AvatarViewOf(const GameObject& target) {
+    for (Engine::Component* component : target.GetComponents<Engine::Component>())
+        if (auto* view = dynamic_cast<AvatarView*>(component)) return view;
+    return nullptr;
+}
+
 void SetAllActive(const std::vector<GameObject*>& objects, bool active) {
     for (GameObject* object : objects)
         if (object) object->SetActive(active);
@@ -123,16 +130,16 @@ void AvatarTweenerEx::Begin() {
     TweenerEx::Begin();
     avatars.clear();
     for (GameObject* target : targets)
-        if (auto* avatar = target->GetComponent<AvatarAnimation>()) avatars.push_back(avatar);
+        if (AvatarView* avatar = AvatarViewOf(*target)) avatars.push_back(avatar);
     StartPlaying();
 }
 
 bool AvatarTweenerEx::Step(bool firstStep) {
     if (firstStep)
-        for (AvatarAnimation* avatar : avatars) avatar->ChangeAction(action, angle, isLoop);
+        for (AvatarView* avatar : avatars) avatar->ChangeAction(action, angle, isLoop);
     if (duration > 0.f) return Elapsed() >= duration;
     return std::none_of(avatars.begin(), avatars.end(),
-                        [this](const AvatarAnimation* avatar) { return avatar->cacheAction == action; });
+                        [this](const AvatarView* avatar) { return avatar->CurrentAction() == action; });
 }
 
 void ComponentTweenerEx::Begin() {

@@ -63,13 +63,22 @@ private:
     Engine::Routine Play();
 };
 
-// The animated avatar view of a hero or soldier as tweens drive it; the battle views
-// give the real one.
-class AvatarAnimation : public Engine::Component {
+// The animated avatar view of a hero or soldier as avatar tweens drive it; the battle's
+// avatar view is one, and so is any component that implements it.
+class AvatarView {
 public:
-    std::string cacheAction; // the action last applied
+    virtual ~AvatarView() = default;
     // Plays `action` at the facing `angle` on the hero the view shows, and records it.
     virtual void ChangeAction(const std::string& action, int angle, bool loop) = 0;
+    // The action last applied.
+    virtual const std::string& CurrentAction() const = 0;
+};
+
+// An avatar view component that keeps the applied action itself.
+class AvatarAnimation : public Engine::Component, public AvatarView {
+public:
+    std::string cacheAction; // the action last applied
+    const std::string& CurrentAction() const override { return cacheAction; }
 };
 
 // Lets other code take part in a ComponentTweenerEx.
@@ -131,7 +140,7 @@ protected:
     bool Step(bool firstStep) override;
 
 private:
-    std::vector<AvatarAnimation*> avatars;
+    std::vector<AvatarView*> avatars;
 };
 
 // Completes one frame after a step that found every proxy of its targets complete.

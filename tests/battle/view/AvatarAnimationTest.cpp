@@ -13,6 +13,7 @@
 #include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UISprite.h"
 #include "tests/core/LogCapture.h"
+#include "widgets/effects/TweenerEx.h"
 #include "widgets/icons/AssetLoad.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,20 @@ TEST_F(AvatarAnimationTest, AOneShotActionPlaysOnceAndComesBackToIdleOnItsFacing
     EXPECT_TRUE(view->cacheIsLoop);
     EXPECT_EQ(Shown(), "idle1_0") << "the same facing";
     EXPECT_EQ(requests.size(), 1u);
+}
+
+// An avatar tween on the figure plays its action there and waits while the figure shows it.
+TEST_F(AvatarAnimationTest, AnAvatarTweenPlaysItsActionOnTheFigure) {
+    view->UpdateView(hero, "idle", 180.0f, true, true, "");
+    Answer(0);
+    auto* tween = view->GetGameObject()->AddComponent<TweenEx::AvatarTweenerEx>();
+    tween->targets = {view->GetGameObject()};
+    tween->action = "attack";
+    tween->angle = 180;
+    tween->duration = 0.0f;
+    tween->Begin();
+    EXPECT_EQ(Shown(), "attack1_0");
+    EXPECT_EQ(tween->status, TweenEx::TweenerStatus::Running) << "the attack still shows";
 }
 
 TEST_F(AvatarAnimationTest, FlippedClipsMirrorAndSizesFollowTheClipScaleAndFactor) {

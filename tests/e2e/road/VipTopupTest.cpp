@@ -38,13 +38,86 @@ TEST_F(VipTopupTest, APurchaseByVoucherIsPaidAndConfirmed) {
             "expect-text AlertWithButtonView/Label Paid by voucher.\n"
             "wait 0.5\n"
             "screenshot " +
-            shot + "\n");
+            shot +
+            "\n"
+            // The first purchase of product 4 is done: its pack gives way to the plain offer.
+            "click AlertWithButtonView/Buttons/OkButton\n"
+            "expect-gone VIPPanel/topup_ContentContainer/topup_mScrollView/3004\n"
+            "expect-shown VIPPanel/topup_ContentContainer/topup_mScrollView/3005\n");
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "vip");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x1056), 1u) << run.output;
-    EXPECT_EQ(peers.game.Items().Of("demo").currencies.at(ItemBook::kVoucher), ItemBook::kDemoVouchers - 6);
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.currencies.at(ItemBook::kVoucher), ItemBook::kDemoVouchers - 6);
+    EXPECT_EQ(book.topupStatus, 1u << 4) << "the server records the first purchase of product 4";
     for (const std::string& file : {panelShot, shot})
         EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0) << run.output;
+}
+
+TEST_F(VipTopupTest, AMonthCardBoughtByVoucherShowsItsDaysLeft) {
+    const std::string shot = kBuild + "/tests/e2e/road/vip-month-card.png";
+    std::filesystem::remove(shot);
+    const std::string card = "VIPPanel/topup_ContentContainer/topup_mScrollView/3001";
+    // The month card (product 1) costs 30 vouchers and holds 30 days: 29 whole days are left.
+    const std::string script = WriteScript("vipmonth",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click MainUI/Container/MoneyBoard/Container/Gold\n"
+                                           "click " +
+                                               card +
+                                               "\n"
+                                               "click AlertWithButtonView/Buttons/OkButton\n"
+                                               "expect-text AlertWithButtonView/Label Paid by voucher.\n"
+                                               "click AlertWithButtonView/Buttons/OkButton\n"
+                                               "expect-text " +
+                                               card +
+                                               "/descriptionLabel 剩余天数：29\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "vipmonth");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Items().Of("demo").vipMonthEnd, 30u * 86400u);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(VipTopupTest, AForeverCardPaidOnThePlatformIsOwnedAtOnceAndNotSoldAgain) {
+    const std::string shot = kBuild + "/tests/e2e/road/vip-forever-card.png";
+    std::filesystem::remove(shot);
+    const std::string card = "VIPPanel/topup_ContentContainer/topup_mScrollView/3002";
+    // 198 yuan is more than the lord's vouchers: the platform's (simulated) pay takes the
+    // order, and its paid result marks the card owned before any account update.
+    const std::string script =
+        WriteScript("vipforever",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click MainUI/Container/MoneyBoard/Container/Gold\n"
+                    "click " +
+                        card +
+                        "\n"
+                        "expect-text AlertWithButtonView/Label Pay 198 yuan for this product?\n"
+                        "click AlertWithButtonView/Buttons/OkButton\n"
+                        "expect-text " +
+                        card +
+                        "/descriptionLabel [ff645c]已拥有[-]\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "wait 0.6\n"
+                        "click " +
+                        card +
+                        "\n"
+                        "expect-text AlertWithButtonView/Label You already own the forever card.\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "vipforever");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x1056), 0u) << "no voucher payment";
+    EXPECT_NE(
+        run.output.find("VipService OnTopupResult : model.vipMonthEnd = 0   model.topupStatus = 1073741824"),
+        std::string::npos)
+        << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 TEST_F(VipTopupTest, TheVipPlusPageShowsItsFourBoxesAheadOfTheTotalTopUp) {

@@ -108,6 +108,18 @@ TEST_F(ItemGetViewTest, TheConfirmHidesTheWindowAndTellsTheOpener) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(ItemGetViewTest, AnOpenersCloseOnceActionRunsAtTheNextCloseOnly) {
+    int first = 0, second = 0;
+    view->CloseOnce([&] { ++first; });
+    Seconds(1.0);
+    view->OnClickConfirm();
+    // The reused window opens again for another opener.
+    view->CloseOnce([&] { ++second; });
+    view->OnClickConfirm();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
 TEST(GetItemCommandTest, OnlyKindsTwoAndThreeReachTheBagStrip) {
     for (const int kind : {1, 2, 3, 4}) {
         GetItemCommand command;

@@ -3,6 +3,9 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Renderer.h"
 #include "tests/widgets/effects/EffectsFixture.h"
+#include "widgets/effects/Rotation.h"
+
+#include <cmath>
 
 namespace EffectsTest {
 namespace {
@@ -64,7 +67,43 @@ TEST_F(ObjectEffectsTest, IsometricTurnsToTheMapAngleOrFacesTheCamera) {
     iso->faceCamera = true;
     iso->flip = true;
     Frame();
-    EXPECT_EQ(object->LocalEulerAngles(), (Vector3{10.f, 200.f, 0.f}));
+    // Half a turn about its own vertical axis: a camera looking 10 degrees down is faced by a
+    // billboard leaning 10 degrees the other way.
+    EXPECT_EQ(object->LocalEulerAngles(), (Vector3{-10.f, 200.f, 0.f}));
+}
+
+// The rotation is a world rotation: turned parents of the object or of the camera are
+// taken out or taken in.
+TEST_F(ObjectEffectsTest, IsometricTurnsInTheWorldUnderTurnedParents) {
+    using Vek::Module::TweenEx::Rotation;
+    const auto world = [](const GameObject* object) {
+        Rotation r;
+        for (; object; object = object->Parent()) r = Rotation::FromEuler(object->LocalEulerAngles()) * r;
+        return r;
+    };
+    const auto same = [](const Rotation& a, const Rotation& b) {
+        return std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w) > 0.9999f;
+    };
+    GameObject* figure = scene->CreateObject("figure");
+    figure->SetLocalEulerAngles({0.f, 90.f, 0.f});
+    GameObject* unit = scene->CreateObject("unit", figure);
+    auto* iso = unit->AddComponent<Isometric>();
+    Frame();
+    EXPECT_TRUE(same(world(unit), Rotation::FromEuler(Isometric::defaultRotation))) << "map angle";
+
+    GameObject* rig = scene->CreateObject("rig");
+    rig->SetLocalEulerAngles({0.f, 30.f, 0.f});
+    GameObject* cameraObject = scene->CreateObject("camera", rig);
+    cameraObject->SetLocalEulerAngles({20.f, 0.f, 0.f});
+    cameraObject->AddComponent<Camera>();
+    iso->faceCamera = true;
+    for (const bool flip : {false, true}) {
+        iso->flip = flip;
+        Frame();
+        const Rotation facing =
+            flip ? world(cameraObject) * Rotation::FromEuler({0.f, 180.f, 0.f}) : world(cameraObject);
+        EXPECT_TRUE(same(world(unit), facing)) << "flip " << flip;
+    }
 }
 
 } // namespace

@@ -69,6 +69,29 @@ TEST_F(TextPopupTest, CountingShowsWholeStepsThenTheExactTextWithTheSignal) {
     EXPECT_EQ(ends, 1);
 }
 
+// Shown numbers are read as every shown number is: a gain written "+100" or a padded " 100"
+// counts from 100, and only a text that is no number counts from 0.
+TEST_F(TextPopupTest, CountingReadsSignedAndPaddedNumbers) {
+    struct Case {
+        std::string shown, next, firstStep, lastStep;
+    };
+    const Case cases[] = {
+        {"+100", "+120", "101", "119"},
+        {" 100 ", "120 ", "101", "119"},
+        {"many", "20", "1", "19"},
+    };
+    auto* counter = object->AddComponent<TextRandomPopup>();
+    Frame();
+    for (const Case& c : cases) {
+        label->text(c.shown);
+        counter->text(c.next);
+        const std::vector<std::string> shown = Shown(21);
+        EXPECT_EQ(shown.front(), c.firstStep) << c.shown;
+        EXPECT_EQ(shown[18], c.lastStep) << c.shown;
+        EXPECT_EQ(shown.back(), c.next) << c.shown;
+    }
+}
+
 TEST_F(TextPopupTest, ACopiedWindowsPopupsAnimateTheCopiedLabels) {
     object->AddComponent<TextPopup>();
     object->AddComponent<TextRandomPopup>();

@@ -59,13 +59,22 @@ const std::map<std::uint32_t, std::map<std::uint32_t, int>> kChoiceBoxes = {
     {kHeroChoiceBox, {{18601, 10}, {18603, 10}, {18604, 10}}},
     {kSupplyChoiceBox, {{501, 5}, {502, 2}, {504, 3}}}};
 // The demo top-up products by their number: the voucher price and the gold they bring.
+// What a product does to the account besides its gold: a first purchase marks its bit,
+// the month card adds 30 days, the forever card is owned from then on.
+enum class Grant { FirstPurchase, MonthCard, ForeverCard };
 struct Product {
     std::int64_t price = 0;
     std::int64_t gold = 0;
+    Grant grant = Grant::FirstPurchase;
 };
 const std::map<std::uint32_t, Product> kVoucherProducts = {
-    {1, {30, 300}}, {2, {198, 1980}}, {3, {6, 120}}, {4, {6, 60}}, {5, {30, 300}},
+    {1, {30, 300, Grant::MonthCard}},
+    {2, {198, 1980, Grant::ForeverCard}},
+    {3, {6, 120}},
+    {4, {6, 60}},
+    {5, {30, 300}},
 };
+constexpr std::uint32_t kMonthCardSeconds = 30 * 86400, kForeverCardBit = 1u << 30;
 // What one piece sells for in silver, by item id (the demo item table's prices).
 const std::map<std::uint32_t, std::int64_t> kSellPrices = {
     {501, 10}, {502, 20}, {801, 50}, {ItemBook::kAgate, 80}, {1001, 25}};
@@ -921,7 +930,31 @@ std::vector<Reply> ItemBook::ChargeByVoucher(const std::string& user, const Byte
     book.currencies[kGold] += product->second.gold;
     change.Currency(book, kVoucher);
     change.Currency(book, kGold);
-    return Answer(book, reply, change);
+    PB::S_Player_InfoChange_0x21 account;
+    switch (product->second.grant) {
+        case Grant::MonthCard:
+            book.vipMonthEnd += kMonthCardSeconds;
+            account.vipMonthEnd(book.vipMonthEnd);
+            break;
+        case Grant::ForeverCard:
+            book.topupStatus |= kForeverCardBit;
+            account.topupStatus(book.topupStatus);
+            break;
+        case Grant::FirstPurchase:
+            book.topupStatus |= 1u << request->productId;
+            account.topupStatus(book.topupStatus);
+            break;
+    }
+    std::vector<Reply> replies = Answer(book, reply, change);
+    replies.push_back(Reply::Of(account));
+    return replies;
+}
+
+std::pair<std::uint32_t, std::uint32_t> ItemBook::Topup(const std::string& user) const {
+    std::lock_guard lock(mutex_);
+    const auto found = books_.find(user);
+    return found == books_.end() ? std::pair<std::uint32_t, std::uint32_t>{}
+                                 : std::pair{found->second.topupStatus, found->second.vipMonthEnd};
 }
 
 std::optional<Reply> ItemBook::Purchase(const std::string& user, int slot, std::int64_t amount,

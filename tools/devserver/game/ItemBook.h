@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vek::DevServer {
@@ -47,6 +48,10 @@ struct Book {
     int resigned = 0;
     // The lord avatars owned: avatar n (from 1) is bit n - 1.
     std::uint64_t avatars = 0;
+    // The account's top-up flags (bit n: product n bought once, bit 30: the forever card)
+    // and the month card's seconds left, as the voucher purchases leave them.
+    std::uint32_t topupStatus = 0;
+    std::uint32_t vipMonthEnd = 0;
 };
 
 class ItemBook {
@@ -140,8 +145,9 @@ public:
     // the change message that announces them.
     std::vector<std::uint32_t> AddSeparate(const std::string& user, const std::vector<SeparateItem>& items,
                                            Reply& change);
-    // A voucher payment of a demo top-up product: 0 paid (vouchers off, gold on), 1 too
-    // few vouchers, 2 a product vouchers cannot buy, 3 voucher payment switched off.
+    // A voucher payment of a demo top-up product: 0 paid (vouchers off, gold on, and the
+    // account's top-up flags or month card updated), 1 too few vouchers, 2 a product
+    // vouchers cannot buy, 3 voucher payment switched off.
     std::vector<Reply> ChargeByVoucher(const std::string& user, const Bytes& body);
     // Items taken from mails (item id in bits 0 to 15, count from bit 16): `reply`, then
     // the change message for them when the user has a book and the words name items.
@@ -173,6 +179,8 @@ public:
     Book Of(const std::string& user) const;
     // The lord avatars the user owns (Book::avatars); none before the first item list.
     std::uint64_t Avatars(const std::string& user) const;
+    // The user's top-up flags and month-card seconds (Book); none before the first item list.
+    std::pair<std::uint32_t, std::uint32_t> Topup(const std::string& user) const;
     // Runs once on the user's book right after the demo items fill it (at the first item
     // list), so that a test starts the user from an inventory of its own.
     void PrepareBook(const std::string& user, std::function<void(Book&)> prepare);

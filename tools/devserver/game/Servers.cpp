@@ -325,6 +325,9 @@ std::vector<Reply> GameReady(const Role& role, const std::string& user, const st
     Reply items = inventory.FullList(user, role);
     PB::S_Player_Info_0x20 info;
     info.avatar = inventory.Avatars(user);
+    const auto [topupStatus, vipMonthEnd] = inventory.Topup(user);
+    info.topupStatus = topupStatus;
+    if (vipMonthEnd != 0) info.vipMonthEnd(vipMonthEnd);
     info.facAndSex = role.sex;
     info.level = role.level;
     info.exp = role.exp;

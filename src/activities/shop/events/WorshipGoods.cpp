@@ -11,13 +11,14 @@ std::vector<Engine::GameObject*> ShowGoods(Engine::GameObject* area, const std::
                                            WorshipManager& manager) {
     std::vector<Engine::GameObject*> filled;
     if (!area) return filled;
-    for (std::size_t i = 0; i < goods.size(); ++i) {
+    for (std::size_t i = 0;; ++i) {
         Engine::GameObject* slot = area->FindChild("item" + std::to_string(i));
         if (!slot) break;
         auto* icon = slot->GetComponent<CommonUI::ItemIcon>();
-        std::shared_ptr<CommonUI::Item> item = icon ? manager.makeItem(goods[i]) : nullptr;
+        std::shared_ptr<CommonUI::Item> item =
+            icon && i < goods.size() ? manager.makeItem(goods[i]) : nullptr;
+        slot->SetActive(item != nullptr);
         if (!item) continue;
-        slot->SetActive(true);
         icon->MItem(std::move(item));
         filled.push_back(slot);
     }

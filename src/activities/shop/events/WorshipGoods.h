@@ -1,7 +1,8 @@
 #pragma once
 // The goods icons of a stone-worship hero, shared by the stone card and the hero
 // selection cells: the item icon of slot i under the area ("item0", "item1", ...) shows
-// goods i, as far as there are slots; slots without goods keep what they showed.
+// goods i, as far as there are slots; a slot left without goods (the hero has fewer, or
+// the item table does not know one) is hidden, so no other hero's goods stay on show.
 
 #include <vector>
 

@@ -123,6 +123,29 @@ TEST_F(WorshipCardTest, TheStoneCardShowsTheHerosGoodsAsItemIconsLayeredAboveIts
     }
 }
 
+TEST_F(WorshipCardTest, AHeroWithFewerGoodsLeavesNoneOfThePreviousHerosOnShow) {
+    GoodsOfHero7();
+    WorshipGeemConfig row;
+    row.heroId(8);
+    row.stoneStr("502");
+    manager.worshipGeemConfigSet->Add(8, std::move(row));
+    GameObject* root = GameObject::Create("card");
+    GameObject::Create("cardName", root)->AddComponent<Engine::UISprite>()->depth(10);
+    const std::vector<CommonUI::ItemIcon*> icons = GoodsSlots(GameObject::Create("thirdInfo", root));
+    auto* stone = root->AddComponent<WorshipItem>();
+    stone->manager = &manager;
+    manager.model().heroId = 7;
+    stone->setThirdCardInitData();
+    ASSERT_TRUE(icons[1]->GetGameObject()->ActiveSelf());
+    // The server confirms a change to hero 8, who has one good.
+    manager.model().heroId = 8;
+    stone->setThirdCardInitData();
+    ASSERT_TRUE(icons[0]->MItem());
+    EXPECT_EQ(icons[0]->MItem()->Key(), 502u);
+    EXPECT_TRUE(icons[0]->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(icons[1]->GetGameObject()->ActiveSelf()) << "hero 7's second good is no longer shown";
+}
+
 TEST_F(WorshipCardTest, ASelectionCellShowsTheHeroInItsHeadIconAndHisGoods) {
     GoodsOfHero7();
     GameObject* root = GameObject::Create("cell");
