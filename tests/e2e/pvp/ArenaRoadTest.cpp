@@ -84,6 +84,8 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         // The window selects its first tab when it is shown.
                         "wait 0.5\n"
                         "click ContestReplayView/tab1\n"
+                        "expect-shown ContestReplayView/tab1/selected\n"
+                        "expect-gone ContestReplayView/tab0/selected\n"
                         "expect-shown ContestReplayView/list/grid/row0/item/flagWin\n"
                         "expect-text ContestReplayView/list/grid/row0/item/timeLabel 1分钟前\n"
                         // A won player fight of side 0: the new rank, and no score change.
@@ -152,6 +154,9 @@ TEST_F(ArenaRoadTest, InTheFinalsTheRankButtonOpensTheFinalRanks) {
                                            "wait 0.5\n"
                                            "click ContestView/rankBtn\n"
                                            "expect-shown ContestRank/myRank\n"
+                                           // The own team's tab is the one on screen.
+                                           "expect-shown ContestRank/tab1/selected\n"
+                                           "expect-gone ContestRank/tab0/selected\n"
                                            "expect-gone ContestRank/myScore\n"
                                            "expect-text ContestRank/list/grid/row0/item/playerIcon/level 30\n"
                                            "wait 0.5\n"
