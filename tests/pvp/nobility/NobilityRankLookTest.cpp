@@ -1,6 +1,12 @@
-// The nobility ranking's rows by lord.
+// The nobility ranking's rows by lord, and a row that is handed no player after one.
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "pvp/nobility/NobilityRankList.h"
 #include "pvp/nobility/NobilityRankLook.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +35,37 @@ TEST(NobilityRankLookTest, TheKingAndTheTwoHighestRanksWearCrowns) {
         EXPECT_EQ(look.crownSprite, c.crown) << c.lord;
         EXPECT_EQ(look.background, c.background) << c.lord;
     }
+}
+
+TEST(NobilityRankLookTest, ARowHandedNoPlayerKeepsNothingOfThePlayerBefore) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* row = Engine::GameObject::Create("item");
+    for (const char* label : {"titleLabel", "nameLabel", "bpLabel"})
+        Engine::GameObject::Create(label, row)->AddComponent<Engine::UILabel>();
+    for (const char* sprite : {"titleSprite", "crownSprite", "bgSprite", "flagSprite"})
+        Engine::GameObject::Create(sprite, row)->AddComponent<Engine::UISprite>();
+    auto* cell = row->AddComponent<NobilityRankCell>();
+    const auto text = [row](const char* path) {
+        return row->FindChild(path)->GetComponent<Engine::UILabel>()->text();
+    };
+    const auto sprite = [row](const char* path) {
+        return row->FindChild(path)->GetComponent<Engine::UISprite>()->spriteName;
+    };
+
+    auto holder = std::make_shared<CommonUI::CommonPlayer>();
+    holder->name = "Brand";
+    holder->faction = 1;
+    holder->lord(31);
+    cell->source(holder);
+    ASSERT_EQ(sprite("crownSprite"), "T_Crown_1");
+    ASSERT_EQ(text("nameLabel"), "Brand");
+
+    cell->source(nullptr);
+    EXPECT_EQ(cell->lord, 0u);
+    for (const char* label : {"titleLabel", "nameLabel", "bpLabel"}) EXPECT_EQ(text(label), "") << label;
+    for (const char* part : {"titleSprite", "crownSprite", "flagSprite"}) EXPECT_EQ(sprite(part), "") << part;
+    EXPECT_EQ(sprite("bgSprite"), "T_CommonUI_List_ItemBg0");
 }
 
 } // namespace
