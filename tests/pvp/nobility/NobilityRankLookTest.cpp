@@ -1,4 +1,5 @@
-// The nobility ranking's rows by lord, and a row that is handed no player after one.
+// The nobility ranking's rows by lord, a row that is handed no player after one, and the
+// report row's opponent.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "pvp/nobility/NobilityRankList.h"
 #include "pvp/nobility/NobilityRankLook.h"
+#include "pvp/nobility/NobilityReplayList.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,26 @@ TEST(NobilityRankLookTest, ARowHandedNoPlayerKeepsNothingOfThePlayerBefore) {
     for (const char* label : {"titleLabel", "nameLabel", "bpLabel"}) EXPECT_EQ(text(label), "") << label;
     for (const char* part : {"titleSprite", "crownSprite", "flagSprite"}) EXPECT_EQ(sprite(part), "") << part;
     EXPECT_EQ(sprite("bgSprite"), "T_CommonUI_List_ItemBg0");
+}
+
+TEST(NobilityRankLookTest, AReportRowNamesTheOpponentPlainlyWithTheFlagOfHisCountry) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* row = Engine::GameObject::Create("item");
+    for (const char* label : {"nameLabel", "levelLabel"})
+        Engine::GameObject::Create(label, row)->AddComponent<Engine::UILabel>();
+    Engine::GameObject::Create("flag", row)->AddComponent<Engine::UISprite>();
+    auto* cell = row->AddComponent<NobilityReplayCell>();
+    auto report = std::make_shared<Battle::CommonReplayVO>();
+    report->player = std::make_shared<CommonUI::CommonPlayer>();
+    report->player->name = "Brand";
+    report->player->faction = 4;
+    report->player->level = 37;
+    cell->source(report);
+    EXPECT_EQ(row->FindChild("nameLabel")->GetComponent<Engine::UILabel>()->text(), "Brand");
+    EXPECT_EQ(row->FindChild("levelLabel")->GetComponent<Engine::UILabel>()->text(), "37");
+    EXPECT_EQ(row->FindChild("flag")->GetComponent<Engine::UISprite>()->spriteName,
+              "T_CommonUI_SmallCountryFlag2");
 }
 
 } // namespace
