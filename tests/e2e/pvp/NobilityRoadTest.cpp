@@ -22,7 +22,9 @@ class NobilityRoadTest : public DemoRoadTest {};
 TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/nobility-house.png";
+    const std::string reportShot = kHere + "/nobility-reports.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(reportShot);
     const std::string script =
         WriteScript("nobility",
                     "wait-state 17\n"
@@ -52,6 +54,11 @@ TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
                         "wait 0.5\n"
                         "click NobilityReplayView/tab1\n"
                         "expect-shown NobilityReplayView/list/grid/row0/item/flagWin\n"
+                        "expect-text NobilityReplayView/list/grid/row0/item/nameLabel Holder 2\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        reportShot +
+                        "\n"
                         "click NobilityReplayView/closeBtn\n"
                         "wait 0.5\n"
                         "click NobilityCity/rankBtn\n"
@@ -70,6 +77,7 @@ TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(end->requested);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(reportShot), 0u);
 }
 
 // The demo lord holds house 1 (5 iron every ten minutes) and 40 iron; the last salary was
