@@ -9,6 +9,9 @@
 #include "nationwar/taskview/TaskViewPorts.h"
 
 #include <any>
+#include <charconv>
+#include <string_view>
+#include <vector>
 
 namespace Vek::Module::NationWar {
 namespace {
@@ -19,9 +22,27 @@ Engine::GameObject* IdChild(Engine::GameObject* root, std::string_view path) {
     return root ? root->FindChild(path) : nullptr;
 }
 
-NWIDCell* Cell(Engine::GameObject* root, int i) {
-    Engine::GameObject* cell = IdChild(root, "cell" + std::to_string(i));
-    return cell ? cell->GetComponent<NWIDCell>() : nullptr;
+// The scroll's order cells with their numbers ("cell0", "cell1", ...), as many as the
+// template holds, in no particular order.
+struct NumberedCell {
+    std::size_t index;
+    NWIDCell* cell;
+};
+
+std::vector<NumberedCell> Cells(Engine::GameObject* root) {
+    static constexpr std::string_view kPrefix = "cell";
+    std::vector<NumberedCell> cells;
+    if (!root) return cells;
+    for (Engine::GameObject* child : root->Children()) {
+        const std::string_view name = child->Name();
+        if (!name.starts_with(kPrefix) || name.size() == kPrefix.size()) continue;
+        std::size_t index = 0;
+        const char* last = name.data() + name.size();
+        const auto [end, error] = std::from_chars(name.data() + kPrefix.size(), last, index);
+        if (error != std::errc{} || end != last) continue;
+        if (auto* cell = child->GetComponent<NWIDCell>()) cells.push_back({index, cell});
+    }
+    return cells;
 }
 
 } // namespace
@@ -63,20 +84,17 @@ void NationWarID::Start() {
 }
 
 void NationWarID::ClearCells() {
-    for (int i = 0; i < kCells; ++i)
-        if (NWIDCell* cell = Cell(GetGameObject(), i)) {
-            cell->Remove();
-            cell->GetGameObject()->SetActive(false);
-        }
+    for (const NumberedCell& numbered : Cells(GetGameObject())) {
+        numbered.cell->Remove();
+        numbered.cell->GetGameObject()->SetActive(false);
+    }
 }
 
 void NationWarID::UpDateCells() {
-    for (int i = 0; i < kCells; ++i) {
-        NWIDCell* cell = Cell(GetGameObject(), i);
-        if (!cell) continue;
-        const bool shown = static_cast<std::size_t>(i) < vos_.size();
-        cell->GetGameObject()->SetActive(shown);
-        if (shown) cell->UpdateCell(vos_[static_cast<std::size_t>(i)].get());
+    for (const NumberedCell& numbered : Cells(GetGameObject())) {
+        const bool shown = numbered.index < vos_.size();
+        numbered.cell->GetGameObject()->SetActive(shown);
+        if (shown) numbered.cell->UpdateCell(vos_[numbered.index].get());
     }
 }
 
@@ -105,8 +123,8 @@ void NationWarID::UpdateAnimation() {
         part->SetActive(false);
         part->SetActive(true);
     };
-    for (int i = 0; i < kCells && static_cast<std::size_t>(i) < vos_.size(); ++i)
-        if (NWIDCell* cell = Cell(self, i)) reshow(cell->GetGameObject());
+    for (const NumberedCell& numbered : Cells(self))
+        if (numbered.index < vos_.size()) reshow(numbered.cell->GetGameObject());
     reshow(IdChild(self, "img"));
     reshow(IdChild(self, "btn"));
 }
