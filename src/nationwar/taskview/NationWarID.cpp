@@ -7,10 +7,11 @@
 #include "engine/ui/UITweener.h"
 #include "nationwar/taskview/NWIDCell.h"
 #include "nationwar/taskview/TaskViewPorts.h"
+#include "widgets/controls/ListSupport.h"
 
 #include <any>
-#include <charconv>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Vek::Module::NationWar {
@@ -22,26 +23,13 @@ Engine::GameObject* IdChild(Engine::GameObject* root, std::string_view path) {
     return root ? root->FindChild(path) : nullptr;
 }
 
-// The scroll's order cells with their numbers ("cell0", "cell1", ...), as many as the
-// template holds, in no particular order.
-struct NumberedCell {
-    std::size_t index;
-    NWIDCell* cell;
-};
+constexpr std::string_view kCellPrefix = "cell";
 
-std::vector<NumberedCell> Cells(Engine::GameObject* root) {
-    static constexpr std::string_view kPrefix = "cell";
-    std::vector<NumberedCell> cells;
-    if (!root) return cells;
-    for (Engine::GameObject* child : root->Children()) {
-        const std::string_view name = child->Name();
-        if (!name.starts_with(kPrefix) || name.size() == kPrefix.size()) continue;
-        std::size_t index = 0;
-        const char* last = name.data() + name.size();
-        const auto [end, error] = std::from_chars(name.data() + kPrefix.size(), last, index);
-        if (error != std::errc{} || end != last) continue;
-        if (auto* cell = child->GetComponent<NWIDCell>()) cells.push_back({index, cell});
-    }
+// The order cells of the template, with their numbers.
+std::vector<std::pair<std::size_t, NWIDCell*>> Cells(Engine::GameObject* root) {
+    std::vector<std::pair<std::size_t, NWIDCell*>> cells;
+    for (const Widgets::NumberedChild& child : Widgets::NumberedChildren(root, kCellPrefix))
+        if (auto* cell = child.object->GetComponent<NWIDCell>()) cells.emplace_back(child.index, cell);
     return cells;
 }
 
@@ -84,17 +72,17 @@ void NationWarID::Start() {
 }
 
 void NationWarID::ClearCells() {
-    for (const NumberedCell& numbered : Cells(GetGameObject())) {
-        numbered.cell->Remove();
-        numbered.cell->GetGameObject()->SetActive(false);
+    for (const auto& [index, cell] : Cells(GetGameObject())) {
+        cell->Remove();
+        cell->GetGameObject()->SetActive(false);
     }
 }
 
 void NationWarID::UpDateCells() {
-    for (const NumberedCell& numbered : Cells(GetGameObject())) {
-        const bool shown = numbered.index < vos_.size();
-        numbered.cell->GetGameObject()->SetActive(shown);
-        if (shown) numbered.cell->UpdateCell(vos_[numbered.index].get());
+    for (const auto& [index, cell] : Cells(GetGameObject())) {
+        const bool shown = index < vos_.size();
+        cell->GetGameObject()->SetActive(shown);
+        if (shown) cell->UpdateCell(vos_[index].get());
     }
 }
 
@@ -123,8 +111,8 @@ void NationWarID::UpdateAnimation() {
         part->SetActive(false);
         part->SetActive(true);
     };
-    for (const NumberedCell& numbered : Cells(self))
-        if (numbered.index < vos_.size()) reshow(numbered.cell->GetGameObject());
+    for (const auto& [index, cell] : Cells(self))
+        if (index < vos_.size()) reshow(cell->GetGameObject());
     reshow(IdChild(self, "img"));
     reshow(IdChild(self, "btn"));
 }

@@ -80,7 +80,8 @@ TEST_F(NationWarIDTest, TwoOrdersFillTheFirstTwoOfFourCellsAndTheTitleNamesTheSt
     EXPECT_TRUE(root->FindChild("cell1")->ActiveSelf());
     for (const char* unused : {"cell2", "cell3"}) {
         EXPECT_FALSE(root->FindChild(unused)->ActiveSelf()) << unused;
-        EXPECT_EQ(root->FindChild(std::string(unused) + "/taskName")->GetComponent<Engine::UILabel>()->text(), "")
+        EXPECT_EQ(root->FindChild(std::string(unused) + "/taskName")->GetComponent<Engine::UILabel>()->text(),
+                  "")
             << unused << " is emptied";
     }
     EXPECT_EQ(root->FindChild("cell1/describe")->GetComponent<Engine::UILabel>()->text(), "Hold now");
