@@ -193,7 +193,7 @@ void PlugThousandPeopleWar(Engine::InjectionBinder& binder, Module::UI::UiWiring
                             auto* view = dynamic_cast<Module::Inventory::ItemGetView*>(&window);
                             if (!view) return;
                             view->UpdateViewList(list);
-                            if (closed) view->OnClose.Add(closed);
+                            if (closed) view->CloseOnce(closed);
                         });
     };
 }

@@ -156,6 +156,7 @@
 #include "pve/trialview/TrialViews.h"
 #include "pve/triones/TrionesInjectables.h"
 #include "pve/trionesview/TrionesViews.h"
+#include "social/AMR.h"
 #include "social/ChatService.h"
 #include "social/ChatSignals.h"
 #include "social/HarmonyService.h"
@@ -707,6 +708,8 @@ void ServiceWiring::PlugSocial(Core::ModuleContext& context) {
     chat->prefs = inputs_.prefs;
     chat->Player().SetSoundManager(inputs_.sound);
     Module::Chat::VEKMicrophone::soundManager = inputs_.sound;
+    // The voice codec is prepared once, with the sound manager that plays its messages.
+    Module::Chat::AMR::Init();
     Module::UI::UiWiring* ui = ui_->wiring.get();
     chat->openChat = [ui](std::int32_t menuId, std::uint32_t tab,
                           std::shared_ptr<Module::CommonUI::CommonPlayer> player) {

@@ -78,6 +78,34 @@ struct Rotation {
 
 bool IsZeroRotation(Vector3 e) { return e.x == 0.0f && e.y == 0.0f && e.z == 0.0f; }
 
+// a * b, or with `transposeA` the inverse of a times b.
+Rotation Compose(const Rotation& a, const Rotation& b, bool transposeA = false) {
+    Rotation r{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k) r.m[i][j] += (transposeA ? a.m[k][i] : a.m[i][k]) * b.m[k][j];
+    return r;
+}
+
+// The angles of Rotation::Compute that give r (Ry * Rx * Rz); at x = +-90 degrees, where Y
+// and Z turn about one axis, all of the turn goes to Y.
+Vector3 EulerOf(const Rotation& r) {
+    constexpr float toDegrees = 180.0f / std::numbers::pi_v<float>;
+    // The cosine of x from the row it scales keeps x exact near +-90, where asin is not.
+    const float cx = std::hypot(r.m[1][0], r.m[1][1]);
+    const float x = std::atan2(-r.m[1][2], cx) * toDegrees;
+    if (cx < 1e-5f) return {x, std::atan2(-r.m[2][0], r.m[0][0]) * toDegrees, 0.0f};
+    return {x, std::atan2(r.m[0][2], r.m[2][2]) * toDegrees, std::atan2(r.m[1][0], r.m[1][1]) * toDegrees};
+}
+
+// The world rotation of an object: its parents' rotations and its own, composed.
+Rotation WorldRotation(const GameObject* object) {
+    Rotation world{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    for (const GameObject* g = object; g; g = g->Parent())
+        world = Compose(Rotation::Compute(g->LocalEulerAngles()), world);
+    return world;
+}
+
 float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
 } // namespace
@@ -246,6 +274,13 @@ Vector3 GameObject::Position() const {
 
 void GameObject::SetPosition(Vector3 world) {
     SetTransformPart(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
+}
+
+Vector3 GameObject::EulerAngles() const { return parent_ ? EulerOf(WorldRotation(this)) : localEuler_; }
+
+void GameObject::SetEulerAngles(Vector3 world) {
+    if (!parent_) return SetLocalEulerAngles(world);
+    SetLocalEulerAngles(EulerOf(Compose(WorldRotation(parent_), Rotation::Compute(world), true)));
 }
 
 Vector3 GameObject::LossyScale() const {

@@ -85,6 +85,10 @@ public:
     void SetLocalEulerAngles(Vector3 degrees) { SetTransformPart(localEuler_, degrees); }
     Vector3 Position() const;
     void SetPosition(Vector3 world);
+    // World rotation: the parents' rotations and this one's composed, as Euler angles in
+    // degrees (each within -180 to 180 once composed through a parent).
+    Vector3 EulerAngles() const;
+    void SetEulerAngles(Vector3 world);
     Vector3 LossyScale() const;
     Vector3 TransformPoint(Vector3 local) const;
     // The point in the space of `ancestor`, one of this object's parents (the world when it

@@ -204,10 +204,12 @@ void BindLuaHelper(Engine::LuaState& state) {
                     if (!source) return c.PushNil();
                     const Vector3 position = source->Position();
                     const Vector3 scale = source->LocalScale();
+                    const Vector3 rotation = source->EulerAngles();
                     GameObject* copy = Object::Instantiate(*source);
                     if (GameObject* parent = GameObjectArg(c, 2)) copy->SetParent(parent);
                     copy->SetPosition(position);
                     copy->SetLocalScale(scale);
+                    copy->SetEulerAngles(rotation);
                     c.Push(copy);
                 })
         .Static("SetParent", {K::Object, K::Object},

@@ -6,6 +6,7 @@
 #include "core/ModuleContext.h"
 #include "engine/inject/Context.h"
 #include "engine/lua/LuaClass.h"
+#include "engine/lua/LuaRecord.h"
 #include "engine/lua/LuaRef.h"
 #include "engine/lua/LuaState.h"
 #include "heroes/formationview/AdjustFormationView.h"
@@ -22,6 +23,7 @@
 #include "lua/HostNumbers.h"
 #include "lua/HostRewards.h"
 #include "lua/VekHostAPI.h"
+#include "lua/VekHostRecordBindings.h"
 #include "platform/PlatformManager.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
@@ -163,12 +165,16 @@ void BindRewardsAndRules(Engine::LuaClass& api) {
                 [](LuaCall& c) {
                     UI::MenuManager* menus = UI::MenuManager::instance;
                     if (!menus) throw std::runtime_error("no window manager");
-                    // The script hears of the chosen jewel's uid once.
+                    // The script is handed the chosen jewel once, as the item record that the
+                    // jewel calls take.
                     auto chosen = std::make_shared<LuaFunctionPtr>(c.Function(5));
-                    Inventory::OpenGemSelect(*menus, Int(c, 1), c.String(2), Int(c, 3), c.Boolean(4),
-                                             [chosen](const std::shared_ptr<Inventory::JewelItem>& jewel) {
-                                                 VekHostAPI::CallOnce(*chosen, {double(jewel->UniqueId())});
-                                             });
+                    Inventory::OpenGemSelect(
+                        *menus, Int(c, 1), c.String(2), Int(c, 3), c.Boolean(4),
+                        [chosen](const std::shared_ptr<Inventory::JewelItem>& jewel) {
+                            VekHostAPI::CallOnce(*chosen,
+                                                 {Engine::LuaValue(Engine::MakeLuaRecord(
+                                                     std::shared_ptr<Inventory::Item>(jewel), kItemRecord))});
+                        });
                 })
         .Static("OpenRule", {K::Number}, [](LuaCall& c) { Rule::RuleManager::OpenRule(Int(c, 1)); })
         .Static("openrule", {K::Number}, [](LuaCall& c) { Rule::RuleManager::OpenRule(Int(c, 1)); })

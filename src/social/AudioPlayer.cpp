@@ -36,7 +36,14 @@ int AudioPlayer::PlayChatAudio(const std::shared_ptr<ChatAudioVO>& vo) {
 }
 
 void AudioPlayer::play(const std::shared_ptr<ChatAudioVO>& vo) {
-    if (VEKMicrophone::isRecording()) return;
+    // Nothing plays into a recording. The player is left idle rather than playing: a
+    // message that ended during the recording would otherwise leave the queue waiting for
+    // an end that never comes.
+    if (VEKMicrophone::isRecording()) {
+        _isPlaying = false;
+        _playingVO.reset();
+        return;
+    }
     _isPlaying = true;
     _playingVO = vo;
     vo->state(ChatAudioVOState::Playing);

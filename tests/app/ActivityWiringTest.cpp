@@ -2,15 +2,12 @@
 // heroes a reward grants.
 
 #include "ActivityWiring.h"
+#include "WiringStage.h"
 
 #include "activities/timed/OpenActModel.h"
 #include "core/ModuleContext.h"
-#include "core/ModuleRoot.h"
 #include "core/TimeManager.h"
 #include "engine/inject/InjectionBinder.h"
-#include "engine/inject/TypeRegistry.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "items/core/HeroItemAdapter.h"
 #include "items/core/HeroRoster.h"
 #include "items/core/ItemFactory.h"
@@ -34,13 +31,9 @@ public:
 };
 
 TEST(ActivityWiringTest, ARewardOfHeroesShowsTheRostersHeroesAndSkipsUnknownOnes) {
-    Engine::Scene scene;
-    scene.MakeActive();
-    Engine::GameObject* root = Engine::GameObject::Create("MainRoot");
-    Module::UI::UiWiring ui(Module::UI::UiWiringInputs{.root = root});
-    Engine::TypeRegistry registry;
-    Core::ModuleRoot moduleRoot(registry);
-    Core::ModuleContext context(moduleRoot, registry);
+    WiringStage stage;
+    Core::ModuleContext& context = stage.context;
+    Module::UI::UiWiring& ui = *stage.ui;
     Core::TimeManager time;
     Module::Inventory::ItemFactory factory;
     Module::Inventory::HeroItemAdapter adapter;

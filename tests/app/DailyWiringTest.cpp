@@ -3,15 +3,12 @@
 // asks its ports for a window manager that no longer exists.
 
 #include "DailyWiring.h"
+#include "WiringStage.h"
 
 #include "activities/daily/DailyPorts.h"
 #include "activities/shop/race/HorseRacingService.h"
 #include "core/ModuleContext.h"
-#include "core/ModuleRoot.h"
 #include "engine/inject/InjectionBinder.h"
-#include "engine/inject/TypeRegistry.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "startup/AppPorts.h"
 #include "ui/template/UiWiring.h"
 
@@ -23,13 +20,9 @@ namespace Vek::App {
 namespace {
 
 TEST(DailyWiringTest, TheRaceAndBoardPortsAskNoWindowManagerOnceTheWiringIsGone) {
-    Engine::Scene scene;
-    scene.MakeActive();
-    Engine::GameObject* root = Engine::GameObject::Create("MainRoot");
-    auto ui = std::make_unique<Module::UI::UiWiring>(Module::UI::UiWiringInputs{.root = root});
-    Engine::TypeRegistry registry;
-    Core::ModuleRoot moduleRoot(registry);
-    Core::ModuleContext context(moduleRoot, registry);
+    WiringStage stage;
+    Core::ModuleContext& context = stage.context;
+    std::unique_ptr<Module::UI::UiWiring>& ui = stage.ui;
     PlugDaily(context, *ui);
     const auto race = context.injectionBinder().GetOrBindSingle<Module::HorseRacing::HorseRacingService>();
     ASSERT_TRUE(race);

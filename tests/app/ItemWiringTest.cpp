@@ -1,13 +1,10 @@
 // The inventory's hooks on the time manager across sessions.
 
 #include "ItemWiring.h"
+#include "WiringStage.h"
 
 #include "core/ModuleContext.h"
-#include "core/ModuleRoot.h"
 #include "core/TimeManager.h"
-#include "engine/inject/TypeRegistry.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "startup/AppPorts.h"
 #include "ui/template/UiWiring.h"
 
@@ -17,13 +14,9 @@ namespace Vek::App {
 namespace {
 
 TEST(ItemWiringTest, EveryGameStartHooksTheExpiryCheckOnceAgainAfterTheWayBackToLogin) {
-    Engine::Scene scene;
-    scene.MakeActive();
-    Engine::GameObject* root = Engine::GameObject::Create("MainRoot");
-    Module::UI::UiWiring ui(Module::UI::UiWiringInputs{.root = root});
-    Engine::TypeRegistry registry;
-    Core::ModuleRoot moduleRoot(registry);
-    Core::ModuleContext context(moduleRoot, registry);
+    WiringStage stage;
+    Core::ModuleContext& context = stage.context;
+    Module::UI::UiWiring& ui = *stage.ui;
     Core::TimeManager time;
     PlugItems(context, ui, &time, nullptr);
     const auto gameStart = Core::AppPorts::Current().gameStart;

@@ -1,15 +1,12 @@
 // The worship service as the client plugs it: the home city's structure activation
 // reaches it once while it is initialised, and not at all after its clean-up.
 
+#include "WiringStage.h"
 #include "WorshipWiring.h"
 
 #include "activities/shop/events/WorshipManager.h"
 #include "core/ModuleContext.h"
-#include "core/ModuleRoot.h"
 #include "engine/inject/InjectionBinder.h"
-#include "engine/inject/TypeRegistry.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "player/city/ImperialCitySignals.h"
 #include "ui/template/UiWiring.h"
 
@@ -19,13 +16,9 @@ namespace Vek::App {
 namespace {
 
 TEST(WorshipWiringTest, StructureElevensActivationShowsTheBubbleOnceAndNotAfterCleanup) {
-    Engine::Scene scene;
-    scene.MakeActive();
-    Engine::GameObject* root = Engine::GameObject::Create("MainRoot");
-    Module::UI::UiWiring ui(Module::UI::UiWiringInputs{.root = root});
-    Engine::TypeRegistry registry;
-    Core::ModuleRoot moduleRoot(registry);
-    Core::ModuleContext context(moduleRoot, registry);
+    WiringStage stage;
+    Core::ModuleContext& context = stage.context;
+    Module::UI::UiWiring& ui = *stage.ui;
     PlugWorship(context, ui, nullptr);
     Engine::InjectionBinder& binder = context.injectionBinder();
     const auto manager = binder.GetOrBindSingle<Module::Worship::WorshipManager>();

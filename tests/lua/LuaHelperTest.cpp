@@ -77,6 +77,33 @@ TEST(LuaHelperTest, ScriptsCopyParentAndFindSceneObjects) {
     EXPECT_THROW(state.DoString("LuaHelper.InstantiateLocal(1)"), Engine::LuaError);
 }
 
+// A global copy keeps the source's world place, turn and local scale under a parent that is
+// moved and turned.
+TEST(LuaHelperTest, AGlobalCopyKeepsTheSourcesWorldPlaceAndTurnUnderATurnedParent) {
+    Engine::Scene scene;
+    Engine::GameObject* parent = Engine::GameObject::Create("Parent");
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalEulerAngles({0, 0, 90});
+    Engine::GameObject* source = Engine::GameObject::Create("Source");
+    source->SetLocalPosition({1, 2, 0});
+    source->SetLocalEulerAngles({0, 0, 30});
+    source->SetLocalScale({2, 2, 2});
+    Engine::LuaState state;
+    BindLuaHelper(state);
+    state.DoString("LuaHelper.InstantiateGlobal(LuaHelper.Find('Source'), LuaHelper.Find('Parent'))");
+    ASSERT_EQ(parent->Children().size(), 1u);
+    const Engine::GameObject* copy = parent->Children()[0];
+    const auto near = [](Engine::Vector3 actual, Engine::Vector3 expected) {
+        EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+        EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+        EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+    };
+    near(copy->Position(), {1, 2, 0});
+    near(copy->EulerAngles(), {0, 0, 30});
+    near(copy->LocalEulerAngles(), {0, 0, -60});
+    near(copy->LocalScale(), {2, 2, 2});
+}
+
 TEST(LuaHelperTest, AddComponentAnswersTheOneThereOrAddsTheTemplatesClass) {
     Engine::Scene scene;
     Engine::GameObject* holder = Engine::GameObject::Create("Holder");

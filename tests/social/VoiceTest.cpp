@@ -191,6 +191,21 @@ TEST_F(PlayerTest, NothingPlaysIntoARecording) {
     VEKMicrophone::Stop();
 }
 
+TEST_F(PlayerTest, AMessageEndingDuringARecordingLeavesThePlayerFreeForTheNextRequest) {
+    auto first = Entry(1), second = Entry(2);
+    player.PlayChatAudio(first);
+    player.PlayChatAudio(second);
+    ASSERT_GT(VEKMicrophone::Record(), 0);
+    Pass(1.6);
+    EXPECT_EQ(first->state(), ChatAudioVOState::Idle);
+    EXPECT_EQ(second->state(), ChatAudioVOState::WaitPlay) << "nothing starts into the recording";
+    EXPECT_FALSE(player.isPlaying());
+    VEKMicrophone::Stop();
+    auto third = Entry(3);
+    EXPECT_EQ(player.PlayChatAudio(third), 0);
+    EXPECT_EQ(third->state(), ChatAudioVOState::Playing) << "the queue is not stuck behind the ended one";
+}
+
 TEST(ChatAudioVOTest, SamplesAreAmplifiedByTheBoosterOnceAndTheStateTellsOnlyChanges) {
     ChatAudioVO vo(4, 1);
     vo.data = AMR::EnAudio(Speech(8000));

@@ -35,6 +35,8 @@
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/controls/RenderQueue.h"
+#include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeadWatchers.h"
 #include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::Inventory {
@@ -42,6 +44,9 @@ namespace Vek::Module::Inventory {
 void RegisterEquipTemplateComponents() {
     UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
     UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
+    // The hero heads light their red point while the hero has something better to wear.
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::EQRedPointWatcher>("Vek.Module.CommonUI.EQRedPointWatcher");
     // The signet effects over the pictures keep their place among the panels.
     Widgets::RegisterRenderQueueTemplate();
     UI::RegisterTemplateComponent<EquipmentView>("Vek.Module.Inventory.EquipmentView");

@@ -37,7 +37,8 @@
 #include "player/props/Prop.h"
 #include "player/props/PropList.h"
 #include "ui/framework/MenuManager.h"
-#include "widgets/icons/UIImage.h"
+#include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/WatchedHead.h"
 
 #include <any>
 
@@ -162,8 +163,10 @@ void EquipmentView::BuildHeads() {
         at.y -= static_cast<float>(i / 2) * kHeadStep;
         copy->SetLocalPosition(at);
         if (auto* label = copy->GetComponentAt<Engine::UILabel>("Label")) label->text(heroes_[i].name);
-        if (auto* portrait = copy->GetComponentAt<CommonUI::UIImage>("heroImage"))
-            portrait->AssetName(heroes_[i].head);
+        // The head icon shows the portrait and hands the hero to the red-point watcher beside it.
+        if (auto* icon = copy->GetComponent<CommonUI::HeadIcon>())
+            icon->source(std::make_shared<CommonUI::WatchedHead>(heroes_[i].uid, heroes_[i].name, true,
+                                                                 heroes_[i].head));
         Engine::UIEventListener::Get(copy)->onClick = {
             [this, i](Engine::GameObject*) { onHeadIconSelect(i); }, this, "onHeadIconSelect"};
     }

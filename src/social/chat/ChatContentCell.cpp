@@ -72,7 +72,8 @@ void ChatContentCell::Vo(std::shared_ptr<ChatMsgVO> line) {
 void ChatContentCell::UpdateView() {
     if (!vo) return;
     const bool hasVoice = vo->hasAudio() && vo->audioVO && vo->audioVO->len != 0;
-    if (!vo->hasAudio() || (vo->audioVO && vo->audioVO->isRead)) Show("unreadIcon", false);
+    // A voice nobody asked to hear yet carries the mark; notices and own lines hide it below.
+    Show("unreadIcon", vo->hasAudio() && vo->audioVO && !vo->audioVO->isRead);
     Engine::UILabel* text = Label("textLabel");
     if (vo->isNotice) {
         Show("playerIcon", false);
@@ -102,6 +103,7 @@ void ChatContentCell::UpdateView() {
     if (text) {
         const float printed = text->printedSize().x;
         text->GetGameObject()->SetActive(!(hasVoice && printed <= 0.f) || vo->isNotice);
+        PlaceText(*text, hasVoice, printed);
         const Engine::Vector3 at = text->GetGameObject()->LocalPosition();
         const int bubbleHeight =
             std::max(MIN_HEIGHT, static_cast<int>(std::abs(at.y) + text->printedSize().y + 20.f));
@@ -115,6 +117,20 @@ void ChatContentCell::UpdateView() {
         if (auto* bubble = GetGameObject()->GetComponentAt<Engine::UISprite>("BubbleTextBG"))
             bubble->SetDimensions(bubbleWidth_, bubbleHeight);
     }
+}
+
+void ChatContentCell::PlaceText(Engine::UILabel& text, bool hasVoice, float printed) const {
+    const auto y = [this, &text](const char* path) {
+        const Engine::GameObject* child = GetGameObject()->FindChild(path);
+        return (child ? child : text.GetGameObject())->LocalPosition().y;
+    };
+    // A voice line's text stands under the voice icon; notices and a voice line without
+    // text use the icon's row, a line without voice the row of the voice's length.
+    float row = y("voicetimeLabel");
+    if (vo->isNotice || hasVoice) row = y("voiceIcon");
+    if (!vo->isNotice && hasVoice && printed > 0.f) row -= kTextUnderVoice;
+    const Engine::Vector3 at = text.GetGameObject()->LocalPosition();
+    text.GetGameObject()->SetLocalPosition({at.x, row, at.z});
 }
 
 void ChatContentCell::OnPlayerInfo() {

@@ -35,6 +35,8 @@ public:
     static constexpr int kWideBubble = 530;
     static constexpr int kShortVoiceBubble = 135;
     static constexpr int kShortVoiceText = 70;
+    // How far under the voice icon a voice line's text stands.
+    static constexpr float kTextUnderVoice = 20.f;
     // The right layout's head position and the end of the sender's name.
     static constexpr float kRightHeadX = 600.f, kRightNameEnd = 530.f;
     static constexpr int kSystemTitleText = 92, kWarningTitleText = 93, kVoiceLengthText = 94;
@@ -77,6 +79,7 @@ private:
     void OnLeftLayout();
     void OnRightLayout();
     void Show(const char* path, bool shown) const;
+    void PlaceText(Engine::UILabel& text, bool hasVoice, float printed) const;
     Engine::UILabel* Label(const char* path) const;
 
     std::shared_ptr<ChatMsgVO> vo;

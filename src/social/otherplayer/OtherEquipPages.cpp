@@ -2,6 +2,8 @@
 
 #include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
 #include "items/accessories/AccessoryItem.h"
 #include "items/accessories/AccessoryTableRows.h"
 #include "items/equipment/EquipmentItem.h"
@@ -50,9 +52,7 @@ void OtherEquipProp::InitData(const OtherPlayerGear*, const OtherEquipSource& it
     ShowPart("unarmGroup", source_ == nullptr);
     if (!source_) return;
     Inventory::EquipmentItem& equipment = *source_->item;
-    Image("itemImage", equipment.AssetName());
-    Label("itemName", equipment.FullName());
-    BattlePoints(equipment.BattlePoint());
+    ShowPiece(equipment, "itemName");
     const std::vector<Inventory::PropPtr> base = BaseProps(equipment);
     const std::vector<Inventory::PropPtr>& enhance = equipment.EnhanceProp();
     const auto row = [this](int i, bool shown, const std::string& name, const std::string& value) {
@@ -82,7 +82,6 @@ void OtherEquipProp::InitData(const OtherPlayerGear*, const OtherEquipSource& it
             base.empty() ? "" : base[0]->ValueStr());
         enhanceRow(3);
     }
-    ShowPart("itemImage/signet", equipment.SignetLevel() > 0);
     Sockets(source_->jewels, equipment.EquipSocket());
 }
 
@@ -95,10 +94,7 @@ void OtherEquipRefine::InitData(const OtherPlayerGear*, const OtherEquipSource& 
         ShowPart("titleText", false);
         return;
     }
-    Image("itemImage", piece->item->AssetName());
-    Label("equipName", piece->item->FullName());
-    BattlePoints(piece->item->BattlePoint());
-    ShowPart("itemImage/signet", piece->item->SignetLevel() > 0);
+    ShowPiece(*piece->item, "equipName");
     const bool tempered = piece->item->EquipGrade() >= kTemperGrade;
     ShowPart("unableLabel", !tempered);
     ShowPart("titleText", tempered);
@@ -117,6 +113,11 @@ void OtherAccessoryProp::InitData(const OtherPlayerGear*, const OtherEquipSource
     if (!accessory) {
         for (int i = 0; i < 6; ++i) ShowPart(("jewelIcons/" + std::to_string(i)).c_str(), false);
         return;
+    }
+    // The picture appears at once, whatever fade it was in.
+    if (Engine::GameObject* image = GetGameObject()->FindChild("itemImage")) {
+        for (Engine::UITweener* tween : image->GetComponents<Engine::UITweener>()) tween->ResetToBeginning();
+        if (auto* widget = image->GetComponent<Engine::UIWidget>()) widget->alpha(1.f);
     }
     const Inventory::AccessoryConfig* row = AccessoryRow(accessory->itemId, accessory->enhance);
     Image("itemImage", row ? row->fullpic() : std::string());

@@ -4,12 +4,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
 #include "items/core/IItemSubSys.h"
 #include "items/core/ItemFactory.h"
 #include "items/equipment/EquipmentItem.h"
+#include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipRules.h"
+#include "items/equipwin/QualityName.h"
 #include "items/jewels/JewelDetail.h"
 #include "social/otherplayer/OtherEquipIcon.h"
 #include "social/otherplayer/OtherEquipPages.h"
@@ -56,7 +57,14 @@ void OtherEquipBase::Sockets(const JewelDetails& jewels, int open) const {
 }
 
 void OtherEquipBase::Image(const char* path, const std::string& asset) const {
-    if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>(path)) image->spriteName = asset;
+    Inventory::ShowFullPicture(GetGameObject()->FindChild(path), asset);
+}
+
+void OtherEquipBase::ShowPiece(Inventory::EquipmentItem& piece, const char* nameLabel) const {
+    Image("itemImage", piece.FullImage());
+    Inventory::SignetEffect::Show(GetGameObject()->FindChild("itemImage"), &piece, {});
+    Label(nameLabel, Inventory::QualityName(piece));
+    BattlePoints(piece.BattlePoint());
 }
 
 void OtherEquipBase::BattlePoints(int points) const {
@@ -106,7 +114,8 @@ void OtherEquipView::DeferShow() {
     if (parameters && !parameters->empty())
         if (const auto* record = std::any_cast<OtherPlayerInfoPtr>(&parameters->front()); record && *record)
             Data((*record)->otherGear);
-    _currentTab = 0;
+    // Every open starts on the first tab, whichever tab the window was left on.
+    onToggle(0);
 }
 
 void OtherEquipView::Data(std::shared_ptr<OtherPlayerGear> gear) {

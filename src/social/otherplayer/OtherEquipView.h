@@ -37,7 +37,12 @@ protected:
     // Shows jewel icons 0 to n - 1 at the socket positions for n open sockets, each with
     // the jewel of its detail word, and hides the others.
     void Sockets(const JewelDetails& jewels, int open) const;
+    // Loads the full picture `asset` into the texture of the node at `path`.
     void Image(const char* path, const std::string& asset) const;
+    // A piece's look on the equipment pages: its full picture in the texture of
+    // "itemImage" with its signet row's effect under it, its name in its quality colour
+    // in `nameLabel`, and its battle points.
+    void ShowPiece(Inventory::EquipmentItem& piece, const char* nameLabel) const;
     // The battle points beside their caption under "battle", centred on the battle
     // block's x of 202: the value at 202 - h and the caption at 202 + h, h being half of
     // both widths and 8.

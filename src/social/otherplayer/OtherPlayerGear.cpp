@@ -147,6 +147,9 @@ std::shared_ptr<OtherPlayerGear> OtherPlayerGear::BuildFrom(Inventory::ItemFacto
                     }
                 }
                 if (next != kCut) {
+                    // Worn in its slot (of no hero of the viewer's), so it finds its own slot's
+                    // signet row as the player's own pieces do.
+                    item->SetPosition(slot);
                     item->ApplyAttrs(attrs);
                     // Its jewels are not in the viewer's store: the piece counts them from its words.
                     item->JewelDetails(piece->jewels);

@@ -2,6 +2,7 @@
 
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIDefs.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
@@ -9,6 +10,7 @@
 #include "ui/template/TemplateComponents.h"
 
 #include <algorithm>
+#include <any>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -31,6 +33,12 @@ void HorseDrageBar::RemapReferences(const Engine::CloneMap& map) {
     bar = map.Map(bar);
     panels = map.Map(panels);
     scrollView = map.Map(scrollView);
+}
+
+void HorseDrageBar::Awake() {
+    RegisterMessage("OnHover",
+                    [this](const std::any& hovered) { OnHover(Engine::MessageArgument(hovered, false)); });
+    MView::Awake();
 }
 
 void HorseDrageBar::Start() {

@@ -50,6 +50,8 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
+    // The pointer hovering the slider's object moves it too.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

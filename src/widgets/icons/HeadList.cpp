@@ -107,9 +107,14 @@ void HeadList::Mark(HeadListItemProxy* proxy) {
     marked_.push_back(proxy);
 }
 
+// A selection by code marks the hero and tells the listener; only a head the player
+// toggles (or a refill of the cells) also plays the hero's voice.
 void HeadList::Choose(HeroPtr hero) {
-    if (hero != _selectInfo) _selectInfo = std::move(hero);
-    OnToggleHeroHandler(_selectInfo);
+    if (hero != _selectInfo) {
+        _selectInfo = std::move(hero);
+        refreshSelect();
+    }
+    if (OnSelectHandler) OnSelectHandler(_selectInfo);
 }
 
 void HeadList::OnToggleHeroHandler(const HeroPtr& hero) {
@@ -171,7 +176,8 @@ void HeadList::MoveTo(std::int32_t uid) {
 
 void HeadList::OnToggleHandler(HeadIcon* head) {
     if (head == nullptr || !head->source() || head->source() == _selectInfo) return;
-    Choose(head->source());
+    _selectInfo = head->source();
+    OnToggleHeroHandler(_selectInfo);
 }
 
 void HeadList::PlayVoice(const std::string& clipName) {

@@ -231,6 +231,44 @@ TEST(EquipmentRoadTest, TheSelectionWindowPutsThePackArmourOnTheEmptySlot) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The heads beside the equipment light their red point while their hero has something
+// better to wear. With the leather armour the only piece left in the pack, the rider's head
+// is lit; once he wears it nothing is left to wear and his head goes dark with the window
+// still open.
+TEST(EquipmentRoadTest, AHeadsRedPointGoesOutOnceItsHeroWearsTheLastPieceThatFits) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    peers.game.Items().PrepareBook("demo", [](Book& book) {
+        std::erase_if(book.separate, [](const auto& entry) {
+            const SeparateItem& item = entry.second;
+            return item.position == 0 &&
+                   (item.id == ItemBook::kBronzeHelmet || item.id == ItemBook::kDragonBlade);
+        });
+    });
+    const std::string lit = FreshShot(kBuild + "/tests/e2e/items/equipment-head-red-point.png");
+    const std::string script = WriteScript("equipheads",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu36\n"
+                                           "wait 0.5\n"
+                                           "expect-shown Equipment/Heads/Head7001/pointRed\n"
+                                           "screenshot " +
+                                               lit +
+                                               "\n"
+                                               "click Equipment/Heads/Head7001\n"
+                                               "click Equipment/Slots/Slot1\n"
+                                               "wait 0.5\n"
+                                               "click EquipSelect/Left/BtnEquip\n"
+                                               "wait 0.5\n"
+                                               "expect-gone EquipSelect\n"
+                                               "expect-gone Equipment/Heads/Head7001/pointRed\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "equipheads");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(lit), 0u);
+}
+
 // The evolve round trip: the sword's attribute page opens the evolve window on the piece
 // the sword becomes, with its ten shards needed against the 25 held; evolving sends the
 // request for the sword, the server turns it into its target for ten shards and the

@@ -64,6 +64,7 @@ TEST_F(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply
                                          "wait 4\n"
                                          "expect-gone LibraryTravel_prefab_LUA/Popups/FindPopup\n"
                                          "click LibraryTravel_prefab_LUA/CloseButton\n"
+                                         "click AlertWithButtonView/Buttons/OkButton\n"
                                          "expect-gone LibraryTravel_prefab_LUA/Value\n",
                                      " --log-level info");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -84,6 +85,44 @@ TEST_F(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply
     EXPECT_EQ(travels, 1) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_GT(std::filesystem::file_size(popupShot), 0u);
+}
+
+// The close button asks first. Staying puts the hint in place of the travel count until
+// the script's two-second timer gives the count back; leaving closes the window. Closing
+// while the hint stands cancels its timer.
+TEST_F(ScriptWindowRoadTest, TheCloseButtonAsksFirstAndStayingShowsAHintForTwoSeconds) {
+    const std::string shot = FreshShot(kHere + "/script_leave_question.png");
+    const std::string hintShot = FreshShot(kHere + "/script_stay_hint.png");
+    const std::string taken = "expect-text LibraryTravel_prefab_LUA/Value 游历次数: 30 (已领取)\n";
+    const ClientRun run = PlayScript("script_leave",
+                                     kToScriptWindowFound + taken +
+                                         "click LibraryTravel_prefab_LUA/CloseButton\n"
+                                         "expect-shown AlertWithButtonView/Buttons/CancelButton\n"
+                                         "screenshot " +
+                                         shot +
+                                         "\n"
+                                         "click AlertWithButtonView/Buttons/CancelButton\n"
+                                         "expect-gone AlertWithButtonView/Buttons/CancelButton\n"
+                                         "expect-text LibraryTravel_prefab_LUA/Value 还想再看看藏书阁\n"
+                                         "screenshot " +
+                                         hintShot +
+                                         "\n"
+                                         "wait 1\n"
+                                         "expect-text LibraryTravel_prefab_LUA/Value 还想再看看藏书阁\n"
+                                         "wait 1.5\n" +
+                                         taken +
+                                         "click LibraryTravel_prefab_LUA/CloseButton\n"
+                                         "click AlertWithButtonView/Buttons/CancelButton\n"
+                                         "click LibraryTravel_prefab_LUA/CloseButton\n"
+                                         "click AlertWithButtonView/Buttons/OkButton\n"
+                                         "expect-gone LibraryTravel_prefab_LUA/Value\n"
+                                         "wait 3\n",
+                                     " --log-level info");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("script callback"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("LibraryTravelView.lua"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(hintShot), 0u);
 }
 
 TEST_F(ScriptWindowRoadTest, TheScriptsPreviewButtonOpensTheBattlePreviewOfItsRow) {
@@ -135,7 +174,7 @@ TEST_F(ScriptWindowRoadTest, TheScriptsReplayButtonStartsTheReplayBattleTheServe
 }
 
 // The jewel button: the picker offers the pack's level-5 ruby from level 4 on, and the
-// chosen jewel's uid reaches the script once.
+// chosen jewel reaches the script once, as a record it reads and hands back to the host.
 TEST_F(ScriptWindowRoadTest, TheScriptsJewelButtonOpensThePickerAndHearsTheChoice) {
     const std::string shot = FreshShot(kHere + "/script_jewel_picker.png");
     const ClientRun run = PlayScript("script_jewel",
@@ -154,7 +193,8 @@ TEST_F(ScriptWindowRoadTest, TheScriptsJewelButtonOpensThePickerAndHearsTheChoic
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("GemSelectView: 1 jewels from level 4 offered"), std::string::npos)
         << run.output;
-    const auto chosen = run.output.find("library travel: jewel 90011 chosen");
+    // The script reads the record's uid and name and hands it back for its first attribute.
+    const auto chosen = run.output.find("library travel: jewel 90011 chosen, Ruby, first attribute 3");
     ASSERT_NE(chosen, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("library travel: jewel ", chosen + 1), std::string::npos)
         << "the choice goes back once";

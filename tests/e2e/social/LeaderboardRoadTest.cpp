@@ -57,7 +57,10 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
                         panelShot +
                         "\n"
                         "click OtherPlayerPanel/buttonList/Menu36\n"
-                        "expect-text EquipmentWrapper/OtherEquip/pages/0/itemName Iron sword\n"
+                        "expect-text EquipmentWrapper/OtherEquip/pages/0/itemName [10AFEA]Iron sword[-]\n"
+                        // His sword's full picture, with its signet's effect under it.
+                        "expect-sprite EquipmentWrapper/OtherEquip/pages/0/itemImage Equip_2001\n"
+                        "expect-shown EquipmentWrapper/OtherEquip/pages/0/itemImage/Fx_Signet_Equip_2\n"
                         // His sword's battle points count the two jewels its words name.
                         "expect-text EquipmentWrapper/OtherEquip/pages/0/battle/battlePoint 114\n"
                         "wait 0.5\n"

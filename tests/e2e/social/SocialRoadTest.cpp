@@ -11,6 +11,7 @@
 #include "proto/Codec.h"
 #include "proto/R_User_ChannelMsg_0x8002.h"
 #include "proto/R_User_JoinGroup_0x8001.h"
+#include "proto/T_User_ChannelMsg_0x8002.h"
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/GuildBook.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -192,6 +193,47 @@ TEST_F(SocialRoadTest, AHeldTalkButtonRecordsAVoiceLineThatComesBackIntoTheChatW
     }
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_GT(std::filesystem::file_size(volume), 0u) << "the hold shows its volume bar";
+}
+
+TEST_F(SocialRoadTest, AnotherPlayersVoiceLineShowsItsUnreadMarkWithItsTextUnderTheVoice) {
+    const std::string shot = FreshShot(kHere + "/voiceunread.png");
+    const std::string line = "ChatPanel/mScrollView/contentContainer/Line0/";
+    const std::string script = WriteScript("voiceunread",
+                                           "wait-state 17\n"
+                                           "wait 1.5\n"
+                                           "click MenuBoard/ChatStrip\n"
+                                           "expect-shown " +
+                                               line +
+                                               "voiceIcon\n"
+                                               "expect-shown " +
+                                               line +
+                                               "unreadIcon\n"
+                                               "expect-shown " +
+                                               line +
+                                               "textLabel\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    // Another lord of the world channel speaks a few seconds with a word written beside them.
+    bool pushed = false;
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17",
+                                    "voiceunread", [&](int state) {
+                                        if (state != 17 || pushed) return;
+                                        pushed = true;
+                                        peers.clock.After(0.5, [&] {
+                                            Core::PB::T_User_ChannelMsg_0x8002 spoken;
+                                            spoken.groupType = 0;
+                                            spoken.playerId = 4242;
+                                            spoken.playerName = "Ana";
+                                            spoken.msg = "listen to this";
+                                            spoken.audioid(77);
+                                            spoken.audiolen(3);
+                                            peers.chat.Push(spoken);
+                                        });
+                                    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(pushed);
+    EXPECT_EQ(peers.chat.Count(0x8007), 0u) << "an unheard voice is not fetched";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 TEST_F(SocialRoadTest, DraggingAwayFromTheHeldTalkButtonWarnsAndTheReleaseThereSendsNothing) {

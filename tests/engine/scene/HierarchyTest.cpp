@@ -304,6 +304,33 @@ TEST_F(Hierarchy, WorldPositionsThroughScaleRotationAndTranslation) {
     ExpectNear(child->LocalScale(), {2, 2, 2});
 }
 
+// World angles compose the parents' turns with the object's own, and setting them finds the
+// local angles that give them under the parent as it stands.
+TEST_F(Hierarchy, WorldAnglesComposeTheParentsTurnsAndSettingThemFindsTheLocalOnes) {
+    GameObject* root = GameObject::Create("Root");
+    root->SetLocalEulerAngles({0, 0, 90});
+    GameObject* child = GameObject::Create("Child", root);
+    child->SetLocalEulerAngles({0, 0, 30});
+    ExpectNear(root->EulerAngles(), {0, 0, 90});
+    ExpectNear(child->EulerAngles(), {0, 0, 120});
+    child->SetEulerAngles({0, 0, 0});
+    ExpectNear(child->LocalEulerAngles(), {0, 0, -90});
+
+    // A point below turns as below a root object of those angles, at x = 90 too.
+    root->SetLocalEulerAngles({20, 30, 40});
+    GameObject* leaf = GameObject::Create("Leaf", child);
+    leaf->SetLocalPosition({1, 2, 3});
+    GameObject* free = GameObject::Create("Free");
+    GameObject* freeLeaf = GameObject::Create("FreeLeaf", free);
+    freeLeaf->SetLocalPosition({1, 2, 3});
+    for (const Vector3 angles : {Vector3{10, 50, -70}, Vector3{-35, 170, 15}, Vector3{90, 25, 0}}) {
+        child->SetEulerAngles(angles);
+        free->SetLocalEulerAngles(angles);
+        ExpectNear(child->EulerAngles(), angles);
+        ExpectNear(leaf->Position(), freeLeaf->Position());
+    }
+}
+
 // Points pass through parents turned every way in turn, each turn asked again after others
 // and after its own angles change: each answer is that parent's turn as it stands.
 TEST_F(Hierarchy, PointsThroughParentsTurnedInTurnFollowEachParentsAngles) {

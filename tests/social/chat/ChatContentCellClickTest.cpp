@@ -161,5 +161,48 @@ TEST_F(ChatContentCellClickTest, TheVoicesLengthIsWrittenWithTheLengthFormatOfTh
               "[806949]2 s[-]");
 }
 
+TEST_F(ChatContentCellClickTest, TheTextStandsByTheLinesKindAndAnUnheardVoiceCarriesTheUnreadMark) {
+    // The template's rows: the voice icon at -60, its length at -64, the text on the icon.
+    constexpr float kVoiceRow = -60.f, kLengthRow = -64.f;
+    struct Case {
+        const char* what;
+        std::uint32_t sender;
+        ChatMsgType type;
+        std::uint32_t voice;
+        const char* text;
+        bool heard;
+        float textRow;
+        bool unread;
+    };
+    const Case cases[] = {
+        {"voice with text", 9, ChatMsgType::Common, 41, "hello", false, kVoiceRow - 20.f, true},
+        {"voice alone", 9, ChatMsgType::Common, 41, "", false, kVoiceRow, true},
+        {"voice heard", 9, ChatMsgType::Common, 41, "", true, kVoiceRow, false},
+        {"own voice", 5, ChatMsgType::Common, 41, "", false, kVoiceRow, false},
+        {"text alone", 9, ChatMsgType::Common, 0, "hello", false, kLengthRow, false},
+        {"notice", 0, ChatMsgType::SysMsg, 0, "news", false, kVoiceRow, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto line = Line(c.sender, c.type, c.voice);
+        line->msg = c.text;
+        if (line->audioVO) line->audioVO->isRead = c.heard;
+        if (c.type == ChatMsgType::Common) {
+            line->limitplayer = std::make_shared<CommonUI::CommonPlayer>();
+            line->limitplayer->playerId = c.sender;
+        }
+        ChatContentCell* cell = Cell(line);
+        GameObject* self = cell->GetGameObject();
+        GameObject::Create("voiceIcon", self)->SetLocalPosition({120.f, kVoiceRow, 0.f});
+        GameObject* unread = GameObject::Create("unreadIcon", self);
+        unread->SetActive(false);
+        self->FindChild("voicetimeLabel")->SetLocalPosition({160.f, kLengthRow, 0.f});
+        self->FindChild("textLabel")->SetLocalPosition({120.f, kVoiceRow, 0.f});
+        cell->Vo(line);
+        EXPECT_FLOAT_EQ(self->FindChild("textLabel")->LocalPosition().y, c.textRow);
+        EXPECT_EQ(unread->ActiveSelf(), c.unread);
+    }
+}
+
 } // namespace
 } // namespace Vek::Module::Chat

@@ -47,6 +47,7 @@ inline Core::Testing::BundleBuilder GearBundle() {
         PB::EquipmentConfig& gear = equipment.emplace_back();
         gear.itemid(static_cast<int>(id));
         gear.slots(sockets);
+        gear.fullpic("Equip_" + std::to_string(id));
     };
     // The first piece opens four sockets.
     for (int slot = 0; slot < 6; ++slot)

@@ -1,17 +1,26 @@
 // The other-equipment window over another player's gear: the pages by icon and tab,
-// the greyed accessory area, and the jewel sockets laid out by their count.
+// the greyed accessory area, the jewel sockets laid out by their count, and the pieces'
+// pictures, signet effects and coloured names.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIAssetLoad.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "items/accessories/AccessoryItem.h"
+#include "items/equipment/EquipmentItem.h"
 #include "social/otherplayer/OtherEquipIcon.h"
 #include "social/otherplayer/OtherEquipPages.h"
 #include "social/otherplayer/OtherEquipView.h"
+#include "social/otherplayer/OtherPlayerInfo.h"
 #include "tests/social/otherplayer/GearTestKit.h"
+#include "ui/text/StringUtils.h"
 #include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
+
+#include <any>
 
 namespace Vek::Module::OtherPlayer::Testing {
 namespace {
@@ -147,6 +156,81 @@ TEST_F(OtherEquipViewTest, TheTemperingPageShowsTheRingsBattlePointsAndItsRefini
             << c.what;
         view->onToggle(0);
     }
+}
+
+TEST_F(OtherEquipViewTest, EveryOpenStartsOnTheFirstTabWhicheverTabTheWindowWasLeftOn) {
+    auto record = std::make_shared<OtherPlayerInfo>();
+    record->otherGear = OtherPlayerGear::BuildFrom(items.factory, Reply({Head(kPiece)}), Heroes(1));
+    view->parameters = std::make_shared<std::vector<std::any>>(std::vector<std::any>{record});
+    view->OnDeferShow();
+    EXPECT_EQ(view->shownPage(), 0);
+    view->onToggle(1);
+    ASSERT_EQ(view->shownPage(), 1);
+    // The window is reused: its next open shows it again with the record.
+    view->OnDeferShow();
+    EXPECT_EQ(view->currentTab(), 0);
+    EXPECT_EQ(view->shownPage(), 0);
+    EXPECT_TRUE(Shown("pages/0"));
+    EXPECT_FALSE(Shown("pages/1"));
+}
+
+TEST_F(OtherEquipViewTest, ThePagesShowTheFullPicturesTheSignetEffectAndTheNameInItsQualityColour) {
+    std::vector<std::string> asked;
+    Engine::UIAssetLoad::Hook() = [&asked](const std::string& name, bool, Core::LoadCallback) {
+        asked.push_back(name);
+    };
+    struct Page {
+        const char* path;
+        const char* name;
+    };
+    for (const Page& page : {Page{"pages/0", "itemName"}, Page{"pages/1", "equipName"},
+                             Page{"pages/2", "itemName"}, Page{"pages/3", "equipName"}}) {
+        GameObject* object = view->GetGameObject()->FindChild(page.path);
+        GameObject* picture = GameObject::Create(page.path[6] == '3' ? "equipImage" : "itemImage", object);
+        picture->AddComponent<CommonUI::UIImage>();
+        GameObject::Create(page.name, object)->AddComponent<Engine::UILabel>();
+    }
+    // The ring's picture was left faded out.
+    GameObject* ringPicture = view->GetGameObject()->FindChild("pages/2/itemImage");
+    ringPicture->AddComponent<Engine::TweenAlpha>()->from = 0.f;
+    ringPicture->GetComponent<CommonUI::UIImage>()->alpha(0.f);
+
+    // The sword carries a level-2 tiger signet, whose row names its effect.
+    const std::uint32_t tigerAtLevel2 = 1u << 16 | 2u << 20;
+    auto gear = OtherPlayerGear::BuildFrom(
+        items.factory, Reply({Head(kPiece, tigerAtLevel2), Ring(kRing) | std::uint64_t(kRingLevel) << 16}),
+        Heroes(1));
+    Inventory::SignetSet signets;
+    Inventory::SignetConfig tiger;
+    tiger.id(1);
+    tiger.type(1);
+    tiger.grade(2);
+    tiger.position(0);
+    tiger.Fx2("Fx_Tiger");
+    signets.Add(1, std::move(tiger));
+    Inventory::EquipmentItem& sword = *gear->GetHeroEquip(1)->equipment[0]->item;
+    sword.signetConfig = &signets;
+    view->Data(gear);
+    const std::string swordName = Utils::StringUtils::AddColor(sword.FullName(), sword.Color());
+    ASSERT_NE(swordName, sword.FullName()) << "the quality colour marks the name";
+    EXPECT_EQ(view->GetGameObject()->GetComponentAt<Engine::UILabel>("pages/0/itemName")->text(), swordName);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Equip_2001", "Fx_Tiger"})) << "the picture, then its effect";
+
+    asked.clear();
+    view->onToggle(1);
+    EXPECT_EQ(view->GetGameObject()->GetComponentAt<Engine::UILabel>("pages/1/equipName")->text(), swordName);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Equip_2001", "Fx_Tiger"}));
+
+    asked.clear();
+    view->OnClickIcon(6);
+    ASSERT_EQ(view->shownPage(), 3);
+    EXPECT_EQ(asked, std::vector<std::string>{kRingPicture});
+    asked.clear();
+    view->onToggle(0);
+    ASSERT_EQ(view->shownPage(), 2);
+    EXPECT_EQ(asked, std::vector<std::string>{kRingPicture});
+    EXPECT_FLOAT_EQ(ringPicture->GetComponent<CommonUI::UIImage>()->alpha(), 1.f) << "shown at once";
+    Engine::UIAssetLoad::Hook() = nullptr;
 }
 
 TEST_F(OtherEquipViewTest, FourSocketsSitInATwoByTwoBlockWhateverTheyHold) {

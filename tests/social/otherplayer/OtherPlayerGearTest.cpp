@@ -1,6 +1,7 @@
 // Another player's gear stream, horses and seals turned into item records per hero.
 
 #include "items/accessories/AccessoryItem.h"
+#include "items/equipment/EquipmentItem.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSoulItem.h"
@@ -63,6 +64,30 @@ TEST_F(OtherPlayerGearTest, JewelAndRefineWordsFollowTheHeadInOrder) {
     EXPECT_TRUE(piece->item->props.empty());
     EXPECT_EQ(built->equipList.size(), 1u) << "the 0 was read as the refine word, not a group break";
     EXPECT_EQ(IdAt(built->GetHeroEquip(1), 1), kPiece + 1);
+}
+
+TEST_F(OtherPlayerGearTest, EachPieceTakesTheSignetRowOfItsOwnSlot) {
+    // One tiger signet at grade 2 with a row per slot; each row names its own effect.
+    Inventory::SignetSet signets;
+    for (int slot = 0; slot < 6; ++slot) {
+        Inventory::SignetConfig row;
+        row.id(slot + 1);
+        row.type(1);
+        row.grade(2);
+        row.position(slot);
+        row.Fx2("Fx_Tiger_" + std::to_string(slot));
+        signets.Add(slot + 1, std::move(row));
+    }
+    const std::uint32_t tigerAtLevel2 = 1u << 16 | 2u << 20;
+    const auto built = Build({Head(kPiece, tigerAtLevel2), Head(kPiece + 3, tigerAtLevel2)});
+    for (const std::size_t slot : {0u, 3u}) {
+        const auto& piece = built->GetHeroEquip(1)->equipment[slot];
+        ASSERT_TRUE(piece) << slot;
+        piece->item->signetConfig = &signets;
+        const Inventory::SignetConfig* row = piece->item->OwnsingetConfig();
+        ASSERT_TRUE(row) << slot;
+        EXPECT_EQ(row->Fx2(), "Fx_Tiger_" + std::to_string(slot));
+    }
 }
 
 TEST_F(OtherPlayerGearTest, AccessoriesReadTheirRefineWordsOnlyUnderBit51) {

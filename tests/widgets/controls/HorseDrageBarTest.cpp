@@ -42,7 +42,8 @@ protected:
 
 TEST_F(HorseDrageBarTest, DraggedPositionPicksTheCount) {
     slider->InitData(12, 0);
-    slider->OnHover(true);
+    // The pointer over the slider's object.
+    slider->GetGameObject()->SendMessage("OnHover", true);
     struct Case {
         float x;
         int count;

@@ -379,15 +379,32 @@ TEST_F(HeadTest, TheProxiesAreNamedByPlaceOrAfterTheirHeroesAndAClickByNameSelec
     }
 }
 
-TEST_F(HeadTest, SelectingAHeroPlaysItsVoiceOnceAtTheInterfaceVolume) {
+// A head the player toggles speaks the hero's voice line; a selection made by code is
+// silent.
+TEST_F(HeadTest, TogglingAHeadPlaysItsHerosVoiceOnceAtTheInterfaceVolume) {
     Engine::NullAudioSink sink;
     Engine::AudioSystem audio(sink);
     auto* list = GameObject::Create("list")->AddComponent<HeadList>();
     list->audioSystem = &audio;
-    list->InitHeros({Hero(10), Hero(20), Hero(30)}, true);
+    auto a = Hero(10), b = Hero(20), c = Hero(30);
+    list->InitHeros({a, b, c}, true);
+    // A bare head, which loads no portrait.
+    auto toggle = [&](const HeadList::HeroPtr& hero) {
+        auto* head = GameObject::Create("head")->AddComponent<HeadIcon>();
+        head->source(hero);
+        list->OnToggleHandler(head);
+    };
     Engine::UIAudio::soundVolume(0.6f);
     ASSERT_TRUE(list->SetSelectUid(20));
-    ASSERT_EQ(loads.back(), "voice20");
+    ASSERT_TRUE(list->SetSelectIndex(2));
+    ASSERT_TRUE(list->SetSelect(a));
+    EXPECT_TRUE(loads.empty()) << "a selection by code plays no voice";
+
+    toggle(a);
+    EXPECT_TRUE(loads.empty()) << "toggling the selected head changes nothing";
+    toggle(b);
+    EXPECT_EQ(list->SelectHero(), b);
+    ASSERT_EQ(loads, (std::vector<std::string>{"voice20"}));
     callbacks.back()("voice20", Engine::AudioClip::Create("voice20", 100, 1, 100));
     ASSERT_EQ(sink.events.size(), 1u);
     EXPECT_EQ(sink.events[0].kind, Engine::PlayEvent::Kind::PlayOneShot);
@@ -396,11 +413,10 @@ TEST_F(HeadTest, SelectingAHeroPlaysItsVoiceOnceAtTheInterfaceVolume) {
 
     // A muted interface loads nothing; a non-clip answer plays nothing.
     Engine::UIAudio::soundVolume(0.005f);
-    const std::size_t before = loads.size();
-    ASSERT_TRUE(list->SetSelectIndex(0));
-    EXPECT_EQ(loads.size(), before);
+    toggle(a);
+    EXPECT_EQ(loads.size(), 1u);
     Engine::UIAudio::soundVolume(1.f);
-    ASSERT_TRUE(list->SetSelectIndex(2));
+    toggle(c);
     callbacks.back()("voice30", nullptr);
     EXPECT_EQ(sink.events.size(), 1u);
 }
@@ -410,9 +426,12 @@ TEST_F(HeadTest, AListWithoutItsOwnAudioSpeaksThroughTheSharedOne) {
     Engine::AudioSystem audio(sink);
     HeadList::sharedAudioSystem = &audio;
     auto* list = GameObject::Create("list")->AddComponent<HeadList>();
-    list->InitHeros({Hero(10), Hero(20)}, true);
+    auto b = Hero(20);
+    list->InitHeros({Hero(10), b}, true);
     Engine::UIAudio::soundVolume(1.f);
-    ASSERT_TRUE(list->SetSelectUid(20));
+    auto* head = GameObject::Create("head")->AddComponent<HeadIcon>();
+    head->source(b);
+    list->OnToggleHandler(head);
     HeadList::sharedAudioSystem = nullptr;
     ASSERT_EQ(loads.back(), "voice20");
     callbacks.back()("voice20", Engine::AudioClip::Create("voice20", 100, 1, 100));

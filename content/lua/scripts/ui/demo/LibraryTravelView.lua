@@ -4,11 +4,12 @@
 -- preview button plays the library keeper's scripted battle preview, and its replay
 -- button asks the game server for a hero-fight replay, which the client then plays.
 -- Its jewel button opens the jewel picker on the jewels from level 4 in its place, and
--- the chosen jewel's uid comes back once, to the log. Its story button opens the story
--- map's squad editor, which takes the squad the script's storyHerosSignalCallBack offers.
--- Its hero-fight button opens the hero-fight window with its page carousel. Its decree
--- button shows the decrees of the library's first step (feature 1, step 1) that every
--- faction sees.
+-- the chosen jewel comes back once: its uid, name and first attribute go to the log. Its
+-- story button opens the story map's squad editor, which takes the squad the script's
+-- storyHerosSignalCallBack offers. Its hero-fight button opens the hero-fight window with
+-- its page carousel. Its decree button shows the decrees of the library's first step
+-- (feature 1, step 1) that every faction sees. Its close button asks first: leaving closes
+-- the window, staying shows a hint for two seconds before the travel count returns.
 -- The finds are also listed by name from the items the client makes for them, and the
 -- first one pops up in the farm's harvest pop-up, played by a clip the script loads. The
 -- title writes with the template's own typeface, the finds with the client's default one.
@@ -29,8 +30,32 @@ local kJewelLevel = 4
 local kStoryFormation = 871
 local kHeroFight = 1256
 local kDecreeFeature, kDecreeStep, kEveryFaction = 1, 1, -1
+local kLeaveQuestion = 1262
+local kStayHint = 1263
+local kStayHintSeconds = 2
 
 local function find(path) return GameObject.FindChild(View.object, path) end
+
+local function showValue(text)
+    View.value = text
+    UILabel.SetText(find('Value'), text)
+end
+
+local function clearStayHint()
+    if View.stayHint then VekHostAPI.ClearTimeOut(View.stayHint) end
+    View.stayHint = nil
+end
+
+-- Staying: the hint stands in for the travel count until its timer runs.
+local function showStayHint()
+    clearStayHint()
+    local value = View.value
+    UILabel.SetText(find('Value'), VekHostAPI.LangReplace(kStayHint))
+    View.stayHint = VekHostAPI.SetTimeOut(function()
+        View.stayHint = nil
+        UILabel.SetText(find('Value'), value)
+    end, kStayHintSeconds)
+end
 
 -- "Bread 1, Wine 2" for '501,1|502,2'.
 local function findsText(finds)
@@ -63,15 +88,19 @@ function View.Init()
         tostring(VekHostAPI.itemModel) .. ' ' .. tostring(VekHostAPI.guildModel) .. ' ' ..
         tostring(VekHostAPI.menuButtonMarkSignal))
     UILabel.SetText(find('CloseButton/Label'), VekHostAPI.LangReplace(1252))
-    LuaWindow.AddClick(View.window, find('CloseButton'), function() VekHostAPI.CloseMenu(kMenuId) end)
+    LuaWindow.AddClick(View.window, find('CloseButton'), function()
+        VekHostAPI.Execute(kLeaveQuestion, function() VekHostAPI.CloseMenu(kMenuId) end, showStayHint)
+    end)
     UILabel.SetText(find('PreviewButton/Label'), VekHostAPI.LangReplace(17500))
     LuaWindow.AddClick(View.window, find('PreviewButton'), function()
         VekHostAPI.PlayBattlePreviewAnimation(kKeeperPreview)
     end)
     UILabel.SetText(find('JewelButton/Label'), VekHostAPI.LangReplace(1254))
     LuaWindow.AddClick(View.window, find('JewelButton'), function()
-        VekHostAPI.OpenJIMenu(kJewelPicker, VekHostAPI.LangReplace(1254), kJewelLevel, false, function(uid)
-            Debugger.Log('library travel: jewel ' .. string.format('%d', uid) .. ' chosen')
+        VekHostAPI.OpenJIMenu(kJewelPicker, VekHostAPI.LangReplace(1254), kJewelLevel, false, function(jewel)
+            local base = VekHostAPI.GetJewelItemBaseProp(jewel, 0)
+            Debugger.Log('library travel: jewel ' .. string.format('%d', jewel.uid) .. ' chosen, ' ..
+                jewel.name .. (base and (', first attribute ' .. base.id) or ''))
         end)
     end)
     UILabel.SetText(find('StoryButton/Label'), VekHostAPI.LangReplace(1255))
@@ -97,20 +126,21 @@ function View.OnEnable()
             return
         end
         local count = VekHostAPI.LangReplace(1251) .. ': ' .. reply.travelCount
-        UILabel.SetText(find('Value'), count)
+        showValue(count)
         UILabel.SetText(find('Finds'), findsText(kFinds))
         popUpFirstFind(kFinds)
         VekHostAPI.OpenTrialRewardList(kFinds, function()
-            UILabel.SetText(find('Value'), count .. ' ' .. VekHostAPI.LangReplace(1253))
+            showValue(count .. ' ' .. VekHostAPI.LangReplace(1253))
         end)
     end
     VekHostAPI.AddLuaProto(kReplyKey)
-    UILabel.SetText(find('Value'), VekHostAPI.LangReplace(1251) .. ': …')
+    showValue(VekHostAPI.LangReplace(1251) .. ': …')
     local request = pb.encode('Vek.Core.PB.C_Library_Travel_0x1001', {type = 1, count = 3})
     VekHostAPI.SendMessageOnMainSession(kRequestOpcode, request, {kRequestOpcode})
 end
 
 function View.OnDisable()
+    clearStayHint()
     VekHostAPI.RemoveLuaProto(kReplyKey)
     library.handlers[kReplyKey] = nil
 end
