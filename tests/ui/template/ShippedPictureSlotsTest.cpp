@@ -1,6 +1,6 @@
-// The pictures the nation-war task windows name by asset (a task's theme picture in the
-// task cell, an order's icon in the decree scroll) are drawn by the slot's picture widget
-// alone: a placeholder sprite on the same object would draw over the picture and hide it.
+// The pictures the nation-war task windows name by asset (a task's theme picture and its
+// rewards' item pictures in the task cell, an order's icon in the decree scroll) are drawn by the slot's
+// picture widget alone: a placeholder sprite on the same object would draw over the picture and hide it.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,7 +26,8 @@ TEST(ShippedPictureSlotsTest, TheTaskPicturesAreDrawnByTheirPictureWidgetAlone) 
         const char* window;
         const char* slot;
         int count;
-    } windows[] = {{"NationWarTask", "themeimage", 1}, {"NationWarID", "imagIcon", 3}};
+    } windows[] = {
+        {"NationWarTask", "themeimage", 1}, {"NationWarTask", "Image", 3}, {"NationWarID", "imagIcon", 3}};
     for (const auto& shipped : windows) {
         SCOPED_TRACE(shipped.window);
         int seen = 0;
