@@ -9,6 +9,7 @@
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
 #include "data/AssetManager.h"
+#include "devtools/battlelog/DebugBattleTemplate.h"
 #include "devtools/battlelog/TextToFile.h"
 #include "devtools/console/LoggerInfoView.h"
 #include "devtools/crawler/AutoGuideImperial.h"
@@ -78,6 +79,7 @@ void RegisterDevToolParts() {
     Module::UI::RegisterTemplateComponent<DT::SpecialControlView>("Vek.Module.DevTools.SpecialControlView");
     Module::UI::RegisterTemplateComponent<DT::DebugEntryButton>("Vek.Module.DevTools.DebugEntryButton");
     Module::UI::RegisterTemplateComponent<DT::LoggerInfoView>("Vek.Module.DevTools.LoggerInfoView");
+    DT::RegisterDebugBattleTemplate();
     Module::UI::RegisterTemplateComponent<DT::ErrorReportPanel>("Vek.Module.DevTools.ErrorReportPanel");
     Module::UI::RegisterTemplateComponent<DT::CrawlerControlView>("Vek.Module.DevTools.CrawlerControlView");
     Module::UI::RegisterTemplateComponentWithTexts(

@@ -122,7 +122,7 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
                     add(model->adapter ? model->adapter->Adapt(hero) : factory->AdapterHero(hero));
         }
         if (lines.empty()) return;
-        menus->OpenMenu(static_cast<int>(Module::UI::MenuType::WarnTip),
+        menus->OpenMenu(Module::UI::MenuType::WarnTip,
                         [lines = std::move(lines), firstOnly](Module::UI::Window& window) {
                             auto* view = dynamic_cast<Module::WarnTip::WarnTipPanelView*>(&window);
                             if (!view) return;

@@ -14,6 +14,8 @@ struct UISpriteData {
     std::string name;
     int x = 0, y = 0, width = 0, height = 0; // pixels in the texture, y from the top
     int borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;
+    // Transparent pixels trimmed away around the rectangle when the sprite was packed.
+    int paddingLeft = 0, paddingBottom = 0, paddingRight = 0, paddingTop = 0;
 };
 
 class UIAtlas {

@@ -67,9 +67,11 @@ void BindBridgeHostClasses(Engine::LuaState& state, LuaBridgeManager& manager) {
     state.Class("VekHostAPI").Static("SignalDispatch", {K::String, K::Number}, [owner](LuaCall& c) {
         if (owner->luaSignal) owner->luaSignal->Dispatch(c.String(1), ScriptInt(c.Number(2)));
     });
-    state.Class("LuaPropsBridge").Static("ChangeUserDataProps", {K::String, K::String}, [](LuaCall& c) {
-        LuaPropsBridge::ChangeUserDataProps(ILuaPropLists::Current(), c.String(1), c.String(2));
-    });
+    // The player's common attribute lists, refilled from the bridge itself or from the host API.
+    for (const char* className : {"LuaPropsBridge", "VekHostAPI"})
+        state.Class(className).Static("ChangeUserDataProps", {K::String, K::String}, [](LuaCall& c) {
+            LuaPropsBridge::ChangeUserDataProps(ILuaPropLists::Current(), c.String(1), c.String(2));
+        });
     BindVekHostAPI(state, manager);
     for (const HostClassBinder& bind : FeatureHostClasses())
         if (bind) bind(state);

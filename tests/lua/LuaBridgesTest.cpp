@@ -180,12 +180,15 @@ TEST_F(LuaBridgesTest, ScriptAttributeListsAreMadeEmptyAndRefilled) {
     EXPECT_EQ(lists->lists, (std::map<std::string, std::vector<int>>{{"a", {}}, {"b", {}}}));
     manager.luaState()->DoString("LuaPropsBridge.ChangeUserDataProps('a', '5,7')");
     EXPECT_EQ(lists->lists["a"], (std::vector<int>{5, 7}));
+    // The host API offers the same refill.
+    manager.luaState()->DoString("VekHostAPI.ChangeUserDataProps('b', '3')");
+    EXPECT_EQ(lists->lists["b"], (std::vector<int>{3}));
     LuaPropsBridge::ChangeUserDataProps(*lists, "a", "");
     EXPECT_TRUE(lists->lists["a"].empty());
-    EXPECT_EQ(lists->notices, 2);
+    EXPECT_EQ(lists->notices, 3);
     LuaPropsBridge::ChangeUserDataProps(*lists, "unknown", "1");
     LuaPropsBridge::ChangeUserDataProps(*lists, "a", "1,,x");
-    EXPECT_EQ(lists->notices, 2);
+    EXPECT_EQ(lists->notices, 3);
     EXPECT_TRUE(log.Contains("not find propsList in userData.Account.commonProps where key = unknown",
                              Engine::LogType::Error));
     ILuaPropLists::Install(nullptr);

@@ -4,11 +4,12 @@
 #include "core/Debugger.h"
 #include "guide/scenarios/StepParsers.h"
 #include "guide/scenarios/StepPlayers.h"
+#include "ui/text/Localized.h"
 
 namespace Vek::Module::Scenarios {
 namespace {
 
-// Text 390: a skipped step's log line.
+// Text 390: the log line of a step skipped because its condition failed.
 constexpr int kSkippedText = 390;
 
 } // namespace
@@ -80,7 +81,7 @@ void StepPipeline::playStep(const StepPtr& step) {
             shared_from_this());
         return;
     }
-    Core::Debugger::Log("scenario step skipped (text " + std::to_string(kSkippedText) + ") " +
+    Core::Debugger::Log(Utils::Localized::Instance().Replace(kSkippedText) +
                         std::to_string(step->config ? step->config->id : step->uuid));
     playNext();
 }

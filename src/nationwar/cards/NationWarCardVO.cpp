@@ -2,6 +2,8 @@
 
 #include "engine/time/Time.h"
 
+#include <cmath>
+
 namespace Vek::Module::NationWar {
 
 CardCooldown& CardCooldown::operator=(float seconds) {
@@ -11,7 +13,8 @@ CardCooldown& CardCooldown::operator=(float seconds) {
 }
 
 CardCooldown::operator float() const {
-    return seconds_ - static_cast<float>(Engine::Time::RealtimeSinceStartup() - stamp_);
+    // Whole seconds only: the cool-down steps once a second, as the server counts it.
+    return seconds_ - std::trunc(static_cast<float>(Engine::Time::RealtimeSinceStartup() - stamp_));
 }
 
 } // namespace Vek::Module::NationWar

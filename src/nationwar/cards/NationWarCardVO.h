@@ -2,6 +2,9 @@
 // One strategy card of the nation war as the player holds it: its table row, how often
 // it was used and its remaining cool-down.
 
+#include "ui/framework/Hook.h"
+
+#include <memory>
 #include <string>
 
 namespace Vek::Module::NationWar {
@@ -24,8 +27,8 @@ struct NationWarCardConfig {
     float delay = 0.f;
 };
 
-// A card's cool-down: the seconds the server sent, counting down from when they were
-// stored (by the engine's real-time clock); below 0 once over. It reads and assigns as the
+// A card's cool-down: the seconds the server sent, counting down by whole seconds from
+// when they were stored (by the engine's real-time clock); below 0 once over. It reads and assigns as the
 // seconds left.
 class CardCooldown {
 public:
@@ -41,6 +44,13 @@ struct NationWarCardVO {
     NationWarCardConfig config;
     int usedCount = 0;
     CardCooldown cd; // remaining cool-down seconds
+    // Raised by the model once the server changed the card's uses or cool-down.
+    UI::Hook OnChange;
+    // Expires with the card: a cell that outlives the world's model leaves it alone.
+    std::shared_ptr<const bool> life = std::make_shared<const bool>(true);
+
+    // The free uses left, never below 0.
+    int leftCount() const { return usedCount < config.freeCount ? config.freeCount - usedCount : 0; }
     bool isDisable() const { return usedCount >= config.maxUse; }
 };
 

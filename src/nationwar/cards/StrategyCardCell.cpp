@@ -69,8 +69,25 @@ void StrategyCardCell::UpdateDepth(bool animated) {
 }
 
 void StrategyCardCell::source(std::shared_ptr<NationWarCardVO> card) {
+    StopFollowing();
     source_ = std::move(card);
+    if (source_) {
+        sourceLife_ = source_->life;
+        changeListener_ = source_->OnChange.Add([this] { UpdateView(); });
+    }
     UpdateView();
+}
+
+void StrategyCardCell::StopFollowing() {
+    // The world's model owns its cards and may have gone before the cell.
+    if (source_ && !sourceLife_.expired()) source_->OnChange.Remove(changeListener_);
+    changeListener_ = 0;
+    sourceLife_.reset();
+}
+
+void StrategyCardCell::OnDestroy() {
+    StopFollowing();
+    source_.reset();
 }
 
 void StrategyCardCell::UpdateView() {
@@ -84,7 +101,7 @@ void StrategyCardCell::UpdateView() {
     }
     if (name) name->text(source_->config.name);
     // The free uses left; none left shows nothing.
-    const int left = source_->config.freeCount - source_->usedCount;
+    const int left = source_->leftCount();
     if (free) free->text(left > 0 ? std::to_string(left) : std::string());
     if (auto* picture = self->GetComponentAt<CommonUI::UIImage>("image"))
         picture->AssetName(source_->config.icon);

@@ -8,7 +8,8 @@
 // toggle: a click flips it while the toggle is enabled, and every change is sent up the
 // object tree as "OnToggleCard" with the cell as its argument. In the fan of a card list
 // the picked card is lifted above the others and enlarged; the others keep their place in
-// the fan's drawing order.
+// the fan's drawing order. The cell follows its card: every change the model raises on the
+// card redraws it.
 
 #include "engine/scene/Component.h"
 #include "nationwar/cards/NationWarCardVO.h"
@@ -52,9 +53,13 @@ public:
 protected:
     void Awake() override;
     void Update() override { RefreshFrame(); }
+    void OnDestroy() override;
 
 private:
+    void StopFollowing();
     std::shared_ptr<NationWarCardVO> source_;
+    std::weak_ptr<const bool> sourceLife_;
+    int changeListener_ = 0;
     bool toggleOn_ = false;
 };
 

@@ -84,6 +84,10 @@ void SelectFactionView::playerAnimation(std::uint32_t id) {
         Engine::GameObject* figure = self->FindChild(Indexed("figure", i));
         auto* animation = figure ? figure->GetComponent<Engine::Animation>() : nullptr;
         if (i == id) {
+            // The selection's pose: the figure at its full size with its mark, also when
+            // another choice had shrunk it before.
+            if (figure) figure->SetLocalScale(Engine::Vector3::One());
+            SetShown(self, Indexed("mark", i), true);
             if (animation) animation->Play(Indexed("SelectAnimation", id + 1));
             continue;
         }

@@ -3,11 +3,19 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIWidget.h"
 #include "nationwar/map/NationWarHeroCell.h"
 #include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NotchMargin.h"
 #include "widgets/icons/HeadHero.h"
 
 namespace Vek::Module::NationWar {
+
+void NationWarHeroList::Start() {
+    MView::Start();
+    if (auto* widget = GetGameObject()->GetComponent<Engine::UIWidget>(); widget && notched && notched())
+        AddNotchMargin(*widget);
+}
 
 void NationWarHeroList::InitHeros(std::vector<NationWarHeroHead> heroes) {
     isLock = true;

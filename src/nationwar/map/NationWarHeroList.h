@@ -1,7 +1,10 @@
 #pragma once
 // The row of the fighting heroes' heads: one reused cell per hero, each following the
-// nation-war model's health of its hero every frame.
+// nation-war model's health of its hero every frame. On a notched screen the row keeps
+// clear of the notch.
 
+#include "core/Hook.h"
+#include "platform/ScreenManager.h"
 #include "ui/framework/MView.h"
 
 #include <memory>
@@ -27,6 +30,9 @@ public:
     NationWarHeroList() = default;
     NationWarHeroList(const NationWarHeroList& other) : CloneableComponent(other) {}
 
+    // Whether the screen has a notch; tests play either screen.
+    static inline Core::Hook<bool()> notched{Core::ScreenManager::IsIPhoneX};
+
     NationWarModel* model = nullptr;
     std::vector<NationWarHeroHead> source;
     std::vector<NationWarHeroCell*> cells;
@@ -40,6 +46,7 @@ public:
     void FollowModel();
 
 protected:
+    void Start() override;
     void Update() override { FollowModel(); }
 
 private:

@@ -10,6 +10,7 @@
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarMiniCity.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/map/NotchMargin.h"
 
 #include <algorithm>
 
@@ -30,11 +31,8 @@ void NationWarMiniMap::ApplyNotchMargin() {
     Engine::GameObject* self = GetGameObject();
     Engine::UIWidget* panel = self->GetComponent<Engine::UIWidget>();
     Engine::UIWidget* picture = self->GetComponentAt<Engine::UIWidget>("map");
-    for (Engine::UIWidget* widget : {panel, picture == panel ? nullptr : picture}) {
-        if (!widget) continue;
-        widget->leftAnchor.absolute += Core::ScreenManager::IPhoneXDis;
-        widget->rightAnchor.absolute += Core::ScreenManager::IPhoneXDis;
-    }
+    for (Engine::UIWidget* widget : {panel, picture == panel ? nullptr : picture})
+        if (widget) AddNotchMargin(*widget);
 }
 
 void NationWarMiniMap::Start() {

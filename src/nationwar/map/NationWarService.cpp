@@ -237,6 +237,7 @@ void NationWarService::OnNationWarInfo(const PB::S_NationWar_Info_0x801& message
         const CountAndCd word = DecodeSevenBits(message.cards[index]);
         card->usedCount = word.low;
         card->cd = static_cast<float>(word.cd);
+        card->OnChange();
     }
     for (const std::uint32_t word : message.envoy) UpdateEnvoy(word);
     if (message.bkingInfoSpecified()) {

@@ -326,6 +326,7 @@ void NationWarService::OnNationWarSCardUse(const PB::S_NationWar_SCardUse_0x824&
     if (message.result == 0) {
         if (message.cooldownSpecified()) card->cd = static_cast<float>(message.cooldown());
         if (message.countSpecified()) card->usedCount = static_cast<int>(message.count());
+        card->OnChange();
         model->OnCardUse(*card);
     } else if (message.result <= kCardRefusals.size()) {
         if (ports) ports->Sysmsg(kCardRefusals[message.result - 1]);

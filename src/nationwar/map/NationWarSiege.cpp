@@ -243,6 +243,7 @@ void NationWarSiege::SetUpBattleRoller() {
     if (report->cell) report->cell->SetActive(false);
     report->panel = reportObject->FindChild("panel");
     report->bg = reportObject->FindChild("bg");
+    report->redPoint = reportObject->FindChild("redPoint");
     report->labelNum = reportObject->GetComponentAt<Engine::UILabel>("num");
 }
 

@@ -246,10 +246,7 @@ void NationWarStrategyView::Close() {
 }
 
 void NationWarStrategyView::PlayCard() {
-    // The accepted use changed the card's count: its cell and the large card show it.
-    for (const Engine::Ref<StrategyCardCell>& ref : cells_)
-        if (StrategyCardCell* cell = ref.Get()) cell->UpdateView();
-    if (StrategyCardCell* large = cardCell()) large->UpdateView();
+    // The accepted use changed the card's count, which its cell and the large card follow.
     LockToggles(true);
     Play(kPlayState);
     StartRoutine(CloseLater());

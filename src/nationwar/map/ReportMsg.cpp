@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
+#include "nationwar/map/NotchMargin.h"
 
 namespace Vek::Module::NationWar {
 namespace {
@@ -27,6 +29,8 @@ void Fade(Engine::GameObject* bg, float from, float to) {
 } // namespace
 
 void ReportMsg::Start() {
+    if (auto* widget = GetGameObject()->GetComponent<Engine::UIWidget>(); widget && notched && notched())
+        AddNotchMargin(*widget);
     if (labelNum) labelNum->text("");
     HideBg();
     MView::Start();

@@ -2,7 +2,10 @@
 // The city battle's report: a stack of at most four rolling lines, the newest at the
 // bottom, with the count of lines received since the last clear. Every new line pushes
 // the older ones up by `moveH`; from the fifth on, the oldest line is reused as the newest.
+// On a notched screen the stack keeps clear of the notch.
 
+#include "core/Hook.h"
+#include "platform/ScreenManager.h"
 #include "ui/framework/MView.h"
 
 #include <string>
@@ -22,6 +25,9 @@ public:
 
     ReportMsg() = default;
     ReportMsg(const ReportMsg& other) : CloneableComponent(other) {}
+
+    // Whether the screen has a notch; tests play either screen.
+    static inline Core::Hook<bool()> notched{Core::ScreenManager::IsIPhoneX};
 
     Engine::UILabel* labelNum = nullptr;
     Engine::GameObject* cell = nullptr;

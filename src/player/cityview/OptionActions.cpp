@@ -49,7 +49,7 @@ void SendTowerLevelInfo(const CityViewServices& services) {
 
 void OpenFurnaceOnDisrupt(const CityViewServices& services) {
     if (!services.menuManager) return;
-    services.menuManager->OpenMenu(static_cast<std::int32_t>(UI::MenuType::SeikoFurnaceView), "ResetView",
+    services.menuManager->OpenMenu(UI::MenuType::SeikoFurnaceView, "ResetView",
                                    std::make_shared<std::vector<std::any>>(1, std::any(kFurnaceDisruptPage)));
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vek::Module::UI {
@@ -68,9 +69,16 @@ public:
     void OpenMenuCache(MenuChangeVOPtr vo);
     void CloseMenu(std::int32_t menuId, bool isToDestroy = true);
     void CloseMenuByVO(MenuChangeVOPtr vo);
-    void OpenMenu(MenuType menu) { OpenMenu(static_cast<std::int32_t>(menu)); }
+    // Each request form by menu id, by MenuType: the same request.
+    template <class... Args>
+    void OpenMenu(MenuType menu, Args&&... args) {
+        OpenMenu(static_cast<std::int32_t>(menu), std::forward<Args>(args)...);
+    }
     void OpenMenuIgnoreLevel(MenuType menu) { OpenMenuIgnoreLevel(static_cast<std::int32_t>(menu)); }
-    void OpenMenuCache(MenuType menu) { OpenMenuCache(static_cast<std::int32_t>(menu)); }
+    template <class... Args>
+    void OpenMenuCache(MenuType menu, Args&&... args) {
+        OpenMenuCache(static_cast<std::int32_t>(menu), std::forward<Args>(args)...);
+    }
     void CloseMenu(MenuType menu, bool isToDestroy = true) {
         CloseMenu(static_cast<std::int32_t>(menu), isToDestroy);
     }

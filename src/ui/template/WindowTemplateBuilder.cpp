@@ -2,6 +2,8 @@
 
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/Window.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/template/TemplateSchema.h"
 
@@ -28,6 +30,33 @@ Engine::Vector3 VectorOf(const json& node, const char* key, Engine::Vector3 fall
     if (it == node.end()) return fallback;
     const json& v = *it;
     return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : fallback.z};
+}
+
+// Every window, whatever its class, takes its own settings from its component: "windowBG",
+// the path below the window of the background its set-up scales to cover the screen, and
+// "isPlayTweenAuto" ("false": the open tween waits until the window plays it).
+void ReadWindowSettings(Engine::Component* made, GameObject& object, const json& component,
+                        const std::string& asset) {
+    auto* window = dynamic_cast<Window*>(made);
+    if (!window) return;
+    const auto warn = [&](const std::string& what) {
+        Engine::EngineLog::Write(Engine::LogType::Warning,
+                                 "window template " + asset + ": " + object.Path() + ": " + what);
+    };
+    if (const auto bg = component.find("windowBG"); bg != component.end()) {
+        const std::string& path = bg->get_ref<const std::string&>();
+        if (auto* widget = object.GetComponentAt<Engine::UIWidget>(path))
+            window->windowBG = widget;
+        else
+            warn("windowBG \"" + path + "\" has no widget; the window keeps no background to fit");
+    }
+    if (const auto flag = component.find("isPlayTweenAuto"); flag != component.end()) {
+        const std::string& text = flag->get_ref<const std::string&>();
+        if (text == "true" || text == "false")
+            window->isPlayTweenAuto = text == "true";
+        else
+            warn("isPlayTweenAuto \"" + text + "\" is neither true nor false; true kept");
+    }
 }
 
 // Objects first, components after, so a path property may name any node of the tree.
@@ -75,9 +104,9 @@ GameObject* Build(const json& document, std::string* error) {
             TemplateTexts texts;
             for (const auto& [key, value] : component.items())
                 if (key != "type") texts.emplace(key, value.get<std::string>());
-            (*makeWithTexts)(object, texts);
+            ReadWindowSettings((*makeWithTexts)(object, texts), object, component, asset);
         } else if (const auto* make = FindTemplateComponent(type)) {
-            (*make)(object);
+            ReadWindowSettings((*make)(object), object, component, asset);
         } else {
             Engine::EngineLog::Write(Engine::LogType::Warning, "window template " + asset + ": " +
                                                                    object.Path() + ": no component class \"" +

@@ -64,7 +64,9 @@
 // Any other type is the full class name of a game component ("Vek.Module.Login.LoginView")
 // registered with RegisterTemplateComponent (TemplateComponents.h); it takes text
 // properties only, which reach the factory of RegisterTemplateComponentWithTexts. The client registers
-// "Vek.Module.UI.Window" and "Vek.Module.UI.MenuTween".
+// "Vek.Module.UI.Window" and "Vek.Module.UI.MenuTween". A component that is a window, of any
+// class, also takes windowBG path (its background, scaled to cover the screen) and
+// isPlayTweenAuto bool.
 //
 // An unknown type is a build error in the compiler only when it is no full class name
 // (it contains no '.'); at run time an unregistered class is logged and skipped.

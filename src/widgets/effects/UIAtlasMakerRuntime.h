@@ -17,8 +17,6 @@ public:
 
     // A sprite on its way into the atlas, with the pixels it will be packed from.
     struct SpriteEntry : Engine::UISpriteData {
-        // Transparent pixels trimmed away on each side.
-        int paddingLeft = 0, paddingBottom = 0, paddingRight = 0, paddingTop = 0;
         Engine::TexturePtr tex;
         bool temporaryTexture = false; // `tex` was made here and is freed after packing
         void SetRect(int rx, int ry, int rw, int rh);

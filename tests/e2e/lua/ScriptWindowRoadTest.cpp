@@ -238,6 +238,37 @@ TEST_F(ScriptWindowRoadTest, TheHeroFightPagesTurnByTheirButtonsAndByADrag) {
     for (const std::string& shot : {first, second, dragged}) EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The hero-fight window's "?" button: the script places the tip beside the button on the side
+// with more room and slides it in there, where a tap reaches it; before, it stands off the
+// screen and a tap where it stands reaches nothing. The tap on the tip slides it away.
+TEST_F(ScriptWindowRoadTest, TheHeroFightTipSlidesInBesideItsButtonAndAwayOnATap) {
+    const std::string shot = FreshShot(kHere + "/hero_fight_tip.png");
+    const std::vector<std::string> lines = {
+        "click LibraryTravel_prefab_LUA/HeroFightButton",
+        "expect-text HeroFight_prefab_LUA/Tip/Label 押注对决，攀登排名",
+        "tap HeroFight_prefab_LUA/Tip/Label",
+        "click HeroFight_prefab_LUA/InfoButton",
+        "wait 0.5",
+        "screenshot " + shot,
+        "tap HeroFight_prefab_LUA/Tip/Label",
+        "wait 0.5",
+        "tap HeroFight_prefab_LUA/Tip/Label",
+        "click HeroFight_prefab_LUA/CloseButton",
+        "expect-gone HeroFight_prefab_LUA/Title",
+    };
+    std::string script = kToScriptWindowFound;
+    for (const std::string& line : lines) script += line + "\n";
+    const ClientRun run = PlayScript("hero_fight_tip", script, " --log-level info");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Only the tap on the tip in its place closes it.
+    std::size_t closed = 0;
+    for (std::size_t at = run.output.find("hero fight: tip closed"); at != std::string::npos;
+         at = run.output.find("hero fight: tip closed", at + 1))
+        ++closed;
+    EXPECT_EQ(closed, 1u) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 // The decree button: the script asks for the library's first-step decrees, and the decree
 // scroll lists the one every faction sees and names its title picture by the step.
 TEST_F(ScriptWindowRoadTest, TheDecreeButtonShowsTheDecreesOfTheStepInTheDecreeScroll) {

@@ -51,6 +51,8 @@ TEST_F(CountryCallsRoadTest, AWonMatchInTheCalledCityTakesItForTheCountry) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/city-taken.png";
     std::filesystem::remove(shot);
+    const std::string reportShot = kHere + "/city-report.png";
+    std::filesystem::remove(reportShot);
     const std::string script =
         WriteScript("city-taken", kEnterTheWar +
                                       "click NationWar/mainUI/callBtn\n"
@@ -58,7 +60,12 @@ TEST_F(CountryCallsRoadTest, AWonMatchInTheCalledCityTakesItForTheCountry) {
                                       "wait 0.5\n"
                                       "click NationWarCallOutCity/callList/grid/cell/GotoBtn\n"
                                       "expect-shown NationWarSiege/randomButton\n"
-                                      "wait 0.5\n"
+                                      "# the duel's line rolls into the report, marked by its red point\n"
+                                      "wait 1.5\n"
+                                      "expect-shown NationWarSiege/battleRoller/report/redPoint\n"
+                                      "screenshot " +
+                                      reportShot +
+                                      "\n"
                                       "click NationWarSiege/battleRoller/openButton\n"
                                       "expect-shown NationWarMatchBattle/CloseButton\n"
                                       "wait 0.5\n"
@@ -83,7 +90,9 @@ TEST_F(CountryCallsRoadTest, AWonMatchInTheCalledCityTakesItForTheCountry) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x816), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the match reports once";
-    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    for (const std::string& picture : {reportShot, shot})
+        EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
+            << run.output;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // gets through its mask.
 
 #include "ClientRunKit.h"
+#include "ShotColours.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/peers/DevPeers.h"
 
@@ -29,6 +30,8 @@ TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) 
     const std::string battleShot = kBuild + "/tests/e2e/road/guide-battle.png";
     const std::string hudShot = kBuild + "/tests/e2e/road/guide-hud.png";
     std::filesystem::remove(hudShot);
+    const std::string factionShot = kBuild + "/tests/e2e/road/guide-faction.png";
+    std::filesystem::remove(factionShot);
     std::filesystem::remove(dialogueShot);
     std::filesystem::remove(battleShot);
     const std::string dialogue = "ScenarioDialogueView/";
@@ -74,7 +77,13 @@ TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) 
                         "Dialogue\n"
                         "expect-shown SelectFaction/widget/confirmBtn\n"
                         "expect-gone Menu55\n"
+                        "wait 0.5\n"
                         "click SelectFaction/widget/choice1\n"
+                        "# the picked country stands at full size under its mark\n"
+                        "wait 0.2\n"
+                        "screenshot " +
+                        factionShot +
+                        "\n"
                         "click SelectFaction/widget/confirmBtn\n"
                         "# the country animation zooms the city out, shows the HUD and reports the row\n"
                         "expect-shown ImperialCity/Guide/Quide_301_0\n"
@@ -115,6 +124,10 @@ TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) 
     EXPECT_TRUE(std::filesystem::file_size(dialogueShot) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(hudShot) > 0) << run.output;
+    // Only the picked country's mark is drawn: the start's choice gave its mark up.
+    const auto faction = Engine::ReadPng(factionShot);
+    ASSERT_TRUE(faction) << run.output;
+    EXPECT_GT(CountColour(*faction, 0xffe11a), 1000) << "the picked country's yellow mark";
 }
 
 TEST_F(GuideRoadTest, AnAutomaticGuidesPointerLetsThroughOnlyATouchWhereItPoints) {

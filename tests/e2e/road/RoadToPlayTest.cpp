@@ -2,6 +2,7 @@
 // client against the loopback peers, driven from its command line and scripts.
 
 #include "ClientRunKit.h"
+#include "ShotColours.h"
 #include "proto/S_Item_Change_0x31.h"
 #include "proto/S_Item_Exchange_0x3B.h"
 #include "proto/S_Player_InfoChange_0x21.h"
@@ -393,6 +394,34 @@ TEST_F(RoadToPlayTest, ANewLordIsNamedByTapsInTheRoleWindow) {
     EXPECT_EQ(role->name, "Tapper");
     EXPECT_EQ(role->sex, 1) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+// The role window's background picture (content/assets/src/ui/login/T_CreateRole_BG.picture)
+// is made for 1280 × 720; on a wider screen the window scales it to reach both sides.
+TEST_F(RoadToPlayTest, TheRoleWindowsBackgroundCoversAWideScreen) {
+    const std::string shot = FreshShot(kHere + "/create-role-wide.png");
+    const std::string script = WriteScript("create-role-wide",
+                                           "wait-state 17\n"
+                                           "click CreateRoleView/RandomButton\n"
+                                           "wait 1\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "type CreateRoleView/NameInput Widelord\n"
+                                               "click CreateRoleView/CreateButton\n"
+                                               "expect-gone CreateRoleView\n");
+    const ClientRun run =
+        RunClient(peers, "--user widelord --screen 1600x720 --script " + script + " --until-state 17",
+                  "create-role-wide");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(peers.game.Roles().Find("widelord")) << run.output;
+    const auto picture = Engine::ReadPng(shot);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width(), 1600);
+    constexpr std::uint32_t kBackgroundColour = 0x241A30;
+    for (const ShotArea side : {ShotArea{0, 0, 100, 720}, ShotArea{1500, 0, 1600, 720}})
+        EXPECT_EQ(CountColour(*picture, kBackgroundColour, side), 100 * 720)
+            << "a side of the screen left uncovered at x " << side.x0;
 }
 
 // Each login key the account web API hands out stays good for its own lord: a lord whose

@@ -7,6 +7,8 @@
 #include "guide/scenarios/ScenariosManager.h"
 #include "guide/scenarios/StepParsers.h"
 #include "guide/scenarios/StepPipeline.h"
+#include "tests/core/LogCapture.h"
+#include "ui/text/Localized.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,8 @@ TEST_F(ScenarioPlayerTest, StepsPlayInOrderAndTheLastEndRunsTheEndCallbacksOnce)
 }
 
 TEST_F(ScenarioPlayerTest, AStepWhoseConditionFailsIsSkipped) {
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, std::string("390;Skipped step \n"));
+    Core::Testing::LogCapture log;
     ScenarioPorts::Current().fightingHeroes = [] { return 3; };
     ScenarioPorts::Current().rosterHeroes = [] { return 4; };
     ScenarioItemConfig hero = Item(2);
@@ -146,6 +150,8 @@ TEST_F(ScenarioPlayerTest, AStepWhoseConditionFailsIsSkipped) {
     player->Finish(0);
     // Three heroes fight already: step 2 is skipped; the palace is below 5: step 3 plays.
     EXPECT_EQ(player->played, (std::vector<int>{1, 3}));
+    // The skip is logged by its text and the item's id.
+    EXPECT_EQ(log.Count("Skipped step 2"), 1);
     player->Finish(2);
     EXPECT_EQ(player->played, (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(keys, 1);

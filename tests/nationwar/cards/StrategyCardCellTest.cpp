@@ -117,11 +117,43 @@ TEST(StrategyCardCell, TheCountBackgroundFillsAsTheCoolDownPasses) {
     cell->source(card);
     cell->RefreshFrame();
     EXPECT_FLOAT_EQ(countBg->fillAmount, 0.25f) << "five of twenty seconds passed";
+    clock->Advance(2.5);
+    cell->RefreshFrame();
+    EXPECT_FLOAT_EQ(countBg->fillAmount, 0.35f) << "the cool-down counts whole seconds: 13 left";
     card->cd = -3.f;
     cell->RefreshFrame();
     EXPECT_FLOAT_EQ(countBg->fillAmount, 1.f) << "a cool-down past its end is full";
     Engine::Object::DestroyImmediate(root);
     Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
+}
+
+// A cell redraws on every change of the card it shows, and only of that card; the world's
+// model owns the cards and may drop them before the cell goes.
+TEST(StrategyCardCell, ACellFollowsItsCurrentCardAndOutlivesIt) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    GameObject* root = GameObject::Create("card");
+    auto* free = GameObject::Create("freeLabel", root)->AddComponent<Engine::UILabel>();
+    auto* cell = root->AddComponent<StrategyCardCell>();
+    auto first = std::make_unique<NationWarCardVO>();
+    auto second = std::make_unique<NationWarCardVO>();
+    first->config = {.id = 1, .maxUse = 3, .freeCount = 2};
+    second->config = {.id = 2, .maxUse = 3, .freeCount = 3};
+    const auto shown = [](NationWarCardVO& card) {
+        return std::shared_ptr<NationWarCardVO>(std::shared_ptr<NationWarCardVO>(), &card);
+    };
+    cell->source(shown(*first));
+    first->usedCount = 1;
+    first->OnChange();
+    EXPECT_EQ(free->text(), "1");
+    cell->source(shown(*second));
+    EXPECT_EQ(free->text(), "3");
+    EXPECT_TRUE(first->OnChange.Empty()) << "the first card is no longer followed";
+    second->usedCount = 3;
+    second->OnChange();
+    EXPECT_EQ(free->text(), "");
+    second.reset();
+    Engine::Object::DestroyImmediate(root);
 }
 
 TEST(StrategyCardList, ThePickedCardRisesAboveTheFanAndADeselectedOneReturnsToItsPlace) {

@@ -83,6 +83,10 @@ TEST_F(SelectFactionViewTest, TheFourthChoiceIsSelectedAtStartAndConfirmingSends
     EXPECT_TRUE(Part(*view, "figure3")->GetComponent<Engine::Animation>()->isPlaying());
     view->SelectCountry(1);
     EXPECT_EQ(Part(*view, "lable")->GetComponent<Engine::UILabel>()->text(), "S");
+    EXPECT_TRUE(Part(*view, "mark1")->ActiveSelf()) << "a choice shrunk before is shown selected";
+    EXPECT_EQ(Part(*view, "figure1")->LocalScale().x, 1.f);
+    EXPECT_FALSE(Part(*view, "mark3")->ActiveSelf());
+    EXPECT_EQ(Part(*view, "figure3")->LocalScale().x, 0.72f);
     view->Select();
     EXPECT_TRUE(Part(*view, "backMask")->ActiveSelf());
     ASSERT_EQ(sender.Opcodes(), (std::vector<int>{0x25}));

@@ -87,7 +87,7 @@ TEST_F(NationWarActionsTest, ACardsCoolDownRunsOutAndTheCardCanBePlayedAgain) {
     model->selfPlayerVO->food(500);
     const NationWarCardVO& card = *model->GetCard(1);
     clock->Advance(10.5);
-    EXPECT_FLOAT_EQ(card.cd, 19.5f);
+    EXPECT_FLOAT_EQ(card.cd, 20.f) << "the cool-down counts whole seconds";
     service->SendNationWarSCardUse(card);
     EXPECT_EQ(messages, (std::vector<int>{526}));
     clock->Advance(20);

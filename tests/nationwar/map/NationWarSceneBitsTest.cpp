@@ -1,9 +1,10 @@
 // The small scene pieces: entity groups and their creator, the touch probe, the news
-// lines, the report's rolling lines and the roller that feeds them, and the barbarian
-// panel.
+// lines, the report's rolling lines and the roller that feeds them, the barbarian panel,
+// and the notch margin of the screens' side panels.
 
 #include "NationWarTestKit.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Physics.h"
@@ -11,11 +12,13 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "nationwar/map/NationWarBarbarianPanel.h"
 #include "nationwar/map/NationWarBattleRoller.h"
 #include "nationwar/map/NationWarCamera.h"
 #include "nationwar/map/NationWarEntities.h"
+#include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarNewsItems.h"
 #include "nationwar/map/ReportMsg.h"
 #include "tests/core/LogCapture.h"
@@ -246,6 +249,43 @@ TEST_F(NationWarBarbarianPanelTest, NpcsOutsideTheOwnDefaultCityShowNoPanelAndAD
     City(2).barStatus(CityBarStatus::King);
     panel->cityVO(model->GetNationWarCityVO(2));
     EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
+}
+
+// The heads' row and the duels' report stand at the screen's sides: on a notched screen
+// each moves its own widget's side anchors in by the notch distance, once, at start.
+class NationWarNotchTest : public NationWarFixture {
+protected:
+    Engine::Scene scene;
+};
+
+TEST_F(NationWarNotchTest, TheSidePanelsKeepClearOfANotch) {
+    struct Case {
+        const char* panel;
+        bool notched;
+        int shift;
+    } const cases[] = {
+        {"headList", false, 0}, {"headList", true, 60}, {"report", false, 0}, {"report", true, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.panel) + (c.notched ? " notched" : " plain"));
+        const auto notched = [&c] { return c.notched; };
+        NationWarHeroList::notched = notched;
+        ReportMsg::notched = notched;
+        Engine::GameObject* object = Engine::GameObject::Create(c.panel, worldObject);
+        auto* widget = object->AddComponent<Engine::UISprite>();
+        widget->leftAnchor.absolute = 5;
+        widget->rightAnchor.absolute = -5;
+        if (std::string_view(c.panel) == "headList")
+            object->AddComponent<NationWarHeroList>();
+        else
+            object->AddComponent<ReportMsg>();
+        scene.RunFrames(*clock, 2, 0.1);
+        EXPECT_EQ(widget->leftAnchor.absolute, 5 + c.shift);
+        EXPECT_EQ(widget->rightAnchor.absolute, -5 + c.shift);
+        EXPECT_EQ(widget->topAnchor.absolute, 0) << "only the sides move";
+        Engine::Object::DestroyImmediate(object);
+    }
+    NationWarHeroList::notched = Core::ScreenManager::IsIPhoneX;
+    ReportMsg::notched = Core::ScreenManager::IsIPhoneX;
 }
 
 } // namespace

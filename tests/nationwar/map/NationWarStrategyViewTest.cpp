@@ -12,6 +12,7 @@
 #include "proto/C_NationWar_SCardUse_0x824.h"
 #include "proto/Codec.h"
 #include "proto/S_NationWar_Info_0x801.h"
+#include "proto/S_NationWar_SCardUse_0x824.h"
 
 #include <algorithm>
 
@@ -124,7 +125,11 @@ TEST_F(NationWarStrategyViewTest, AnAcceptedCardLocksTheTogglesAndClosesAfterIts
         return Cell(0).GetGameObject()->GetComponentAt<Engine::UILabel>("freeLabel")->text();
     };
     EXPECT_EQ(freeUses(), "2");
-    model->GetCard(1)->usedCount = 1; // as the server's acceptance counts it
+    PB::S_NationWar_SCardUse_0x824 accepted;
+    accepted.result = 0;
+    accepted.cardType = 1;
+    accepted.count(1);
+    service->OnNationWarSCardUse(accepted);
     view->PlayCard();
     EXPECT_EQ(freeUses(), "1") << "the played card shows its free uses left";
     EXPECT_EQ(State(), Hash(NationWarStrategyView::kPlayState));
@@ -141,6 +146,21 @@ TEST_F(NationWarStrategyViewTest, AnAcceptedCardLocksTheTogglesAndClosesAfterIts
     root->SetActive(true);
     Click(1);
     EXPECT_TRUE(Cell(1).toggleOn()) << "closing unlocks the toggles";
+}
+
+// The server's information recounts the cards while the window is open: every cell shows
+// its new count at once.
+TEST_F(NationWarStrategyViewTest, TheCellsFollowTheCardsTheServerRecounts) {
+    const auto freeUses = [this](std::size_t i) {
+        return Cell(i).GetGameObject()->GetComponentAt<Engine::UILabel>("freeLabel")->text();
+    };
+    ASSERT_EQ(freeUses(0), "2");
+    PB::S_NationWar_Info_0x801 info;
+    info.cityId = 1;
+    info.cards = {0, 1u, 2u};
+    service->OnNationWarInfo(info);
+    EXPECT_EQ(freeUses(0), "1");
+    EXPECT_EQ(freeUses(1), "") << "both free uses spent";
 }
 
 TEST_F(NationWarStrategyViewTest, TheFoodLabelFollowsTheOwnRecordWhileShown) {

@@ -37,6 +37,22 @@ TEST_F(MenuQueue, OneOpenIsServedPerFrameInRequestOrder) {
     EXPECT_EQ(VisibleOf({40, 42, 60}), (std::vector<int>{40, 42, 60}));
 }
 
+TEST_F(MenuQueue, RequestFormsByMenuTypeMakeTheSameRequests) {
+    auto values = std::make_shared<std::vector<std::any>>(1, std::any(7));
+    menus->OpenMenu(MenuType::SysmsgAlert, values);
+    Frame();
+    ASSERT_TRUE(Visible(40));
+    EXPECT_EQ(Win(40)->parameters, values);
+    menus->CloseMenu(MenuType::SysmsgAlert);
+    Frame(2);
+    ASSERT_FALSE(Visible(40));
+    int completed = 0;
+    menus->OpenMenuCache(MenuType::SysmsgAlert,
+                         [&completed](Window& window) { completed = window.MenuId(); });
+    Frame();
+    EXPECT_EQ(completed, 40);
+}
+
 TEST_F(MenuQueue, ALoadingOpenHoldsLaterOnes) {
     MakeKept(42);
     templates.deferred = true;

@@ -11,7 +11,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "tests/core/LogCapture.h"
+#include "tests/ui/UiScreen.h"
+#include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuTween.h"
+#include "ui/framework/Window.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/template/UiWiring.h"
 #include "ui/template/WindowTemplateBuilder.h"
@@ -201,6 +204,44 @@ TEST_F(TemplateBuildTest, AWindowsMenuTweenTakesItsContainersAndPlayFlagsFromThe
     const auto* replay = built->GetComponentAt<UI_PlayTweenForMenu>("Replay");
     ASSERT_NE(replay, nullptr);
     EXPECT_EQ(replay->widget.Get(), built->GetComponentAt<Engine::UIWidget>("Replay"));
+}
+
+// A window of any class names its background and whether its open tween plays by itself;
+// an instance on a screen wider than the background is made for covers it edge to edge.
+TEST_F(TemplateBuildTest, AWindowTakesItsBackgroundAndTweenFlagFromTheTemplateAndCoversAWideScreen) {
+    UiWiring::RegisterTemplateComponents();
+    Core::Testing::LogCapture log;
+    std::string error;
+    GameObject* built = BuildWindowTemplateFromJson(R"({"prefab": "UI/Test/Wide", "root": {"name": "Wide",
+        "components": [{"type": "UIPanel"}, {"type": "Vek.Module.UI.Window", "windowBG": "BG",
+            "isPlayTweenAuto": "false"}],
+        "children": [{"name": "BG", "components": [{"type": "UITexture", "width": 1280, "height": 720}]},
+            {"name": "Odd", "components": [{"type": "UIPanel"}, {"type": "Vek.Module.UI.Window",
+                "windowBG": "Missing", "isPlayTweenAuto": "maybe"}]}]}})",
+                                                    &error);
+    ASSERT_NE(built, nullptr) << error;
+    const auto* authored = built->GetComponent<Window>();
+    ASSERT_NE(authored, nullptr);
+    EXPECT_EQ(authored->windowBG.Get(), built->GetComponentAt<Engine::UIWidget>("BG"));
+    EXPECT_FALSE(authored->isPlayTweenAuto);
+    const auto* odd = built->GetComponentAt<Window>("Odd");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->windowBG.Get(), nullptr);
+    EXPECT_TRUE(odd->isPlayTweenAuto);
+    EXPECT_TRUE(log.Contains("windowBG \"Missing\" has no widget"));
+    EXPECT_TRUE(log.Contains("isPlayTweenAuto \"maybe\" is neither true nor false"));
+
+    GameObject* screen = Vek::Testing::CreateUiScreen({1600.f, 720.f}, 720);
+    GameObject* copy = Engine::Object::Instantiate(*built, screen);
+    auto* window = copy->GetComponent<Window>();
+    ASSERT_NE(window, nullptr);
+    Engine::UIWidget* background = copy->GetComponentAt<Engine::UIWidget>("BG");
+    ASSERT_EQ(window->windowBG.Get(), background) << "the copy fits its own background";
+    window->Init();
+    EXPECT_FLOAT_EQ(background->GetGameObject()->LocalScale().x, 1600.f / 1280.f);
+    EXPECT_FLOAT_EQ(background->GetGameObject()->LocalScale().y, 1600.f / 1280.f);
+    EXPECT_FLOAT_EQ(built->GetComponentAt<Engine::UIWidget>("BG")->GetGameObject()->LocalScale().x, 1.f);
+    MUIRootModel::Forget();
 }
 
 struct TintedLabel : Engine::CloneableComponent<TintedLabel, Engine::UILabel> {

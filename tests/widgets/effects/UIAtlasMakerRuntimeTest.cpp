@@ -51,6 +51,27 @@ TEST_F(UIAtlasMakerRuntimeTest, TrimmingKeepsTheVisibleBlockAndRecordsThePadding
     EXPECT_EQ(entry.tex->GetPixel(3, 5), kRed);
 }
 
+TEST_F(UIAtlasMakerRuntimeTest, TheAtlasKeepsATrimmedSpritesPaddingThroughLaterAdds) {
+    // Opaque block at columns 1..2, rows 2..4 from the bottom of a 5 x 6 texture.
+    auto texture = Named("badge", 5, 6, Color::Clear());
+    for (int row = 2; row <= 4; ++row)
+        for (int column = 1; column <= 2; ++column) texture->SetPixel(column, 5 - row, kRed);
+    UIAtlas atlas;
+    UIAtlasMakerRuntime::AddOrUpdate(&atlas, texture);
+    const auto padding = [&](std::string_view name) {
+        const UISpriteData* sprite = atlas.GetSprite(name);
+        return sprite ? std::array{sprite->width,         sprite->height,       sprite->paddingLeft,
+                                   sprite->paddingBottom, sprite->paddingRight, sprite->paddingTop}
+                      : std::array{-1, -1, -1, -1, -1, -1};
+    };
+    EXPECT_EQ(padding("badge"), (std::array{2, 3, 1, 2, 2, 1}));
+    // The next add cuts the sprite out of the image again; its record still holds the padding.
+    UIAtlasMakerRuntime::AddOrUpdate(&atlas, Named("plain", 3, 3, kBlue));
+    EXPECT_EQ(padding("badge"), (std::array{2, 3, 1, 2, 2, 1}));
+    EXPECT_EQ(padding("plain"), (std::array{3, 3, 0, 0, 0, 0}));
+    ExpectSpriteColor(*atlas.texture, *atlas.GetSprite("badge"), kRed);
+}
+
 TEST_F(UIAtlasMakerRuntimeTest, AddingKeepsOldSpritesAndWritesAPngThatShowsAll) {
     UIAtlas atlas;
     atlas.name = "runtime";

@@ -17,7 +17,7 @@
 #include "battle/core/world/IBattleWorld.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
-#include "ui/text/Localized.h"
+#include "widgets/effects/Text.h"
 
 #include <algorithm>
 
@@ -27,6 +27,8 @@ HeroAI::HeroAI() : avoidance(static_cast<std::size_t>(AvoidanceID::Max), 0) { he
 HeroAI::~HeroAI() = default;
 
 namespace {
+// The shared battle words the hit, shield and kill displays show.
+using Words = Effects::Text;
 float StepTime() { return BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f; }
 int Frame() { return BattleUtility::battleTime ? BattleUtility::battleTime->timeStamp : 0; }
 } // namespace
@@ -118,8 +120,7 @@ void HeroAI::KillGetMp(UnitAI*) {
     if (BattleUtility::LogicOnly) return;
     Engine::Vector3 at = GetGameObject()->Position();
     at.y += height;
-    constexpr int kKillRewardText = 55;
-    BattleUtility::PlayTextEffect(Utils::Localized::Instance().Replace(kKillRewardText), true, at,
+    BattleUtility::PlayTextEffect(Words::Of(Words::KillReward), true, at,
                                   unitData ? std::string(unitData->Name()) : "", side);
 }
 
@@ -428,12 +429,6 @@ void HeroAI::FlyGoods() {
 }
 
 namespace {
-// Texts of the code text table the hit display shows.
-constexpr int kCritText = 51;
-constexpr int kDodgeText = 52;
-constexpr int kParryText = 54;
-constexpr int kAbsorbedText = 57;
-using Utils::Text;
 UnitAI* Origin(UnitAI* unit) {
     auto* hero = (unit != nullptr ? unit->AsHero() : nullptr);
     return hero != nullptr && hero->summonBy != nullptr ? hero->summonBy : unit;
@@ -450,9 +445,9 @@ void HeroAI::UpPopText(const std::string& valueStr, bool overCaster, const HitVO
 }
 
 void HeroAI::ShowDamage(const HitVO& hit) {
-    if (hit.isCrit) UpPopText(Text(kCritText), true, hit, BattleTextChannel::CritText);
-    if (hit.isDodge) UpPopText(Text(kDodgeText), false, hit, BattleTextChannel::DodgeText);
-    if (hit.isParry) UpPopText(Text(kParryText), false, hit, BattleTextChannel::ParryText);
+    if (hit.isCrit) UpPopText(Words::Of(Words::Crit), true, hit, BattleTextChannel::CritText);
+    if (hit.isDodge) UpPopText(Words::Of(Words::Dodge), false, hit, BattleTextChannel::DodgeText);
+    if (hit.isParry) UpPopText(Words::Of(Words::Block), false, hit, BattleTextChannel::ParryText);
     if (!IsAlive()) {
         if (hpBar != nullptr) hpBar->Hide();
         return;
@@ -468,7 +463,7 @@ void HeroAI::ShowShield(const HitVO& hit) {
     if (hit.damage != 0.0) return;
     Engine::Vector3 at = GetGameObject()->Position();
     at.y += unitData ? unitData->height : 0.0f;
-    BattleUtility::PlayTextEffect(Text(kAbsorbedText), false, at,
+    BattleUtility::PlayTextEffect(Words::Of(Words::Absorb), false, at,
                                   unitData ? std::string(unitData->Name()) : "", side);
 }
 
