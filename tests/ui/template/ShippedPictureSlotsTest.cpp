@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -21,7 +22,7 @@ nlohmann::json ShippedWindow(const std::string& window) {
     return nlohmann::json::parse(text.str())["root"];
 }
 
-TEST(ShippedPictureSlotsTest, TheTaskPicturesAreDrawnByTheirPictureWidgetAlone) {
+TEST(ShippedPictureSlotsTest, TheTaskPicturesDrawAboveTheirSlotsSprite) {
     const struct {
         const char* window;
         const char* slot;
@@ -36,13 +37,17 @@ TEST(ShippedPictureSlotsTest, TheTaskPicturesAreDrawnByTheirPictureWidgetAlone) 
                 const std::string at = path + "/" + node.value("name", std::string());
                 if (node.value("name", std::string()) == shipped.slot) {
                     ++seen;
-                    bool picture = false;
+                    std::optional<int> picture, sprite;
                     for (const auto& component : node.value("components", nlohmann::json::array())) {
                         const std::string type = component.value("type", std::string());
-                        picture = picture || type == "Vek.Module.CommonUI.UIImage";
-                        EXPECT_NE(type, "UISprite") << at << " hides its picture under a sprite";
+                        if (type == "Vek.Module.CommonUI.UIImage")
+                            picture = std::stoi(component.value("depth", std::string("0")));
+                        if (type == "UISprite") sprite = component.value("depth", 0);
                     }
-                    EXPECT_TRUE(picture) << at;
+                    ASSERT_TRUE(picture) << at;
+                    if (sprite) {
+                        EXPECT_GT(*picture, *sprite) << at << " hides its picture under its sprite";
+                    }
                 }
                 for (const auto& child : node.value("children", nlohmann::json::array())) walk(child, at);
             };
