@@ -14,6 +14,7 @@
 #include "proto/C_Siege_Occupy_0x925.h"
 #include "proto/S_Siege_EnterRes_0x920.h"
 #include "pvp/siege/model/SiegeSignal.h"
+#include "pvp/siege/view/SiegeMyCityInfo.h"
 #include "pvp/siege/view/SiegePanelView.h"
 #include "pvp/siege/view/SiegeViewKit.h"
 #include "pvp/siege/view/SiegeWindows.h"
@@ -207,6 +208,15 @@ TEST_F(SiegeWindowTest, ACollectFliesItsCountUpFromTheOwnPlotAndTheNumberEnds) {
     EXPECT_GT(root->FindChild("mapContainer/effect/collected/Green20")->LocalPosition().y, 0.f) << "it rises";
     scene.RunFrames(*clock, 20, 0.05);
     EXPECT_EQ(root->FindChild("mapContainer/effect/collected"), nullptr) << "gone once faded";
+}
+
+TEST_F(SiegeWindowTest, TheStripNamesAHeldCityWithItsNumberOnlyOutsideTheRedCity) {
+    EnterCity();
+    const std::string held = Text(SiegeMyCityInfo::kHeldText);
+    EXPECT_EQ(Label("cityInfo/cityName"), "City11" + held) << "a normal city: its number and text 436";
+    service.Model().cityVO.isRedSiege = true;
+    SiegeSignal::enterSignal.Dispatch();
+    EXPECT_EQ(Label("cityInfo/cityName"), "City1") << "the red city: its name alone";
 }
 
 TEST_F(SiegeWindowTest, TheLeaveCooldownCountsDownOnTheStrip) {
