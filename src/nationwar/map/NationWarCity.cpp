@@ -20,6 +20,7 @@
 #include "nationwar/map/NationWarSiege.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/union/NWUnionService.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <algorithm>
 #include <iterator>
@@ -243,6 +244,12 @@ void NationWarCity::LoadCityEffect() {
         }
         callSprite->SetActive(false);
     }
+}
+
+void NationWarCity::AddPlayerDistinct(const std::shared_ptr<CommonUI::CommonPlayer>& player) {
+    if (!player || !cityVO) return;
+    auto& side = static_cast<int>(player->faction) == Index(cityVO->owner) ? playersDef : playersAtk;
+    if (std::find(side.begin(), side.end(), player) == side.end()) side.push_back(player);
 }
 
 void NationWarCity::LoadCityFlag(Country country) {

@@ -80,6 +80,9 @@ public:
     Engine::GameObject* UnionBox = nullptr;
     NationWarBoxCell* boxCell = nullptr;
     std::optional<int> callMarker;
+    // The lords standing in the city: those of the owner's country defend it, the others
+    // attack it.
+    std::vector<std::shared_ptr<CommonUI::CommonPlayer>> playersAtk, playersDef;
 
     // Binds the record, resolves the neighbour text, loads the effects and follows the
     // record's events.
@@ -91,6 +94,9 @@ public:
     void SetTaskEffectActive(Side side, bool active);
     void LoadCityFlag(Country country);
     void LoadCityEffect();
+    // Into the defenders when the lord's faction owns the city, else into the attackers,
+    // unless that side already lists it.
+    void AddPlayerDistinct(const std::shared_ptr<CommonUI::CommonPlayer>& player);
     float X() const;
     float Y() const;
     NationWar* world() const;

@@ -164,6 +164,7 @@ std::shared_ptr<NationWarPlayer> NationWarFactory::CreatePlayer(
     player->playerVO = playerVO;
     player->isSelf = playerVO->isSelf;
     player->currCity = world ? world->FindCity(playerVO->cityID) : nullptr;
+    if (player->currCity) player->currCity->AddPlayerDistinct(playerVO->comPlayer);
     if (playerVO->comPlayer) player->country = static_cast<Country>(playerVO->comPlayer->faction);
     if (!playerTemplate) {
         Core::Debugger::LogError("player template is missing");

@@ -42,7 +42,13 @@ void NWReportList::RemapReferences(const Engine::CloneMap& map) {
     containerTemplate = map.Map(containerTemplate);
 }
 
-void NWReportList::Start() {
+void NWReportList::Start() { TakeDefaults(); }
+
+// The window fills the list when it first shows, which may come before the list's own
+// start: the defaults are taken at whichever comes first.
+void NWReportList::TakeDefaults() {
+    if (defaultsTaken_) return;
+    defaultsTaken_ = true;
     if (!clipPanel) clipPanel = GetGameObject()->GetComponent<Engine::UIPanel>();
     if (!grid) grid = GetGameObject()->GetComponentInChildren<Engine::UIGrid>(true);
     if (grid) grid->hideInactive = true;
@@ -66,6 +72,7 @@ void NWReportList::ClearGrids() {
 
 void NWReportList::CreatWidget(const std::vector<NationWarMatchBattle>& matches, float rowHeight,
                                NWReportCell* reportCell) {
+    TakeDefaults();
     ClearGrids();
     if (!containerTemplate) return;
     cells.assign(matches.size(), nullptr);

@@ -79,7 +79,9 @@ protected:
     void Start() override;
 
 private:
+    void TakeDefaults();
     Engine::GameObject* GridObject() const;
+    bool defaultsTaken_ = false;
 };
 
 } // namespace Vek::Module::NationWar

@@ -10,6 +10,7 @@
 #include "nationwar/taskview/TaskViewPorts.h"
 #include "ui/text/DateTimeUtils.h"
 #include "ui/text/Localized.h"
+#include "widgets/controls/ListSupport.h"
 #include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::NationWar {
@@ -104,13 +105,11 @@ void NWTaskCell::UpdataCell(const TaskPtr& task) {
     SetCellLabel(self, "describeLabel", task->describes());
     const TaskItems* items = task->items();
     if (!items) return;
-    for (int i = 0; i < kIcons; ++i) {
-        Engine::GameObject* icon = Child(self, "icon" + std::to_string(i));
-        if (!icon) continue;
-        const bool shown = static_cast<std::size_t>(i) < items->size();
+    for (const auto& [index, icon] : Widgets::NumberedChildren(self, kIconPrefix)) {
+        const bool shown = index < items->size();
         icon->SetActive(shown);
         if (auto* cell = shown ? icon->GetComponent<Activity::ItemIconNum>() : nullptr)
-            cell->SetData((*items)[static_cast<std::size_t>(i)].Clone());
+            cell->SetData((*items)[index].Clone());
     }
     refreshState();
 }

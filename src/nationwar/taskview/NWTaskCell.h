@@ -24,7 +24,8 @@ class NWTaskModel;
 class NWTaskCell : public Engine::CloneableComponent<NWTaskCell> {
 public:
     static constexpr int kTaskMenu = 173, kTimeOverText = 534, kUnionDescribedTask = 7;
-    static constexpr int kIcons = 3;
+    // The reward icons are the children "icon0", "icon1", ... of the template.
+    static constexpr const char* kIconPrefix = "icon";
     // A taken task's cell slides off to the left; the cells below it move up one row.
     static constexpr float kSlideSeconds = 0.3f, kMoveUpDelay = 0.25f, kHiddenX = -1200.f, kRowStep = 122.f;
 

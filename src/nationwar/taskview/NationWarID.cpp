@@ -7,8 +7,12 @@
 #include "engine/ui/UITweener.h"
 #include "nationwar/taskview/NWIDCell.h"
 #include "nationwar/taskview/TaskViewPorts.h"
+#include "widgets/controls/ListSupport.h"
 
 #include <any>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Vek::Module::NationWar {
 namespace {
@@ -19,9 +23,14 @@ Engine::GameObject* IdChild(Engine::GameObject* root, std::string_view path) {
     return root ? root->FindChild(path) : nullptr;
 }
 
-NWIDCell* Cell(Engine::GameObject* root, int i) {
-    Engine::GameObject* cell = IdChild(root, "cell" + std::to_string(i));
-    return cell ? cell->GetComponent<NWIDCell>() : nullptr;
+constexpr std::string_view kCellPrefix = "cell";
+
+// The order cells of the template, with their numbers.
+std::vector<std::pair<std::size_t, NWIDCell*>> Cells(Engine::GameObject* root) {
+    std::vector<std::pair<std::size_t, NWIDCell*>> cells;
+    for (const Widgets::NumberedChild& child : Widgets::NumberedChildren(root, kCellPrefix))
+        if (auto* cell = child.object->GetComponent<NWIDCell>()) cells.emplace_back(child.index, cell);
+    return cells;
 }
 
 } // namespace
@@ -63,20 +72,17 @@ void NationWarID::Start() {
 }
 
 void NationWarID::ClearCells() {
-    for (int i = 0; i < kCells; ++i)
-        if (NWIDCell* cell = Cell(GetGameObject(), i)) {
-            cell->Remove();
-            cell->GetGameObject()->SetActive(false);
-        }
+    for (const auto& [index, cell] : Cells(GetGameObject())) {
+        cell->Remove();
+        cell->GetGameObject()->SetActive(false);
+    }
 }
 
 void NationWarID::UpDateCells() {
-    for (int i = 0; i < kCells; ++i) {
-        NWIDCell* cell = Cell(GetGameObject(), i);
-        if (!cell) continue;
-        const bool shown = static_cast<std::size_t>(i) < vos_.size();
+    for (const auto& [index, cell] : Cells(GetGameObject())) {
+        const bool shown = index < vos_.size();
         cell->GetGameObject()->SetActive(shown);
-        if (shown) cell->UpdateCell(vos_[static_cast<std::size_t>(i)].get());
+        if (shown) cell->UpdateCell(vos_[index].get());
     }
 }
 
@@ -105,8 +111,8 @@ void NationWarID::UpdateAnimation() {
         part->SetActive(false);
         part->SetActive(true);
     };
-    for (int i = 0; i < kCells && static_cast<std::size_t>(i) < vos_.size(); ++i)
-        if (NWIDCell* cell = Cell(self, i)) reshow(cell->GetGameObject());
+    for (const auto& [index, cell] : Cells(self))
+        if (index < vos_.size()) reshow(cell->GetGameObject());
     reshow(IdChild(self, "img"));
     reshow(IdChild(self, "btn"));
 }

@@ -21,7 +21,7 @@ using DecreeOrders = std::vector<std::shared_ptr<const INationWarIDQuest>>;
 
 class NationWarID : public Engine::CloneableComponent<NationWarID, UI::Window> {
 public:
-    static constexpr int kMenuId = 176, kCells = 3;
+    static constexpr int kMenuId = 176;
     static constexpr const char* kUnrollClip = "juanzhou_02";
     static constexpr const char* kTitlePrefix = "N_Icon_ID_Text";
     static constexpr float kFlyScale = 0.1f;

@@ -101,6 +101,12 @@ void NWUnionService::Cleanup() {
     status_ = Core::InitState::None;
 }
 
+void NWUnionService::Logout() {
+    bornIds.clear();
+    unionConfigSet.reset();
+    nwRewardConfigSet.reset();
+}
+
 void NWUnionService::OnNationWarStatus(const PB::S_NationWar_Status_0x800& message) {
     const std::uint32_t word = message.status;
     const std::uint32_t country = word & 7u;

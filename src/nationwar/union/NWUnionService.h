@@ -55,7 +55,6 @@ struct NWUnionPorts {
     Core::Hook<void(int id)> sysmsg{"NWUnionPorts.sysmsg"};
     // The battlefield mode can be entered (the daily board's answer).
     Core::Hook<bool()> battlefieldCanEnter{"NWUnionPorts.battlefieldCanEnter"};
-    // The city list of an envoy route by path id.
 };
 
 class NWUnionService final : public Core::IModel {
@@ -102,7 +101,9 @@ public:
 
     void Initialize() override;
     void Cleanup() override;
-    void Logout() override { bornIds.clear(); }
+    // Forgets the capitals and the tables read for the account, so that the next one reads
+    // its own edition's rows.
+    void Logout() override;
     Core::InitState Status() const override { return status_; }
 
     NationWarStatus& nationWarStatus();

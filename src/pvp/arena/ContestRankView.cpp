@@ -16,6 +16,7 @@ namespace {
 constexpr int kNotRanked = 119, kMyScoreText = 114, kMyRankText = 109;
 // The arena's page of the rules table.
 constexpr std::int32_t kArenaRule = 1;
+constexpr int kTeamTabs = static_cast<int>(ContestModel::kTeams);
 template <class List>
 void ShowList(Engine::GameObject* root, const PlayerList& players) {
     if (auto* list = root->GetComponentAt<List>("list")) list->source(players);
@@ -28,13 +29,14 @@ void ContestRankView::Awake() {
         root, "closeBtn", [this] { Hide(); }, this, "Hide");
     LV::OnClick(
         root, "ruleBtn", [] { Rule::RuleManager::OpenRule(kArenaRule); }, this, "OpenRulePanel");
-    for (int team = 0; team < 3; ++team)
+    for (int team = 0; team < kTeamTabs; ++team)
         LV::OnClick(
             root, "tab" + std::to_string(team), [this, team] { SelectTab(team); }, this, "OnToggle");
     OnDeferShow.Add([this] {
         ContestService* service = ContestService::instance;
         if (!service) return;
         _index = service->model().myTeam;
+        LV::MarkTab(GetGameObject(), kTeamTabs, _index);
         const Engine::Ref<Engine::GameObject> window = GetGameObject();
         service->RequestRank(
             [window](const PlayerList& players) {
@@ -51,6 +53,7 @@ void ContestRankView::SelectTab(int team) {
     ContestService* service = ContestService::instance;
     if (!service || team == _index) return;
     _index = team;
+    LV::MarkTab(GetGameObject(), kTeamTabs, _index);
     UpdateView(service->RanksOfTeam(team));
 }
 

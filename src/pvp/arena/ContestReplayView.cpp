@@ -10,6 +10,8 @@ namespace Vek::Module::NationWar {
 namespace LV = LadderView;
 
 namespace {
+// Tab 0 the reports of side 1, tab 1 those of side 0.
+constexpr int kTabs = 2;
 const Reports kNone;
 const Reports& SideReports(int side) {
     ContestService* service = ContestService::instance;
@@ -47,6 +49,7 @@ void ContestReplayView::OnDisable() {
 }
 
 void ContestReplayView::OnToggleHandler(int tab) {
+    LV::MarkTab(GetGameObject(), kTabs, tab);
     _side = 1 - tab;
     UpdateView();
 }

@@ -1,5 +1,6 @@
 #include "pvp/arena/ContestTables.h"
 
+#include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
 
 namespace Vek::Module::NationWar {
@@ -10,6 +11,8 @@ constexpr int kFinalTypeBase = 2;
 
 const ContestRankConfig* FindRewardBand(const ContestRankTable& table, int team, int rank) {
     for (const ContestRankConfig& row : table.Values()) {
+        Core::Debugger::Log(std::to_string(Core::ConfigRow<ContestRankConfig>::KeyOf(row)) +
+                            " config.type = " + std::to_string(row.type()));
         if (row.type() != team + kFinalTypeBase || row.ranks.empty()) continue;
         const int first = row.ranks[0];
         if (rank == first) return &row;

@@ -40,13 +40,15 @@ void LadderReplayCell::UpdateView() {
     LV::SetShown(at, "flagWin", report.isWin);
     LV::SetShown(at, "flagLose", !report.isWin);
     if (auto* icon = at->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(report.player);
-    LV::SetLabel(at, "nameLabel", report.player->StepAndName());
+    LV::SetLabel(at, "nameLabel", NameOf(*report.player));
     LV::SetLabel(at, "bpLabel",
                  LV::Text(kBattlePointText) +
                      Utils::StringUtils::NumToString(static_cast<std::int64_t>(report.player->battlePoint)));
     LV::SetLabel(at, "timeLabel", Utils::StringUtils::MinutesToString1(report.minutes));
     DrawLine(report);
 }
+
+std::string LadderReplayCell::NameOf(CommonUI::CommonPlayer& player) const { return player.StepAndName(); }
 
 void LadderReplayCell::OnPlayButtonClick() {
     Battle::BattleManager* battles = Battle::BattleManager::instance;

@@ -9,7 +9,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+namespace Vek::Module::CommonUI {
+class CommonPlayer;
+}
 
 namespace Vek::Module::NationWar {
 
@@ -30,6 +35,8 @@ protected:
     void Awake() override;
     virtual std::int32_t ShareMessage() const = 0;
     virtual void DrawLine(const Battle::CommonReplayVO& report) = 0;
+    // The opponent's name as the row writes it: his grade and name unless a kind says otherwise.
+    virtual std::string NameOf(CommonUI::CommonPlayer& player) const;
 
 private:
     void UpdateView();

@@ -44,6 +44,11 @@ void OnClick(Engine::GameObject* root, std::string_view path, std::function<void
         [call = std::move(action)](Engine::GameObject*) { call(); }, owner, name};
 }
 
+void MarkTab(Engine::GameObject* root, int count, int selected) {
+    for (int tab = 0; tab < count; ++tab)
+        SetShown(root, "tab" + std::to_string(tab) + "/selected", tab == selected);
+}
+
 void SetItem(Engine::GameObject* root, std::string_view path, int id, int num, bool withCount) {
     Engine::GameObject* target = At(root, path);
     auto* icon = target ? target->GetComponent<CommonUI::ItemIcon>() : nullptr;

@@ -25,6 +25,8 @@ void SetShown(Engine::GameObject* root, std::string_view path, bool shown);
 void SetSprite(Engine::GameObject* root, std::string_view path, std::string sprite);
 void OnClick(Engine::GameObject* root, std::string_view path, std::function<void()> action,
              Engine::Component* owner, const char* name);
+// Of the tabs "tab0" .. "tab<count - 1>", only `selected` shows its "selected" mark.
+void MarkTab(Engine::GameObject* root, int count, int selected);
 
 // The item icon at `path` shows the item and count (the count hidden with `withCount`
 // false); without an item factory or an icon nothing changes.

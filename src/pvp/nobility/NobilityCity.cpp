@@ -13,6 +13,7 @@
 #include "pvp/nobility/NobilityView.h"
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "ui/framework/GuideHooks.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <algorithm>
 
@@ -28,6 +29,15 @@ constexpr int kLevelText = 34, kRankedTitle = 334, kUnrankedTitle = 335, kBetwee
 NobilityViewPorts& Ports() { return NobilityViewPorts::Current(); }
 
 std::string HousePath(std::size_t house) { return "map/houses/house" + std::to_string(house); }
+
+// The own portrait stands on the house of the own rank; without a rank it is hidden.
+void ShowOwnIcon(Engine::GameObject* icon, const std::shared_ptr<Core::UserData>& user) {
+    if (!icon) return;
+    const std::uint32_t lord = user ? user->Account.lord() : 0;
+    if (auto* portrait = icon->GetComponent<CommonUI::PlayerIcon>(); portrait && user)
+        portrait->source(std::shared_ptr<CommonUI::CommonPlayer>(user, &user->Account));
+    icon->SetActive(lord != 0);
+}
 
 } // namespace
 
@@ -163,7 +173,7 @@ void NobilityCity::PlacePlayer(bool moveMap) {
     Engine::GameObject* house = root->FindChild(HousePath(lord == 0 ? 0 : lord - 1));
     if (icon && house) {
         icon->SetLocalPosition(house->LocalPosition());
-        icon->SetActive(lord != 0);
+        ShowOwnIcon(icon, ports.user);
         if (Engine::GameObject* map = root->FindChild("map"); map && moveMap) {
             const Engine::Vector3 at = house->LocalPosition();
             map->SetLocalPosition({-at.x, -at.y, 0.f});
@@ -218,7 +228,7 @@ Engine::Routine NobilityCity::PlayUpgradeMove() {
         co_await Engine::EndOfFrame{};
     }
     icon->SetLocalPosition(house->LocalPosition());
-    icon->SetActive(lord != 0);
+    ShowOwnIcon(icon, Ports().user);
     co_await Engine::WaitSeconds{kEffectDelay};
     if (Engine::GameObject* effect = root->FindChild("upgradeHouseEffect")) {
         effect->SetPosition(icon->Position());

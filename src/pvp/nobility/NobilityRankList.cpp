@@ -25,10 +25,11 @@ void NobilityRankCell::source(const NobilityRankRecord& player) {
 
 void NobilityRankCell::UpdateView() {
     Engine::GameObject* at = GetGameObject();
-    if (!at || !player_) return;
+    if (!at) return;
+    if (auto* icon = at->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(player_);
+    if (!player_) return ShowNoPlayer();
     const CommonUI::CommonPlayer& player = *player_;
     lord = player.lord();
-    if (auto* icon = at->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(player_);
     const NobilityModel* model = NobilityViewPorts::Current().model;
     const NobilityRankLook look = NobilityRankLook::Of(player.lord(), player.faction);
     const NobilityConfig* rank = model ? model->GetNobilityRow(player.lord()) : nullptr;
@@ -50,6 +51,15 @@ void NobilityRankCell::UpdateView() {
     LV::SetLabel(at, "bpLabel",
                  LV::Text(kBattlePointText) +
                      Utils::StringUtils::NumToString(static_cast<std::int64_t>(player.battlePoint)));
+}
+
+// A cell given no player keeps nothing of the one it showed before.
+void NobilityRankCell::ShowNoPlayer() {
+    Engine::GameObject* at = GetGameObject();
+    lord = 0;
+    for (const char* label : {"titleLabel", "nameLabel", "bpLabel"}) LV::SetLabel(at, label, "");
+    for (const char* sprite : {"titleSprite", "crownSprite", "flagSprite"}) LV::SetSprite(at, sprite, "");
+    LV::SetSprite(at, "bgSprite", NobilityRankLook::Of(0, 0).background);
 }
 
 } // namespace Vek::Module::NationWar

@@ -28,6 +28,7 @@ public:
 
 private:
     void UpdateView();
+    void ShowNoPlayer();
 
     NobilityRankRecord player_;
 };

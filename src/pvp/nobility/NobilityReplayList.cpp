@@ -11,6 +11,8 @@ namespace LV = LadderView;
 
 std::int32_t NobilityReplayCell::ShareMessage() const { return NobilityReplayView::kShareMessage; }
 
+std::string NobilityReplayCell::NameOf(CommonUI::CommonPlayer& player) const { return player.name; }
+
 void NobilityReplayCell::DrawLine(const Battle::CommonReplayVO& report) {
     Engine::GameObject* row = GetGameObject();
     LV::SetSprite(row, "flag", NobilityReplayView::FlagOf(report.player->faction));

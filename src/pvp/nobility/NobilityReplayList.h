@@ -1,7 +1,7 @@
 #pragma once
 // The nobility's report rows as a recycling list (LadderList): each row adds the
 // opponent's flag and level and the rank the fight was about to the shared report row,
-// and shares with the nobility's message.
+// names the opponent without his grade, and shares with the nobility's message.
 
 #include "pvp/arena/LadderList.h"
 #include "pvp/arena/LadderReplayCell.h"
@@ -17,6 +17,8 @@ public:
 protected:
     std::int32_t ShareMessage() const override;
     void DrawLine(const Battle::CommonReplayVO& report) override;
+    // The plain name: the rank the fight was about has a label of its own.
+    std::string NameOf(CommonUI::CommonPlayer& player) const override;
 };
 
 class NReplayCP

@@ -42,6 +42,8 @@ void NobilityView::Awake() {
         this, "OnSpeedUpButtonClick");
     LV::OnClick(
         root, "playerTip/attackButton", [this] { OnAttackButtonClick(); }, this, "OnAttackButtonClick");
+    LV::OnClick(
+        root, "sendMailBtn", [this] { OnClickSendMail(); }, this, "OnClickSendMail");
     for (std::size_t slot = 0; slot < kSlots; ++slot)
         LV::OnClick(
             root, SlotPath(slot), [this, slot] { OnPlayerClick(slot); }, this, "OnPlayerClick");

@@ -4,6 +4,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "ui/framework/FixedRenderQueue.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/Window.h"
 
@@ -136,6 +137,18 @@ int MUIRootModel::GetNextPanelDepth(MenuShowType type, std::int32_t menuId, cons
 int MUIRootModel::MaxUIRenderQueue() {
     UIPanel::AssignRenderQueues();
     return UIPanel::MaxRenderQueue();
+}
+
+int MUIRootModel::MaxSetRenderQueue(const WindowDict& windows) {
+    int highest = 0;
+    for (const auto& [id, ref] : windows) {
+        const Window* window = ref.Get();
+        if (!window || !window->GetGameObject() || !window->GetGameObject()->ActiveSelf()) continue;
+        for (const IFixedRenderQueue* fixed :
+             window->GetGameObject()->GetComponentsInChildren<IFixedRenderQueue>())
+            highest = std::max(highest, fixed->FixedRenderQueue());
+    }
+    return highest;
 }
 
 } // namespace Vek::Module::UI

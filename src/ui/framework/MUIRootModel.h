@@ -45,6 +45,10 @@ struct MUIRootModel {
     // of the other visible windows of its class, or its band start.
     static int GetNextPanelDepth(MenuShowType type, std::int32_t menuId, const WindowDict& windows);
     static int MaxUIRenderQueue();
+    // The highest render queue fixed by a render-queue component under the active windows of
+    // `windows`: its panel's starting queue plus its gap where it is bound to a panel, else its
+    // own queue; 0 when there is none.
+    static int MaxSetRenderQueue(const WindowDict& windows);
 };
 
 } // namespace Vek::Module::UI

@@ -7,7 +7,10 @@
 #include "engine/ui/UIWidget.h"
 
 #include <cxxabi.h>
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 
 namespace Vek::Module::Widgets {
@@ -66,6 +69,30 @@ void DestroyChildren(GameObject* parent, const GameObject* keep) {
         child->SetActive(false);
         Engine::Object::Destroy(child);
     }
+}
+
+std::vector<NumberedChild> NumberedChildren(const GameObject* parent, std::string_view prefix) {
+    std::vector<NumberedChild> numbered;
+    if (!parent) return numbered;
+    // Breadth first, so that a part held in a layout object is found as well, and the
+    // shallowest of two parts of one number is the one kept.
+    std::deque<GameObject*> open;
+    for (GameObject* child : parent->Children()) open.push_back(child);
+    while (!open.empty()) {
+        GameObject* at = open.front();
+        open.pop_front();
+        for (GameObject* child : at->Children()) open.push_back(child);
+        const std::string_view name = at->Name();
+        if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
+        std::size_t index = 0;
+        const char* last = name.data() + name.size();
+        const auto [end, error] = std::from_chars(name.data() + prefix.size(), last, index);
+        if (error != std::errc{} || end != last) continue;
+        const bool known = std::any_of(numbered.begin(), numbered.end(),
+                                       [index](const NumberedChild& part) { return part.index == index; });
+        if (!known) numbered.push_back({index, at});
+    }
+    return numbered;
 }
 
 } // namespace Vek::Module::Widgets

@@ -4,9 +4,11 @@
 
 #include "engine/scene/GameObject.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 namespace Vek::Engine {
 class UIGrid;
@@ -43,5 +45,14 @@ void DragScrollOnto(Engine::GameObject* cell, Engine::UIScrollView* view);
 // so that layouts made before then leave them out. A template kept among the children
 // (`keep`) survives, so that the next rebuild still has it.
 void DestroyChildren(Engine::GameObject* parent, const Engine::GameObject* keep = nullptr);
+
+// The objects below `parent` named `prefix` followed by a number ("cell0", "cell12"),
+// with that number, nearest first; of two with one number the nearer is kept. These are
+// the editor's arrays of parts, as many as the template holds.
+struct NumberedChild {
+    std::size_t index;
+    Engine::GameObject* object;
+};
+std::vector<NumberedChild> NumberedChildren(const Engine::GameObject* parent, std::string_view prefix);
 
 } // namespace Vek::Module::Widgets

@@ -29,8 +29,12 @@ void SetRenderQueue::ResetAllRenderers() {
         if (child->GetGameObject() != GetGameObject() && child->material()) renderList.emplace_back(child);
 }
 
+int SetRenderQueue::FixedRenderQueue() const {
+    return mPanel ? mPanel->startingRenderQueue + gapToPanel : renderQueue;
+}
+
 void SetRenderQueue::Step() {
-    actualRenderQueue = mPanel ? mPanel->startingRenderQueue + gapToPanel : renderQueue;
+    actualRenderQueue = FixedRenderQueue();
     if (renderer && renderer->material()) {
         renderer->sortingOrder = sortingOrder;
         QueueMaterials(*renderer, actualRenderQueue);

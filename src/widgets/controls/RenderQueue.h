@@ -5,6 +5,7 @@
 // an effect follow the queue of the texture widget it belongs to.
 
 #include "engine/scene/Component.h"
+#include "ui/framework/FixedRenderQueue.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ class UITexture;
 
 namespace Vek::Module::Widgets {
 
-class SetRenderQueue : public Engine::CloneableComponent<SetRenderQueue> {
+class SetRenderQueue : public Engine::CloneableComponent<SetRenderQueue>, public UI::IFixedRenderQueue {
 public:
     bool isIncludeChildren = false;
     bool runOnlyOnce = false;
@@ -30,6 +31,8 @@ public:
 
     // Collects the renderers below the object again (after its contents changed).
     void ResetAllRenderers();
+    // Its panel's starting queue plus the gap, or its own queue without a panel.
+    int FixedRenderQueue() const override;
     void RemapReferences(const Engine::CloneMap& map) override { mPanel = map.Map(mPanel); }
 
 protected:

@@ -69,6 +69,10 @@ TEST_F(CountryCallsRoadTest, AWonMatchInTheCalledCityTakesItForTheCountry) {
                                       "click NationWarSiege/battleRoller/openButton\n"
                                       "expect-shown NationWarMatchBattle/CloseButton\n"
                                       "wait 0.5\n"
+                                      "expect-shown NationWarMatchBattle/panel/grid/template\n"
+                                      "screenshot " +
+                                      kHere +
+                                      "/match-report.png\n"
                                       "click NationWarMatchBattle/CloseButton\n"
                                       "expect-gone NationWarMatchBattle/CloseButton\n"
                                       "wait 0.5\n"

@@ -32,19 +32,23 @@ TEST_F(NationWarTaskRoadTest, TheUnionEntryLeadsToTheTasksAndAClaimTakesTheFinis
                     "expect-gone NWUnionEntry/UnionDisableBtn\n"
                     "expect-shown NWUnionEntry/flag2\n"
                     "expect-text NWUnionEntry/UnionruleList/rule/titleLabel Union\n"
-                    "click NWUnionEntry/questBtn\n"
-                    "wait 1\n"
-                    "expect-text NationWarTask/list1/cell0/nameLabel Guard the capital\n"
-                    "expect-shown NationWarTask/list1/cell0/blueBtn\n"
-                    "expect-gone NationWarTask/list1/cell2/redBtn\n"
-                    "expect-shown NationWarTask/tabs/nationBtn/redPoint\n"
-                    "click NationWarTask/list1/cell0/blueBtn\n"
-                    "wait 1\n"
-                    "expect-shown NationWarTask/list1/cell0\n"
-                    "expect-gone NationWarTask/list1/cell0/blueBtn\n"
-                    "wait 1.5\n"
-                    "expect-shown ItemGetView/Confirm\n"
+                    "expect-sprite NWUnionEntry/flag0 T_CommonUI_CountryFlag1\n"
                     "screenshot " +
+                        kHere +
+                        "/union-war-entry.png\n"
+                        "click NWUnionEntry/questBtn\n"
+                        "wait 1\n"
+                        "expect-text NationWarTask/list1/cell0/nameLabel Guard the capital\n"
+                        "expect-shown NationWarTask/list1/cell0/blueBtn\n"
+                        "expect-gone NationWarTask/list1/cell2/redBtn\n"
+                        "expect-shown NationWarTask/tabs/nationBtn/redPoint\n"
+                        "click NationWarTask/list1/cell0/blueBtn\n"
+                        "wait 1\n"
+                        "expect-shown NationWarTask/list1/cell0\n"
+                        "expect-gone NationWarTask/list1/cell0/blueBtn\n"
+                        "wait 1.5\n"
+                        "expect-shown ItemGetView/Confirm\n"
+                        "screenshot " +
                         shot +
                         "\n"
                         "click ItemGetView/Confirm\n"
@@ -57,7 +61,14 @@ TEST_F(NationWarTaskRoadTest, TheUnionEntryLeadsToTheTasksAndAClaimTakesTheFinis
                         "wait 2\n"
                         "expect-shown NationWarRank/leftList\n"
                         "expect-shown NationWarRank/unionView\n"
-                        "expect-gone NationWarRank/sigeRank\n");
+                        "expect-gone NationWarRank/sigeRank\n"
+                        // Shu holds 7 of the 3 it must; Wei's 2 and Wu's 4 of the 5 to take.
+                        "expect-text NationWarRank/unionView/target/seizeCityNum 7\n"
+                        "expect-text NationWarRank/unionView/target/needCityNum 3\n"
+                        "expect-text NationWarRank/unionView/allies/seizeCityNum 6\n"
+                        "expect-text NationWarRank/unionView/allies/needCityNum 5\n"
+                        "screenshot " +
+                        kHere + "/union-war-board.png\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "nation-war-tasks");
     ASSERT_EQ(run.exitCode, 0) << run.output;

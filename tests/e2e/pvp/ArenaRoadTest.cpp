@@ -23,6 +23,7 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
     const std::string shot = kHere + "/arena-rank.png";
     const std::string stageShot = kHere + "/arena-stage.png";
     const std::string reportsShot = kHere + "/arena-reports.png";
+    const std::string ranksShot = FreshShot(kHere + "/arena-preliminary-ranks.png");
     std::filesystem::remove(shot);
     std::filesystem::remove(stageShot);
     std::filesystem::remove(reportsShot);
@@ -84,6 +85,8 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         // The window selects its first tab when it is shown.
                         "wait 0.5\n"
                         "click ContestReplayView/tab1\n"
+                        "expect-shown ContestReplayView/tab1/selected\n"
+                        "expect-gone ContestReplayView/tab0/selected\n"
                         "expect-shown ContestReplayView/list/grid/row0/item/flagWin\n"
                         "expect-text ContestReplayView/list/grid/row0/item/timeLabel 1分钟前\n"
                         // A won player fight of side 0: the new rank, and no score change.
@@ -103,6 +106,8 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         "expect-shown ShareReplay/Channel0\n"
                         "click ShareReplay/Channel0\n"
                         "expect-gone ShareReplay/Channel0\n"
+                        // The notice of the share is closed by its button.
+                        "click AlertWithButtonView/Buttons/OkButton\n"
                         "wait 0.5\n"
                         "click ContestReplayView/closeBtn\n"
                         "wait 0.5\n"
@@ -119,6 +124,11 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         "expect-text PreContestRankPanel/list/grid/row0/item/playerIcon/level 30\n"
                         "expect-text PreContestRankPanel/myScore 积分：2\n"
                         "expect-shown PreContestRankPanel/list/grid/row3/item/digit0\n"
+                        // The own team's tab is the one on screen.
+                        "expect-shown PreContestRankPanel/tab1/selected\n"
+                        "screenshot " +
+                        ranksShot +
+                        "\n"
                         "click PreContestRankPanel/ruleBtn\n"
                         "expect-text RulePanel/Title Arena\n");
     const ClientRun run =
@@ -136,6 +146,8 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_GT(std::filesystem::file_size(stageShot), 0u);
     EXPECT_GT(std::filesystem::file_size(reportsShot), 0u);
+    EXPECT_TRUE(std::filesystem::exists(ranksShot) && std::filesystem::file_size(ranksShot) > 0)
+        << run.output;
 }
 
 TEST_F(ArenaRoadTest, InTheFinalsTheRankButtonOpensTheFinalRanks) {
@@ -152,6 +164,9 @@ TEST_F(ArenaRoadTest, InTheFinalsTheRankButtonOpensTheFinalRanks) {
                                            "wait 0.5\n"
                                            "click ContestView/rankBtn\n"
                                            "expect-shown ContestRank/myRank\n"
+                                           // The own team's tab is the one on screen.
+                                           "expect-shown ContestRank/tab1/selected\n"
+                                           "expect-gone ContestRank/tab0/selected\n"
                                            "expect-gone ContestRank/myScore\n"
                                            "expect-text ContestRank/list/grid/row0/item/playerIcon/level 30\n"
                                            "wait 0.5\n"

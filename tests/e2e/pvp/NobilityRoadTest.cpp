@@ -3,12 +3,14 @@
 // first houses are held by computer holders, and attacking one is a type-3 battle on
 // the kernel, after which the attempts count down; the report and the country's
 // ranking follow. The iron salary of the lord's house is paid every ten minutes from its
-// last payment, which the server gives after the login.
+// last payment, which the server gives after the login. The king sees his portrait on
+// the highest house and writes from it to his country.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/NobilityDesk.h"
+#include "tools/devserver/game/RoleBook.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,9 @@ class NobilityRoadTest : public DemoRoadTest {};
 TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/nobility-house.png";
+    const std::string reportShot = kHere + "/nobility-reports.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(reportShot);
     const std::string script =
         WriteScript("nobility",
                     "wait-state 17\n"
@@ -50,6 +54,11 @@ TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
                         "wait 0.5\n"
                         "click NobilityReplayView/tab1\n"
                         "expect-shown NobilityReplayView/list/grid/row0/item/flagWin\n"
+                        "expect-text NobilityReplayView/list/grid/row0/item/nameLabel Holder 2\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        reportShot +
+                        "\n"
                         "click NobilityReplayView/closeBtn\n"
                         "wait 0.5\n"
                         "click NobilityCity/rankBtn\n"
@@ -68,6 +77,7 @@ TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(end->requested);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(reportShot), 0u);
 }
 
 // The demo lord holds house 1 (5 iron every ten minutes) and 40 iron; the last salary was
@@ -92,6 +102,39 @@ TEST_F(NobilityRoadTest, TheIronSalaryIsPaidTenMinutesAfterItsLastPayment) {
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "nobility-salary");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(NobilityRoadTest, TheKingWritesToHisCountryFromHisHouse) {
+    auto role = peers.game.Roles().Find(RoleBook::kDemoUser);
+    ASSERT_TRUE(role);
+    role->lord = NobilityDesk::kHouses;
+    peers.game.Roles().Put(RoleBook::kDemoUser, *role);
+    std::filesystem::create_directories(kHere);
+    const std::string city = FreshShot(kHere + "/nobility-king-city.png");
+    const std::string house = FreshShot(kHere + "/nobility-king-house.png");
+    const std::string script = WriteScript("nobility-king",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/9/Image\n"
+                                           "click ImperialCity/OptionView/Cells/68\n"
+                                           "expect-shown NobilityCity/map/playerIcon\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               city +
+                                               "\n"
+                                               "click NobilityCity/map/houses/house31\n"
+                                               "expect-shown NobilityView/sendMailBtn\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               house +
+                                               "\n"
+                                               "click NobilityView/sendMailBtn\n"
+                                               "expect-shown SendMail/uiInput\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "nobility-king");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(city) && std::filesystem::file_size(city) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(house) && std::filesystem::file_size(house) > 0) << run.output;
 }
 
 } // namespace

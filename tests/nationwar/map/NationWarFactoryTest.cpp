@@ -16,6 +16,7 @@
 #include "proto/S_NationWar_Cities_0x833.h"
 #include "proto/S_NationWar_Info_0x801.h"
 #include "proto/S_NationWar_NewCalls_0x804.h"
+#include "widgets/icons/CommonPlayer.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -130,6 +131,32 @@ TEST_F(NationWarFactoryTest, TheCitiesOfAMapNeverShownLeaveTheSharedHooksWhenThe
     world->cities.clear();
     EXPECT_TRUE(NationWarSignals::onCartCityChanged().Empty());
     EXPECT_TRUE(NationWarSignals::onAppearTreasure().Empty());
+}
+
+TEST_F(NationWarFactoryTest, TheOwnLordJoinsItsCitysSideOnceAndOthersTheSideOfTheirFaction) {
+    CityList();
+    model->GetNationWarCityVO(1)->owner = Country::Wei;
+    user->Account.faction = 0;
+    factory->LoadAssetAvatar();
+    NationWarCity* city = world->FindCity(1);
+    ASSERT_NE(city, nullptr);
+    ASSERT_NE(model->selfPlayerVO, nullptr);
+    const std::shared_ptr<CommonUI::CommonPlayer> self = model->selfPlayerVO->comPlayer;
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(city->playersDef, std::vector{self}) << "the owner's lord defends";
+    EXPECT_TRUE(city->playersAtk.empty());
+    city->AddPlayerDistinct(self);
+    EXPECT_EQ(city->playersDef.size(), 1u) << "listed once";
+
+    const auto lord = [](std::uint32_t faction) {
+        auto summary = std::make_shared<CommonUI::CommonPlayer>();
+        summary->faction = faction;
+        return summary;
+    };
+    const auto wu = lord(2), shu = lord(1), wei = lord(0);
+    for (const auto& summary : {wu, shu, wu, wei}) city->AddPlayerDistinct(summary);
+    EXPECT_EQ(city->playersAtk, (std::vector{wu, shu})) << "the other factions attack, each once";
+    EXPECT_EQ(city->playersDef, (std::vector{self, wei}));
 }
 
 TEST_F(NationWarFactoryTest, WithoutATemplateOrAMapNothingIsBuiltOnTheMap) {

@@ -71,6 +71,25 @@ TEST_F(NWReportTest, OnlyTheVisibleRowsAndOneBelowCarryReportCells) {
     EXPECT_EQ(list->cachedTo, 5);
 }
 
+// The window fills the list as it first shows, before the list itself has started.
+TEST_F(NWReportTest, AListFilledBeforeItsStartStillCarriesItsRows) {
+    Engine::GameObject* object = Engine::GameObject::Create("panel");
+    auto* panel = object->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, 400, 300};
+    auto* grid = Engine::GameObject::Create("grid", object)->AddComponent<Engine::UIGrid>();
+    grid->arrangement = Engine::UIGrid::Arrangement::Vertical;
+    grid->cellHeight = 91;
+    Engine::GameObject::Create("template", object)->AddComponent<NWContainerCell>();
+    auto* list = object->AddComponent<NWReportList>();
+    list->CreatWidget(std::vector<NationWarMatchBattle>(2, Match(2, false)), 88, MakeCellTemplate());
+    ASSERT_EQ(list->cells.size(), 2u);
+    for (NWContainerCell* row : list->cells) EXPECT_NE(row->objCell, nullptr);
+    EXPECT_FALSE(object->FindChild("template")->ActiveSelf()) << "the container template stays hidden";
+    Frame();
+    EXPECT_EQ(list->cells.size(), 2u) << "the start keeps the rows";
+}
+
 TEST_F(NWReportTest, ACellShowsTheMatchWithTheEnemysFlag) {
     struct Case {
         int faction;

@@ -162,6 +162,25 @@ TEST_F(NWTaskCellTest, ATaskWithoutRewardsKeepsItsButtonsHiddenAndItsNameUnset) 
     EXPECT_EQ(Name(cell), "");
 }
 
+// The cell's reward icons are as many as its template holds: two rewards show on the first
+// two of four icons and the others hide.
+TEST_F(NWTaskCellTest, TwoRewardsShowOnTheFirstTwoOfFourIcons) {
+    NWTaskCell* cell = MakeCell();
+    GameObject* rewards = GameObject::Create("item", cell->GetGameObject());
+    for (int i = 0; i < 4; ++i) GameObject::Create("icon" + std::to_string(i), rewards);
+    PB::NationWarTaskConfig& row = rows.emplace_back();
+    row.id(5);
+    row.questType(2);
+    row.names = {"Loot"};
+    row.itemStrings = {"23x1,24x2"};
+    auto task = std::make_shared<NWTaskVO>(row, 0);
+    task->ParseTaskVO({5, 0, 0, 0});
+    cell->UpdataCell(task);
+    const bool expected[] = {true, true, false, false};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Shown(cell, "item/icon" + std::to_string(i)), expected[i]) << "icon" << i;
+}
+
 // The task window fills its lists whether it shows or not: a cell filled in a hidden list
 // never wakes, and the next filling destroys it unwoken.
 TEST_F(NWTaskCellTest, ACellFilledInAHiddenListLeavesNoListenerBehindWhenDestroyed) {

@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override { TaskViewPorts::Current() = {}; }
 
-    NationWarID* MakeScroll(bool animated) {
+    NationWarID* MakeScroll(bool animated, int cells = 3) {
         GameObject* root = GameObject::Create("NationWarID");
         GameObject* scroll = GameObject::Create("scroll", root);
         if (animated) {
@@ -54,10 +54,10 @@ protected:
         GameObject::Create("img", root)->AddComponent<Engine::UISprite>();
         GameObject::Create("darkSp", root);
         GameObject::Create("btn", root);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < cells; ++i) {
             GameObject* cell = GameObject::Create("cell" + std::to_string(i), root);
             for (const char* name : {"taskName", "describe"})
-                GameObject::Create(name, cell)->AddComponent<Engine::UILabel>();
+                GameObject::Create(name, cell)->AddComponent<Engine::UILabel>()->text("template");
             cell->AddComponent<NWIDCell>();
         }
         auto* window = root->AddComponent<NationWarID>();
@@ -74,11 +74,16 @@ protected:
     std::vector<int> closed;
 };
 
-TEST_F(NationWarIDTest, TwoOrdersFillTheFirstTwoCellsAndTheTitleNamesTheStage) {
-    GameObject* root = MakeScroll(true)->GetGameObject();
+TEST_F(NationWarIDTest, TwoOrdersFillTheFirstTwoOfFourCellsAndTheTitleNamesTheStage) {
+    GameObject* root = MakeScroll(true, 4)->GetGameObject();
     EXPECT_TRUE(root->FindChild("cell0")->ActiveSelf());
     EXPECT_TRUE(root->FindChild("cell1")->ActiveSelf());
-    EXPECT_FALSE(root->FindChild("cell2")->ActiveSelf());
+    for (const char* unused : {"cell2", "cell3"}) {
+        EXPECT_FALSE(root->FindChild(unused)->ActiveSelf()) << unused;
+        EXPECT_EQ(root->FindChild(std::string(unused) + "/taskName")->GetComponent<Engine::UILabel>()->text(),
+                  "")
+            << unused << " is emptied";
+    }
     EXPECT_EQ(root->FindChild("cell1/describe")->GetComponent<Engine::UILabel>()->text(), "Hold now");
     EXPECT_EQ(root->FindChild("img")->GetComponent<Engine::UISprite>()->spriteName, "N_Icon_ID_Text2");
     EXPECT_TRUE(root->FindChild("darkSp")->ActiveSelf());

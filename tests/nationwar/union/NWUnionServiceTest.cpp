@@ -335,5 +335,20 @@ TEST(NWUnionService, LogoutClearsTheRecordThroughTheUserDataAndForgetsTheCapital
     EXPECT_EQ(service.nationWarStatus().targetCountry(), 4);
 }
 
+TEST(NWUnionService, LogoutForgetsTheRouteAndRewardTablesReadForTheAccount) {
+    NWUnionService service;
+    service.unionConfigSet = std::make_shared<NWUnionTable>();
+    PB::NWUnionConfig route;
+    route.id(11);
+    route.cityList = {2, 3, 4};
+    service.unionConfigSet->Add(11, std::move(route));
+    service.nwRewardConfigSet = std::make_shared<NationWarRewardTable>();
+    ASSERT_NE(service.GetUnionConfig(11), nullptr);
+    ASSERT_NE(service.NWRewardConfig(), nullptr);
+    service.Logout();
+    EXPECT_EQ(service.GetUnionConfig(11), nullptr) << "without a configuration there is no route left";
+    EXPECT_EQ(service.NWRewardConfig(), nullptr);
+}
+
 } // namespace
 } // namespace Vek::Module::NationWar

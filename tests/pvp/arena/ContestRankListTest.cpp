@@ -1,11 +1,13 @@
-// The arena's final rank window as its shipped template builds it: a long list sits in
-// a ring of a few rows that refill as the list scrolls.
+// The arena's rank and report windows as their shipped templates build them: a long
+// list sits in a ring of a few rows that refill as the list scrolls, and the tab on
+// screen is marked.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
@@ -14,6 +16,7 @@
 #include "pvp/arena/ContestService.h"
 #include "pvp/arena/ContestViews.h"
 #include "tests/ui/ShippedWindows.h"
+#include "ui/framework/Window.h"
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/CommonPlayer.h"
@@ -158,6 +161,45 @@ TEST(ContestRankListTest, ThePreliminaryRowShowsTheScoreAndTheFinalRowTheBattleP
         const auto* level = root->GetComponentAt<Engine::UILabel>("list/grid/row0/item/trialLevelLabel");
         ASSERT_NE(level, nullptr);
         EXPECT_TRUE(level->text().ends_with(c.line)) << level->text();
+    }
+}
+
+// A rank window opens on the own team's tab, the report window on its first; a tapped
+// tab takes the mark.
+TEST(ContestRankListTest, TheTabOnScreenIsMarked) {
+    RegisterContestTemplateComponents();
+    const struct {
+        const char* window;
+        int tabs, opened, tapped;
+    } cases[] = {
+        {"PreContestRankPanel", 3, 2, 0},
+        {"ContestRank", 3, 2, 1},
+        {"ContestReplayView", 2, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        RankWindowStage stage;
+        stage.service.model().myTeam = 2;
+        stage.Show(c.window);
+        GameObject* root = stage.root;
+        ASSERT_NE(root, nullptr);
+        auto* window = root->GetComponent<UI::Window>();
+        ASSERT_NE(window, nullptr);
+        window->Show();
+        stage.Frames();
+        const auto marked = [root, &c] {
+            std::vector<int> shown;
+            for (int tab = 0; tab < c.tabs; ++tab) {
+                const GameObject* mark = root->FindChild("tab" + std::to_string(tab) + "/selected");
+                if (mark && mark->ActiveSelf()) shown.push_back(tab);
+            }
+            return shown;
+        };
+        EXPECT_EQ(marked(), std::vector<int>{c.opened});
+        GameObject* tab = root->FindChild("tab" + std::to_string(c.tapped));
+        ASSERT_NE(tab, nullptr);
+        Engine::UIEventListener::Get(tab)->onClick(tab);
+        EXPECT_EQ(marked(), std::vector<int>{c.tapped});
     }
 }
 

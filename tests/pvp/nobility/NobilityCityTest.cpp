@@ -25,8 +25,10 @@
 #include "pvp/nobility/NobilityViews.h"
 #include "tests/ui/ShippedWindows.h"
 #include "ui/framework/GuideHooks.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,7 @@ class NobilityCityTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterNobilityTemplateComponents();
+        UI::RegisterSharedTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
         scene.MakeActive();
         model.userData = user;
         model.nobilityConfigs = std::make_shared<NobilityConfigTable>();
@@ -163,6 +166,16 @@ TEST_F(NobilityCityTest, AFallMovesTheIconAtOnce) {
     EXPECT_FALSE(Shown(root, "map/playerIcon")) << "without a rank the icon is hidden";
 }
 
+TEST_F(NobilityCityTest, TheOwnPortraitStandsOnTheHouseOfTheOwnRank) {
+    GameObject* icon = root->FindChild("map/playerIcon");
+    ASSERT_NE(icon, nullptr);
+    auto* portrait = icon->GetComponent<CommonUI::PlayerIcon>();
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_TRUE(icon->ActiveSelf());
+    EXPECT_EQ(portrait->source().get(), &user->Account);
+    EXPECT_FLOAT_EQ(icon->LocalPosition().x, root->FindChild("map/houses/house1")->LocalPosition().x);
+}
+
 TEST_F(NobilityCityTest, AHouseWithoutARankRowShowsTheEmptyBar) {
     EXPECT_EQ(city->Houses()[2]->config, nullptr);
     GameObject* bar = root->FindChild("map/houses/house2/bgSprite");
@@ -172,7 +185,7 @@ TEST_F(NobilityCityTest, AHouseWithoutARankRowShowsTheEmptyBar) {
               "T_Nobility_House_Bar_4");
 }
 
-TEST_F(NobilityCityTest, TheKingsLetterIsRefusedOnceSentAndBelowTheLevel) {
+TEST_F(NobilityCityTest, TheKingsLetterButtonIsRefusedOnceSentAndBelowTheLevel) {
     std::vector<int> messages;
     int letters = 0;
     manager.ports.showSysmsg = [&messages](int id) { messages.push_back(id); };
@@ -187,16 +200,25 @@ TEST_F(NobilityCityTest, TheKingsLetterIsRefusedOnceSentAndBelowTheLevel) {
     GameObject* window = Engine::Object::Instantiate(*built, nullptr);
     auto* view = window->GetComponent<NobilityView>();
     ASSERT_NE(view, nullptr);
+    window->SetActive(true);
+    // The king sees the button; it answers a tap.
+    user->Account.lord(32);
+    view->houseVO(std::make_shared<NobilityHouseVO>());
+    GameObject* button = window->FindChild("sendMailBtn");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_NE(button->GetComponent<Engine::UICollider>(), nullptr);
+    const auto tap = [button] { Engine::UIEventListener::Get(button)->onClick(button); };
     user->Account.isSendMailNobility = 1;
     user->Account.level = 30;
-    view->OnClickSendMail();
+    tap();
     user->Account.isSendMailNobility = 0;
     user->Account.level = 19;
-    view->OnClickSendMail();
+    tap();
     EXPECT_EQ(messages, (std::vector<int>{1451, 1455}));
     EXPECT_EQ(letters, 0);
     user->Account.level = 20;
-    view->OnClickSendMail();
+    tap();
     EXPECT_EQ(letters, 1);
     Engine::Object::DestroyImmediate(window);
 }

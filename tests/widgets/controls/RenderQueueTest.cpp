@@ -4,6 +4,8 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/UISprite.h"
+#include "ui/framework/MUIRootModel.h"
+#include "ui/framework/Window.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/controls/RenderQueue.h"
 
@@ -149,6 +151,31 @@ TEST_F(RenderQueueTest, ATemplateSetsEveryNumberAndSwitchAndAMalformedNumberIsLo
         EXPECT_EQ(!warnings.empty(), c.logged);
         Engine::Object::DestroyImmediate(built);
     }
+}
+
+TEST_F(RenderQueueTest, TheWindowTableTellsTheHighestQueueFixedUnderItsActiveWindows) {
+    auto* panel = root->GetComponent<Engine::UIPanel>();
+    panel->startingRenderQueue = 3000;
+    UI::WindowDict windows;
+    EXPECT_EQ(UI::MUIRootModel::MaxSetRenderQueue(windows), 0) << "no window fixes a queue";
+
+    GameObject* bag = GameObject::Create("bag", root);
+    windows[30] = bag->AddComponent<UI::Window>();
+    auto* bound = GameObject::Create("effect", bag)->AddComponent<SetRenderQueue>();
+    bound->mPanel = panel;
+    bound->gapToPanel = 12;
+    GameObject* shop = GameObject::Create("shop", root);
+    windows[40] = shop->AddComponent<UI::Window>();
+    auto* fixed = GameObject::Create("model", shop)->AddComponent<SetRenderQueue>();
+    fixed->renderQueue = 3100;
+    shop->SetActive(false);
+    EXPECT_EQ(UI::MUIRootModel::MaxSetRenderQueue(windows), 3012)
+        << "a bound one counts its panel plus the gap";
+
+    shop->SetActive(true);
+    EXPECT_EQ(UI::MUIRootModel::MaxSetRenderQueue(windows), 3100) << "an unbound one counts its own queue";
+    panel->startingRenderQueue = 3200;
+    EXPECT_EQ(UI::MUIRootModel::MaxSetRenderQueue(windows), 3212) << "the panel's queue is read as it is now";
 }
 
 } // namespace

@@ -97,6 +97,7 @@ void SiegeInvitePanelView::Awake() {
             "OnToggleHandler");
     Engine::UIEventListener::BindClicks(
         self, this, {{"inviteBtn", [this] { inviteFaction(); }}, {"closeBtn", [this] { Hide(); }}});
+    OnDeferShow.Add([this] { openPanel(); });
 }
 
 SiegeInvitePanelView::SiegeInvitePanelView() = default;
@@ -108,8 +109,7 @@ void SiegeInvitePanelView::OnDestroy() {
     Window::OnDestroy();
 }
 
-void SiegeInvitePanelView::Start() {
-    Window::Start();
+void SiegeInvitePanelView::openPanel() {
     OnToggleHandler(0);
     SiegeManager* service = Service();
     if (!service || service->Model().inviteRedState != 1) return;

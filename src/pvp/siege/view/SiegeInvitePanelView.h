@@ -54,10 +54,12 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
 private:
+    // Every opening (the window is kept between them): tab 0, and the unread mark cleared.
+    void openPanel();
+
     int _side = 0;
     std::vector<Engine::Ref<SiegeInviteCell>> list_;
     // Follows the invitations from the window's creation to its destruction.

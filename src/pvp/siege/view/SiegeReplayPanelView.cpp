@@ -102,13 +102,13 @@ void SiegeReplayPanelView::Awake() {
             "OnToggleHandler");
     Guild::BindClick(
         self, "closeBtn", [this] { Hide(); }, this, "Hide");
-}
-
-void SiegeReplayPanelView::Start() {
-    Window::Start();
     if (SiegeManager* service = Service())
         listListener_ = Engine::Subscription(&service->ReplayListChange,
                                              service->ReplayListChange.AddListener([this] { UpdateView(); }));
+    OnDeferShow.Add([this] { openPanel(); });
+}
+
+void SiegeReplayPanelView::openPanel() {
     OnToggleHandler(0);
     SiegeManager* service = Service();
     if (!service || service->Model().replayState != 1) return;

@@ -70,10 +70,13 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
 private:
+    // Every opening (the window is kept between them): tab 0, and unread reports asked
+    // for again with the mark cleared.
+    void openPanel();
+
     int _side = 1;
     Engine::Subscription listListener_;
 };

@@ -71,6 +71,16 @@ void GlobalPVPExEntryView::UpdateView() {
     if (Engine::GameObject* effect = Child(self, "map/effect1"))
         for (const FlagPlace& place : kFlagPlaces)
             if (place.mainGroup == highlighted) effect->SetLocalPosition({place.x, place.y, 0.f});
+    UIIPhoneXUpdate();
+}
+
+void GlobalPVPExEntryView::UIIPhoneXUpdate() {
+    if (!Ports().notchedScreen || !Ports().notchedScreen()) return;
+    if (Engine::GameObject* left = Child(GetGameObject(), "leftUIObj")) {
+        const Engine::Vector3 at = left->LocalPosition();
+        if (!leftX_) leftX_ = at.x; // nothing else moves the column
+        left->SetLocalPosition({*leftX_ + kNotchInset, at.y, at.z});
+    }
 }
 
 void GlobalPVPExEntryView::OnGroupClick(int mainGroup) {

@@ -2,11 +2,13 @@
 // The second tournament's entry window (menu 360): the term and the schedule of the
 // running stage, the four stage-1 flags and the final's sword that open the bracket
 // window, and the ways to the hall of kings, the rewards and the rules. It tells the
-// server when the player comes in and goes out.
+// server when the player comes in and goes out. On a notched screen its left column keeps
+// clear of the notch.
 
 #include "pvp/tournamentex/view/GlobalPVPExViewPorts.h"
 #include "ui/framework/Window.h"
 
+#include <optional>
 #include <string>
 
 namespace Vek::Module::NationWar {
@@ -22,6 +24,8 @@ public:
     static constexpr int kNotOpenMessage = 814, kFinalNotYetMessage = 812;
     static constexpr long long kTitleText = 116, kTermText = 690, kStage1Prefix = 691, kStage2Prefix = 692,
                                kClosedText = 693;
+    // How far the left column keeps clear of a notch.
+    static constexpr float kNotchInset = 60.f;
 
     void UpdateView();
     // A flag of main group 1-4 (east, west, south, north), or the final's sword (5).
@@ -40,7 +44,11 @@ protected:
     void Start() override;
 
 private:
+    // On a notched screen the left column stands kNotchInset right of its template place.
+    void UIIPhoneXUpdate();
+
     GlobalPVPExClickGuard clickGuard_;
+    std::optional<float> leftX_; // the left column's x in the template, read at its first move
 };
 
 } // namespace Vek::Module::NationWar

@@ -1,19 +1,25 @@
-// The rob window and the invitations window as the shipped templates build them: the
-// challenge only against another faction and only with the stamina it costs, and at most
-// twenty invitations a tab, the newest first.
+// The rob, invitations and replays windows as the shipped templates build them: the
+// challenge only against another faction and only with the stamina it costs, at most
+// twenty invitations a tab, the newest first, and the unread marks cleared on every
+// opening of the kept windows.
 
 #include "tests/pvp/siege/model/SiegeTestKit.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "proto/C_Siege_Rob_0x921.h"
 #include "proto/S_Siege_InviteRes_0x923.h"
+#include "pvp/siege/model/SiegeSignal.h"
 #include "pvp/siege/view/SiegeInvitePanelView.h"
 #include "pvp/siege/view/SiegePlayTipPanelView.h"
+#include "pvp/siege/view/SiegeReplayPanelView.h"
 #include "pvp/siege/view/SiegeViewKit.h"
 #include "pvp/siege/view/SiegeWindows.h"
 #include "tests/ui/ShippedWindows.h"
+#include "ui/framework/Window.h"
 #include "widgets/icons/CommonPlayer.h"
 
 namespace Vek::Module::NationWar::Testing {
@@ -103,6 +109,54 @@ TEST_F(SiegeDialogsTest, ATabShowsItsNewestTwentyInvitations) {
     EXPECT_FALSE(Shown(root, "cellContainer/cell0")) << "no guild invitation";
     Engine::Object::DestroyImmediate(root);
 }
+
+// The windows are kept when closed: each later opening with unread items clears the mark
+// again (on the server too) and comes back on the first tab.
+struct MarkCase {
+    const char* window;
+    int request;
+    void (*mark)(SiegeModel&);
+    bool (*marked)(const SiegeModel&);
+    Engine::Signal<>* signal;
+};
+
+class SiegeMarkTest : public SiegeDialogsTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(SiegeMarkTest, EveryOpeningWithTheMarkOnClearsItAndShowsTheFirstTab) {
+    const MarkCase& c = GetParam();
+    const auto clock = Engine::Time::UseVirtualClock();
+    int raised = 0;
+    Engine::Subscription heard(c.signal, c.signal->AddListener([&raised] { ++raised; }));
+    Engine::GameObject* root = Open(c.window);
+    ASSERT_NE(root, nullptr);
+    auto* window = root->GetComponent<UI::Window>();
+    ASSERT_NE(window, nullptr);
+    window->Show();
+    scene.RunFrames(*clock, 2, 0.1);
+    EXPECT_TRUE(Sent().empty()) << "an opening with the mark off sends nothing";
+    Click(root, "tabList/tab1");
+    root->SetActive(false);
+    c.mark(service.Model());
+    window->Show();
+    scene.RunFrames(*clock, 2, 0.1);
+    EXPECT_EQ(Sent(), (std::vector<int>{c.request}));
+    EXPECT_FALSE(c.marked(service.Model()));
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(Shown(root, "tabList/tab0/selected"));
+    EXPECT_FALSE(Shown(root, "tabList/tab1/selected"));
+    heard.Remove();
+    Engine::Object::DestroyImmediate(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeptWindows, SiegeMarkTest,
+    ::testing::Values(MarkCase{"SiegeInvite", 0x933, [](SiegeModel& m) { m.inviteRedState = 1; },
+                               [](const SiegeModel& m) { return m.inviteRedState != 0; },
+                               &SiegeSignal::inviteRedSignal},
+                      MarkCase{"SiegeReplay", 0x930, [](SiegeModel& m) { m.replayState = 1; },
+                               [](const SiegeModel& m) { return m.replayState != 0; },
+                               &SiegeSignal::replaySignal}),
+    [](const ::testing::TestParamInfo<MarkCase>& named) { return std::string(named.param.window); });
 
 } // namespace
 } // namespace Vek::Module::NationWar::Testing

@@ -1,6 +1,7 @@
 // The second tournament's entry window: the schedule text of a phase (also one ending
 // at midnight, and rows without a weekday), what the flags and the sword do by stage
-// behind the one-second click guard, and the shipped template's highlight and texts.
+// behind the one-second click guard, the shipped template's highlight and texts, and its
+// left column on a notched screen.
 
 #include "TournamentExViewKit.h"
 #include "activities/schedule/ActControlService.h"
@@ -122,6 +123,24 @@ TEST_F(GlobalPVPExEntryViewTest, TheShippedWindowHighlightsTheOwnFlagAndShowsThe
     entry->UpdateView();
     EXPECT_FLOAT_EQ(effect->LocalPosition().x, window->FindChild("map/sword")->LocalPosition().x);
     EXPECT_NE(timeLabel().find(Day(4) + "21:00-"), std::string::npos) << timeLabel();
+    Engine::Object::DestroyImmediate(window);
+}
+
+TEST_F(GlobalPVPExEntryViewTest, OnANotchedScreenTheLeftColumnStandsSixtyRightOfItsPlaceOnEveryShow) {
+    bool notched = false;
+    GlobalPVPExViewPorts::Current().notchedScreen = [&notched] { return notched; };
+    Engine::GameObject* window = InstantiateTournamentExWindow("GlobalPVPExEntry");
+    ASSERT_NE(window, nullptr);
+    auto* entry = window->GetComponent<GlobalPVPExEntryView>();
+    Engine::GameObject* left = window->FindChild("leftUIObj");
+    ASSERT_NE(left, nullptr);
+    const float placed = left->LocalPosition().x;
+    entry->UpdateView();
+    EXPECT_FLOAT_EQ(left->LocalPosition().x, placed) << "a plain screen keeps the template's place";
+    notched = true;
+    entry->UpdateView();
+    entry->UpdateView();
+    EXPECT_FLOAT_EQ(left->LocalPosition().x, placed + 60.f);
     Engine::Object::DestroyImmediate(window);
 }
 
