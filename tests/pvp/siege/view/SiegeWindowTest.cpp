@@ -19,6 +19,7 @@
 #include "pvp/siege/view/SiegeViewKit.h"
 #include "pvp/siege/view/SiegeWindows.h"
 #include "tests/ui/ShippedWindows.h"
+#include "tests/ui/text/TextTestSupport.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -211,12 +212,13 @@ TEST_F(SiegeWindowTest, ACollectFliesItsCountUpFromTheOwnPlotAndTheNumberEnds) {
 }
 
 TEST_F(SiegeWindowTest, TheStripNamesAHeldCityWithItsNumberOnlyOutsideTheRedCity) {
+    Utils::Testing::LoadTable({{std::to_string(SiegeMyCityInfo::kHeldText), "(held)"}});
     EnterCity();
-    const std::string held = Text(SiegeMyCityInfo::kHeldText);
-    EXPECT_EQ(Label("cityInfo/cityName"), "City11" + held) << "a normal city: its number and text 436";
+    EXPECT_EQ(Label("cityInfo/cityName"), "City12(held)") << "a normal city: its number and the held text";
     service.Model().cityVO.isRedSiege = true;
     SiegeSignal::enterSignal.Dispatch();
     EXPECT_EQ(Label("cityInfo/cityName"), "City1") << "the red city: its name alone";
+    Utils::Testing::LoadTable({});
 }
 
 TEST_F(SiegeWindowTest, TheLeaveCooldownCountsDownOnTheStrip) {
