@@ -27,18 +27,19 @@ int DepthOf(const nlohmann::json& component) {
 // The slots whose placeholder sprite draws at or above their picture, as "window: path".
 std::vector<std::string> HiddenPictures(const std::string& window, const nlohmann::json& root) {
     std::vector<std::string> hidden;
-    const std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
-                                                                                    const std::string& path) {
-        const std::string at = path + "/" + node.value("name", std::string());
-        std::optional<int> picture, sprite;
-        for (const auto& component : node.value("components", nlohmann::json::array())) {
-            const std::string type = component.value("type", std::string());
-            if (type == "Vek.Module.CommonUI.UIImage") picture = DepthOf(component);
-            if (type == "UISprite") sprite = std::max(sprite.value_or(DepthOf(component)), DepthOf(component));
-        }
-        if (picture && sprite && *sprite >= *picture) hidden.push_back(window + ": " + at);
-        for (const auto& child : node.value("children", nlohmann::json::array())) walk(child, at);
-    };
+    const std::function<void(const nlohmann::json&, const std::string&)> walk =
+        [&](const nlohmann::json& node, const std::string& path) {
+            const std::string at = path + "/" + node.value("name", std::string());
+            std::optional<int> picture, sprite;
+            for (const auto& component : node.value("components", nlohmann::json::array())) {
+                const std::string type = component.value("type", std::string());
+                if (type == "Vek.Module.CommonUI.UIImage") picture = DepthOf(component);
+                if (type == "UISprite")
+                    sprite = std::max(sprite.value_or(DepthOf(component)), DepthOf(component));
+            }
+            if (picture && sprite && *sprite >= *picture) hidden.push_back(window + ": " + at);
+            for (const auto& child : node.value("children", nlohmann::json::array())) walk(child, at);
+        };
     walk(root, "");
     return hidden;
 }
@@ -67,7 +68,8 @@ TEST(ShippedPictureSlotsTest, NoShippedWindowHidesAPictureUnderItsSprite) {
         const auto window = nlohmann::json::parse(text.str(), nullptr, false);
         ASSERT_FALSE(window.is_discarded()) << entry.path();
         ++walked;
-        for (auto& slot : HiddenPictures(entry.path().stem().string(), window.value("root", nlohmann::json::object())))
+        for (auto& slot :
+             HiddenPictures(entry.path().stem().string(), window.value("root", nlohmann::json::object())))
             hidden.push_back(std::move(slot));
     }
     EXPECT_GT(walked, 0);
