@@ -267,7 +267,6 @@ void PlugTournament(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core
     PlugWindows(ports, &ui);
     PlugCityStructurePorts(binder, ports, city);
     const std::weak_ptr<NW::GlobalPVPService> weak = service;
-    FollowPauseAndRecover(time, weak);
     PlugViews(binder, &ui, config, time, weak);
     PlugTournamentEx(binder, ui, config, time, city);
 }
