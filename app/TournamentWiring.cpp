@@ -88,8 +88,8 @@ void PlugWindows(Ports& ports, Module::UI::UiWiring* windows) {
     };
 }
 
-template <class Service>
-void FollowPauseAndRecover(Core::TimeManager* time, const std::weak_ptr<Service>& weak) {
+// The second tournament's service follows the pause and the recover for the client's life.
+void FollowPauseAndRecover(Core::TimeManager* time, const std::weak_ptr<NW::GlobalPVPExService>& weak) {
     if (time) {
         time->gamePauseSignal.AddListener([weak](bool paused) {
             if (const auto service = weak.lock()) service->OnGamePause(paused);
