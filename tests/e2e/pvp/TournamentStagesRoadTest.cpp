@@ -94,14 +94,17 @@ TEST_F(TournamentStagesRoadTest, TheFinalIsFoughtFromTheOwnPairAndShowsItsReport
                                            "click GlobalPVPView/rewardBtn\n"
                                            "expect-shown GlobalPVPStage1Reward/CloseButton\n"
                                            "wait 0.5\n"
-                                           "click GlobalPVPStage1Reward/CloseButton\n"
-                                           "expect-gone GlobalPVPStage1Reward/CloseButton\n"
-                                           "wait 0.5\n"
-                                           "click GlobalPVPView/enterBtn\n"
-                                           "expect-shown GlobalPVPStage2/cells/cell7\n"
-                                           "click GlobalPVPStage2/cells/cell7\n"
-                                           "expect-shown GlobalPVPStage3/attackButton\n"
-                                           "expect-text " +
+                                           "screenshot " +
+                                               kHere +
+                                               "/tournament-reward.png\n"
+                                               "click GlobalPVPStage1Reward/CloseButton\n"
+                                               "expect-gone GlobalPVPStage1Reward/CloseButton\n"
+                                               "wait 0.5\n"
+                                               "click GlobalPVPView/enterBtn\n"
+                                               "expect-shown GlobalPVPStage2/cells/cell7\n"
+                                               "click GlobalPVPStage2/cells/cell7\n"
+                                               "expect-shown GlobalPVPStage3/attackButton\n"
+                                               "expect-text " +
                                                own +
                                                "/heroContainer/nameLabel DemoLord\n"
                                                "screenshot " +

@@ -61,6 +61,7 @@ void GlobalPVPStage2Player::UpdateView() {
     GPAvatar->UpdateInfo(GPPlayer->name, static_cast<std::int32_t>(std::min(GPPlayer->faction, kMaxFaction)),
                          GPPlayer->serverName, -1.f, supported, Idx + 1);
     GPAvatar->UpdateView(isBack ? kBack : kFront, static_cast<std::int32_t>(GPPlayer->sex), kStand);
+    FlipAvatarSprite(GPAvatar.Get(), flip);
 }
 
 bool GlobalPVPStage2Player::EffectShown() const {

@@ -58,6 +58,7 @@ void GlobalPVPStage3Player::UpdateView() {
     GPAvatar->UpdateInfo(GPPlayer->name, static_cast<std::int32_t>(std::min(GPPlayer->faction, kMaxFaction)),
                          GPPlayer->serverName, scored ? static_cast<float>(Score) : -1.f, false, 0);
     GPAvatar->UpdateView(isBack ? kBack : kFront, static_cast<std::int32_t>(GPPlayer->sex), kStand);
+    FlipAvatarSprite(GPAvatar.Get(), flip);
     SetShown(Child(GetGameObject(), "captionIcon"),
              model && GPPlayer->playerId == model->stage3_championPlayerId);
 }

@@ -11,6 +11,8 @@
 #include "widgets/icons/UIAvatar.h"
 #include "widgets/icons/UIColorLabel.h"
 
+#include <cmath>
+
 namespace Vek::Module::NationWar {
 
 namespace {
@@ -55,6 +57,17 @@ CommonUI::MasterUIAvatar* LordAvatarOn(Engine::GameObject* figure) {
         listener->onClick = {[avatar](Engine::GameObject*) { avatar->OnAvatarClick(); }, avatar,
                              "OnAvatarClick"};
     return avatar;
+}
+
+void FlipAvatarSprite(CommonUI::MasterUIAvatar* avatar, int flip) {
+    Engine::GameObject* body =
+        avatar && avatar->avatarSprite ? avatar->avatarSprite->GetGameObject() : nullptr;
+    if (!body) return;
+    constexpr int kHorizontally = 1, kVertically = 2;
+    Engine::Vector3 scale = body->LocalScale();
+    scale.x = std::fabs(scale.x) * ((flip & kHorizontally) != 0 ? -1.f : 1.f);
+    scale.y = std::fabs(scale.y) * ((flip & kVertically) != 0 ? -1.f : 1.f);
+    body->SetLocalScale(scale);
 }
 
 void SecondHook::Start(std::function<void()> tick) {

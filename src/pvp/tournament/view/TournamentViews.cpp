@@ -26,6 +26,7 @@
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/TabTemplates.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <cstdlib>
 
@@ -62,6 +63,8 @@ void RegisterTournamentTemplateComponents() {
     // The promotion's text effect is the equipment window's particle-and-text effect.
     UI::RegisterSharedTemplateComponent<Inventory::HSAEffectController>(
         "Vek.Module.Inventory.HSAEffectController");
+    // The reward rows show their items with the standard item icon.
+    UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
     // An effect names the delay of its animation event and whether it is the text effect.
     UI::RegisterTemplateComponentWithTexts(
         "Vek.Module.NationWar.GPVPStep1EffectControler",

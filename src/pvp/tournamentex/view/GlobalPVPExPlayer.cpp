@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
+#include "pvp/tournament/view/TournamentAvatars.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "pvp/tournamentex/view/GlobalPVPExViewPorts.h"
@@ -27,6 +28,7 @@ void GlobalPVPExPlayer::UpdateView() {
     avatar->UpdateInfo(GPPlayer->name, static_cast<std::int32_t>(std::min(GPPlayer->faction, kMaxFaction)),
                        GPPlayer->serverName, static_cast<float>(GPPlayer->params2), false, 0);
     avatar->UpdateView(isBack ? kBack : kFront, static_cast<std::int32_t>(GPPlayer->sex), kStand);
+    FlipAvatarSprite(avatar, flip);
     const GlobalPVPExService* service = GlobalPVPExViewService();
     SetShown(Child(GetGameObject(), "captionIcon"),
              service && service->model.championId != 0 && service->model.championId == GPPlayer->playerId);

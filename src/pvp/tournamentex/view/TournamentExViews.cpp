@@ -57,6 +57,7 @@ void RegisterTournamentExTemplateComponents() {
         [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
             auto* slot = node.AddComponent<GlobalPVPExPlayer>();
             slot->isBack = Number(texts, "isBack") != 0;
+            slot->flip = Number(texts, "flip");
             return slot;
         });
     UI::RegisterTemplateComponentWithTexts(

@@ -1,11 +1,13 @@
 // The final's window: the layout by the number of finalists, the own partner (none for the
 // last of an odd count, which then cannot attack), the 1.2-second guard on the attack, the
-// cool-down refusal, and a report line with its age and outcome.
+// cool-down refusal, the slots' mirroring of their figures, and a report line with its age
+// and outcome.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "player/account/UserData.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
@@ -101,6 +103,28 @@ TEST_F(StageThreeWindowTest, TheLayoutAndTheOwnPartnerFollowTheFinalists) {
         const auto used = window->Slots(c.round1Slots ? 1 : 2);
         EXPECT_EQ(used[0]->GPPlayer, service.model.stage3_players[0]) << c.count;
         GameObject::DestroyImmediate(window->GetGameObject());
+    }
+}
+
+// A slot mirrors its figure's sprite as its template asks, left to right, upside down or both.
+TEST_F(StageThreeWindowTest, EachSlotMirrorsItsFiguresSpriteByItsFlip) {
+    Finalists(4, 0);
+    GlobalPVPStage3View* window = FinalWindow();
+    for (int j = 0; j < 8; ++j)
+        GameObject::Create("body", window->GetGameObject()->FindChild("avatars/avatar" + std::to_string(j)))
+            ->AddComponent<Engine::UISprite>();
+    const std::vector<GlobalPVPStage3Player*> slots = window->Slots(2);
+    for (int k = 0; k < 4; ++k) slots[std::size_t(k)]->flip = k;
+    window->InitView();
+    struct Case {
+        bool mirroredX, mirroredY;
+    } const cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        ASSERT_TRUE(slots[k]->GPAvatar) << k;
+        GameObject* body = slots[k]->GPAvatar->GetGameObject()->FindChild("body");
+        ASSERT_NE(body, nullptr) << k;
+        EXPECT_EQ(body->LocalScale().x < 0.f, cases[k].mirroredX) << "flip " << k;
+        EXPECT_EQ(body->LocalScale().y < 0.f, cases[k].mirroredY) << "flip " << k;
     }
 }
 

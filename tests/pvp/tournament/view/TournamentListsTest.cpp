@@ -8,7 +8,9 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "items/core/ItemKinds.h"
 #include "proto/GlobalPVPRewardConfig.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
 #include "pvp/tournament/model/GlobalPVPSignal.h"
@@ -18,8 +20,11 @@
 #include "pvp/tournament/view/GlobalPVPSupportRankView.h"
 #include "pvp/tournament/view/GlobalPVPVassalListView.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
+#include "pvp/tournament/view/TournamentViews.h"
+#include "tests/ui/ShippedWindows.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +288,39 @@ TEST_F(TournamentListsTest, TheRewardWindowListsItsTypeAndPlacesFourIconsAlongTh
     }
     cell->UpdataCell(info);
     EXPECT_EQ(cell->itemList.size(), 4u) << "the icons are made again, not added";
+}
+
+// The shipped row's icons are item icons: each shows its item with the count shown or
+// hidden by the row, tips on a long press, and drags the list.
+TEST_F(TournamentListsTest, TheShippedRewardRowShowsItsItemsInItemIcons) {
+    RegisterTournamentTemplateComponents();
+    GameObject* window = Vek::Testing::InstantiateShippedWindow("GlobalPVPStage1Reward");
+    ASSERT_NE(window, nullptr);
+    GameObject* row = window->FindChild("profabCell");
+    ASSERT_NE(row, nullptr);
+    auto* cell = row->GetComponent<GlobalPVPRewardCell>();
+    ASSERT_NE(cell, nullptr);
+    for (const bool showCount : {true, false}) {
+        auto config = std::make_shared<Core::PB::GlobalPVPRewardConfig>();
+        config->isShowNum(showCount);
+        GlobalPVPBaseInfo info;
+        info.stage1_rewardVO = config;
+        for (std::uint32_t id : {30001u, 30002u}) {
+            auto item = std::make_shared<Inventory::StackableItem>();
+            item->data = {id, 5, 0};
+            info.items.push_back(item);
+        }
+        cell->UpdataCell(info);
+        ASSERT_EQ(cell->itemList.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            auto* icon = cell->itemList[i]->GetComponent<CommonUI::ItemIcon>();
+            ASSERT_NE(icon, nullptr) << "icon " << i << " is a bare sprite";
+            EXPECT_EQ(icon->MItem(), info.items[i]);
+            EXPECT_TRUE(icon->ToolTipsEnable());
+            EXPECT_EQ(icon->ItmHideFlag(), showCount ? CommonUI::Mole : CommonUI::Mole | CommonUI::ItemCount);
+            EXPECT_NE(cell->itemList[i]->GetComponent<Engine::UIDragScrollView>(), nullptr);
+        }
+    }
 }
 
 TEST_F(TournamentListsTest, TheSupportRankingCapsItsCountsAndTurnsTheStarAfterASupport) {

@@ -1,6 +1,7 @@
 // The second tournament's sub-group window on its shipped template: the attack button's
 // cool-down (02:05, then normal again), the attack rules against the first other player,
-// when the register button shows, and the final's sub-group label outside its round.
+// when the register button shows, the final's sub-group label outside its round, and the
+// slots' mirroring of their figures.
 
 #include "activities/schedule/ActControlService.h"
 #include "core/TimeManager.h"
@@ -140,6 +141,22 @@ TEST_F(GlobalPVPExSubGroupViewTest, TheFinalsSubGroupLabelIsEmptyOutsideTheSubGr
     Show(2, 2, false);
     EXPECT_EQ(LabelText("subGroupLabel"), "") << "a round-1 sub-group seen in round 2";
     EXPECT_EQ(LabelText("stageLabel"), TournamentText(711));
+}
+
+// The two finalists of a pair face each other: the template mirrors the right-hand slot,
+// and only its figure's sprite is turned.
+TEST_F(GlobalPVPExSubGroupViewTest, TheSlotsFlipMirrorsOnlyItsOwnFiguresSprite) {
+    Show(2, 1, false);
+    // Figure i stands in slot i of the two-slot layout.
+    const auto bodyScaleX = [this](int i) {
+        const std::string n = std::to_string(i);
+        Engine::GameObject* body = window->FindChild("round2Players/slot" + n + "/avatar" + n + "/body");
+        return body ? body->LocalScale().x : 0.f;
+    };
+    EXPECT_GT(bodyScaleX(0), 0.f);
+    EXPECT_LT(bodyScaleX(1), 0.f) << "the right-hand finalist turns to the left";
+    view->InitView();
+    EXPECT_LT(bodyScaleX(1), 0.f) << "a redraw keeps the mirror, it does not toggle it";
 }
 
 } // namespace
