@@ -33,6 +33,18 @@ protected:
         object->SetActive(false);
         return cell;
     }
+    // A list on a clipped panel 300 high, its rows 91 apart, with its container template.
+    NWReportList* MakeList() {
+        Engine::GameObject* object = Engine::GameObject::Create("panel");
+        auto* panel = object->AddComponent<Engine::UIPanel>();
+        panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+        panel->baseClipRegion = {0, 0, 400, 300};
+        auto* grid = Engine::GameObject::Create("grid", object)->AddComponent<Engine::UIGrid>();
+        grid->arrangement = Engine::UIGrid::Arrangement::Vertical;
+        grid->cellHeight = 91;
+        Engine::GameObject::Create("template", object)->AddComponent<NWContainerCell>();
+        return object->AddComponent<NWReportList>();
+    }
     static NationWarMatchBattle Match(int faction, bool won) {
         NationWarMatchBattle match;
         match.enemy = std::make_shared<CommonUI::CommonPlayer>();
@@ -48,15 +60,8 @@ protected:
 };
 
 TEST_F(NWReportTest, OnlyTheVisibleRowsAndOneBelowCarryReportCells) {
-    Engine::GameObject* object = Engine::GameObject::Create("panel");
-    auto* panel = object->AddComponent<Engine::UIPanel>();
-    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
-    panel->baseClipRegion = {0, 0, 400, 300};
-    auto* grid = Engine::GameObject::Create("grid", object)->AddComponent<Engine::UIGrid>();
-    grid->arrangement = Engine::UIGrid::Arrangement::Vertical;
-    grid->cellHeight = 91;
-    Engine::GameObject::Create("template", object)->AddComponent<NWContainerCell>();
-    auto* list = object->AddComponent<NWReportList>();
+    NWReportList* list = MakeList();
+    auto* panel = list->GetGameObject()->GetComponent<Engine::UIPanel>();
     Frame();
     list->CreatWidget(std::vector<NationWarMatchBattle>(10, Match(1, true)), 88, MakeCellTemplate());
     ASSERT_EQ(list->cells.size(), 10u);
@@ -73,15 +78,8 @@ TEST_F(NWReportTest, OnlyTheVisibleRowsAndOneBelowCarryReportCells) {
 
 // The window fills the list as it first shows, before the list itself has started.
 TEST_F(NWReportTest, AListFilledBeforeItsStartStillCarriesItsRows) {
-    Engine::GameObject* object = Engine::GameObject::Create("panel");
-    auto* panel = object->AddComponent<Engine::UIPanel>();
-    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
-    panel->baseClipRegion = {0, 0, 400, 300};
-    auto* grid = Engine::GameObject::Create("grid", object)->AddComponent<Engine::UIGrid>();
-    grid->arrangement = Engine::UIGrid::Arrangement::Vertical;
-    grid->cellHeight = 91;
-    Engine::GameObject::Create("template", object)->AddComponent<NWContainerCell>();
-    auto* list = object->AddComponent<NWReportList>();
+    NWReportList* list = MakeList();
+    Engine::GameObject* object = list->GetGameObject();
     list->CreatWidget(std::vector<NationWarMatchBattle>(2, Match(2, false)), 88, MakeCellTemplate());
     ASSERT_EQ(list->cells.size(), 2u);
     for (NWContainerCell* row : list->cells) EXPECT_NE(row->objCell, nullptr);
