@@ -1,7 +1,7 @@
 // The stage-2 group window: which players its slots show around the own place, the swap
 // effect on both slots of a rank change, the map centred on the own slot, the cool-down
 // label and the purchase limit that is checked first; the overview's cells refuse the final
-// and later rounds.
+// and later rounds and keep their highlight's render queue only while drawn.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +15,7 @@
 #include "pvp/tournament/view/GlobalPVPStage2View.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "ui/text/Localized.h"
+#include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,20 @@ TEST_F(StageTwoWindowTest, OverviewCellsRefuseTheFinalAndLaterRoundsDuringStageT
     final->OnClick();
     later->OnClick();
     EXPECT_EQ(messages, (std::vector<int>{797, 804}));
+}
+
+TEST_F(StageTwoWindowTest, ACellKeepsItsHighlightsRenderQueueOnlyWhileDrawn) {
+    auto* cell = GameObject::Create("cell1")->AddComponent<GlobalPVPStage2Cell>();
+    cell->round = 1;
+    GameObject* effect = GameObject::Create("effect", cell->GetGameObject());
+    auto* keeper = effect->AddComponent<Widgets::SetRenderQueue>();
+    keeper->SetEnabled(false);
+    cell->UpdateView();
+    EXPECT_TRUE(effect->ActiveSelf()) << "the running round's cell is lit";
+    EXPECT_TRUE(keeper->Enabled());
+    cell->ClearView();
+    EXPECT_FALSE(effect->ActiveSelf());
+    EXPECT_FALSE(keeper->Enabled());
 }
 
 } // namespace
