@@ -204,7 +204,7 @@ void BattleUIPanelView::UpdateHeroCells() {
         head->hp = found->hp;
         head->mpMax = found->mpMax;
         head->mp = found->mp();
-        head->vgMp = found->energy;
+        head->vgMp = found->energy();
         head->vgMpMax = found->energyMax;
     }
     if (BattleMasterSkillControl* lord = heroHeadControl->battleUIMasterSkill) {

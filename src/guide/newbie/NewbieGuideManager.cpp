@@ -232,9 +232,10 @@ void NewbieGuideManager::guideStepChange(const Core::PB::S_Player_GuideStep_0x24
 void NewbieGuideManager::changeFaction(const Core::PB::S_Player_ChangeFactionRes_0x25& message) {
     GuideOverlay::Show(true);
     if (userData) userData->Account.faction = message.faction;
-    UI::MenuManager* menus = UI::MenuManager::instance;
-    if (!menus || !menus->GetWindow(UI::MenuManager::kImperialCity)) return;
-    if (menus->GetWindow(kSelectFactionMenu))
+    // The closing sequence needs the home city behind the faction window; the chosen country
+    // is announced in any case (the country chat joins on it).
+    const UI::MenuManager* menus = UI::MenuManager::instance;
+    if (menus && menus->GetWindow(UI::MenuManager::kImperialCity) && menus->GetWindow(kSelectFactionMenu))
         GuidePorts::Current().playCountryAnimation(
             static_cast<int>(message.faction), [] { GuidePorts::Current().playMapTween(); },
             [this](int step) { playerGuideStep(step); });

@@ -6,8 +6,6 @@
 #include "nationwar/union/NWUnionService.h"
 #include "ui/text/TimeToString.h"
 
-#include <algorithm>
-
 namespace Vek::Module::NationWar {
 namespace {
 
@@ -19,7 +17,7 @@ void ShowPart(Engine::GameObject* root, std::string_view path, bool shown) {
 
 void NationWarBoxCell::vo(const NationWarBoxVO& box) {
     vo_ = box;
-    GetGameObject()->SetActive(box.boxTime.Seconds() > 0);
+    GetGameObject()->SetActive(box.SecondsLeft() != 0);
 }
 
 void NationWarBoxCell::Start() {
@@ -34,7 +32,7 @@ void NationWarBoxCell::Update() {
 void NationWarBoxCell::Refresh() {
     if (!vo_) return;
     Engine::GameObject* self = GetGameObject();
-    const int left = std::max(vo_->boxTime.Seconds(), 0);
+    const int left = vo_->SecondsLeft();
     self->SetActive(left != 0);
     ShowPart(self, "playEffect", left == 0);
     ShowPart(self, "goldEffect", left != 0);

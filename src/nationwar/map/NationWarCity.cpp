@@ -363,7 +363,7 @@ void NationWarCity::LoadBox() {
     const auto box =
         std::find_if(boxes.begin(), boxes.end(), [this](const NationWarBoxVO& b) { return b.cityID == id; });
     if (box == boxes.end()) return;
-    if (NationWarMiniCity* mini = miniCity()) mini->ShowBox(box->boxTime.Seconds() > 0);
+    if (NationWarMiniCity* mini = miniCity()) mini->ShowBox(box->SecondsLeft() != 0);
     const NationWarMap* map = running->mapView;
     if (!UnionBox && map && map->unionBox && effect) {
         UnionBox = Engine::Object::Instantiate(*map->unionBox, effect->GetGameObject());

@@ -133,6 +133,8 @@ struct NationWarBoxVO {
     NationWarCountdown boxTime;
     // The time left, never below 0.
     double TimeLeft() const;
+    // The whole seconds left (the time left truncated): the box opens when this reaches 0.
+    int SecondsLeft() const { return static_cast<int>(TimeLeft()); }
 };
 
 class NationWarBKing;

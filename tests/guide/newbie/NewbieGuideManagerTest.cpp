@@ -123,7 +123,7 @@ TEST_F(NewbieGuideManagerTest, ListeningStartsAgainAfterALogout) {
     EXPECT_EQ(changes, (std::vector<int>{-1, -1}));
 }
 
-TEST_F(NewbieGuideManagerTest, TheFactionReplyWithoutTheHomeCityOnlyStoresTheFaction) {
+TEST_F(NewbieGuideManagerTest, TheFactionReplyWithoutTheHomeCityStoresAndAnnouncesTheFaction) {
     Start({});
     auto finished = std::make_shared<Core::CountryChooseFinishSignal>();
     manager.countryChooseFinishSignal = finished;
@@ -133,7 +133,7 @@ TEST_F(NewbieGuideManagerTest, TheFactionReplyWithoutTheHomeCityOnlyStoresTheFac
     reply.faction = 2;
     manager.changeFaction(reply);
     EXPECT_EQ(user->Account.faction, 2u);
-    EXPECT_EQ(dispatched, 0);
+    EXPECT_EQ(dispatched, 1) << "the country is chosen even with no closing sequence to play";
 }
 
 TEST_F(NewbieGuideManagerTest, FirstTimeAnimationsAreReportedAboveTheAutomaticGuides) {

@@ -215,6 +215,25 @@ TEST_F(NationWarBoxCellTest, TheBoxCellCountsDownFillsItsBarAndOpensWhenItsTimeI
     EXPECT_TRUE(city->UnionBox->FindChild("playEffect")->ActiveSelf());
 }
 
+TEST_F(NationWarBoxCellTest, TheBoxShowsTheWholeSecondsLeftAndOpensInItsLastSecond) {
+    Engine::GameObject* templates = Engine::GameObject::Create("templates", mapObject);
+    Engine::GameObject::Create("_fire", Engine::GameObject::Create("fire0", templates));
+    Engine::GameObject* boxTemplate = Engine::GameObject::Create("unionBox", templates);
+    Engine::GameObject::Create("timeLabel", boxTemplate)->AddComponent<Engine::UILabel>();
+    unionService.IsOpenNW = false;
+    Enter({{1, 1, 3, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 5, 0}}, 1);
+    model->boxVOs = {{.cityID = 2, .boxTime = NationWarCountdown(10)}};
+    NationWarCity* city = model->GetNationWarCity(2);
+    city->LoadBox();
+    ASSERT_NE(city->UnionBox, nullptr);
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_EQ(city->UnionBox->GetComponentAt<Engine::UILabel>("timeLabel")->text(), "00:00:09")
+        << "9.9 seconds left read as 9";
+    clock->Advance(9.4);
+    scene.RunFrame();
+    EXPECT_FALSE(city->UnionBox->ActiveSelf()) << "half a second left is no whole second: the box is open";
+}
+
 TEST_F(NationWarCityTest, ACityWhoseEffectIndexHasNoFireTemplateWorksWithoutIt) {
     world->cities[1]->EffectIndex = 7;
     Enter({{1, 1, 3, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 5, 0}}, 1);

@@ -5,6 +5,7 @@
 
 #include "activities/shop/store/ShopPorts.h"
 #include "activities/shop/store/ShopVO.h"
+#include "engine/scene/Vector.h"
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 

@@ -152,7 +152,7 @@ Legion* BattleCreator::CreateLegion(Engine::GameObject* anchor, LegionData* legi
             for (int id = 0; id < 128; ++id)
                 clone->values[static_cast<std::size_t>(id)] = strongest->heroProp->Stored(id);
             lord->heroProp = clone;
-            lord->energy = clone->Full(PropId::EngInit);
+            lord->energy(clone->Full(PropId::EngInit));
         }
     }
 
@@ -242,7 +242,7 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
     hero->chess = chess;
 
     hero->heroId = heroID;
-    hero->energy = Full(hero->heroProp, PropId::EngInit);
+    hero->energy(Full(hero->heroProp, PropId::EngInit));
     hero->energyMax = Full(hero->heroProp, PropId::EngMax);
     hero->attackCdInit = heroData.attackCdInit;
     hero->damage = heroData.damage;

@@ -218,7 +218,7 @@ std::string BattleString::FormatPropStr(const UnitAI& hero) {
     const HeroAI* unit = hero.AsHero();
     const IHeroProps* props = unit != nullptr ? unit->heroProp.get() : nullptr;
     const auto full = [props](int id) { return props != nullptr ? props->Full(id) : 0.0; };
-    const double energy = unit != nullptr ? unit->energy : 0.0;
+    const double energy = unit != nullptr ? unit->energy() : 0.0;
     return Format(propStr().c_str(),
                   {hero.hp,  full(8),  full(64), hero.mp(), full(11), full(14), full(17), full(20),
                    full(23), full(26), full(29), full(32),  full(34), full(36), full(10), full(9),

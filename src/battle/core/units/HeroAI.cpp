@@ -59,10 +59,27 @@ void HeroAI::StartRoutine() {
 }
 
 void HeroAI::DoUpdate() {
-    if (StepHero()) Doze();
+    if (StepHero()) DozeHero();
 }
 
+namespace {
+// The longest a filling meter dozes before its hero steps once and dozes again: a meter read
+// or woken counts up to as many additions.
+constexpr std::uint64_t kLongestFill = 256;
+
+// `energy` after `turns` steps that add `gain` each and clamp to `most`, each addition
+// rounded as its step rounds it. A full meter stays full, so it is looked for by four steps.
+double FilledBy(double energy, double gain, double most, std::uint64_t turns) {
+    const auto add = [gain, most](double from) { return std::min(from + gain, most); };
+    for (; turns >= 4 && energy != most; turns -= 4) energy = add(add(add(add(energy))));
+    for (; turns > 0 && energy != most; --turns) energy = add(energy);
+    return energy;
+}
+} // namespace
+
 bool HeroAI::StepHero() {
+    // Stepped while it dozes, by another stepper: the steps it dozed through count first.
+    if (fillCounted_ != 0) OnWake();
     UnitAI::DoUpdate();
     const float step = StepTime();
     if (getMpTimer > 0.0f)
@@ -70,9 +87,37 @@ bool HeroAI::StepHero() {
     else
         getMpTimer = 0.0f;
     const double grow = heroProp ? heroProp->Full(HeroPropId::EngGrow) : 0.0;
-    SetEnergy(heroProp ? energy + grow * step : energy);
+    fillGain_ = grow * step;
+    SetEnergy(heroProp ? energy_ + fillGain_ : energy_);
+    if (getMpTimer != 0.0f || _isStateChanged) return false;
     // The clock's step is never below 0, so a full meter that does not shrink stays full.
-    return energy == energyMax && grow >= 0.0 && getMpTimer == 0.0f && !_isStateChanged;
+    if (energy_ == energyMax) return grow >= 0.0;
+    return heroProp && grow > 0.0 && step > 0.0f && energy_ < energyMax;
+}
+
+void HeroAI::DozeHero() {
+    if (energy_ != energyMax) {
+        // The clock's step, a pause and every change to the meter or its growth wake the
+        // hero, through its alarm or at once; a meter that fills before the alarm stays full.
+        fillCounted_ = StepCount();
+        WakeAt(fillCounted_ + kLongestFill);
+    }
+    Doze();
+}
+
+double HeroAI::Filled() const {
+    return FilledBy(energy_, fillGain_, energyMax, LastTurnStep() - fillCounted_);
+}
+
+void HeroAI::OnWake() {
+    if (fillCounted_ == 0) return;
+    energy_ = Filled();
+    fillCounted_ = 0;
+}
+
+void HeroAI::energy(double value) {
+    if (fillCounted_ != 0) Wake();
+    energy_ = value;
 }
 
 void HeroAI::PlusProp(int id, double value) {
@@ -124,11 +169,12 @@ void HeroAI::KillGetMp(UnitAI*) {
                                   unitData ? std::string(unitData->Name()) : "", side);
 }
 
-void HeroAI::AddEnerge(double value) { SetEnergy(energy + value); }
+void HeroAI::AddEnerge(double value) { SetEnergy(energy() + value); }
 
 void HeroAI::SetEnergy(double value) {
-    energy = std::min(value, energyMax);
-    if (energy != energyMax) Wake();
+    if (fillCounted_ != 0) Wake();
+    energy_ = std::min(value, energyMax);
+    if (energy_ != energyMax) Wake();
 }
 
 void HeroAI::Avoid(int id, float dura) {
@@ -249,7 +295,7 @@ void HeroAI::RemoveEffectEntries(const std::vector<EffectEntry*>* entries) {
 
 void HeroAI::AddDigest(DigestSink& sink) const {
     UnitAI::AddDigest(sink);
-    sink.Add(energy);
+    sink.Add(energy());
     sink.Add((isMpLocked ? 1 : 0) | (isAwake ? 2 : 0) | (isTriggerAttackEx ? 4 : 0));
     // The records are keyed by address, so their times go in sorted, not in map order.
     std::vector<int> castTimes;
@@ -275,9 +321,9 @@ void HeroAI::OnSkillSucc(bool isBreak) {
     const bool violet =
         unitData != nullptr && unitData->skillViolet != nullptr && current == unitData->skillViolet;
     if (!isBreak && !violet && heroProp)
-        SetEnergy(energy + heroProp->Full(HeroPropId::EngCast));
+        SetEnergy(energy() + heroProp->Full(HeroPropId::EngCast));
     else if (isBreak && violet)
-        energy = energyMax;
+        energy(energyMax);
     if (hasMpAura) UpdateMpAura();
 }
 
@@ -330,7 +376,7 @@ bool HeroAI::AcceptMainCast(const SkillData& record, int masterSkillIndex) {
     isCastingSuccess = false;
     ChangeGauge(-mpMax);
     if (unitData != nullptr && &record == unitData->skillViolet) {
-        energy = 0.0;
+        energy(0.0);
         Wake();
     }
     if (attackAI != nullptr && attackAI->state() != SkillState::IDLE) attackAI->state(SkillState::IDLE);
@@ -342,7 +388,7 @@ bool HeroAI::AcceptMainCast(const SkillData& record, int masterSkillIndex) {
 
 SkillAI* HeroAI::CastDefaultSkill() {
     if (unitData == nullptr) return nullptr;
-    const bool fullEnergy = energyMax > 0.0 && energy >= energyMax;
+    const bool fullEnergy = energyMax > 0.0 && energy() >= energyMax;
     const SkillData* record =
         ChooseActiveSkill(*unitData, isViolet, fullEnergy, isLegend, isSkillEx, isRedHero, upstepLevel);
     SkillAI* cast = CastSkill(record, false, 0, false, false, nullptr);

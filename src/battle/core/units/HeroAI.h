@@ -41,7 +41,10 @@ public:
     // What the hero's own step reads, side by side on one line: it runs for every hero in
     // every battle step.
     std::shared_ptr<IHeroProps> heroProp;
-    double energy = 0.0;
+    // The violet energy; a hero dozing while it fills counts it as its steps would have.
+    double energy() const { return fillCounted_ == 0 ? energy_ : Filled(); }
+    // Sets the energy as it stands, unclamped: its start, a meter spent or refilled at once.
+    void energy(double value);
     double energyMax = 0.0;
     float getMpTimer = 0.0f;
     float mpTimer = 0.0f;
@@ -194,8 +197,14 @@ protected:
     // The hero's own step. Answers whether its next steps would change nothing until
     // something they read changes: no state to announce, no kill-reward timer running, a full
     // energy meter that does not shrink. The hero's step dozes then; whatever changes those
-    // wakes it (the state, the timer, the meter, the growth).
+    // wakes it (the state, the timer, the meter, the growth). A meter that fills by a growth
+    // above 0 dozes too: its additions are counted when it is read or woken. It dozes with an
+    // alarm, so that what wakes the sleepers with alarms (the clock's step, a disable) wakes it.
     bool StepHero();
+    // Dozes the hero after a StepHero that answered true.
+    void DozeHero();
+    // Settles the energy its dozing steps filled.
+    void OnWake() override;
 
 private:
     // A main cast starts: refused outside the fight, and out of COMBAT or short of a full
@@ -206,6 +215,13 @@ private:
     void ShowDeath();
     void ShowDamage(const HitVO& hit);
     void ShowShield(const HitVO& hit);
+    // The energy after the steps up to the last one whose turn has passed, while it fills.
+    double Filled() const;
+    double energy_ = 0.0;
+    // What each step adds to the meter, as the last step added it.
+    double fillGain_ = 0.0;
+    // The step the hero dozed in while its meter fills, 0 while it does not.
+    std::uint64_t fillCounted_ = 0;
     std::unique_ptr<BuffData> initBuffData_;
     std::unique_ptr<Buff> initBuff_;
     std::vector<std::unique_ptr<EffectData>> clones_;

@@ -88,7 +88,7 @@ void MasterAI::ReplaySetSkillState(int index) {
 
 void MasterAI::DoUpdate() {
     const bool heroSettled = StepHero();
-    if (StepLibrary() && heroSettled) Doze();
+    if (StepLibrary() && heroSettled) DozeHero();
 }
 
 bool MasterAI::StepLibrary() {

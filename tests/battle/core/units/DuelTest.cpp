@@ -31,8 +31,9 @@ public:
     double damage = 80.0;
     Engine::GameObject* avatar = nullptr;
 
+    // The duel's own work follows the hero's step in every step, so the hero never dozes.
     void DoUpdate() override {
-        HeroAI::DoUpdate();
+        StepHero();
         if (state() == UnitState::DIE || state() == UnitState::WIN) return;
         if (hp <= 0.0) {
             state(UnitState::DIE);

@@ -125,17 +125,55 @@ TEST_F(HeroAITest, EnergyGrowsWithBattleTimeAndNeverPassesItsMaximum) {
     props->values[HeroPropId::EngGrow] = 6.0;
     hero->energyMax = 1.0;
     stepper.Steps(5);
-    EXPECT_NEAR(hero->energy, 5 * 6.0 * BattleTime::defaultTime, 1e-6);
+    EXPECT_NEAR(hero->energy(), 5 * 6.0 * BattleTime::defaultTime, 1e-6);
     clock->Pause();
-    double before = hero->energy;
+    double before = hero->energy();
     stepper.Steps(5);
-    EXPECT_EQ(hero->energy, before) << "nothing grows while the clock stands";
+    EXPECT_EQ(hero->energy(), before) << "nothing grows while the clock stands";
     clock->Resume();
     props->values[HeroPropId::EngGrow] = 10000.0;
     stepper.Step();
-    EXPECT_EQ(hero->energy, 1.0);
+    EXPECT_EQ(hero->energy(), 1.0);
     hero->AddEnerge(3.0);
-    EXPECT_EQ(hero->energy, 1.0);
+    EXPECT_EQ(hero->energy(), 1.0);
+}
+
+// A hero whose meter fills and whose step has nothing else to count dozes: its meter reads,
+// while it dozes and after each wake, what the additions step by step leave, to the bit.
+TEST_F(HeroAITest, AFillingMeterDozesAndReadsAsItsStepsWouldLeaveIt) {
+    props->values[HeroPropId::EngGrow] = 0.7;
+    hero->energyMax = 2.0;
+    hero->energy(0.1);
+    double expected = 0.1;
+    const double gain = 0.7 * static_cast<double>(BattleTime::defaultTime);
+    const auto steps = [&](int count) {
+        stepper.Steps(count);
+        for (int i = 0; i < count; ++i) expected = std::min(expected + gain, 2.0);
+    };
+    steps(3);
+    ASSERT_TRUE(hero->Dozing());
+    for (int count : {1, 7, 30}) {
+        steps(count);
+        EXPECT_EQ(hero->energy(), expected) << "read asleep after " << count << " more steps";
+    }
+    hero->enabled(false);
+    stepper.Steps(20);
+    EXPECT_EQ(hero->energy(), expected) << "a disabled hero counts no steps";
+    hero->enabled(true);
+    steps(5);
+    clock->Pause();
+    stepper.Steps(6);
+    EXPECT_EQ(hero->energy(), expected) << "nothing grows while the clock stands";
+    clock->Resume();
+    steps(11);
+    EXPECT_EQ(hero->energy(), expected) << "the clock's step counts again from its resume on";
+    hero->AddEnerge(-0.25);
+    expected = expected - 0.25;
+    steps(9);
+    EXPECT_EQ(hero->energy(), expected) << "a spent meter counts on from what it was spent to";
+    steps(400);
+    EXPECT_EQ(hero->energy(), 2.0);
+    EXPECT_TRUE(hero->Dozing());
 }
 
 // A hero whose meter is full and whose step has nothing else to count sleeps; each change
@@ -148,13 +186,13 @@ TEST_F(HeroAITest, AHeroAtFullEnergyWakesForEverythingItsStepReads) {
     };
     const Case cases[] = {
         {"energy spent", [](HeroAI& h) { h.AddEnerge(-0.5); },
-         [](HeroAI& h) { EXPECT_EQ(h.energy, 1.0) << "the meter filled again"; }},
+         [](HeroAI& h) { EXPECT_EQ(h.energy(), 1.0) << "the meter filled again"; }},
         {"growth turned negative through a copy",
          [](HeroAI& h) {
              HeroAI* copy = h.MakeCopyTo(*Engine::GameObject::Create("copy"), false, false);
              copy->PlusProp(HeroPropId::EngGrow, -10.0);
          },
-         [](HeroAI& h) { EXPECT_NEAR(h.energy, 1.0 - 10 * 4.0 * BattleTime::defaultTime, 1e-9); }},
+         [](HeroAI& h) { EXPECT_NEAR(h.energy(), 1.0 - 10 * 4.0 * BattleTime::defaultTime, 1e-9); }},
         {"a state to announce", [](HeroAI& h) { h.state(UnitState::COMBAT); },
          [](HeroAI& h) { EXPECT_EQ(h.lastState(), UnitState::COMBAT); }},
         {"a kill-reward timer started",
@@ -176,7 +214,7 @@ TEST_F(HeroAITest, AHeroAtFullEnergyWakesForEverythingItsStepReads) {
         HeroAI* full = Engine::GameObject::Create("full")->AddComponent<HeroAI>();
         full->heroProp = own;
         full->energyMax = 1.0;
-        full->energy = 1.0;
+        full->energy(1.0);
         stepper.Steps(3);
         ASSERT_TRUE(full->Dozing());
         c.make(*full);

@@ -140,16 +140,16 @@ TEST_F(HeroEntriesTest, TheEnergyMeterFollowsHowTheActiveSkillEnded) {
     const Case cases[] = {{false, false, 40.0}, {false, true, 10.0}, {true, true, 50.0}, {true, false, 0.0}};
     for (const Case& c : cases) {
         hero->energyMax = 50.0;
-        hero->energy = c.violetCast ? 50.0 : 10.0;
+        hero->energy(c.violetCast ? 50.0 : 10.0);
         hero->mp(100.0);
         hero->state(UnitState::COMBAT); // a main cast is made in the fight
         hero->CastDefaultSkill();       // a full meter casts the violet skill and empties it
         ASSERT_EQ(hero->currentSkill()->skillData, c.violetCast ? &violet : &skill);
         EXPECT_EQ(hero->mp(), 0.0) << "the cast spends the gauge";
         hero->currentSkill()->Stun();
-        hero->energy = c.violetCast ? 0.0 : 10.0;
+        hero->energy(c.violetCast ? 0.0 : 10.0);
         hero->OnSkillSucc(c.isBreak);
-        EXPECT_EQ(hero->energy, c.expected) << c.violetCast << c.isBreak;
+        EXPECT_EQ(hero->energy(), c.expected) << c.violetCast << c.isBreak;
         hero->currentSkill()->state(SkillState::IDLE);
     }
 }
