@@ -88,8 +88,8 @@ void PlugWindows(Ports& ports, Module::UI::UiWiring* windows) {
     };
 }
 
-template <class Service>
-void FollowPauseAndRecover(Core::TimeManager* time, const std::weak_ptr<Service>& weak) {
+// The second tournament's service follows the pause and the recover for the client's life.
+void FollowPauseAndRecover(Core::TimeManager* time, const std::weak_ptr<NW::GlobalPVPExService>& weak) {
     if (time) {
         time->gamePauseSignal.AddListener([weak](bool paused) {
             if (const auto service = weak.lock()) service->OnGamePause(paused);
@@ -267,7 +267,6 @@ void PlugTournament(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core
     PlugWindows(ports, &ui);
     PlugCityStructurePorts(binder, ports, city);
     const std::weak_ptr<NW::GlobalPVPService> weak = service;
-    FollowPauseAndRecover(time, weak);
     PlugViews(binder, &ui, config, time, weak);
     PlugTournamentEx(binder, ui, config, time, city);
 }

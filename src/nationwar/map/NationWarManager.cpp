@@ -456,6 +456,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarMap>("Vek.Module.NationWar.NationWarMap");
     UI::RegisterTemplateComponent<NationWarMiniMap>("Vek.Module.NationWar.NationWarMiniMap");
     UI::RegisterTemplateComponent<NWCartPathData>("Vek.Module.NationWar.NWCartPathData");
+    UI::RegisterTemplateComponent<NWCopyLineTool>("Vek.Module.NationWar.NWCopyLineTool");
     UI::RegisterTemplateComponent<NationWarEnvoy>("Vek.Module.NationWar.NationWarEnvoy");
     UI::RegisterTemplateComponent<NationWarBKing>("Vek.Module.NationWar.NationWarBKing");
     UI::RegisterTemplateComponent<NationWarCityEffect>("Vek.Module.NationWar.NationWarCityEffect");

@@ -1,10 +1,12 @@
 #include "nationwar/map/NationWarRoad.h"
 
+#include "battle/view/MyBezier.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "ui/text/Localized.h"
 
 #include <string>
 
@@ -121,5 +123,9 @@ void NWCartPathData::PreparePaths() {
         laid_.push_back(copy);
     }
 }
+
+NWCopyLineTool::NWCopyLineTool() : roadName(Utils::Text(kRoadNameKey)) {}
+
+void NWCopyLineTool::RemapReferences(const Engine::CloneMap& map) { bz = map.Map(bz); }
 
 } // namespace Vek::Module::NationWar

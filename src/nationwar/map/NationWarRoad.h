@@ -10,10 +10,15 @@
 #include "engine/scene/Vector.h"
 #include "ui/framework/MView.h"
 
+#include <string>
 #include <vector>
 
 namespace Vek::Engine {
 class GameObject;
+}
+
+namespace Vek::Module::Battle {
+class MyBezier;
 }
 
 namespace Vek::Module::NationWar {
@@ -87,6 +92,23 @@ public:
 private:
     NationWarModel* model_ = nullptr;
     std::vector<Engine::GameObject*> laid_;
+};
+
+// Kept on a cart route drawing: the road's name, taken from the text table when the tool
+// is made, and the curve the route was drawn along. The drawing stays where its layer lays
+// it: the tool moves nothing.
+class NWCopyLineTool : public Engine::CloneableComponent<NWCopyLineTool> {
+public:
+    static constexpr const char* kRoadNameKey = "temp3";
+
+    NWCopyLineTool();
+    NWCopyLineTool(const NWCopyLineTool& other)
+        : CloneableComponent(other), roadName(other.roadName), bz(other.bz) {}
+    std::string_view TypeName() const override { return "NWCopyLineTool"; }
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+    std::string roadName;
+    Battle::MyBezier* bz = nullptr;
 };
 
 } // namespace Vek::Module::NationWar

@@ -35,7 +35,9 @@ void ContestRankItem::UpdateView() {
     Engine::GameObject* at = GetGameObject();
     if (!at || !player_) return;
     const int rank = static_cast<int>(player_->params1);
+    // The name and the flag of the player's faction beside it.
     LV::SetLabel(at, "playerName", player_->name);
+    LV::SetSprite(at, "factionFlag", "T_CommonUI_SmallCountryFlag" + std::to_string(player_->faction));
     if (auto* icon = at->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(player_);
     LV::SetLabel(at, "trialLevelLabel", LevelLine());
     LV::SetSprite(at, "background", ContestRankDigits::Background(rank));

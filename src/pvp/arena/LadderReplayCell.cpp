@@ -41,6 +41,7 @@ void LadderReplayCell::UpdateView() {
     LV::SetShown(at, "flagLose", !report.isWin);
     if (auto* icon = at->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(report.player);
     LV::SetLabel(at, "nameLabel", NameOf(*report.player));
+    LV::SetSprite(at, "factionFlag", "T_CommonUI_SmallCountryFlag" + std::to_string(report.player->faction));
     LV::SetLabel(at, "bpLabel",
                  LV::Text(kBattlePointText) +
                      Utils::StringUtils::NumToString(static_cast<std::int64_t>(report.player->battlePoint)));

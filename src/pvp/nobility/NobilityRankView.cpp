@@ -17,7 +17,7 @@ void NobilityRankView::Awake() {
     Engine::GameObject* root = GetGameObject();
     LV::OnClick(
         root, "closeBtn", [this] { Hide(); }, this, "Hide");
-    for (int faction = 0; faction < 3; ++faction)
+    for (int faction = 0; faction < static_cast<int>(NobilityModel::kFactions); ++faction)
         LV::OnClick(
             root, "tab" + std::to_string(faction), [this, faction] { OnToggleHandler(faction); }, this,
             "OnToggleHandler");
@@ -40,6 +40,7 @@ void NobilityRankView::OnToggleHandler(int faction) {
     if (!ports.model || !ports.nobilityManager || faction < 0 ||
         faction >= static_cast<int>(NobilityModel::kFactions))
         return;
+    LV::MarkTab(GetGameObject(), static_cast<int>(NobilityModel::kFactions), faction);
     const std::shared_ptr<NobilityRankListVO> list =
         ports.model->rankLists[static_cast<std::size_t>(faction)];
     if (!list) return;

@@ -59,6 +59,7 @@ void NobilityReplayView::OnDisable() {
 }
 
 void NobilityReplayView::OnToggleHandler(int tab) {
+    LV::MarkTab(GetGameObject(), kTabs, tab);
     side_ = 1 - tab;
     UpdateView();
 }

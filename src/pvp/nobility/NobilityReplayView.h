@@ -16,6 +16,8 @@ class NobilityReplayView : public Engine::CloneableComponent<NobilityReplayView,
 public:
     static constexpr int kMenuId = 78;
     static constexpr std::int32_t kShareMessage = 911;
+    // The two sides of the reports, one tab each.
+    static constexpr int kTabs = 2;
 
     NobilityReplayView() = default;
     NobilityReplayView(const NobilityReplayView& other) : CloneableComponent(other) {}

@@ -117,6 +117,14 @@ TEST(RedHeroWindowRoadTest, TheHomeCityLeadsToTheFrontFightersGiftsAndSpells) {
     };
     const std::string growth = "RedHeroGrowUpPanel/animationObj/growUp/ui/";
     const Branch branches[] = {
+        // The growth half as it opens, its star's cost shown by the cost cell's picture.
+        {"growth-cost", "expect-shown " + growth + "costCell/Image\n", 346},
+        {"gift-tree",
+         "click " + growth +
+             "gift\n"
+             "expect-shown RedHeroGiftPanel/resetButton\n"
+             "expect-shown RedHeroGiftPanel/img\n",
+         347},
         {"gifts",
          "click " + growth +
              "gift\n"

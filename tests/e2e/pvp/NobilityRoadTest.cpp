@@ -23,8 +23,10 @@ TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/nobility-house.png";
     const std::string reportShot = kHere + "/nobility-reports.png";
+    const std::string rankShot = kHere + "/nobility-ranks.png";
     std::filesystem::remove(shot);
     std::filesystem::remove(reportShot);
+    std::filesystem::remove(rankShot);
     const std::string script =
         WriteScript("nobility",
                     "wait-state 17\n"
@@ -52,7 +54,10 @@ TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
                         "click NobilityCity/replayBtn\n"
                         // The window selects its first tab when it is shown.
                         "wait 0.5\n"
+                        "expect-shown NobilityReplayView/tab0/selected\n"
                         "click NobilityReplayView/tab1\n"
+                        "expect-shown NobilityReplayView/tab1/selected\n"
+                        "expect-gone NobilityReplayView/tab0/selected\n"
                         "expect-shown NobilityReplayView/list/grid/row0/item/flagWin\n"
                         "expect-text NobilityReplayView/list/grid/row0/item/nameLabel Holder 2\n"
                         "wait 0.5\n"
@@ -65,7 +70,16 @@ TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
                         "expect-text NobilityRank/list/grid/row0/item/nameLabel Noble 32\n"
                         "expect-shown NobilityRank/list/grid/row0/item/crownSprite\n"
                         "expect-gone NobilityRank/list/grid/row0/item/titleLabel\n"
-                        "expect-shown NobilityRank/list/grid/row5/item/titleLabel\n");
+                        "expect-shown NobilityRank/list/grid/row5/item/titleLabel\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        rankShot +
+                        "\n"
+                        // The shown country's tab is marked, and the mark follows the tap.
+                        "click NobilityRank/tab2\n"
+                        "expect-shown NobilityRank/tab2/selected\n"
+                        "expect-gone NobilityRank/tab0/selected\n"
+                        "expect-gone NobilityRank/tab1/selected\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "nobility");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -78,6 +92,7 @@ TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
     EXPECT_TRUE(end->requested);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_GT(std::filesystem::file_size(reportShot), 0u);
+    EXPECT_GT(std::filesystem::file_size(rankShot), 0u);
 }
 
 // The demo lord holds house 1 (5 iron every ten minutes) and 40 iron; the last salary was

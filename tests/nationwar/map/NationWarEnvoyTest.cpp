@@ -8,7 +8,11 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "nationwar/map/NationWarEnvoy.h"
 #include "nationwar/map/NationWarFactory.h"
+#include "nationwar/map/NationWarManager.h"
 #include "nationwar/map/NationWarRoad.h"
+#include "tests/ui/ShippedWindows.h"
+#include "ui/template/WindowTemplateBuilder.h"
+#include "ui/text/Localized.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -194,6 +198,33 @@ TEST_F(NWCartPathDataTest, TheUnionWarLaysTheTargetsDrawingForEveryCartAndLaying
     model->envoys.erase(3);
     layer->PreparePaths();
     EXPECT_EQ(model->activePaths.size(), 1u);
+}
+
+// The road's name is read from the text table when the map's drawings are made, and the
+// drawing laid for a cart keeps it.
+TEST_F(NationWarFixture, TheShippedRouteDrawingsCarryTheRoadsNameIntoTheLaidCopy) {
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, "temp3;Route\n");
+    RegisterNationWarTemplateComponents();
+    std::string error;
+    Engine::GameObject* built =
+        UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource("NationWar"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    Engine::GameObject* shipped = built->FindChild("world/mapTemplate/cartPaths");
+    ASSERT_NE(shipped, nullptr);
+    Engine::GameObject* copy = Engine::Object::Instantiate(*shipped, mapObject);
+    Engine::Object::DestroyImmediate(built);
+    auto* layer = copy->GetComponent<NWCartPathData>();
+    ASSERT_NE(layer, nullptr);
+    model->UpdateEnvoy(0, false, 1, 0, {1, 2});
+    model->UpdateEnvoy(3, false, 5, 0, {5, 6});
+    layer->SetModel(model);
+    for (const Country country : {Country::Wei, Country::Shu}) {
+        ASSERT_TRUE(model->activePaths.count(country));
+        const auto* tool = model->activePaths.at(country)->GetComponent<NWCopyLineTool>();
+        ASSERT_NE(tool, nullptr) << "every route drawing keeps its line tool";
+        EXPECT_EQ(tool->roadName, "Route");
+        EXPECT_EQ(tool->bz, nullptr);
+    }
 }
 
 // The cart is drawn by its picture, which takes the cart's depth when the cart starts,

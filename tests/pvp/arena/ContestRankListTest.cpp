@@ -2,6 +2,7 @@
 // list sits in a ring of a few rows that refill as the list scrolls, and the tab on
 // screen is marked.
 
+#include "battle/core/record/CommonReplayVO.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UISprite.h"
 #include "pvp/arena/ContestRankList.h"
 #include "pvp/arena/ContestRankView.h"
+#include "pvp/arena/ContestReplayView.h"
 #include "pvp/arena/ContestService.h"
 #include "pvp/arena/ContestViews.h"
 #include "tests/ui/ShippedWindows.h"
@@ -137,7 +139,7 @@ TEST(ContestRankListTest, ARankRowShowsThePortraitAndTheDigitsInTheWidthsOfTheir
     EXPECT_EQ(icon->source(), player);
 }
 
-TEST(ContestRankListTest, ThePreliminaryRowShowsTheScoreAndTheFinalRowTheBattlePoints) {
+TEST(ContestRankListTest, ARankRowShowsItsFactionFlagAndTheScoreOrTheBattlePoints) {
     RegisterContestTemplateComponents();
     const struct {
         const char* window;
@@ -156,12 +158,35 @@ TEST(ContestRankListTest, ThePreliminaryRowShowsTheScoreAndTheFinalRowTheBattleP
         player->params1 = 2;
         player->params2 = (7u << 2) | 1u; // score 7 in team 1
         player->battlePoint = 1234;
+        player->faction = 3;
         view->UpdateView({player});
         stage.Frames();
         const auto* level = root->GetComponentAt<Engine::UILabel>("list/grid/row0/item/trialLevelLabel");
         ASSERT_NE(level, nullptr);
         EXPECT_TRUE(level->text().ends_with(c.line)) << level->text();
+        const auto* flag = root->GetComponentAt<Engine::UISprite>("list/grid/row0/item/factionFlag");
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->spriteName, "T_CommonUI_SmallCountryFlag3");
     }
+}
+
+TEST(ContestRankListTest, AReportRowShowsTheFactionFlagOfTheOtherPlayer) {
+    RegisterContestTemplateComponents();
+    RankWindowStage stage;
+    auto report = std::make_shared<Battle::CommonReplayVO>();
+    report->player = std::make_shared<CommonUI::CommonPlayer>();
+    report->player->name = "rival";
+    report->player->faction = 2;
+    stage.service.model().ContestReportVOs[1].push_back(report);
+    stage.Show("ContestReplayView");
+    ASSERT_NE(stage.root, nullptr);
+    auto* view = stage.root->GetComponent<ContestReplayView>();
+    ASSERT_NE(view, nullptr);
+    view->OnToggleHandler(0);
+    stage.Frames();
+    const auto* flag = stage.root->GetComponentAt<Engine::UISprite>("list/grid/row0/item/factionFlag");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->spriteName, "T_CommonUI_SmallCountryFlag2");
 }
 
 // A rank window opens on the own team's tab, the report window on its first; a tapped

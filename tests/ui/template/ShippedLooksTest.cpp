@@ -289,7 +289,8 @@ TEST_F(ShippedLooksTest, TheLineOfAListRowAndItsButtonsLieApart) {
           {"bpLabel", "战斗力：4294967295"},
           {"timeLabel", "59分钟前"},
           {"describe", "[11d311][11d311]排名变为102 积分未变[-]"}},
-         {"playerIcon", "nameLabel", "bpLabel", "timeLabel", "describe", "shareButton", "playButton"}},
+         {"playerIcon", "factionFlag", "nameLabel", "bpLabel", "timeLabel", "describe", "shareButton",
+          "playButton"}},
         // A nation-war task: its name with the count-down and its description end before its rewards.
         {"NationWarTask",
          "item",

@@ -111,7 +111,7 @@ void SiegeMyCityInfo::updatePersonalInfo() {
         _vo->redState = 2;
         (_vo->isRedSiege ? model.occupyRedState : model.occupyState) = 1;
         if (row) {
-            Guild::SetLabel(self, "cityName", title + Text(kHeldText));
+            Guild::SetLabel(self, "cityName", _vo->isRedSiege ? title : title + Text(kHeldText));
             _vo->isSpecialBuild = false;
             addNum_ = 0.f;
             if (isInPower_) {

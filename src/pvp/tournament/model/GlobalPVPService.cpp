@@ -3,6 +3,7 @@
 #include "battle/core/service/BattlePreviewSignals.h"
 #include "core/Debugger.h"
 #include "core/TimeManager.h"
+#include "core/TimeSignal.h"
 #include "engine/inject/Injector.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
@@ -177,6 +178,12 @@ void GlobalPVPService::Initialize() {
                             accountUserLevelChangeSignal->AddListener([this](int oldLevel, int newLevel) {
                                 onLvChangeForGlobalPVP(oldLevel, newLevel);
                             }));
+    if (timeManager)
+        listeners_.emplace_back(
+            &timeManager->gamePauseSignal,
+            timeManager->gamePauseSignal.AddListener([this](bool isPause) { OnGamePause(isPause); }));
+    listeners_.emplace_back(&Core::TimeSignal::gameRecoverSignal,
+                            Core::TimeSignal::gameRecoverSignal.AddListener([this] { OnGameRecover(); }));
     status_ = Core::InitState::Inited;
 }
 

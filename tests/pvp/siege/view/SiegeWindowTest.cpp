@@ -14,10 +14,12 @@
 #include "proto/C_Siege_Occupy_0x925.h"
 #include "proto/S_Siege_EnterRes_0x920.h"
 #include "pvp/siege/model/SiegeSignal.h"
+#include "pvp/siege/view/SiegeMyCityInfo.h"
 #include "pvp/siege/view/SiegePanelView.h"
 #include "pvp/siege/view/SiegeViewKit.h"
 #include "pvp/siege/view/SiegeWindows.h"
 #include "tests/ui/ShippedWindows.h"
+#include "tests/ui/text/TextTestSupport.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -207,6 +209,16 @@ TEST_F(SiegeWindowTest, ACollectFliesItsCountUpFromTheOwnPlotAndTheNumberEnds) {
     EXPECT_GT(root->FindChild("mapContainer/effect/collected/Green20")->LocalPosition().y, 0.f) << "it rises";
     scene.RunFrames(*clock, 20, 0.05);
     EXPECT_EQ(root->FindChild("mapContainer/effect/collected"), nullptr) << "gone once faded";
+}
+
+TEST_F(SiegeWindowTest, TheStripNamesAHeldCityWithItsNumberOnlyOutsideTheRedCity) {
+    Utils::Testing::LoadTable({{std::to_string(SiegeMyCityInfo::kHeldText), "(held)"}});
+    EnterCity();
+    EXPECT_EQ(Label("cityInfo/cityName"), "City12(held)") << "a normal city: its number and the held text";
+    service.Model().cityVO.isRedSiege = true;
+    SiegeSignal::enterSignal.Dispatch();
+    EXPECT_EQ(Label("cityInfo/cityName"), "City1") << "the red city: its name alone";
+    Utils::Testing::LoadTable({});
 }
 
 TEST_F(SiegeWindowTest, TheLeaveCooldownCountsDownOnTheStrip) {

@@ -3,6 +3,7 @@
 // changes and the two resets of the model.
 
 #include "core/TimeManager.h"
+#include "core/TimeSignal.h"
 #include "net/MainProcessor.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
@@ -313,15 +314,19 @@ TEST_F(GlobalPVPServiceTest, BackToEntryReturnsFromAStageWindowOnly) {
             Deliver(PB::S_GlobalPVP_Quit_0x701{});
         }
     }
-    // A pause (not a resume) and a recover follow the same rule.
+    // A pause (not a resume) and a recover follow the same rule, while the service is set up.
     visible[230] = false;
     entryModule = true;
     opened.clear();
-    service.OnGamePause(false);
+    time.gamePauseSignal.Dispatch(false);
     EXPECT_TRUE(opened.empty());
-    service.OnGamePause(true);
-    service.OnGameRecover();
+    time.gamePauseSignal.Dispatch(true);
+    Core::TimeSignal::gameRecoverSignal.Dispatch();
     EXPECT_EQ(opened.size(), 2u);
+    service.Cleanup();
+    time.gamePauseSignal.Dispatch(true);
+    Core::TimeSignal::gameRecoverSignal.Dispatch();
+    EXPECT_EQ(opened.size(), 2u) << "a cleaned-up service follows neither signal";
 }
 
 TEST_F(GlobalPVPServiceTest, TheHallOfKingsPacksFourPlayersATermAndCountsWholeTerms) {
