@@ -307,7 +307,9 @@ void GlobalPVPStage2RoundView::PlaceMap(const GlobalPVPStage2Player* own) {
     Engine::GameObject* map = Child(GetGameObject(), "mapImage");
     auto* picture = map ? map->GetComponent<Engine::UIWidget>() : nullptr;
     if (!picture) return;
-    const Engine::Vector3 at = own ? own->GetGameObject()->LocalPosition() : Engine::Vector3{};
+    // The slot stands in a list inside the map: its place is taken in the map's own space.
+    const Engine::Vector3 at =
+        own ? own->GetGameObject()->TransformPointTo({0.f, 0.f, 0.f}, map) : Engine::Vector3{};
     const Engine::Vector2 view = UI::MUIRootModel::ActualViewSize();
     const float ex = std::fabs(static_cast<float>(picture->width()) / 2.f - view.x / 2.f);
     const float ey = std::fabs(static_cast<float>(picture->height()) / 2.f - view.y / 2.f);

@@ -8,6 +8,7 @@
 #include "pvp/tournament/view/TournamentStageRules.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/controls/RenderQueue.h"
 
 namespace Vek::Module::NationWar {
 
@@ -54,10 +55,21 @@ void GlobalPVPStage2Cell::UpdateView() {
         else
             effect->ToGray(true, kGraySaturation, kGrayContrast);
     }
-    SetShown(Child(self, "effect"), highlight);
+    Engine::GameObject* effect = Child(self, "effect");
+    SetShown(effect, highlight);
+    // The highlight's effect keeps its place among the panels while the cell is drawn.
+    if (auto* renderQueue = effect ? effect->GetComponent<Widgets::SetRenderQueue>() : nullptr) {
+        renderQueue->SetEnabled(true);
+        renderQueue->ResetAllRenderers();
+    }
 }
 
-void GlobalPVPStage2Cell::ClearView() { SetShown(Child(GetGameObject(), "effect"), false); }
+void GlobalPVPStage2Cell::ClearView() {
+    Engine::GameObject* effect = Child(GetGameObject(), "effect");
+    SetShown(effect, false);
+    if (auto* renderQueue = effect ? effect->GetComponent<Widgets::SetRenderQueue>() : nullptr)
+        renderQueue->SetEnabled(false);
+}
 
 void GlobalPVPStage2Cell::OnClick() {
     GlobalPVPService* service = TournamentService();

@@ -1,11 +1,13 @@
 // The stage-2 group window: which players its slots show around the own place, the swap
-// effect on both slots of a rank change, the cool-down label and the purchase limit that
-// is checked first; the overview's cells refuse the final and later rounds.
+// effect on both slots of a rank change, the map centred on the own slot, the cool-down
+// label and the purchase limit that is checked first; the overview's cells refuse the final
+// and later rounds and keep their highlight's render queue only while drawn.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "player/account/UserData.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
@@ -13,6 +15,7 @@
 #include "pvp/tournament/view/GlobalPVPStage2View.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "ui/text/Localized.h"
+#include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +130,29 @@ TEST_F(StageTwoWindowTest, ARankSwapLightsBothSlotsOnce) {
     EXPECT_EQ(window->rankChange2, -1);
 }
 
+// The own slot is placed by its list inside the map: the map centres on the slot's point in
+// map space and never shows past its edges (1400 x 900 on a 1136 x 640 view: 132 x 130 of play).
+TEST_F(StageTwoWindowTest, TheMapCentresOnTheOwnSlotInMapSpaceWithinItsEdges) {
+    const Engine::Vector2 screen = Engine::UIRoot::ScreenSize();
+    Engine::UIRoot::SetScreenSize({1136.f, 640.f});
+    struct Case {
+        Engine::Vector3 slot;
+        float x, y;
+    } const cases[] = {{{30.f, 10.f, 0.f}, -70.f, -30.f}, {{-500.f, 400.f, 0.f}, 132.f, -130.f}};
+    for (const Case& c : cases) {
+        Group(4, 1);
+        GlobalPVPStage2RoundView* window = RoundWindow(10);
+        GameObject* map = window->GetGameObject()->FindChild("mapImage");
+        map->FindChild("round1Players")->SetLocalPosition({40.f, 20.f, 0.f});
+        map->FindChild("round1Players/slot1")->SetLocalPosition(c.slot);
+        window->InitView();
+        EXPECT_FLOAT_EQ(map->LocalPosition().x, c.x) << c.slot.x;
+        EXPECT_FLOAT_EQ(map->LocalPosition().y, c.y) << c.slot.y;
+        GameObject::DestroyImmediate(window->GetGameObject());
+    }
+    Engine::UIRoot::SetScreenSize(screen);
+}
+
 TEST_F(StageTwoWindowTest, TheCoolDownReadsMinutesAndSecondsAndTheLimitComesFirst) {
     Group(30, 3);
     service.model.stage2_battleCD = 125;
@@ -155,6 +181,20 @@ TEST_F(StageTwoWindowTest, OverviewCellsRefuseTheFinalAndLaterRoundsDuringStageT
     final->OnClick();
     later->OnClick();
     EXPECT_EQ(messages, (std::vector<int>{797, 804}));
+}
+
+TEST_F(StageTwoWindowTest, ACellKeepsItsHighlightsRenderQueueOnlyWhileDrawn) {
+    auto* cell = GameObject::Create("cell1")->AddComponent<GlobalPVPStage2Cell>();
+    cell->round = 1;
+    GameObject* effect = GameObject::Create("effect", cell->GetGameObject());
+    auto* keeper = effect->AddComponent<Widgets::SetRenderQueue>();
+    keeper->SetEnabled(false);
+    cell->UpdateView();
+    EXPECT_TRUE(effect->ActiveSelf()) << "the running round's cell is lit";
+    EXPECT_TRUE(keeper->Enabled());
+    cell->ClearView();
+    EXPECT_FALSE(effect->ActiveSelf());
+    EXPECT_FALSE(keeper->Enabled());
 }
 
 } // namespace
