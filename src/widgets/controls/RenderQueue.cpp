@@ -29,6 +29,8 @@ void SetRenderQueue::ResetAllRenderers() {
         if (child->GetGameObject() != GetGameObject() && child->material()) renderList.emplace_back(child);
 }
 
+void SetRenderQueue::RemapReferences(const Engine::CloneMap& map) { mPanel = map.Map(mPanel); }
+
 int SetRenderQueue::FixedRenderQueue() const {
     return mPanel ? mPanel->startingRenderQueue + gapToPanel : renderQueue;
 }

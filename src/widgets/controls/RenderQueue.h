@@ -33,7 +33,7 @@ public:
     void ResetAllRenderers();
     // Its panel's starting queue plus the gap, or its own queue without a panel.
     int FixedRenderQueue() const override;
-    void RemapReferences(const Engine::CloneMap& map) override { mPanel = map.Map(mPanel); }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void Start() override;
