@@ -3,12 +3,18 @@
 #include "core/Debugger.h"
 #include "core/ModuleRoot.h"
 #include "engine/scene/Application.h"
+#include "engine/ui/UIWidget.h"
 
 #include <string>
 
 namespace Vek::Core {
 
 Core::Hook<ScreenManager*> ScreenManager::instance{"ScreenManager.instance"};
+
+void ScreenManager::InsetFromNotch(Engine::UIWidget& widget) {
+    widget.leftAnchor.absolute += IPhoneXDis;
+    widget.rightAnchor.absolute += IPhoneXDis;
+}
 
 std::string_view OrientationName(DeviceOrientation orientation) {
     switch (orientation) {

@@ -11,6 +11,10 @@
 #include <functional>
 #include <memory>
 
+namespace Vek::Engine {
+class UIWidget;
+}
+
 namespace Vek::Core {
 
 class ScreenManager : public Engine::Component {
@@ -18,6 +22,8 @@ public:
     static Core::Hook<ScreenManager*> instance;
     // The margin views add on screens with a notch.
     static constexpr int IPhoneXDis = 60;
+    // Moves a widget's left and right anchors in by that margin.
+    static void InsetFromNotch(Engine::UIWidget& widget);
 
     // Whether the screen needs notch margins: the device's screen has a notch. False
     // while there is no screen manager.

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIWidget.h"
 #include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,13 @@ TEST_F(ScreenManagerTest, NotchMarginsFollowTheDevicesScreen) {
         EXPECT_FALSE(ScreenManager::IsIPhoneX()) << "a destroyed screen manager asks no device";
     }
     EXPECT_FALSE(ScreenManager::IsIPhoneX()) << "no screen manager, no margins";
+}
+
+TEST_F(ScreenManagerTest, AWidgetInsetFromTheNotchKeepsClearOfItOnBothSides) {
+    auto* frame = GameObject::Create("Frame")->AddComponent<UIWidget>();
+    ScreenManager::InsetFromNotch(*frame);
+    EXPECT_EQ(frame->leftAnchor.absolute, 60);
+    EXPECT_EQ(frame->rightAnchor.absolute, 60);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "engine/ui/UIWidget.h"
 #include "nationwar/map/NationWarHeroCell.h"
 #include "nationwar/map/NationWarModel.h"
-#include "nationwar/map/NotchMargin.h"
+#include "platform/ScreenManager.h"
 #include "widgets/icons/HeadHero.h"
 
 namespace Vek::Module::NationWar {
@@ -14,7 +14,7 @@ namespace Vek::Module::NationWar {
 void NationWarHeroList::Start() {
     MView::Start();
     if (auto* widget = GetGameObject()->GetComponent<Engine::UIWidget>(); widget && notched && notched())
-        AddNotchMargin(*widget);
+        Core::ScreenManager::InsetFromNotch(*widget);
 }
 
 void NationWarHeroList::InitHeros(std::vector<NationWarHeroHead> heroes) {

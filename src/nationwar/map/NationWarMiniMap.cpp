@@ -10,7 +10,7 @@
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarMiniCity.h"
 #include "nationwar/map/NationWarWorld.h"
-#include "nationwar/map/NotchMargin.h"
+#include "platform/ScreenManager.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ void NationWarMiniMap::ApplyNotchMargin() {
     Engine::UIWidget* panel = self->GetComponent<Engine::UIWidget>();
     Engine::UIWidget* picture = self->GetComponentAt<Engine::UIWidget>("map");
     for (Engine::UIWidget* widget : {panel, picture == panel ? nullptr : picture})
-        if (widget) AddNotchMargin(*widget);
+        if (widget) Core::ScreenManager::InsetFromNotch(*widget);
 }
 
 void NationWarMiniMap::Start() {

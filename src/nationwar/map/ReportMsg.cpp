@@ -4,7 +4,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
-#include "nationwar/map/NotchMargin.h"
+#include "platform/ScreenManager.h"
 
 namespace Vek::Module::NationWar {
 namespace {
@@ -30,7 +30,7 @@ void Fade(Engine::GameObject* bg, float from, float to) {
 
 void ReportMsg::Start() {
     if (auto* widget = GetGameObject()->GetComponent<Engine::UIWidget>(); widget && notched && notched())
-        AddNotchMargin(*widget);
+        Core::ScreenManager::InsetFromNotch(*widget);
     if (labelNum) labelNum->text("");
     HideBg();
     MView::Start();

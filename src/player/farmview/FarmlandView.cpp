@@ -57,7 +57,8 @@ void FarmlandView::Awake() {
     if (Core::ScreenManager::IsIPhoneX() && supplyLabel_)
         if (Engine::GameObject* parent = supplyLabel_->GetGameObject()->Parent())
             if (Engine::GameObject* frame = parent->Parent())
-                if (auto* widget = frame->GetComponent<Engine::UIWidget>()) ApplyNotchMargin(*widget);
+                if (auto* widget = frame->GetComponent<Engine::UIWidget>())
+                    Core::ScreenManager::InsetFromNotch(*widget);
     Bind("CircleMenu/PlantSupply", &FarmlandView::OnPlantSupply, "OnPlantSupply");
     Bind("CircleMenu/PlantArmory", &FarmlandView::OnPlantArmory, "OnPlantArmory");
     Bind("CircleMenu/LevelUp", &FarmlandView::OnLevelUp, "OnLevelUp");
@@ -68,11 +69,6 @@ void FarmlandView::Awake() {
         Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { Hide(); }, this,
                                                          "Hide"};
     Window::Awake();
-}
-
-void FarmlandView::ApplyNotchMargin(Engine::UIWidget& frame) {
-    frame.leftAnchor.absolute += Core::ScreenManager::IPhoneXDis;
-    frame.rightAnchor.absolute += Core::ScreenManager::IPhoneXDis;
 }
 
 Engine::GameObject* FarmlandView::Effect(FieldEffect which) const {

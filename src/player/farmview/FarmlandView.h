@@ -75,8 +75,6 @@ public:
     // Moves the effect to the field and plays it once.
     void PlayFieldEffect(FieldEffect which, std::int32_t field);
     Engine::GameObject* Effect(FieldEffect which) const;
-    // On screens with a notch the supply label's frame keeps clear of it.
-    static void ApplyNotchMargin(Engine::UIWidget& frame);
     static constexpr int kHarvestBonusMinor = 1, kHarvestBonusMajor = 2;
 
 protected:

@@ -109,9 +109,7 @@ void ContestView::ApplyNotchMargin() {
     Engine::GameObject* holder = grid ? grid->GetGameObject()->Parent() : nullptr;
     Engine::GameObject* frame = holder ? holder->Parent() : nullptr;
     auto* widget = frame ? frame->GetComponent<Engine::UIWidget>() : nullptr;
-    if (!widget) return;
-    widget->leftAnchor.absolute += Core::ScreenManager::IPhoneXDis;
-    widget->rightAnchor.absolute += Core::ScreenManager::IPhoneXDis;
+    if (widget) Core::ScreenManager::InsetFromNotch(*widget);
 }
 
 void ContestView::OnDisable() {

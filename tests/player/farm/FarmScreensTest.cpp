@@ -23,7 +23,6 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIWidget.h"
 #include "proto/S_Minion_FarmPlant_0x53B.h"
 #include "startup/AppSignals.h"
 #include "ui/text/ColorPalette.h"
@@ -511,15 +510,6 @@ TEST_F(FarmScreensTest, TheHarvestResultCentresPictureAndTextAsOneRowAndGoesWhen
         scene.RunFrame();
     }
     EXPECT_EQ(shown.Get(), nullptr) << "destroyed once the clip has played";
-}
-
-TEST(FarmNotchMargin, TheSupplyFrameKeepsClearOfTheNotchOnBothSides) {
-    Engine::Scene scene;
-    scene.MakeActive();
-    auto* frame = Engine::GameObject::Create("Frame")->AddComponent<Engine::UIWidget>();
-    FarmlandView::ApplyNotchMargin(*frame);
-    EXPECT_EQ(frame->leftAnchor.absolute, 60);
-    EXPECT_EQ(frame->rightAnchor.absolute, 60);
 }
 
 } // namespace
