@@ -73,11 +73,7 @@ void OpenRewardWindow(std::function<void(View&)> fill, LuaFunctionPtr closeFun) 
                         if (!view) return;
                         if (*closing) {
                             // The reward window is reused: the handler takes itself off once it ran.
-                            auto id = std::make_shared<int>(0);
-                            *id = view->OnClose.Add([view, id, closing] {
-                                view->OnClose.Remove(*id);
-                                VekHostAPI::CallOnce(*closing);
-                            });
+                            view->OnClose.AddOnce([closing] { VekHostAPI::CallOnce(*closing); });
                         }
                         fill(*view);
                     }));

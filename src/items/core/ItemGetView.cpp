@@ -152,13 +152,7 @@ void ItemGetView::OnItemComplete() {
     Engine::TweenAlpha::Begin(confirmBtn_, kFadeInSeconds, 1.f);
 }
 
-void ItemGetView::CloseOnce(std::function<void()> action) {
-    auto id = std::make_shared<int>(0);
-    *id = OnClose.Add([this, id, action = std::move(action)] {
-        OnClose.Remove(*id);
-        action();
-    });
-}
+void ItemGetView::CloseOnce(std::function<void()> action) { OnClose.AddOnce(std::move(action)); }
 
 void ItemGetView::OnClickConfirm() {
     Hide();

@@ -179,9 +179,7 @@ void HorseAwakeView::OnClickSelectHorse() {
         picker->onHorseRide = [self](const std::vector<Inventory::ItemPtr>& chosen) {
             if (HorseAwakeView* view = self.Get()) view->HandleSelsectHorse(chosen);
         };
-        auto id = std::make_shared<int>(0);
-        *id = picker->OnDeferHide.Add([picker, id, self] {
-            picker->OnDeferHide.Remove(*id);
+        picker->OnDeferHide.AddOnce([self] {
             if (HorseAwakeView* view = self.Get(); view && view->boxObj) view->boxObj->SetActive(false);
         });
         picker->RefershData(count, kMaterialStars);
@@ -231,9 +229,7 @@ Engine::Routine HorseAwakeView::AwakeEffect() {
         auto* shown = dynamic_cast<NewHorseItemView*>(&window);
         if (!shown) return;
         shown->horseUid = uid;
-        auto id = std::make_shared<int>(0);
-        *id = shown->OnDeferHide.Add([shown, id, self] {
-            shown->OnDeferHide.Remove(*id);
+        shown->OnDeferHide.AddOnce([self] {
             if (HorseAwakeView* view = self.Get()) view->AfterNewHorse();
         });
     });

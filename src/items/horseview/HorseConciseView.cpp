@@ -349,9 +349,7 @@ void HorseConciseView::PersistResult() {
         auto* shown = dynamic_cast<NewHorseItemView*>(&window);
         if (!shown) return;
         shown->horseUid = uid;
-        auto id = std::make_shared<int>(0);
-        *id = shown->OnDeferHide.Add([shown, id, self] {
-            shown->OnDeferHide.Remove(*id);
+        shown->OnDeferHide.AddOnce([self] {
             if (HorseConciseView* view = self.Get(); view && view->menuManager)
                 view->menuManager->CloseMenu(kMenuId);
         });

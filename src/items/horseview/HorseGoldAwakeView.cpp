@@ -187,9 +187,7 @@ Engine::Routine HorseGoldAwakeView::AwakeEffect() {
         if (!shown) return;
         shown->horseUid = uid;
         shown->SetTitle(Utils::Localized::Instance().Replace(kNewHorseTitleKey));
-        auto id = std::make_shared<int>(0);
-        *id = shown->OnDeferHide.Add([shown, id, self] {
-            shown->OnDeferHide.Remove(*id);
+        shown->OnDeferHide.AddOnce([self] {
             if (HorseGoldAwakeView* view = self.Get(); view && view->menuManager)
                 view->menuManager->CloseMenu(kMenuId);
         });

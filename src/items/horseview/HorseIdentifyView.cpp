@@ -48,14 +48,6 @@ void SetText(const Engine::Ref<Engine::UILabel>& label, std::string text) {
     if (Engine::UILabel* found = label.Get()) found->text(std::move(text));
 }
 
-// Runs `step` once when the hook next fires.
-void Once(UI::Hook& hook, std::function<void()> step) {
-    auto id = std::make_shared<int>(0);
-    *id = hook.Add([&hook, id, step = std::move(step)] {
-        hook.Remove(*id);
-        step();
-    });
-}
 } // namespace
 
 HorseIdentifyView::HorseIdentifyView() = default;
@@ -383,7 +375,7 @@ void HorseIdentifyView::AfterIdentifyEffect() {
         auto* shown = dynamic_cast<NewHorseItemView*>(&window);
         if (!shown) return;
         shown->horseUid = 0;
-        Once(shown->OnDeferHide, [self] {
+        shown->OnDeferHide.AddOnce([self] {
             if (HorseIdentifyView* view = self.Get()) view->ShowItemGetPanel();
         });
     });
@@ -408,9 +400,7 @@ void HorseIdentifyView::ShowItemGetPanel() {
                                   auto* view = dynamic_cast<Inventory::ItemGetView*>(&window);
                                   if (!view) return;
                                   view->UpdateViewList(gained);
-                                  auto id = std::make_shared<int>(0);
-                                  *id = view->OnClose.Add([view, id, self] {
-                                      view->OnClose.Remove(*id);
+                                  view->OnClose.AddOnce([self] {
                                       if (HorseIdentifyView* shown = self.Get()) shown->ShowHorseModel(false);
                                   });
                               });
@@ -431,7 +421,7 @@ void HorseIdentifyView::HorseMerge() {
         if (auto* panel = dynamic_cast<HorseMergepanel*>(&window))
             panel->OnHorseMergeClicked = [](const Inventory::ItemPtr& shard) { OnHorseMerge(shard); };
         if (HorseIdentifyView* view = self.Get()) view->isShowGlowing = false;
-        Once(window.OnDeferHide, [self] {
+        window.OnDeferHide.AddOnce([self] {
             if (HorseIdentifyView* view = self.Get()) view->ShowHorseGlowing();
         });
     });

@@ -177,9 +177,7 @@ void HorseMergeView::OnClickAddHorse() {
         // The preview model makes room for the picker, and comes back when it goes.
         SetShown(view->horseBody, false);
         view->horseView = picker;
-        auto id = std::make_shared<int>(0);
-        *id = picker->OnDeferHide.Add([picker, id, self] {
-            picker->OnDeferHide.Remove(*id);
+        picker->OnDeferHide.AddOnce([self] {
             HorseMergeView* merge = self.Get();
             if (!merge) return;
             merge->horseView = nullptr;
@@ -238,9 +236,7 @@ Engine::Routine HorseMergeView::OpenMenuResut() {
                               auto* shown = dynamic_cast<NewHorseItemView*>(&window);
                               if (!shown) return;
                               shown->horseUid = uid;
-                              auto id = std::make_shared<int>(0);
-                              *id = shown->OnDeferHide.Add([shown, id, self] {
-                                  shown->OnDeferHide.Remove(*id);
+                              shown->OnDeferHide.AddOnce([self] {
                                   if (HorseMergeView* view = self.Get()) view->ReturnHorseMergePanel();
                               });
                           });

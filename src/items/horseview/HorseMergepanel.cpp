@@ -158,9 +158,7 @@ void HorseMergepanel::OnMergeHorseSuccess(std::uint32_t horseUid) {
                               auto* shown = dynamic_cast<NewHorseItemView*>(&window);
                               if (!shown) return;
                               shown->horseUid = horseUid;
-                              auto id = std::make_shared<int>(0);
-                              *id = shown->OnDeferHide.Add([shown, id, self] {
-                                  shown->OnDeferHide.Remove(*id);
+                              shown->OnDeferHide.AddOnce([self] {
                                   if (HorseMergepanel* panel = self.Get()) panel->UpdateMergePanel();
                               });
                           });

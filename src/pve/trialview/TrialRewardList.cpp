@@ -39,13 +39,7 @@ std::vector<RewardEntryText> ParseRewardText(std::string_view text) {
     return entries;
 }
 
-void TrialRewardList::OnCloseOnce(std::function<void()> handler) {
-    auto id = std::make_shared<int>(0);
-    *id = OnClose.Add([this, id, call = std::move(handler)] {
-        OnClose.Remove(*id);
-        call();
-    });
-}
+void TrialRewardList::OnCloseOnce(std::function<void()> handler) { OnClose.AddOnce(std::move(handler)); }
 
 void TrialRewardList::Awake() {
     if (!factory) factory = Inventory::ItemFactory::instance;

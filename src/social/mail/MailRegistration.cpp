@@ -39,9 +39,7 @@ std::function<void(const std::vector<std::shared_ptr<Core::MailItem>>&, std::fun
                             factory->MakeItem(static_cast<int>(item->id), static_cast<int>(item->count)));
             view->UpdateViewList(std::move(gained));
             // The reward window is reused: the handler takes itself off once it ran.
-            auto id = std::make_shared<int>(0);
-            *id = view->OnClose.Add([view, id, onClose] {
-                view->OnClose.Remove(*id);
+            view->OnClose.AddOnce([onClose] {
                 if (onClose) onClose();
             });
         });

@@ -18,6 +18,14 @@ public:
         handlers_.push_back({++lastId_, std::move(handler)});
         return lastId_;
     }
+    // Runs at the next run only, then leaves the list.
+    int AddOnce(Handler handler) {
+        const int id = lastId_ + 1;
+        return Add([this, id, once = std::move(handler)](Args... args) {
+            Remove(id);
+            once(args...);
+        });
+    }
     void Remove(int id) {
         std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
     }
