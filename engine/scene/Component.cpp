@@ -51,7 +51,9 @@ const TypeNames& NamesOf(const std::type_info& type) {
 Component::Component(const Component& other)
     : Object(other),
       enabled_(other.enabled_),
-      frameHooks_(static_cast<std::uint8_t>(other.frameHooks_ & ~SceneInternals::kHadRoutines)) {}
+      frameHooks_(static_cast<std::uint8_t>(other.frameHooks_ & ~SceneInternals::kHadRoutines)) {
+    component_ = true;
+}
 
 // The base's flags share Object's last word; the frame counts on a small component fitting
 // one cache line.

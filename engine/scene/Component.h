@@ -37,7 +37,7 @@ class Component : public Object {
 public:
     using MessageHandler = std::function<void(const std::any& argument)>;
 
-    Component() = default;
+    Component() { component_ = true; }
     ~Component() override;
 
     // Components come from a block arena (BlockArena.h) and start on a cache line: there

@@ -203,7 +203,7 @@ void SceneInternals::RemoveFromUpdates(Component* component) {
 
 void SceneInternals::MarkDestroying(Object* object) {
     Detail::CountDestroyMark();
-    if (auto* component = dynamic_cast<Component*>(object)) {
+    if (auto* component = AsComponent(object)) {
         component->destroying_ = true;
         RemoveFromUpdates(component);
         StopAllRoutines(component);
@@ -217,7 +217,7 @@ void SceneInternals::MarkDestroying(Object* object) {
 
 void SceneInternals::QueueDestroy(Object* object, float delaySeconds) {
     Scene* scene = nullptr;
-    if (auto* component = dynamic_cast<Component*>(object)) {
+    if (auto* component = AsComponent(object)) {
         if (!component->owner_) return;
         scene = component->owner_->scene_;
     } else {
@@ -233,7 +233,7 @@ void SceneInternals::QueueDestroy(Object* object, float delaySeconds) {
 }
 
 void SceneInternals::DestroyNow(Object* object) {
-    if (auto* component = dynamic_cast<Component*>(object)) {
+    if (auto* component = AsComponent(object)) {
         MarkDestroying(component);
         if (component->enabledCalled_) CallOnDisable(component);
         StopAllRoutines(component);

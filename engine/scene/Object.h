@@ -49,7 +49,11 @@ private:
     const std::shared_ptr<detail::ObjectColdPart>& ColdPart() const;
     detail::ObjectColdPart* ColdPartIfMade() const { return coldPart_.get(); }
     mutable std::shared_ptr<detail::ObjectColdPart> coldPart_;
-    bool destroying_ = false;
+    bool destroying_ : 1 = false;
+    // Set by Component's constructors. The life cycle tells the two kinds apart by it: a
+    // dynamic_cast would compare class names, and it asks for every object it marks. One
+    // byte with the flag above, so that Component's own flags still fill this word.
+    bool component_ : 1 = false;
 };
 
 // A weak reference: Get() answers nullptr once the object has been freed.

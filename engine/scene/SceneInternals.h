@@ -61,6 +61,10 @@ public:
     static void MarkDestroying(Object* object);
     static void DestroyNow(Object* object);
     static void QueueDestroy(Object* object, float delaySeconds);
+    // The component that `object` is, or null when it is a game object (the only other kind).
+    static Component* AsComponent(Object* object) {
+        return object->component_ ? static_cast<Component*>(object) : nullptr;
+    }
 
     // Held while the life cycle runs hooks over objects it reaches through plain pointers
     // (the activation walk, enabling, attaching). A hook may destroy anything, the walk's own

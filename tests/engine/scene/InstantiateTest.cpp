@@ -60,5 +60,26 @@ TEST_F(Instantiate, CopiesTheHierarchyAndRepointsInnerReferences) {
     EXPECT_EQ(row->awakes, 0); // the template itself never woke
 }
 
+// A copied component is a component to the life cycle: destroying it takes it alone, by the
+// end of the frame or at once, and leaves its object and the object's other parts.
+TEST_F(Instantiate, ACopiedComponentIsDestroyedAlone) {
+    GameObject* templ = GameObject::Create("RowTemplate");
+    templ->AddComponent<Row>();
+    GameObject::Create("Text", templ)->AddComponent<Label>();
+    GameObject* copy = Object::Instantiate(*templ);
+
+    Object::Destroy(copy->GetComponent<Row>());
+    Frame();
+    EXPECT_EQ(copy->GetComponent<Row>(), nullptr);
+    ASSERT_EQ(copy->ChildCount(), 1u);
+    EXPECT_FALSE(copy->IsDestroying());
+
+    GameObject* text = copy->FindChild("Text");
+    Object::DestroyImmediate(text->GetComponent<Label>());
+    EXPECT_EQ(text->GetComponent<Label>(), nullptr);
+    EXPECT_EQ(copy->FindChild("Text"), text);
+    EXPECT_NE(templ->GetComponent<Row>(), nullptr);
+}
+
 } // namespace
 } // namespace SceneTest
