@@ -7,44 +7,30 @@
 namespace Vek::Engine {
 namespace {
 
-struct Clocks {
+// The source and what is read of it; the clocks themselves are Detail::frameClocks.
+struct Source {
     std::shared_ptr<IClockSource> source = std::make_shared<SystemClockSource>();
     double origin = source->MonotonicSeconds();
     double lastFrameStamp = 0.0; // seconds since origin at the last BeginFrame
-    double gameTime = 0.0;
-    double unscaledTime = 0.0;
-    float deltaTime = 0.0f;
-    float unscaledDeltaTime = 0.0f;
-    std::int64_t frameCount = 0;
-    float timeScale = 1.0f;
-    float maximumDeltaTime = 1.0f / 3.0f;
-    bool paused = false;
 };
 
-Clocks& State() {
-    static Clocks clocks;
+Source& State() {
+    static Source clocks;
     return clocks;
 }
 
 } // namespace
 
-double Time::GameTime() { return State().gameTime; }
-float Time::DeltaTime() { return State().deltaTime; }
-double Time::UnscaledTime() { return State().unscaledTime; }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-std::int64_t Time::FrameCount() { return State().frameCount; }
-
 double Time::RealtimeSinceStartup() {
-    Clocks& clocks = State();
+    Source& clocks = State();
     return clocks.source->MonotonicSeconds() - clocks.origin;
 }
 
-float Time::TimeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(scale, 0.0f); }
-bool Time::IsPaused() { return State().paused; }
-void Time::SetPaused(bool paused) { State().paused = paused; }
-float Time::MaximumDeltaTime() { return State().maximumDeltaTime; }
-void Time::SetMaximumDeltaTime(float seconds) { State().maximumDeltaTime = std::max(seconds, 0.0f); }
+void Time::SetTimeScale(float scale) { Detail::frameClocks.timeScale = std::max(scale, 0.0f); }
+void Time::SetPaused(bool paused) { Detail::frameClocks.paused = paused; }
+void Time::SetMaximumDeltaTime(float seconds) {
+    Detail::frameClocks.maximumDeltaTime = std::max(seconds, 0.0f);
+}
 
 std::int64_t Time::UnixMilliseconds() { return State().source->UnixMilliseconds(); }
 std::int64_t Time::UnixSeconds() {
@@ -53,23 +39,25 @@ std::int64_t Time::UnixSeconds() {
 }
 
 void Time::BeginFrame() {
-    Clocks& clocks = State();
+    Source& clocks = State();
+    Detail::FrameClocks& frame = Detail::frameClocks;
     const double now = clocks.source->MonotonicSeconds() - clocks.origin;
     // The first frame measures from the moment the clocks were (re)started.
     const double raw = std::max(now - clocks.lastFrameStamp, 0.0);
     clocks.lastFrameStamp = now;
-    ++clocks.frameCount;
-    clocks.unscaledDeltaTime = static_cast<float>(raw);
-    clocks.unscaledTime += raw;
+    ++frame.frameCount;
+    frame.unscaledDeltaTime = static_cast<float>(raw);
+    frame.unscaledTime += raw;
     const double step =
-        clocks.paused ? 0.0 : std::min(raw, static_cast<double>(clocks.maximumDeltaTime)) * clocks.timeScale;
-    clocks.deltaTime = static_cast<float>(step);
-    clocks.gameTime += step;
+        frame.paused ? 0.0 : std::min(raw, static_cast<double>(frame.maximumDeltaTime)) * frame.timeScale;
+    frame.deltaTime = static_cast<float>(step);
+    frame.gameTime += step;
 }
 
 void Time::SetClockSource(std::shared_ptr<IClockSource> source) {
-    Clocks& clocks = State();
-    clocks = Clocks{};
+    Source& clocks = State();
+    clocks = Source{};
+    Detail::frameClocks = Detail::FrameClocks{};
     if (source) clocks.source = std::move(source);
     clocks.origin = clocks.source->MonotonicSeconds();
 }

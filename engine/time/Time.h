@@ -17,24 +17,40 @@ namespace Vek::Engine {
 class IClockSource;
 class VirtualClockSource;
 
+namespace Detail {
+// What a frame's code reads of the clocks, again and again in every frame: read inline from
+// here, with no guard of a lazily made object on the way. Written by Time alone.
+struct FrameClocks {
+    double gameTime = 0.0;
+    double unscaledTime = 0.0;
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    std::int64_t frameCount = 0;
+    float timeScale = 1.0f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    bool paused = false;
+};
+inline constinit FrameClocks frameClocks;
+} // namespace Detail
+
 class Time {
 public:
     // Seconds of game time since start-up, as of the current frame.
-    static double GameTime();
+    static double GameTime() { return Detail::frameClocks.gameTime; }
     // The current frame's game-time step (scaled, 0 while paused).
-    static float DeltaTime();
-    static double UnscaledTime();
-    static float UnscaledDeltaTime();
+    static float DeltaTime() { return Detail::frameClocks.deltaTime; }
+    static double UnscaledTime() { return Detail::frameClocks.unscaledTime; }
+    static float UnscaledDeltaTime() { return Detail::frameClocks.unscaledDeltaTime; }
     // Seconds since start-up read now from the clock source (moves within a frame too).
     static double RealtimeSinceStartup();
     // Frames begun since start-up; 0 before the first frame.
-    static std::int64_t FrameCount();
+    static std::int64_t FrameCount() { return Detail::frameClocks.frameCount; }
 
-    static float TimeScale();
+    static float TimeScale() { return Detail::frameClocks.timeScale; }
     static void SetTimeScale(float scale); // negative values are taken as 0
-    static bool IsPaused();
+    static bool IsPaused() { return Detail::frameClocks.paused; }
     static void SetPaused(bool paused);
-    static float MaximumDeltaTime();
+    static float MaximumDeltaTime() { return Detail::frameClocks.maximumDeltaTime; }
     static void SetMaximumDeltaTime(float seconds);
 
     static std::int64_t UnixSeconds();

@@ -64,11 +64,20 @@ TEST(Time, RealtimeMovesWithinAFrameAndRestartsWithANewClock) {
     clock->Advance(0.5);
     EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 1.5);
     EXPECT_DOUBLE_EQ(Time::UnscaledTime(), 1.0);
+    Time::SetTimeScale(2.0f);
+    Time::SetPaused(true);
+    Time::SetMaximumDeltaTime(0.1f);
 
     Time::UseVirtualClock();
     EXPECT_EQ(Time::FrameCount(), 0);
     EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 0.0);
     EXPECT_DOUBLE_EQ(Time::GameTime(), 0.0);
+    EXPECT_DOUBLE_EQ(Time::UnscaledTime(), 0.0);
+    EXPECT_EQ(Time::DeltaTime(), 0.0f);
+    // The settings restart too.
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Time::IsPaused());
+    EXPECT_EQ(Time::MaximumDeltaTime(), 1.0f / 3.0f);
 }
 
 TEST(Time, UnixTimeFollowsTheVirtualClockAndADeviceClockChange) {
