@@ -4,6 +4,7 @@
 // Object::Instantiate) and owned by their parent, or by their scene when they are roots.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObjectList.h"
 #include "engine/scene/LayoutChanges.h"
 #include "engine/scene/Object.h"
@@ -250,7 +251,7 @@ constexpr std::uint8_t GameObject::FrameHooksOf() {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (auto* match = CastComponent<T>(component.get())) return match;
     return nullptr;
 }
 
@@ -264,7 +265,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = CastComponent<T>(component.get())) found.push_back(match);
     return found;
 }
 
@@ -272,7 +273,7 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     CollectInChildren(includeInactive, [&](Component* component) {
-        found = dynamic_cast<T*>(component);
+        found = CastComponent<T>(component);
         return found == nullptr;
     });
     return found;
@@ -282,7 +283,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     CollectInChildren(includeInactive, [&](Component* component) {
-        if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+        if (auto* match = CastComponent<T>(component)) found.push_back(match);
         return true;
     });
     return found;
