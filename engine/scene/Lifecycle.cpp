@@ -49,11 +49,17 @@ void SceneInternals::LogHookFailure(const Component* component, std::string_view
 
 SceneInternals::HookWalk::HookWalk(Scene& scene) : state_(StateOf(scene)) { ++state_.hookWalks; }
 
+namespace {
+
+// Freeing runs no hooks, but the list of what is kept is taken whole, as a destructor may
+// still end in a walk of its own.
+void FreeReleased(std::vector<std::unique_ptr<Object>>& released) { const auto taken = std::move(released); }
+
+} // namespace
+
+// Inline up to the free: most walks end with nothing kept for them.
 SceneInternals::HookWalk::~HookWalk() {
-    if (--state_.hookWalks > 0) return;
-    // Freeing runs no hooks, but a list of what is kept is taken whole, as a destructor may
-    // still end in a walk of its own.
-    const auto released = std::move(state_.released);
+    if (--state_.hookWalks == 0 && !state_.released.empty()) FreeReleased(state_.released);
 }
 
 void SceneInternals::Release(std::unique_ptr<Component> component, Scene& scene) {
@@ -96,7 +102,7 @@ void SceneInternals::CallOnEnable(Component* component) {
     if (!component->owner_ || !component->enabledCalled_) return;
     if (component->started_)
         AddToUpdates(component);
-    else
+    else if (!component->startPending_) // a component enabled again before its Start
         ScheduleStart(component);
 }
 
