@@ -268,12 +268,8 @@ Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
     return {SafeDivide(p.x, localScale_.x), SafeDivide(p.y, localScale_.y), SafeDivide(p.z, localScale_.z)};
 }
 
-Vector3 GameObject::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
-void GameObject::SetPosition(Vector3 world) {
-    SetTransformPart(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
+void GameObject::SetPositionBelowParent(Vector3 world) {
+    SetTransformPart(localPosition_, parent_->InverseTransformPoint(world));
 }
 
 Vector3 GameObject::EulerAngles() const { return parent_ ? EulerOf(WorldRotation(this)) : localEuler_; }

@@ -84,8 +84,14 @@ public:
     void SetLocalScale(Vector3 scale) { SetTransformPart(localScale_, scale); }
     Vector3 LocalEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vector3 degrees) { SetTransformPart(localEuler_, degrees); }
-    Vector3 Position() const;
-    void SetPosition(Vector3 world);
+    // Inline for a root, whose world values are its local ones.
+    Vector3 Position() const {
+        return parent_ ? parent_->TransformPointTo(localPosition_, nullptr) : localPosition_;
+    }
+    void SetPosition(Vector3 world) {
+        if (!parent_) return SetTransformPart(localPosition_, world);
+        SetPositionBelowParent(world);
+    }
     // World rotation: the parents' rotations and this one's composed, as Euler angles in
     // degrees (each within -180 to 180 once composed through a parent).
     Vector3 EulerAngles() const;
@@ -175,6 +181,7 @@ private:
     Component* Attach(std::unique_ptr<Component> component);
     template <class T>
     static constexpr std::uint8_t FrameHooksOf();
+    void SetPositionBelowParent(Vector3 world);
     void CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
     // The one object of the name below this one, else null, said once.
     GameObject* FindNamedBelow(std::string_view name) const;
