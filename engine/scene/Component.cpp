@@ -98,8 +98,6 @@ void Component::SetEnabled(bool enabled) {
         SceneInternals::CallOnDisable(this);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
-
 std::string_view Component::TypeName() const { return NamesOf(typeid(*this)).shortName; }
 
 std::string Component::FullTypeName() const { return NamesOf(typeid(*this)).full; }

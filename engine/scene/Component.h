@@ -54,7 +54,7 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    inline bool IsActiveAndEnabled() const; // defined in GameObject.h
     bool HasStarted() const { return started_; }
 
     // The class name without namespaces ("BattleManager"); GameObject::GetComponent(name)

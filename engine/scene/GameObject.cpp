@@ -318,26 +318,6 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
     return nullptr;
 }
 
-void GameObject::CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const {
-    // Depth first with an explicit stack of (object, next child); stops when visit says so.
-    if (!includeInactive && !activeInHierarchy_) return;
-    std::vector<const GameObject*> stack{this};
-    while (!stack.empty()) {
-        const GameObject* object = stack.back();
-        stack.pop_back();
-        for (const auto& component : object->components_)
-            if (!visit(component.get())) return;
-        if (includeInactive) {
-            for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it)
-                stack.push_back(it->get());
-            continue;
-        }
-        const auto active = object->ActiveChildren();
-        for (auto it = active.rbegin(); it != active.rend(); ++it)
-            if ((*it)->activeInHierarchy_) stack.push_back(*it);
-    }
-}
-
 namespace {
 
 int Deliver(GameObject* object, std::string_view method, const std::any& argument) {

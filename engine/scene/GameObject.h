@@ -14,7 +14,6 @@
 #include <any>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -182,7 +181,10 @@ private:
     template <class T>
     static constexpr std::uint8_t FrameHooksOf();
     void SetPositionBelowParent(Vector3 world);
-    void CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
+    // Visits the components of this object, then of its children in order, depth first;
+    // stops when `visit` says false, and says whether it went through.
+    template <class Visit>
+    bool VisitComponentsBelow(bool includeInactive, Visit& visit) const;
     // The one object of the name below this one, else null, said once.
     GameObject* FindNamedBelow(std::string_view name) const;
     // Compared bit for bit: a zero of the other sign can land a measure on other bits.
@@ -276,23 +278,39 @@ std::vector<T*> GameObject::GetComponents() const {
     return found;
 }
 
+template <class Visit>
+bool GameObject::VisitComponentsBelow(bool includeInactive, Visit& visit) const {
+    for (const auto& component : components_)
+        if (!visit(component.get())) return false;
+    if (includeInactive) {
+        for (const auto& child : children_)
+            if (!child->VisitComponentsBelow(true, visit)) return false;
+        return true;
+    }
+    for (const GameObject* child : ActiveChildren())
+        if (child->activeInHierarchy_ && !child->VisitComponentsBelow(false, visit)) return false;
+    return true;
+}
+
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
-    CollectInChildren(includeInactive, [&](Component* component) {
+    auto visit = [&found](Component* component) {
         found = CastComponent<T>(component);
         return found == nullptr;
-    });
+    };
+    if (includeInactive || activeInHierarchy_) VisitComponentsBelow(includeInactive, visit);
     return found;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    CollectInChildren(includeInactive, [&](Component* component) {
+    auto visit = [&found](Component* component) {
         if (auto* match = CastComponent<T>(component)) found.push_back(match);
         return true;
-    });
+    };
+    if (includeInactive || activeInHierarchy_) VisitComponentsBelow(includeInactive, visit);
     return found;
 }
 
@@ -306,6 +324,10 @@ T* GameObject::GetComponentInParent() const {
 template <class T>
 T* Component::GetComponent() const {
     return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->ActiveInHierarchy();
 }
 
 } // namespace Vek::Engine
