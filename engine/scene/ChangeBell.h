@@ -16,22 +16,14 @@ public:
     void Wait(Ring ring) {
         if (std::find(waiting_.begin(), waiting_.end(), ring) == waiting_.end()) waiting_.push_back(ring);
     }
-    // Inline: told of every change, which mostly finds nobody waiting.
+    // Inline: told of every change, which mostly finds nobody waiting. The rings are called
+    // out of line, so that a setter that tolls stays small enough to be inlined itself.
     void Toll() {
         if (!waiting_.empty()) TollNow();
     }
 
 private:
-    // One that waits again while it is called waits for the change after this one, and a
-    // change a ring makes tolls for those alone. The list's storage is kept for the next waits.
-    void TollNow() {
-        std::vector<Ring> rung;
-        rung.swap(waiting_);
-        for (const Ring ring : rung) ring();
-        if (!waiting_.empty()) return;
-        rung.clear();
-        waiting_.swap(rung);
-    }
+    void TollNow();
 
     std::vector<Ring> waiting_;
 };

@@ -286,6 +286,11 @@ Vector3 GameObject::LossyScale() const {
     return s;
 }
 
+void GameObject::StampMoveInParent() {
+    parent_->ListLayoutChange(this);
+    parent_->StampLayoutUpwards();
+}
+
 void GameObject::LayoutChangesTaken() const {
     for (GameObject* child : layoutChangedChildren_) child->layoutListed_ = false;
     layoutChangedChildren_.clear();

@@ -188,14 +188,14 @@ private:
     // The one object of the name below this one, else null, said once.
     GameObject* FindNamedBelow(std::string_view name) const;
     // Compared bit for bit: a zero of the other sign can land a measure on other bits.
+    // Inline up to the parent's stamps, which most moves of a root never reach.
     void SetTransformPart(Vector3& part, Vector3 value) {
         if (SameBits(part, value)) return;
         part = value;
         Detail::CountTransformChange();
-        if (!parent_) return;
-        parent_->ListLayoutChange(this);
-        parent_->StampLayoutUpwards();
+        if (parent_) StampMoveInParent();
     }
+    void StampMoveInParent();
     void StampLayoutUpwards() {
         for (GameObject* object = this; object && object->layoutChangedAt_ != Detail::layoutEpoch;
              object = object->parent_) {
