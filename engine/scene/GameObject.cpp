@@ -5,7 +5,9 @@
 #include "engine/scene/SceneState.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 #include <numbers>
 #include <set>
@@ -42,20 +44,13 @@ std::vector<std::string_view> PathParts(std::string_view path) {
 struct Rotation {
     float m[3][3];
 
-    // The rotation of the angles asked for last is kept: the same few turned objects are
-    // asked over and over (a turned parent of every piece standing on it, in each step), and
-    // the sines and cosines cost more than the rest of a point's trip through its parents.
-    static const Rotation& FromEuler(Vector3 degrees) {
-        thread_local bool known = false;
-        thread_local Vector3 lastDegrees;
-        thread_local Rotation last;
-        if (!known || !SameBits(degrees, lastDegrees)) {
-            last = Compute(degrees);
-            lastDegrees = degrees;
-            known = true;
-        }
-        return last;
-    }
+    // The rotations of the angles asked for last are kept: the same few turned objects are
+    // asked over and over (a turned parent of every piece standing on it, in each step, on
+    // either side of a battle), and the sines and cosines cost more than the rest of a
+    // point's trip through its parents. They are worked out of line: a walk through the
+    // parents that asks this keeps its point in registers, with no call on its way to spill
+    // them for.
+    static const Rotation& FromEuler(Vector3 degrees);
     static Rotation Compute(Vector3 degrees) {
         constexpr float toRadians = std::numbers::pi_v<float> / 180.0f;
         const float cx = std::cos(degrees.x * toRadians), sx = std::sin(degrees.x * toRadians);
@@ -76,7 +71,40 @@ struct Rotation {
     }
 };
 
-bool IsZeroRotation(Vector3 e) { return e.x == 0.0f && e.y == 0.0f && e.z == 0.0f; }
+struct LastRotations {
+    struct Kept {
+        bool known = false;
+        Vector3 degrees;
+        Rotation rotation{};
+    };
+    static constexpr std::size_t kKept = 2;
+    Kept kept[kKept];
+    std::size_t next = 0; // the one the next new angles replace
+};
+thread_local constinit LastRotations lastRotations;
+
+[[gnu::noinline]] const Rotation& LearnRotation(Vector3 degrees) {
+    LastRotations::Kept& slot = lastRotations.kept[lastRotations.next];
+    lastRotations.next = (lastRotations.next + 1) % LastRotations::kKept;
+    slot.rotation = Rotation::Compute(degrees);
+    slot.degrees = degrees;
+    slot.known = true;
+    return slot.rotation;
+}
+
+inline const Rotation& Rotation::FromEuler(Vector3 degrees) {
+    for (const LastRotations::Kept& kept : lastRotations.kept)
+        if (kept.known && SameBits(degrees, kept.degrees)) return kept.rotation;
+    return LearnRotation(degrees);
+}
+
+// Each angle == 0.0f (a zero of either sign; a NaN is not one), told by the bits below the
+// sign at once instead of by three compares.
+bool IsZeroRotation(Vector3 e) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(e.x) | std::bit_cast<std::uint32_t>(e.y) |
+                               std::bit_cast<std::uint32_t>(e.z);
+    return (bits & 0x7fffffffu) == 0;
+}
 
 // a * b, or with `transposeA` the inverse of a times b.
 Rotation Compose(const Rotation& a, const Rotation& b, bool transposeA = false) {

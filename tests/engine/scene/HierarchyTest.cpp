@@ -332,21 +332,28 @@ TEST_F(Hierarchy, WorldAnglesComposeTheParentsTurnsAndSettingThemFindsTheLocalOn
 }
 
 // Points pass through parents turned every way in turn, each turn asked again after others
-// and after its own angles change: each answer is that parent's turn as it stands.
+// and after its own angles change: each answer is that parent's turn as it stands. Three
+// turns asked in a round are more than the few kept at once.
 TEST_F(Hierarchy, PointsThroughParentsTurnedInTurnFollowEachParentsAngles) {
     GameObject* quarter = GameObject::Create("Quarter");
     quarter->SetLocalEulerAngles({0, 0, 90});
     GameObject* half = GameObject::Create("Half");
     half->SetLocalEulerAngles({0, 180, 0});
+    GameObject* tilt = GameObject::Create("Tilt");
+    tilt->SetLocalEulerAngles({90, 0, 0});
     GameObject* onQuarter = GameObject::Create("OnQuarter", quarter);
     onQuarter->SetLocalPosition({1, 0, 0});
     GameObject* onHalf = GameObject::Create("OnHalf", half);
     onHalf->SetLocalPosition({1, 0, 0});
+    GameObject* onTilt = GameObject::Create("OnTilt", tilt);
+    onTilt->SetLocalPosition({0, 1, 0});
     for (int round = 0; round < 2; ++round) {
         ExpectNear(onQuarter->Position(), {0, 1, 0});
         ExpectNear(onHalf->Position(), {-1, 0, 0});
+        ExpectNear(onTilt->Position(), {0, 0, 1});
         ExpectNear(quarter->InverseTransformPoint({0, 1, 0}), {1, 0, 0});
         ExpectNear(half->InverseTransformPoint({-1, 0, 0}), {1, 0, 0});
+        ExpectNear(tilt->InverseTransformPoint({0, 0, 1}), {0, 1, 0});
     }
     quarter->SetLocalEulerAngles({0, 0, -90});
     ExpectNear(onQuarter->Position(), {0, -1, 0});
