@@ -77,17 +77,22 @@ public:
     // Rotation is Euler angles in degrees, applied Z, then X, then Y.
     // Setting the value an object already has changes nothing: a layout that places its rows
     // again where they are leaves what was measured of them standing.
+    // The setters are inlined always (see SetTransformPart).
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { SetTransformPart(localPosition_, position); }
+    [[gnu::always_inline]] void SetLocalPosition(Vector3 position) {
+        SetTransformPart(localPosition_, position);
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { SetTransformPart(localScale_, scale); }
+    [[gnu::always_inline]] void SetLocalScale(Vector3 scale) { SetTransformPart(localScale_, scale); }
     Vector3 LocalEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 degrees) { SetTransformPart(localEuler_, degrees); }
+    [[gnu::always_inline]] void SetLocalEulerAngles(Vector3 degrees) {
+        SetTransformPart(localEuler_, degrees);
+    }
     // Inline for a root, whose world values are its local ones.
     Vector3 Position() const {
         return parent_ ? parent_->TransformPointTo(localPosition_, nullptr) : localPosition_;
     }
-    void SetPosition(Vector3 world) {
+    [[gnu::always_inline]] void SetPosition(Vector3 world) {
         if (!parent_) return SetTransformPart(localPosition_, world);
         SetPositionBelowParent(world);
     }
@@ -188,8 +193,9 @@ private:
     // The one object of the name below this one, else null, said once.
     GameObject* FindNamedBelow(std::string_view name) const;
     // Compared bit for bit: a zero of the other sign can land a measure on other bits.
-    // Inline up to the parent's stamps, which most moves of a root never reach.
-    void SetTransformPart(Vector3& part, Vector3 value) {
+    // Inline up to the parent's stamps, which most moves of a root never reach; always, as
+    // the compiler's choice came and went with the size of the code around its callers.
+    [[gnu::always_inline]] void SetTransformPart(Vector3& part, Vector3 value) {
         if (SameBits(part, value)) return;
         part = value;
         Detail::CountTransformChange();
