@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,33 +26,53 @@ using ListenerId = int;
 namespace Detail {
 // A list whose elements stay where they are while more are added: the first `InPlace` in
 // the list's own storage, the rest in a deque made once they do not fit. Most signals have
-// a listener or two, and a deque allocates its map and a block as it is made.
+// a listener or two, and a deque allocates its map and a block as it is made. The in-place
+// elements are made as they are added and destroyed as they go: a list made for its first
+// listener makes that one alone.
 template <class T, std::size_t InPlace>
 class InPlaceList {
 public:
+    InPlaceList() = default;
+    InPlaceList(const InPlaceList&) = delete;
+    InPlaceList& operator=(const InPlaceList&) = delete;
+    ~InPlaceList() { DestroyInPlaceFrom(0); }
+
     std::size_t size() const { return size_; }
-    T& operator[](std::size_t i) { return i < InPlace ? first_[i] : (*rest_)[i - InPlace]; }
-    const T& operator[](std::size_t i) const { return i < InPlace ? first_[i] : (*rest_)[i - InPlace]; }
+    T& operator[](std::size_t i) { return i < InPlace ? First()[i] : (*rest_)[i - InPlace]; }
+    const T& operator[](std::size_t i) const { return i < InPlace ? First()[i] : (*rest_)[i - InPlace]; }
     template <class U>
     void push_back(U&& value) {
         Append() = std::forward<U>(value);
     }
     // A new element at the end, as a default-made one: filled in place, without a temporary.
     T& Append() {
-        if (size_ < InPlace) return first_[size_++];
-        if (!rest_) rest_.emplace();
-        ++size_;
-        return rest_->emplace_back();
+        if (size_ < InPlace) {
+            T* made = ::new (static_cast<void*>(First() + size_)) T{};
+            ++size_;
+            return *made;
+        }
+        return AppendToRest();
     }
     // Keeps the first `count`; what the others held goes.
     void Truncate(std::size_t count) {
-        for (std::size_t i = count; i < std::min(size_, InPlace); ++i) first_[i] = T{};
+        DestroyInPlaceFrom(count);
         if (rest_) rest_->resize(count > InPlace ? count - InPlace : 0);
         size_ = std::min(size_, count);
     }
 
 private:
-    std::array<T, InPlace> first_{};
+    [[gnu::noinline]] T& AppendToRest() {
+        if (!rest_) rest_.emplace();
+        ++size_;
+        return rest_->emplace_back();
+    }
+    T* First() { return std::launder(reinterpret_cast<T*>(first_)); }
+    const T* First() const { return std::launder(reinterpret_cast<const T*>(first_)); }
+    void DestroyInPlaceFrom(std::size_t index) {
+        for (std::size_t i = index; i < std::min(size_, InPlace); ++i) First()[i].~T();
+    }
+
+    alignas(T) std::byte first_[InPlace * sizeof(T)];
     std::optional<std::deque<T>> rest_;
     std::size_t size_ = 0;
 };
@@ -238,9 +259,13 @@ private:
         ListenerList& list;
     };
 
+    // Default-initialised, not value-initialised: the lists' in-place storage is left as it
+    // is until an element is made there, instead of zeroed first.
+    static std::unique_ptr<ListenerList> NewList() { return std::make_unique_for_overwrite<ListenerList>(); }
+
     static std::unique_ptr<ListenerList> CopyOf(const std::unique_ptr<ListenerList>& list) {
         if (!list) return nullptr;
-        auto copy = std::make_unique<ListenerList>();
+        auto copy = NewList();
         for (std::size_t i = 0; i < list->entries.size(); ++i) {
             if (list->entries[i].removed) continue;
             copy->entries.push_back(list->entries[i]);
@@ -252,7 +277,7 @@ private:
 
     ListenerId Add(Listener&& listener, bool once) {
         const ListenerId id = nextId_++;
-        if (!list_) list_ = std::make_unique<ListenerList>();
+        if (!list_) list_ = NewList();
         // Swapped into its slot: a move-assignment of a function makes and drops a temporary.
         Entry& entry = list_->entries.Append();
         entry.listener.swap(listener);

@@ -174,6 +174,45 @@ TEST(SignalTest, ARemovedListenerIsReleasedAtItsRemovalOrAfterTheDispatch) {
     EXPECT_EQ(signal.ListenerCount(), 0u);
 }
 
+// Listeners in the list's own room and beyond it, closed up by removals, copied, and gone
+// with their signal: each holds what it captured as long as it is on, and no longer.
+TEST(SignalTest, WhatListenersHoldLivesExactlyAsLongAsTheyAreOn) {
+    constexpr int kListeners = 12;
+    std::vector<std::weak_ptr<int>> held;
+    std::vector<ListenerId> ids;
+    std::vector<int> seen;
+    const auto heldNow = [&] {
+        std::vector<int> alive;
+        for (int i = 0; i < kListeners; ++i)
+            if (!held[static_cast<std::size_t>(i)].expired()) alive.push_back(i);
+        return alive;
+    };
+    auto original = std::make_unique<Signal<>>();
+    for (int i = 0; i < kListeners; ++i) {
+        auto value = std::make_shared<int>(i);
+        held.push_back(value);
+        ids.push_back(original->AddListener([&seen, value] { seen.push_back(*value); }));
+    }
+    std::vector<int> expected(kListeners);
+    for (int i = 0; i < kListeners; ++i) expected[static_cast<std::size_t>(i)] = i;
+    for (int removed : {3, 0, 11, 5, 1, 8, 2}) {
+        original->RemoveListener(ids[static_cast<std::size_t>(removed)]);
+        std::erase(expected, removed);
+        ASSERT_EQ(heldNow(), expected) << "after removing " << removed;
+        seen.clear();
+        original->Dispatch();
+        ASSERT_EQ(seen, expected);
+    }
+    auto copy = std::make_unique<Signal<>>(*original);
+    original.reset();
+    EXPECT_EQ(heldNow(), expected) << "the copy holds them still";
+    seen.clear();
+    copy->Dispatch();
+    EXPECT_EQ(seen, expected);
+    copy.reset();
+    EXPECT_EQ(heldNow(), std::vector<int>{});
+}
+
 TEST(SignalTest, NestedDispatchReachesEveryListenerOnceEach) {
     Signal<int> signal;
     std::vector<int> seen;
