@@ -61,50 +61,53 @@ BuffContainer::BuffGroup& BuffContainer::GroupFor(int id) {
 
 bool BuffContainer::AddBuff(Buff* buff) {
     if (buff == nullptr) return false;
+    BuffGroup* entered = Admit(RecordOf(*buff), buff->gourpId);
+    if (entered == nullptr) return false;
+    Enter(*buff, *entered);
+    return true;
+}
+
+BuffContainer::BuffGroup* BuffContainer::Admit(const BuffData& record, int group) {
     // Laid before the container's start (the battle's set-up): it finds its unit now.
     if (unitAI == nullptr) unitAI = GetGameObject()->GetComponent<UnitAI>();
     if (unitAI == nullptr) {
         Core::Debugger::LogError("A buff container without a unit refuses every buff");
-        return false;
+        return nullptr;
     }
     // Before the group changes: the countdowns counted while the container dozed are settled.
     Wake();
-    const BuffData& record = RecordOf(*buff);
-    const int group = buff->gourpId;
     if (record.maxTriggerCount > 0) {
         auto counted = triggerCountDict_.find(group);
-        if (counted != triggerCountDict_.end() && counted->second >= record.maxTriggerCount) return false;
+        if (counted != triggerCountDict_.end() && counted->second >= record.maxTriggerCount) return nullptr;
         if (counted == triggerCountDict_.end()) triggerCountDict_.emplace(group, 0);
     }
     BuffGroup& entered = GroupFor(group);
+    if (record.addWhenStackFull == BuffExclusion::DontAdd &&
+        static_cast<int>(entered.buffs.size()) >= record.maxStack)
+        return nullptr;
+    return &entered;
+}
+
+void BuffContainer::Enter(Buff& buff, BuffGroup& entered) {
+    const BuffData& record = RecordOf(buff);
+    const int group = buff.gourpId;
     std::vector<Buff*>& list = entered.buffs;
-    switch (record.addWhenStackFull) {
-        case BuffExclusion::DiscardFromHead: {
-            list.push_back(buff);
-            const std::size_t keep = static_cast<std::size_t>(std::max(record.maxStack, 1));
-            for (std::size_t i = 0; i + keep < list.size(); ++i) list[i]->SetToRemove(true);
-            break;
-        }
-        case BuffExclusion::DontAdd:
-            if (static_cast<int>(list.size()) >= record.maxStack) return false;
-            list.push_back(buff);
-            break;
-        default:
-            list.push_back(buff);
-            break;
+    list.push_back(&buff);
+    if (record.addWhenStackFull == BuffExclusion::DiscardFromHead) {
+        const std::size_t keep = static_cast<std::size_t>(std::max(record.maxStack, 1));
+        for (std::size_t i = 0; i + keep < list.size(); ++i) list[i]->SetToRemove(true);
     }
-    if (buff->Timed()) {
+    if (buff.Timed()) {
         ++timedBuffs_;
         ++entered.timed;
     }
     if (record.trigger_type != TriggerTypeBattle::None) ++countedBuffs_;
-    if (buff->toRemove()) RemovalFlagged();
-    buff->BuffAdd(*this);
+    if (buff.toRemove()) RemovalFlagged();
+    buff.BuffAdd(*this);
     if (record.maxTriggerCount > 0) ++triggerCountDict_[group];
     // The list may have changed while the buff's records played; read it again.
     const auto* now = Group(group);
-    if (now != nullptr && now->size() == 1 && now->front() == buff) buff->FirstAdd();
-    return true;
+    if (now != nullptr && now->size() == 1 && now->front() == &buff) buff.FirstAdd();
 }
 
 void BuffContainer::RemoveBuff(Buff* buff) {

@@ -27,6 +27,7 @@ class GameObject;
 namespace Vek::Module::Battle {
 
 class Buff;
+class BuffData;
 class BuffStack;
 class DigestSink;
 class FxData;
@@ -107,6 +108,9 @@ public:
     ~BuffContainer() override;
 
 private:
+    // A buff is laid in two parts, so that one refused is never made (Buff::Lay).
+    friend class Buff;
+
     // One group's buffs, oldest first, and how many of them have a duration: the step
     // passes over a group without one only when a removal is pending.
     struct BuffGroup {
@@ -114,6 +118,11 @@ private:
         int timed = 0;
     };
     BuffGroup& GroupFor(int id);
+    // The group a buff of the record enters, made when it is the first; null when the
+    // group's rules refuse the buff (the group made all the same).
+    BuffGroup* Admit(const BuffData& record, int group);
+    // The admitted buff enters its group, and its records play.
+    void Enter(Buff& buff, BuffGroup& entered);
     void StepGroups();
     // Dozing through steps that only count the periods down, each of those steps' turns
     // takes the clock's step off every countdown. The container keeps the step it dozed in
