@@ -267,12 +267,7 @@ bool BuffContainer::AddStackBuff(BuffStack* stack) {
     Wake();
     auto found = stackBuffDict_.find(stack->buffId);
     if (found != stackBuffDict_.end()) {
-        BuffStack& entry = *found->second;
-        ++entry.stack;
-        if (entry.maxStack != 0 && entry.maxStack < entry.stack)
-            entry.stack = entry.maxStack;
-        else
-            entry.BuffApply(*this);
+        CountUp(*found->second);
         return false;
     }
     stackBuffDict_.emplace(stack->buffId, stack);
@@ -280,6 +275,24 @@ bool BuffContainer::AddStackBuff(BuffStack* stack) {
     stack->BuffApply(*this);
     stack->FirstAdd();
     return true;
+}
+
+bool BuffContainer::CountUpStack(int buffId) {
+    if (unitAI == nullptr) unitAI = GetGameObject()->GetComponent<UnitAI>();
+    if (unitAI == nullptr) return false;
+    Wake();
+    auto found = stackBuffDict_.find(buffId);
+    if (found == stackBuffDict_.end()) return false;
+    CountUp(*found->second);
+    return true;
+}
+
+void BuffContainer::CountUp(BuffStack& entry) {
+    ++entry.stack;
+    if (entry.maxStack != 0 && entry.maxStack < entry.stack)
+        entry.stack = entry.maxStack;
+    else
+        entry.BuffApply(*this);
 }
 
 bool BuffContainer::ContainsStackBuff(const BuffStack* stack) const {

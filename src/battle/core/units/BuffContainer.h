@@ -82,6 +82,9 @@ public:
     bool Contains(int buffId, int stackNum) const;
     // Enters a new stack (answers true: the container keeps it) or counts up the one of its id.
     bool AddStackBuff(BuffStack* stack);
+    // Counts up the unit's stack of the id, as a stack of the id laid again would; answers
+    // false when the unit has none of it yet (nor a unit).
+    bool CountUpStack(int buffId);
     bool ContainsStackBuff(const BuffStack* stack) const;
     bool ContainsStackBuff(int buffId) const;
     const BuffStack* StackOf(int buffId) const;
@@ -123,6 +126,8 @@ private:
     BuffGroup* Admit(const BuffData& record, int group);
     // The admitted buff enters its group, and its records play.
     void Enter(Buff& buff, BuffGroup& entered);
+    // The stack laid again: its count rises to its cap, and below the cap it applies again.
+    void CountUp(BuffStack& entry);
     void StepGroups();
     // Dozing through steps that only count the periods down, each of those steps' turns
     // takes the clock's step off every countdown. The container keeps the step it dozed in
