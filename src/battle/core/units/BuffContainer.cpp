@@ -39,7 +39,12 @@ std::uint64_t StepsSurelyLeft(double cd, double step) {
 
 } // namespace
 
-BuffContainer::BuffContainer() = default;
+// A unit keeps every buff laid on it and every lasting effect for the battle: a few dozen
+// of each, whose lists are made room for at once rather than grown step by step.
+BuffContainer::BuffContainer() {
+    owned_.reserve(kKeptAtFirst);
+    lasting_.reserve(kKeptAtFirst);
+}
 BuffContainer::~BuffContainer() = default;
 
 void BuffContainer::StartRoutine() {

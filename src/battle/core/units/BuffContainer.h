@@ -153,6 +153,7 @@ private:
     std::map<int, BuffStack*> stackBuffDict_;
     std::vector<int> stackOrder_;
     std::map<int, Engine::GameObject*> fxmap_;
+    static constexpr std::size_t kKeptAtFirst = 32;
     std::vector<std::unique_ptr<Buff>> owned_;
     std::vector<std::unique_ptr<BuffStack>> ownedStacks_;
     std::vector<std::unique_ptr<LastingEffect>> lasting_;
