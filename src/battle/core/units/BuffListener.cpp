@@ -186,9 +186,9 @@ void BuffListener::Subscribe(UnitAI& unit, const OccasionSet& heard) {
     unit.OnDie.Join(*this, &L::HandleOnDie);
     unit.AfterParryVictim.Join(*this, &L::HandleAfterParryVictim);
     unit.AfterDodgeVictim.Join(*this, &L::HandleAfterDodgeVictim);
+    unit.OnHpChange.Join(*this, &L::HandleOnHpChange);
     joined_ = &unit;
     ++joins_;
-    ListenDropping<&L::HandleOnHpChange>(unit.OnHpChange);
 
     if (heard.Has(BeforeDamage)) ListenDropping<&L::BeforeDamage>(unit.BeforeDamage);
     if (heard.Has(BeforeStrike)) Listen<&L::HandleBeforeStrike>(unit.BeforeStrike);
@@ -240,6 +240,7 @@ void BuffListener::Unsubscribe() {
     joined_->OnDie.Leave(*this, joins_);
     joined_->AfterParryVictim.Leave(*this, joins_);
     joined_->AfterDodgeVictim.Leave(*this, joins_);
+    joined_->OnHpChange.Leave(*this, joins_);
     joined_ = nullptr;
     joins_ = 0;
 }

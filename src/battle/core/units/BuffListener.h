@@ -107,8 +107,7 @@ private:
         Engine::SignalBase* signal;
         Engine::ListenerId id;
     };
-    // The handler always on and the few a carrier's records hear fit in place: laying a buff
-    // makes no list.
+    // The few handlers a carrier's records hear fit in place: laying a buff makes no list.
     Engine::Detail::InPlaceList<Subscription, 8> subscriptions_;
     // The unit whose events heard by every carrier this one joined, and how many times (once
     // per subscription); null while it joined none.

@@ -5,7 +5,8 @@
 // listener added in between, share one listener, which calls them in the order they
 // joined. So each carrier is called where its own listener would be, as the event's
 // listeners are: one joining while the event is raised is called from its next raise on,
-// one leaving is not called any more.
+// one leaving is not called any more. On an event whose handlers answer, a carrier whose
+// handler answers false leaves it then, as a listener taking itself off would.
 
 #include "engine/inject/Signal.h"
 
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,14 +22,19 @@ namespace Vek::Module::Battle {
 
 class BuffListener;
 
-template <class... Args>
-class CarrierEvent : public Engine::Signal<Args...> {
+template <class Signature>
+class CarrierEvent;
+
+// `Result` is void, or bool for carriers that leave once their handler answers false.
+template <class Result, class... Args>
+class CarrierEvent<Result(Args...)> : public Engine::Signal<Args...> {
     using Base = Engine::Signal<Args...>;
+    static constexpr bool kDropping = !std::is_void_v<Result>;
 
 public:
     using typename Base::ErasedListener;
     using typename Base::Listener;
-    using Handler = void (BuffListener::*)(Args...);
+    using Handler = Result (BuffListener::*)(Args...);
 
     CarrierEvent() = default;
     CarrierEvent(const CarrierEvent&) = delete;
@@ -83,7 +90,7 @@ public:
                 found = true;
             }
             // An emptied run leaves the list: the runs before it stay where they are.
-            if (found) Settle(run);
+            if (found) Settle(run, false);
         }
     }
 
@@ -118,16 +125,34 @@ private:
         ++run.raising;
         // The run may grow meanwhile; a carrier joining it now waits for the next raise.
         const std::size_t count = run.carriers.size();
-        for (std::size_t i = 0; i < count; ++i)
-            if (BuffListener* carrier = run.carriers[i]) (carrier->*handler_)(args...);
+        for (std::size_t i = 0; i < count; ++i) {
+            BuffListener* carrier = run.carriers[i];
+            if (carrier == nullptr) continue;
+            if constexpr (kDropping) {
+                // Unless it left while it was called.
+                if (!(carrier->*handler_)(args...) && run.carriers[i] == carrier) {
+                    run.carriers[i] = nullptr;
+                    ++run.left;
+                }
+            } else {
+                (carrier->*handler_)(args...);
+            }
+        }
         --run.raising;
-        Settle(run);
+        Settle(run, true);
     }
 
     // Outside the run's raise: closes up the places left, and takes an empty run off the
-    // event, keeping it for a run opened later.
-    void Settle(Run& run) {
+    // event, keeping it for a run opened later. A run whose carriers dropped off in a raise
+    // stays on, empty: carriers that leave at their first raise come and go by the dozen,
+    // and the next to join, with no other listener added since, joins it.
+    void Settle(Run& run, bool raised) {
         if (run.raising > 0 || run.left == 0) return;
+        if (run.left == run.carriers.size() && kDropping && raised) {
+            run.carriers.clear();
+            run.left = 0;
+            return;
+        }
         if (run.left == run.carriers.size()) {
             Base::RemoveListener(run.id);
             run.carriers.clear();

@@ -34,7 +34,7 @@ private:
 class CarrierEventTest : public ::testing::Test {
 protected:
     void Join(Recorder& carrier) {
-        event.Join(carrier, static_cast<CarrierEvent<HitVO*>::Handler>(&Recorder::Hear));
+        event.Join(carrier, static_cast<CarrierEvent<void(HitVO*)>::Handler>(&Recorder::Hear));
     }
     void Leave(Recorder& carrier) { event.Leave(carrier, 1); }
     Engine::ListenerId Other(const char* name) {
@@ -46,7 +46,7 @@ protected:
         return heard;
     }
 
-    CarrierEvent<HitVO*> event;
+    CarrierEvent<void(HitVO*)> event;
     HitVO hit;
     std::string heard;
     Recorder a{"a", heard};
@@ -126,6 +126,58 @@ TEST_F(CarrierEventTest, TheEventHasAListenerForTheCarriersOnlyWhileOneIsOn) {
     a.then = nullptr;
     Join(a);
     EXPECT_EQ(Raise(), "a");
+}
+
+// A carrier whose handler answers false leaves the event then; the event keeps its listener
+// for the carriers joining after, until the last one leaves outside a raise.
+TEST_F(CarrierEventTest, ACarrierAnsweringFalseLeavesAtThatRaise) {
+    class Asker : public BuffListener {
+    public:
+        explicit Asker(std::string& heard) : heard_(heard) {}
+        bool PlayEffects(EffectOccasion, const std::vector<EffectData*>&, HitVO&) override { return false; }
+        bool Hear(double change) {
+            heard_ += change > 0.0 ? "+" : "-";
+            if (then) then();
+            return stays;
+        }
+        bool stays = false;
+        std::function<void()> then;
+
+    private:
+        std::string& heard_;
+    };
+    CarrierEvent<bool(double)> changes;
+    const auto join = [&changes](Asker& carrier) {
+        changes.Join(carrier, static_cast<CarrierEvent<bool(double)>::Handler>(&Asker::Hear));
+    };
+    const auto raise = [&](double change) {
+        heard.clear();
+        changes.Dispatch(change);
+        return heard;
+    };
+    Asker once(heard);
+    Asker always(heard);
+    always.stays = true;
+    join(once);
+    join(always);
+    EXPECT_EQ(raise(1.0), "++");
+    EXPECT_EQ(raise(-1.0), "-") << "the one answering false left";
+
+    // One leaving while it is called is not taken off twice: the other keeps its place.
+    Asker leaver(heard);
+    join(leaver);
+    leaver.then = [&] { changes.Leave(leaver, 1); };
+    EXPECT_EQ(raise(1.0), "++");
+    EXPECT_EQ(raise(1.0), "+");
+
+    changes.Leave(always, 1);
+    EXPECT_EQ(changes.ListenerCount(), 0u) << "the last leaving outside a raise takes the listener off";
+    join(once);
+    EXPECT_EQ(raise(1.0), "+");
+    EXPECT_EQ(changes.ListenerCount(), 1u) << "kept for the carriers joining after";
+    join(always);
+    EXPECT_EQ(raise(-1.0), "-");
+    EXPECT_EQ(changes.ListenerCount(), 1u);
 }
 
 } // namespace
