@@ -409,7 +409,9 @@ void Legion::CleanBuffs() {
     }
 }
 
+// The list grows by the legion, a hero per troop and the lord at most: room is made once.
 void Legion::GetPaused(std::vector<BaseAI*>& list, bool includeMaseter, bool force) {
+    list.reserve(list.size() + totalTroops.size() + 2);
     list.push_back(this);
     for (Troop* troop : totalTroops) {
         if (troop->hero == nullptr) continue;
@@ -426,6 +428,7 @@ void Legion::GetPauseExcept(std::vector<BaseAI*>& list, int heroId, bool force) 
 }
 
 void Legion::GetResumed(std::vector<BaseAI*>& list, bool includeMaseter) {
+    list.reserve(list.size() + totalTroops.size() + 2);
     list.push_back(this);
     for (Troop* troop : totalTroops) {
         if (troop->hero == nullptr) continue;

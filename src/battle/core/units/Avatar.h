@@ -6,6 +6,7 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 
+#include <atomic>
 #include <limits>
 #include <string>
 
@@ -29,6 +30,22 @@ public:
     void SetAction(std::string name) { action = std::move(name); }
     void FadeOut(float time, bool disable);
     void FadeIn(float time);
+
+    // Whether any figure exists, on any thread. A battle run for its logic makes none, and
+    // its behaviours, which ask for their unit's figure on every move, spare the search of
+    // the unit's hierarchy then.
+    static bool AnyExists() { return Counted::count.load(std::memory_order_relaxed) != 0; }
+
+private:
+    // Counts the figures alive, copies included.
+    struct Counted {
+        Counted() { count.fetch_add(1, std::memory_order_relaxed); }
+        Counted(const Counted&) : Counted() {}
+        Counted& operator=(const Counted&) = default;
+        ~Counted() { count.fetch_sub(1, std::memory_order_relaxed); }
+        static inline std::atomic<int> count{0};
+    };
+    Counted counted_;
 };
 
 // The aura at a hero's feet (its full gauge, or a boss's mark): its object is active

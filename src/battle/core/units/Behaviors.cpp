@@ -23,7 +23,9 @@ void SetStateUnlessDead(UnitAI* unit, UnitState state) {
     if (unit != nullptr && unit->IsAlive()) unit->state(state);
 }
 
-Avatar* AvatarOf(const Engine::GameObject& object) { return object.GetComponentInChildren<Avatar>(true); }
+Avatar* AvatarOf(const Engine::GameObject& object) {
+    return Avatar::AnyExists() ? object.GetComponentInChildren<Avatar>(true) : nullptr;
+}
 
 // The figure's pose, where the battle is shown: a battle run for its logic has no figures, and
 // its steps are spared the search for one.

@@ -18,6 +18,11 @@ namespace {
 
 constexpr int kUncontrolRate = 81;
 
+void WarnCarriesNone(const UnitAI& on) {
+    Core::Debugger::LogWarning("A buff laid on " + std::string(on.GetGameObject()->Name()) +
+                               ", which carries no buffs, is dropped");
+}
+
 } // namespace
 
 bool CheckEffectAvoidance(const EffectData& data, UnitAI* unit) {
@@ -53,17 +58,32 @@ Buff::Buff(const BuffData* record)
     if (record != nullptr) effects = record->effects;
 }
 
-Buff::Buff(const BuffData& record, ListAtAdmission)
-    : recordDuration_(record.duration), buffData(&record), buffuid(++idpool), listPending_(true) {}
+Buff::Buff(const BuffData& record, int uid, int drawn)
+    : recordDuration_(record.duration), buffData(&record), buffuid(uid) {
+    effects.reserve(record.effects.size() + (drawn >= 0 ? 1 : 0));
+    effects.assign(record.effects.begin(), record.effects.end());
+    if (drawn >= 0) effects.push_back(record.effectPercent[static_cast<std::size_t>(drawn)].effect);
+}
 
 Buff* Buff::Lay(const BuffData& record, const BuffParam& param) {
-    // Laid buffs are often refused (their group full, their count spent): the buff takes its
-    // record's list only once admitted.
-    std::unique_ptr<Buff> buff(new Buff(record, ListAtAdmission{}));
-    buff->Start(param);
-    if (!buff->admitted_ || buff->container == nullptr) return nullptr;
+    // The serial number is taken whether the buff is laid or not.
+    const int uid = ++idpool;
+    UnitAI* on = param.target;
+    if (!Reaches(&record, on)) return nullptr;
+    const int drawn = DrawChoice(record);
+    if (on->buffContainer == nullptr) {
+        WarnCarriesNone(*on);
+        return nullptr;
+    }
+    BuffContainer& container = *on->buffContainer;
+    BuffContainer::BuffGroup* group = container.Admit(record, record.uid);
+    if (group == nullptr) return nullptr;
+    std::unique_ptr<Buff> buff(new Buff(record, uid, drawn));
     Buff* laid = buff.get();
-    laid->container->Adopt(std::move(buff));
+    laid->Take(param);
+    container.Enter(*laid, *group);
+    laid->CreditSource(param);
+    container.Adopt(std::move(buff));
     return laid;
 }
 
@@ -74,34 +94,45 @@ void Buff::Start(UnitAI* by, UnitAI* on) {
     Start(start);
 }
 
+bool Buff::Reaches(const BuffData* record, UnitAI* on) {
+    if (on == nullptr || on->isInvulnerable || !on->IsAlive()) return false;
+    return record == nullptr || CheckEffectAvoidance(*record, on);
+}
+
+int Buff::DrawChoice(const BuffData& record) {
+    if (record.effectPercent.empty()) return -1;
+    float sum = 0.0f;
+    for (const auto& choice : record.effectPercent) sum += choice.percent;
+    const float r = BattleUtility::RandomDouble();
+    float running = 0.0f;
+    for (std::size_t i = 0; i < record.effectPercent.size(); ++i) {
+        running += record.effectPercent[i].percent;
+        if (running > sum * r) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void Buff::Start(const BuffParam& start) {
     UnitAI* on = start.target;
-    if (on == nullptr || on->isInvulnerable || !on->IsAlive()) return;
-    if (buffData != nullptr && !CheckEffectAvoidance(*buffData, on)) return;
-    if (buffData != nullptr && !buffData->effectPercent.empty()) {
-        float sum = 0.0f;
-        for (const auto& choice : buffData->effectPercent) sum += choice.percent;
-        const float r = BattleUtility::RandomDouble();
-        float running = 0.0f;
-        for (std::size_t i = 0; i < buffData->effectPercent.size(); ++i) {
-            running += buffData->effectPercent[i].percent;
-            if (running > sum * r) {
-                if (listPending_)
-                    drawn_ = static_cast<int>(i);
-                else
-                    effects.push_back(buffData->effectPercent[i].effect);
-                break;
-            }
-        }
-    }
+    if (!Reaches(buffData, on)) return;
+    if (buffData != nullptr)
+        if (const int drawn = DrawChoice(*buffData); drawn >= 0)
+            effects.push_back(buffData->effectPercent[static_cast<std::size_t>(drawn)].effect);
+    Take(start);
+    if (on->buffContainer != nullptr)
+        on->buffContainer->AddBuff(this);
+    else
+        WarnCarriesNone(*on);
+    CreditSource(start);
+}
+
+void Buff::Take(const BuffParam& start) {
     param = start;
     caster = start.caster;
     gourpId = buffData != nullptr ? buffData->uid : 0;
-    if (on->buffContainer != nullptr)
-        admitted_ = on->buffContainer->AddBuff(this);
-    else
-        Core::Debugger::LogWarning("A buff laid on " + std::string(on->GetGameObject()->Name()) +
-                                   ", which carries no buffs, is dropped");
+}
+
+void Buff::CreditSource(const BuffParam& start) {
     if (start.hitVO != nullptr && start.hitVO->carryBuff != nullptr) {
         Buff* carrier = start.hitVO->carryBuff;
         source = carrier->source != nullptr ? carrier->source : carrier->Caster();
@@ -111,16 +142,7 @@ void Buff::Start(const BuffParam& start) {
     if (source == nullptr) source = start.caster;
 }
 
-void Buff::TakeList() {
-    listPending_ = false;
-    const std::vector<EffectData*>& own = buffData->effects;
-    effects.reserve(own.size() + (drawn_ >= 0 ? 1 : 0));
-    effects.assign(own.begin(), own.end());
-    if (drawn_ >= 0) effects.push_back(buffData->effectPercent[static_cast<std::size_t>(drawn_)].effect);
-}
-
 void Buff::BuffAdd(BuffContainer& by) {
-    if (listPending_) TakeList();
     container = &by;
     repeat = buffData != nullptr ? buffData->repeat : 0;
     target = by.unitAI;

@@ -64,8 +64,9 @@ public:
     // hero's own buff gets them) follow the record's.
     explicit Buff(const BuffData* record);
 
-    // Makes a buff of the record and lays it; the container keeps an admitted one, a
-    // refused one is dropped. Answers the buff when admitted.
+    // Lays a buff of the record; the container keeps an admitted one. Laid buffs are often
+    // refused (their group full, their count spent): the buff is made only once its
+    // container admits it. Answers the buff when admitted.
     static Buff* Lay(const BuffData& record, const BuffParam& param);
 
     // What every step reads of every buff comes first, to share a cache line.
@@ -115,18 +116,19 @@ public:
     bool PlayEffects(EffectOccasion occasion, const std::vector<EffectData*>& records, HitVO& hit) override;
 
 private:
-    // A buff laid by Lay: its list is filled when it is admitted, from the record and the
-    // weighted choice drawn at its start. Nothing reads the list of a buff before its
-    // admission, and a refused one is dropped unread.
-    struct ListAtAdmission {};
-    Buff(const BuffData& record, ListAtAdmission);
-    void TakeList();
+    // A buff laid by Lay, admitted: its serial number, taken as it was laid, and its list,
+    // the record's and the weighted choice drawn (-1 for none).
+    Buff(const BuffData& record, int uid, int drawn);
+    // Whether a buff of the record can be laid on the unit (the unit's avoidance window of
+    // the record's group opened when it can).
+    static bool Reaches(const BuffData* record, UnitAI* on);
+    // The record's weighted choice, drawn: -1 without one.
+    static int DrawChoice(const BuffData& record);
+    // The laying's parameters, and the unit the buff is credited to once laid.
+    void Take(const BuffParam& start);
+    void CreditSource(const BuffParam& start);
     // The step of a buff with a duration: its period runs down in battle time.
     void CountDown();
-
-    bool admitted_ = false;
-    bool listPending_ = false;
-    int drawn_ = -1; // the weighted choice drawn while the list was pending; -1 for none
 };
 
 } // namespace Vek::Module::Battle

@@ -39,7 +39,12 @@ std::uint64_t StepsSurelyLeft(double cd, double step) {
 
 } // namespace
 
-BuffContainer::BuffContainer() = default;
+// A unit keeps every buff laid on it and every lasting effect for the battle: a few dozen
+// of each, whose lists are made room for at once rather than grown step by step.
+BuffContainer::BuffContainer() {
+    owned_.reserve(kKeptAtFirst);
+    lasting_.reserve(kKeptAtFirst);
+}
 BuffContainer::~BuffContainer() = default;
 
 void BuffContainer::StartRoutine() {
@@ -61,50 +66,53 @@ BuffContainer::BuffGroup& BuffContainer::GroupFor(int id) {
 
 bool BuffContainer::AddBuff(Buff* buff) {
     if (buff == nullptr) return false;
+    BuffGroup* entered = Admit(RecordOf(*buff), buff->gourpId);
+    if (entered == nullptr) return false;
+    Enter(*buff, *entered);
+    return true;
+}
+
+BuffContainer::BuffGroup* BuffContainer::Admit(const BuffData& record, int group) {
     // Laid before the container's start (the battle's set-up): it finds its unit now.
     if (unitAI == nullptr) unitAI = GetGameObject()->GetComponent<UnitAI>();
     if (unitAI == nullptr) {
         Core::Debugger::LogError("A buff container without a unit refuses every buff");
-        return false;
+        return nullptr;
     }
     // Before the group changes: the countdowns counted while the container dozed are settled.
     Wake();
-    const BuffData& record = RecordOf(*buff);
-    const int group = buff->gourpId;
     if (record.maxTriggerCount > 0) {
         auto counted = triggerCountDict_.find(group);
-        if (counted != triggerCountDict_.end() && counted->second >= record.maxTriggerCount) return false;
+        if (counted != triggerCountDict_.end() && counted->second >= record.maxTriggerCount) return nullptr;
         if (counted == triggerCountDict_.end()) triggerCountDict_.emplace(group, 0);
     }
     BuffGroup& entered = GroupFor(group);
+    if (record.addWhenStackFull == BuffExclusion::DontAdd &&
+        static_cast<int>(entered.buffs.size()) >= record.maxStack)
+        return nullptr;
+    return &entered;
+}
+
+void BuffContainer::Enter(Buff& buff, BuffGroup& entered) {
+    const BuffData& record = RecordOf(buff);
+    const int group = buff.gourpId;
     std::vector<Buff*>& list = entered.buffs;
-    switch (record.addWhenStackFull) {
-        case BuffExclusion::DiscardFromHead: {
-            list.push_back(buff);
-            const std::size_t keep = static_cast<std::size_t>(std::max(record.maxStack, 1));
-            for (std::size_t i = 0; i + keep < list.size(); ++i) list[i]->SetToRemove(true);
-            break;
-        }
-        case BuffExclusion::DontAdd:
-            if (static_cast<int>(list.size()) >= record.maxStack) return false;
-            list.push_back(buff);
-            break;
-        default:
-            list.push_back(buff);
-            break;
+    list.push_back(&buff);
+    if (record.addWhenStackFull == BuffExclusion::DiscardFromHead) {
+        const std::size_t keep = static_cast<std::size_t>(std::max(record.maxStack, 1));
+        for (std::size_t i = 0; i + keep < list.size(); ++i) list[i]->SetToRemove(true);
     }
-    if (buff->Timed()) {
+    if (buff.Timed()) {
         ++timedBuffs_;
         ++entered.timed;
     }
     if (record.trigger_type != TriggerTypeBattle::None) ++countedBuffs_;
-    if (buff->toRemove()) RemovalFlagged();
-    buff->BuffAdd(*this);
+    if (buff.toRemove()) RemovalFlagged();
+    buff.BuffAdd(*this);
     if (record.maxTriggerCount > 0) ++triggerCountDict_[group];
     // The list may have changed while the buff's records played; read it again.
     const auto* now = Group(group);
-    if (now != nullptr && now->size() == 1 && now->front() == buff) buff->FirstAdd();
-    return true;
+    if (now != nullptr && now->size() == 1 && now->front() == &buff) buff.FirstAdd();
 }
 
 void BuffContainer::RemoveBuff(Buff* buff) {
@@ -264,12 +272,7 @@ bool BuffContainer::AddStackBuff(BuffStack* stack) {
     Wake();
     auto found = stackBuffDict_.find(stack->buffId);
     if (found != stackBuffDict_.end()) {
-        BuffStack& entry = *found->second;
-        ++entry.stack;
-        if (entry.maxStack != 0 && entry.maxStack < entry.stack)
-            entry.stack = entry.maxStack;
-        else
-            entry.BuffApply(*this);
+        CountUp(*found->second);
         return false;
     }
     stackBuffDict_.emplace(stack->buffId, stack);
@@ -277,6 +280,24 @@ bool BuffContainer::AddStackBuff(BuffStack* stack) {
     stack->BuffApply(*this);
     stack->FirstAdd();
     return true;
+}
+
+bool BuffContainer::CountUpStack(int buffId) {
+    if (unitAI == nullptr) unitAI = GetGameObject()->GetComponent<UnitAI>();
+    if (unitAI == nullptr) return false;
+    Wake();
+    auto found = stackBuffDict_.find(buffId);
+    if (found == stackBuffDict_.end()) return false;
+    CountUp(*found->second);
+    return true;
+}
+
+void BuffContainer::CountUp(BuffStack& entry) {
+    ++entry.stack;
+    if (entry.maxStack != 0 && entry.maxStack < entry.stack)
+        entry.stack = entry.maxStack;
+    else
+        entry.BuffApply(*this);
 }
 
 bool BuffContainer::ContainsStackBuff(const BuffStack* stack) const {

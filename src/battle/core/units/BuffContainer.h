@@ -27,6 +27,7 @@ class GameObject;
 namespace Vek::Module::Battle {
 
 class Buff;
+class BuffData;
 class BuffStack;
 class DigestSink;
 class FxData;
@@ -81,6 +82,9 @@ public:
     bool Contains(int buffId, int stackNum) const;
     // Enters a new stack (answers true: the container keeps it) or counts up the one of its id.
     bool AddStackBuff(BuffStack* stack);
+    // Counts up the unit's stack of the id, as a stack of the id laid again would; answers
+    // false when the unit has none of it yet (nor a unit).
+    bool CountUpStack(int buffId);
     bool ContainsStackBuff(const BuffStack* stack) const;
     bool ContainsStackBuff(int buffId) const;
     const BuffStack* StackOf(int buffId) const;
@@ -107,6 +111,9 @@ public:
     ~BuffContainer() override;
 
 private:
+    // A buff is laid in two parts, so that one refused is never made (Buff::Lay).
+    friend class Buff;
+
     // One group's buffs, oldest first, and how many of them have a duration: the step
     // passes over a group without one only when a removal is pending.
     struct BuffGroup {
@@ -114,6 +121,13 @@ private:
         int timed = 0;
     };
     BuffGroup& GroupFor(int id);
+    // The group a buff of the record enters, made when it is the first; null when the
+    // group's rules refuse the buff (the group made all the same).
+    BuffGroup* Admit(const BuffData& record, int group);
+    // The admitted buff enters its group, and its records play.
+    void Enter(Buff& buff, BuffGroup& entered);
+    // The stack laid again: its count rises to its cap, and below the cap it applies again.
+    void CountUp(BuffStack& entry);
     void StepGroups();
     // Dozing through steps that only count the periods down, each of those steps' turns
     // takes the clock's step off every countdown. The container keeps the step it dozed in
@@ -139,6 +153,7 @@ private:
     std::map<int, BuffStack*> stackBuffDict_;
     std::vector<int> stackOrder_;
     std::map<int, Engine::GameObject*> fxmap_;
+    static constexpr std::size_t kKeptAtFirst = 32;
     std::vector<std::unique_ptr<Buff>> owned_;
     std::vector<std::unique_ptr<BuffStack>> ownedStacks_;
     std::vector<std::unique_ptr<LastingEffect>> lasting_;

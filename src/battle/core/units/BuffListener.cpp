@@ -182,11 +182,13 @@ void BuffListener::HandleOnPurgeOtherShield() { PlayOwn(EffectOccasion::PurgeOth
 void BuffListener::Subscribe(UnitAI& unit, const OccasionSet& heard) {
     using enum EffectOccasion;
     using L = BuffListener;
-    Listen<&L::HandleOnAttack>(unit.OnAttack);
-    Listen<&L::HandleOnDie>(unit.OnDie);
-    Listen<&L::HandleAfterParryVictim>(unit.AfterParryVictim);
-    Listen<&L::HandleAfterDodgeVictim>(unit.AfterDodgeVictim);
-    ListenDropping<&L::HandleOnHpChange>(unit.OnHpChange);
+    unit.OnAttack.Join(*this, &L::HandleOnAttack);
+    unit.OnDie.Join(*this, &L::HandleOnDie);
+    unit.AfterParryVictim.Join(*this, &L::HandleAfterParryVictim);
+    unit.AfterDodgeVictim.Join(*this, &L::HandleAfterDodgeVictim);
+    unit.OnHpChange.Join(*this, &L::HandleOnHpChange);
+    joined_ = &unit;
+    ++joins_;
 
     if (heard.Has(BeforeDamage)) ListenDropping<&L::BeforeDamage>(unit.BeforeDamage);
     if (heard.Has(BeforeStrike)) Listen<&L::HandleBeforeStrike>(unit.BeforeStrike);
@@ -233,6 +235,14 @@ void BuffListener::Unsubscribe() {
         if (const Subscription& subscription = subscriptions_[i]; subscription.signal != nullptr)
             subscription.signal->RemoveListener(subscription.id);
     subscriptions_.Truncate(0);
+    if (joined_ == nullptr) return;
+    joined_->OnAttack.Leave(*this, joins_);
+    joined_->OnDie.Leave(*this, joins_);
+    joined_->AfterParryVictim.Leave(*this, joins_);
+    joined_->AfterDodgeVictim.Leave(*this, joins_);
+    joined_->OnHpChange.Leave(*this, joins_);
+    joined_ = nullptr;
+    joins_ = 0;
 }
 
 } // namespace Vek::Module::Battle

@@ -4,7 +4,7 @@
 // (and on the few events whose handlers do more than play). Each handler plays the
 // records of its occasion; the dropping ones remove themselves for good when the
 // dispatcher answers that no record of their occasion exists. A carrier removes exactly
-// its own handlers, by their ids.
+// its own handlers, by their ids, and leaves the events every carrier joins.
 
 #include "battle/core/data/BattleEnums.h"
 #include "battle/core/units/OccasionSet.h"
@@ -12,6 +12,7 @@
 #include "battle/core/world/HitVO.h"
 #include "engine/inject/Signal.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -106,9 +107,12 @@ private:
         Engine::SignalBase* signal;
         Engine::ListenerId id;
     };
-    // The five handlers always on and the few a carrier's records hear fit in place: laying a
-    // buff makes no list.
+    // The few handlers a carrier's records hear fit in place: laying a buff makes no list.
     Engine::Detail::InPlaceList<Subscription, 8> subscriptions_;
+    // The unit whose events heard by every carrier this one joined, and how many times (once
+    // per subscription); null while it joined none.
+    UnitAI* joined_ = nullptr;
+    std::size_t joins_ = 0;
     std::vector<MarkInfo*> marks_;
     std::uint32_t mpFilledSlot_ = 0;
 };

@@ -7,9 +7,11 @@
 namespace Vek::Module::Battle {
 
 void BuffStack::Lay(const BuffStackData& record, const BuffParam& param) {
-    auto stack = std::make_unique<BuffStack>(&record);
     UnitAI* on = param.target;
     if (on == nullptr || on->buffContainer == nullptr) return; // soldiers carry no stacks
+    // Laid again, the stack of the id counts up: a new one is made only for the first laying.
+    if (on->buffContainer->CountUpStack(record.uid)) return;
+    auto stack = std::make_unique<BuffStack>(&record);
     if (stack->Start(param)) on->buffContainer->Adopt(std::move(stack));
 }
 

@@ -17,7 +17,8 @@ class BuffStack : public BuffListener {
 public:
     explicit BuffStack(const BuffStackData* record) : data(record) {}
 
-    // Makes a stack of the record and lays it; the container keeps a new one.
+    // Lays a stack of the record: the unit's stack of its id counts up, or a new one is made
+    // and kept.
     static void Lay(const BuffStackData& record, const BuffParam& param);
 
     StackBuffEventHandler OnRemove;

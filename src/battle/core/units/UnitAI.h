@@ -3,6 +3,7 @@
 // hit points and piece on the board. The skill and behaviour code completes it.
 
 #include "battle/core/data/BattleEnums.h"
+#include "battle/core/units/CarrierEvent.h"
 #include "battle/core/units/UnitState.h"
 #include "battle/core/world/FSM.h"
 #include "core/Hook.h"
@@ -173,7 +174,8 @@ public:
     using DamageEventHandler = Engine::Signal<HitVO*>;
     using UnitAIEventHandler = Engine::Signal<UnitAI*>;
     UnitAIEventHandler AfterDie;
-    UnitAIEventHandler OnDie;
+    // Heard by every buff and stack laid on the unit, and by a few others.
+    CarrierEvent<void(UnitAI*)> OnDie;
     // The intake's events in the order Damage raises them; handlers may change the hit's figure.
     DamageEventHandler OnDamageFactor;
     DamageEventHandler BeforeDamage;
@@ -184,14 +186,14 @@ public:
     DamageEventHandler BeforeCalcDamage;
     DamageEventHandler IgnoreProperty;
     UnitAIEventHandler OnKillEnemey;
-    Engine::Signal<double> OnHpChange;
+    CarrierEvent<bool(double)> OnHpChange;
     UnitAIEventHandler Attacked;
     DamageEventHandler AfterCriticalCaster;
     DamageEventHandler AfterCriticalVictim;
     DamageEventHandler AfterParryCaster;
-    DamageEventHandler AfterParryVictim;
+    CarrierEvent<void(HitVO*)> AfterParryVictim;
     DamageEventHandler AfterDodgeCaster;
-    DamageEventHandler AfterDodgeVictim;
+    CarrierEvent<void(HitVO*)> AfterDodgeVictim;
     // A hit taken, and a hit a shield took (its damage what got through); the skill code raises them.
     Engine::Signal<const HitVO*> OnDamage;
     Engine::Signal<const HitVO*> OnShield;
@@ -202,7 +204,7 @@ public:
     Engine::Signal<> OnHeroEnter;
     Engine::Signal<> OnWaypointStep;
     UnitAIEventHandler OnWaypointComplete;
-    UnitAIEventHandler OnAttack;
+    CarrierEvent<void(UnitAI*)> OnAttack;
     UnitAIEventHandler OnCombat;
     // What is laid on the unit: a buff or stack applied or removed (its own hit record),
     // an ally's death, a purge of its shields and its purge of another's, and a shield

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace Vek::Module::Battle {
@@ -348,6 +349,22 @@ TEST_F(BuffContainerTest, AnAdmittedListIsTheRecordsThenTheDrawnChoiceAndARefuse
     EXPECT_EQ(BuffField::Lay(record, caster, unit), nullptr) << "the group is full";
     EXPECT_EQ(field.OutputsSince(before), kOutputsPerDraw) << "the refused buff drew before its refusal";
     EXPECT_EQ(buff->effects.size(), 3u);
+}
+
+// The serial numbers and the groups do not tell a refused laying from an admitted one.
+TEST_F(BuffContainerTest, ARefusedLayingTakesItsSerialNumberAndMakesItsGroup) {
+    BuffData& open = field.Record(60);
+    BuffData& full = field.Record(61, BuffExclusion::DontAdd, 0);
+    const int first = BuffField::Lay(open, caster, unit)->buffuid;
+    EXPECT_EQ(BuffField::Lay(full, caster, unit), nullptr);
+    const std::vector<int>& groups = unit->buffContainer->buffIds;
+    EXPECT_NE(std::find(groups.begin(), groups.end(), 61), groups.end()) << "the refusing group is made";
+    EXPECT_EQ(BuffField::Lay(open, caster, unit)->buffuid, first + 2);
+    HeroAI* dead = field.Carrier({"E2", 1, 4, 3, 1000, 1000});
+    dead->Die();
+    const int taken = Buff::idpool;
+    EXPECT_EQ(BuffField::Lay(open, caster, dead), nullptr);
+    EXPECT_EQ(Buff::idpool, taken + 1) << "a laying on the dead takes one too";
 }
 
 class BuffStackTest : public BuffContainerTest {

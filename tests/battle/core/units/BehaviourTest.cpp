@@ -267,6 +267,27 @@ TEST_F(BehaviourTest, TheFigureRunsWhileTheUnitMovesAndRestsAsToldWhenItStands) 
     EXPECT_EQ(avatar->action, "run");
 }
 
+// A unit that moved without a figure poses one made afterwards, and moves on once its figure
+// is gone: it looks for its figure each time it poses.
+TEST_F(BehaviourTest, AFigureMadeOrDestroyedAfterTheUnitMovedIsPosedOrMissedAtOnce) {
+    auto* unit = Engine::GameObject::Create("soldier")->AddComponent<UnitAI>();
+    unit->type = BattleUnitType::Soldier;
+    unit->speed = 3.0f;
+    unit->MoveTo({4.0f, 0.0f, 0.0f});
+    stepper.Step();
+    unit->Idle();
+    Avatar* figure = Engine::GameObject::Create("avatar", unit->GetGameObject())->AddComponent<Avatar>();
+    unit->MoveTo({8.0f, 0.0f, 0.0f});
+    EXPECT_EQ(figure->action, "run");
+    unit->Idle();
+    EXPECT_EQ(figure->action, "idle");
+    Engine::Object::DestroyImmediate(figure->GetGameObject());
+    const float before = unit->GetGameObject()->Position().x;
+    unit->MoveTo({8.0f, 0.0f, 0.0f});
+    stepper.Step();
+    EXPECT_GT(unit->GetGameObject()->Position().x, before);
+}
+
 TEST_F(BehaviourTest, ASteeringMoverTurnsByItsAngleSpeedTheShortWay) {
     UnitAI* unit = Soldier();
     unit->GetGameObject()->SetLocalEulerAngles({0.0f, 350.0f, 0.0f});
