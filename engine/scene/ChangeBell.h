@@ -18,7 +18,7 @@ public:
     }
     // Inline: told of every change, which mostly finds nobody waiting. The rings are called
     // out of line, so that a setter that tolls stays small enough to be inlined itself.
-    void Toll() {
+    [[gnu::always_inline]] void Toll() {
         if (!waiting_.empty()) TollNow();
     }
 

@@ -15,7 +15,8 @@ namespace Detail {
 inline std::uint64_t transformChanges = 0;
 inline ChangeBell transformBell;
 
-inline void CountTransformChange() {
+// Always inline: the transform's setters, inlined always themselves, count every change.
+[[gnu::always_inline]] inline void CountTransformChange() {
     ++transformChanges;
     transformBell.Toll();
 }
