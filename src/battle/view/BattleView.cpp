@@ -331,8 +331,7 @@ void BattleView::ShowSoldiers(const UnitAI& hero, const SoldierData* soldier, in
         figure->ChangeAvatar(data);
         const auto order = static_cast<std::size_t>(i);
         if (formation != nullptr && order < formation->cells.size() && formation->cells[order] != nullptr) {
-            troop->Add(*figure,
-                       hold->InverseTransformPoint(formation->cells[order]->GetGameObject()->Position()));
+            troop->Add(*figure, hold->InverseTransformPoint(formation->cells[order]->Position()));
             continue;
         }
         // Past the formation's cells, two files behind the hero.

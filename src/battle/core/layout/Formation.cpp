@@ -30,14 +30,26 @@ bool CheckRecord(const FormationData& record, int& anchorRow, int& anchorCol) {
 
 } // namespace
 
+Engine::Vector3 FormationCell::Position() const { return formationObject_->TransformPoint(localPosition); }
+
+Engine::GameObject* FormationCell::GetGameObject() {
+    if (object_ == nullptr) {
+        object_ = Engine::GameObject::Create("archor_" + std::to_string(row) + "_" + std::to_string(col),
+                                             formationObject_);
+        object_->SetLocalPosition(localPosition);
+    }
+    return object_;
+}
+
 void Formation::formationData(const FormationData* record) {
     _formationData = record;
     ResetBoard();
 }
 
 void Formation::DestroyCells() {
-    for (FormationCell* cell : cells)
-        if (cell != nullptr) Engine::Object::DestroyImmediate(cell->GetGameObject());
+    for (FormationCell& cell : cellStore_)
+        if (cell.object_ != nullptr) Engine::Object::DestroyImmediate(cell.object_);
+    cellStore_.clear();
     cells.clear();
     board.clear();
     rows = columns = 0;
@@ -60,27 +72,26 @@ void Formation::ResetBoard() {
     cells.assign(static_cast<std::size_t>(rows * columns), nullptr);
     board.assign(static_cast<std::size_t>(rows),
                  std::vector<FormationCell*>(static_cast<std::size_t>(columns), nullptr));
+    // Sized once: the pointers into it stand until the next record.
+    cellStore_.resize(cells.size());
+    FormationCell* cell = cellStore_.data();
     for (int col = 0; col < columns; ++col) {
-        for (int row = 0; row < rows; ++row) {
-            Engine::GameObject* object = Engine::GameObject::Create(
-                "archor_" + std::to_string(row) + "_" + std::to_string(col), GetGameObject());
-            auto* cell = object->AddComponent<FormationCell>();
+        for (int row = 0; row < rows; ++row, ++cell) {
             cell->row = row;
             cell->col = col;
             cell->order = record.grid[static_cast<std::size_t>(row * columns + col)];
+            cell->localPosition = {record.spacingX * static_cast<float>(col - anchorCol), 0.0f,
+                                   record.spacingY * static_cast<float>(anchorRow - row)};
+            cell->formationObject_ = GetGameObject();
             cells[static_cast<std::size_t>(cell->order)] = cell;
             board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = cell;
-            object->SetLocalPosition({record.spacingX * static_cast<float>(col - anchorCol), 0.0f,
-                                      record.spacingY * static_cast<float>(anchorRow - row)});
         }
     }
 }
 
 Engine::Vector3 Formation::centerPosition() const {
     if (board.empty()) return GetGameObject()->Position();
-    return board[static_cast<std::size_t>(rows / 2)][static_cast<std::size_t>(columns / 2)]
-        ->GetGameObject()
-        ->Position();
+    return board[static_cast<std::size_t>(rows / 2)][static_cast<std::size_t>(columns / 2)]->Position();
 }
 
 FormationCell* Formation::GetSpecialFormationCell(int row, int col) const {

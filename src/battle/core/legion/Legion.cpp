@@ -96,7 +96,7 @@ HeroAI* Legion::AddTroopToLegion(const TroopData& troopdata, int formationCellId
                                  ": the formation has no cell " + std::to_string(formationCellId));
         return nullptr;
     }
-    const Engine::Vector3 at = cell->GetGameObject()->Position();
+    const Engine::Vector3 at = cell->Position();
     Core::Debugger::Log("------------->" + std::to_string(formationCellId) + "    " +
                         std::to_string(cell->row) + "    " + std::to_string(cell->col) + "     (" +
                         std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) +
@@ -260,8 +260,7 @@ void Legion::TranslateToTransform(Engine::GameObject* target) {
     auto jump = [&](Troop* troop, int order) {
         if (!Alive(troop)) return;
         troop->SetHeroForward(forward);
-        if (FormationCell* cell = Cell(order))
-            troop->hero->GetGameObject()->SetPosition(cell->GetGameObject()->Position());
+        if (FormationCell* cell = Cell(order)) troop->hero->GetGameObject()->SetPosition(cell->Position());
         if (troop->soldiers != nullptr) troop->soldiers->PlaceAtCells();
     };
     for (std::size_t i = 0; i < troops.size(); ++i) jump(troops[i], static_cast<int>(i));
@@ -307,8 +306,7 @@ void Legion::MoveToAppearances(Engine::GameObject* target) {
     for (Troop* troop : totalTroops) {
         if (!Alive(troop)) continue;
         troop->SetHeroForward(forward);
-        if (FormationCell* cell = Cell(troop->hero->formaitonCell))
-            troop->hero->MoveTo(cell->GetGameObject()->Position());
+        if (FormationCell* cell = Cell(troop->hero->formaitonCell)) troop->hero->MoveTo(cell->Position());
     }
 }
 

@@ -92,13 +92,42 @@ TEST_F(FormationTest, GridsThatAreNoLayoutAreRefused) {
     }
 }
 
+// A cell is read through the formation's object as its own object would read it, bit for
+// bit, under a formation that is moved, turned and scaled; its object is made only when asked.
+TEST_F(FormationTest, ACellReadsAsItsObjectWithoutMakingIt) {
+    FormationData record = Grid(2, 3, 1, 1.7f);
+    Formation* formation = Make(record);
+    Engine::GameObject* legion = formation->GetGameObject();
+    Engine::GameObject* parent = Engine::GameObject::Create("field");
+    parent->SetLocalEulerAngles({0.0f, 33.3f, 0.0f});
+    legion->SetParent(parent);
+    legion->SetLocalPosition({3.1f, 0.2f, -7.9f});
+    legion->SetLocalEulerAngles({0.0f, 181.7f, 0.0f});
+    legion->SetLocalScale({1.3f, 1.0f, 0.9f});
+    std::vector<Engine::Vector3> read;
+    for (const FormationCell* cell : formation->cells) read.push_back(cell->Position());
+    EXPECT_EQ(legion->ChildCount(), 0u) << "no cell was asked for its object";
+    for (FormationCell* cell : formation->cells) {
+        SCOPED_TRACE(cell->order);
+        Engine::GameObject* object = cell->GetGameObject();
+        EXPECT_EQ(object->Parent(), legion);
+        EXPECT_EQ(object, cell->GetGameObject()) << "made once";
+        EXPECT_TRUE(Engine::SameBits(object->Position(), read[static_cast<std::size_t>(cell->order)]));
+    }
+    EXPECT_EQ(legion->ChildCount(), formation->cells.size());
+}
+
 TEST_F(FormationTest, ANewRecordReplacesTheCells) {
     FormationData big = Grid(3, 3, 4, 1.0f);
     FormationData small = Grid(1, 2, 0, 1.0f);
     Formation* formation = Make(big);
+    for (FormationCell* cell : formation->cells) cell->GetGameObject();
+    ASSERT_EQ(formation->GetGameObject()->ChildCount(), 9u);
     formation->formationData(&small);
     EXPECT_EQ(formation->cells.size(), 2u);
-    EXPECT_EQ(formation->GetGameObject()->ChildCount(), 2u);
+    EXPECT_EQ(formation->GetGameObject()->ChildCount(), 0u) << "the old cells' objects are gone";
+    EXPECT_EQ(formation->cells[1]->GetGameObject()->LocalPosition(), (Engine::Vector3{1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(formation->GetGameObject()->ChildCount(), 1u);
     EXPECT_EQ(formation->rows, 1);
 }
 
