@@ -175,6 +175,19 @@ TEST_F(PeerClockLinkTest, ASecondClientKeepsToTheWallClockAndTheNextGoesOnFromTh
     EXPECT_NEAR(clock.UnixSeconds(), unixAtStart + 3.5, 1e-3);
 }
 
+TEST_F(PeerClockLinkTest, AClockSetToStartAtATimeCountsTheClientsSecondsFromIt) {
+    constexpr double kMondayMorning = 1799056800; // 2027-01-04 10:00:00 UTC
+    PeerClock set;
+    set.StartAt(kMondayMorning);
+    std::string why;
+    ASSERT_TRUE(set.Start(why)) << why;
+    EXPECT_DOUBLE_EQ(set.UnixSeconds(), kMondayMorning) << "the peers read it before a client links";
+    PeerClockLink client(peers);
+    ASSERT_EQ(client.Connect(set.Address(), why), PeerClockLink::Linked::Yes) << why;
+    client.Settle(2.5, {});
+    EXPECT_DOUBLE_EQ(set.UnixSeconds(), kMondayMorning + 2.5);
+}
+
 TEST_F(PeerClockLinkTest, ALinkedRunWaitingOnAConnectionKeepsNoFrameToTheWallClock) {
     Engine::Scene scene;
     Engine::VirtualClockSource virtualClock;

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -90,9 +91,10 @@ struct PeerClock::Impl {
     mutable std::mutex mutex;
     bool linked = false;
     bool everLinked = false;
-    double seconds = 0;    // of the frame the linked client runs now
-    double linkStart = 0;  // `seconds` when the linked client started
-    double unixAtZero = 0; // the wall clock when `seconds` was 0
+    double seconds = 0;             // of the frame the linked client runs now
+    double linkStart = 0;           // `seconds` when the linked client started
+    double unixAtZero = 0;          // the Unix time when `seconds` was 0
+    std::optional<double> startsAt; // the Unix time of `seconds` 0, when set by StartAt
     std::multimap<double, std::function<void()>> due;
     struct Awaited {
         std::function<bool()> condition;
@@ -217,7 +219,7 @@ struct PeerClock::Impl {
                 return;
             }
             linked = true;
-            if (!everLinked) unixAtZero = WallSeconds() - seconds;
+            if (!everLinked) unixAtZero = startsAt ? *startsAt : WallSeconds() - seconds;
             everLinked = true;
             linkStart = seconds;
         }
@@ -311,9 +313,15 @@ double PeerClock::Seconds() const {
     return impl_->seconds;
 }
 
+void PeerClock::StartAt(double unixSeconds) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->startsAt = unixSeconds;
+}
+
 double PeerClock::UnixSeconds() const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->everLinked ? impl_->unixAtZero + impl_->seconds : WallSeconds();
+    if (impl_->everLinked) return impl_->unixAtZero + impl_->seconds;
+    return impl_->startsAt ? *impl_->startsAt : WallSeconds();
 }
 
 void PeerClock::After(double seconds, std::function<void()> action) {

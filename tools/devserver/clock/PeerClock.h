@@ -23,8 +23,8 @@
 // One client at a time keeps time with the peers; a second that links while one does is
 // told so and keeps to the wall clock. The servers' clocks (GameServer::SetClock) read
 // UnixSeconds: the wall clock until a client links, from then on the wall clock at that
-// moment plus the virtual seconds, which go on across clients, each from where the last
-// left them.
+// moment (or the moment set by StartAt) plus the virtual seconds, which go on across
+// clients, each from where the last left them.
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +57,11 @@ public:
     // The ports of the peers' web servers, and how many requests they leave unanswered on
     // purpose. Before Start.
     void SetWebServers(std::vector<std::uint16_t> ports, std::function<int()> hanging);
+
+    // The Unix time the virtual seconds count from, in place of the wall clock when the first
+    // client links: what the peers open, close and reset by the time of day then falls on the
+    // same frames in every run, whenever it runs. Before the first link.
+    void StartAt(double unixSeconds);
 
     // Listens on 127.0.0.1 (a free port); false with `error` set when it cannot.
     bool Start(std::string& error);

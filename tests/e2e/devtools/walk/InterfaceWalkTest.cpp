@@ -86,6 +86,10 @@ constexpr std::int64_t kAvatarShards = 10;
 // walks as the list names.
 const std::vector<std::string> kLords = {RoleBook::kDemoUser, "fresh"};
 
+// Every walk plays at one time of day, a Monday's morning (UTC): the activities that open and
+// close by the hour, and the resets, fall on the same taps in every run, whenever it runs.
+constexpr double kWalkStartsAt = 1799056800; // 2027-01-04 10:00:00 UTC
+
 std::string SharesOf(const std::string& account) {
     return std::string(VEK_SOURCE_DIR) + "/tests/e2e/devtools/walk/shares-" + account + ".txt";
 }
@@ -221,6 +225,7 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
         std::filesystem::remove_all(walk.folder);
         running.emplace_back([&walk] {
             DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+            peers.clock.StartAt(kWalkStartsAt);
             std::string error;
             if (!peers.Start(error)) {
                 walk.run = {.exitCode = -1, .output = "the peers did not start: " + error};
