@@ -49,7 +49,12 @@ BuffContainer::~BuffContainer() = default;
 
 void BuffContainer::StartRoutine() {
     BaseAI::StartRoutine();
+    FindUnit();
+}
+
+bool BuffContainer::FindUnit() {
     if (unitAI == nullptr) unitAI = GetGameObject()->GetComponent<UnitAI>();
+    return unitAI != nullptr;
 }
 
 BuffContainer::BuffGroup& BuffContainer::GroupFor(int id) {
@@ -73,9 +78,7 @@ bool BuffContainer::AddBuff(Buff* buff) {
 }
 
 BuffContainer::BuffGroup* BuffContainer::Admit(const BuffData& record, int group) {
-    // Laid before the container's start (the battle's set-up): it finds its unit now.
-    if (unitAI == nullptr) unitAI = GetGameObject()->GetComponent<UnitAI>();
-    if (unitAI == nullptr) {
+    if (!FindUnit()) {
         Core::Debugger::LogError("A buff container without a unit refuses every buff");
         return nullptr;
     }
@@ -264,8 +267,7 @@ bool BuffContainer::Contains(int buffId, int stackNum) const {
 }
 
 bool BuffContainer::AddStackBuff(BuffStack* stack) {
-    if (unitAI == nullptr) unitAI = GetGameObject()->GetComponent<UnitAI>();
-    if (unitAI == nullptr) {
+    if (!FindUnit()) {
         Core::Debugger::LogError("A buff container without a unit refuses every stack");
         return false;
     }
@@ -283,8 +285,7 @@ bool BuffContainer::AddStackBuff(BuffStack* stack) {
 }
 
 bool BuffContainer::CountUpStack(int buffId) {
-    if (unitAI == nullptr) unitAI = GetGameObject()->GetComponent<UnitAI>();
-    if (unitAI == nullptr) return false;
+    if (!FindUnit()) return false;
     Wake();
     auto found = stackBuffDict_.find(buffId);
     if (found == stackBuffDict_.end()) return false;

@@ -121,6 +121,9 @@ private:
         int timed = 0;
     };
     BuffGroup& GroupFor(int id);
+    // Whether the container has its unit, found on its object when it has none yet: a buff
+    // or stack may be laid before the container's start (the battle's set-up).
+    bool FindUnit();
     // The group a buff of the record enters, made when it is the first; null when the
     // group's rules refuse the buff (the group made all the same).
     BuffGroup* Admit(const BuffData& record, int group);
